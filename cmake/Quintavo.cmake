@@ -1,0 +1,63 @@
+# quintavo_library(<name> [DEPS <targets>...] [PROTO_ROOT <dir>])
+#
+# Builds the library quintavo_<name> from every source below the current folder (tests excluded), and the
+# test program quintavo_<name>_tests from every *_test.cpp below it. .proto files below PROTO_ROOT (relative
+# to the current folder) are compiled with protoc; imports resolve against PROTO_ROOT.
+function(quintavo_library name)
+  cmake_parse_arguments(ARG "" "PROTO_ROOT" "DEPS;TEST_DEPS" ${ARGN})
+  set(target quintavo_${name})
+
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  set(sources "")
+  set(tests "")
+  set(test_support "")
+  foreach(file IN LISTS all_sources)
+    if(file MATCHES "_test\\.cpp$")
+      list(APPEND tests "${file}")
+    elseif(file MATCHES "/testing/")
+      list(APPEND test_support "${file}")
+    else()
+      list(APPEND sources "${file}")
+    endif()
+  endforeach()
+
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+
+  if(ARG_PROTO_ROOT)
+    set(proto_root "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_PROTO_ROOT}")
+    file(GLOB_RECURSE protos CONFIGURE_DEPENDS "${proto_root}/*.proto")
+    set(generated "${CMAKE_CURRENT_BINARY_DIR}/proto")
+    file(MAKE_DIRECTORY "${generated}")
+    # protoc names each file relative to the first include folder, which protobuf_generate takes from
+    # CMAKE_CURRENT_SOURCE_DIR: point it at the proto root so "Themes/X.proto" imports resolve as written.
+    set(CMAKE_CURRENT_SOURCE_DIR "${proto_root}")
+    protobuf_generate(LANGUAGE cpp PROTOS ${protos} OUT_VAR proto_sources PROTOC_OUT_DIR "${generated}")
+    target_sources(${target} PRIVATE ${proto_sources})
+    target_include_directories(${target} PUBLIC "${generated}")
+    target_link_libraries(${target} PUBLIC protobuf::libprotobuf)
+  endif()
+
+  # Test-support code (folders named testing/) is a library of its own so other tests can reuse fixtures.
+  if(QUINTAVO_TESTS AND test_support)
+    add_library(${target}_testing STATIC ${test_support})
+    target_link_libraries(${target}_testing PUBLIC ${target} GTest::gtest GTest::gmock)
+    set(${target}_HAS_TESTING ON PARENT_SCOPE)
+  endif()
+
+  if(QUINTAVO_TESTS AND tests)
+    add_executable(${target}_tests ${tests})
+    target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    if(TARGET ${target}_testing)
+      target_link_libraries(${target}_tests PRIVATE ${target}_testing)
+    endif()
+    target_compile_options(${target}_tests PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    gtest_discover_tests(${target}_tests
+      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QUINTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
+endfunction()
