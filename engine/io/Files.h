@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/Bytes.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -8,8 +10,6 @@
 #include <vector>
 
 namespace engine::io {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // Whole-file and folder operations. Paths are used as given (nothing is put in front, no folder is created
 // unless the operation says so). Failures throw IoError naming the path; a missing file or folder is an
