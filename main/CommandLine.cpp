@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 const char* CommandLine::Usage() {
-    return "Usage: quintavo [--headless] [--frames N]\n"
-           "  --headless   run without a window, on a fixed 60 frames-per-second clock\n"
-           "  --frames N   stop after N frames\n";
+    return "Usage: quintavo [--headless] [--frames N] [--data-dir DIR]\n"
+           "  --headless      run without a window, on a fixed 60 frames-per-second clock\n"
+           "  --frames N      stop after N frames\n"
+           "  --data-dir DIR  keep saved data in DIR instead of the user's data folder\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -25,6 +26,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (error != std::errc() || end != value.data() + value.size() || frames < 0)
                 throw std::invalid_argument("--frames needs a non-negative number, not '" + value + "'");
             line.frames = frames;
+        } else if (argument == "--data-dir") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                throw std::invalid_argument("--data-dir needs a folder");
+            line.dataFolder = arguments[++i];
         } else {
             throw std::invalid_argument("unknown argument '" + argument + "'");
         }

@@ -8,6 +8,7 @@
 struct CommandLine {
     bool headless = false;
     std::optional<int> frames;
+    std::string dataFolder;  // empty: the user's data folder
     bool help = false;
 
     static const char* Usage();

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
 
     engine::AppOptions options;
     options.clock = line.headless ? engine::FrameClock::Fixed : engine::FrameClock::Real;
+    options.dataFolder = line.dataFolder;
     engine::App app(options);
     app.Scenes().AddScene("Boot", [](engine::Scene&) {});
     app.Scenes().LoadScene(0);

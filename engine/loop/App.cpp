@@ -1,9 +1,12 @@
 #include "engine/loop/App.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/errors/Errors.h"
+#include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/object/Component.h"
 #include "engine/object/Lifetime.h"
@@ -15,6 +18,12 @@ App* current = nullptr;
 
 // 2026-01-01T00:00:00Z: the manual clock's default start, a fixed and ordinary date.
 constexpr std::chrono::seconds kManualEpoch{1767225600};
+
+std::string MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quintavo-app-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create a temporary data folder");
+    return pattern;
+}
 
 }  // namespace
 
@@ -32,6 +41,16 @@ App::App(AppOptions options) : _options(std::move(options)) {
     _random = _options.random ? _options.random
                               : _options.clock == FrameClock::Manual ? std::make_shared<MersenneRandomSource>(12345u)
                                                                      : std::make_shared<MersenneRandomSource>();
+    if (!_options.dataFolder.empty()) {
+        _dataFolder = _options.dataFolder;
+    } else if (_options.clock == FrameClock::Manual) {
+        _dataFolder = MakeTemporaryFolder();
+        _ownsDataFolder = true;
+    } else {
+        _dataFolder = io::DefaultDataFolder(_options.productName);
+    }
+    _prefs = std::make_unique<PrefsStore>(_dataFolder);
+    _previousPrefs = PlayerPrefs::Install(_prefs.get());
     _mainQueue = std::make_shared<MainThreadQueue>();
     _startedAt = _lastFrameAt = std::chrono::steady_clock::now();
     current = this;
@@ -286,6 +305,12 @@ void App::Shutdown() {
     _scenes.reset();
     _graveyard.clear();
     SetCurrentMainThreadQueue(nullptr);
+    PlayerPrefs::Install(_previousPrefs);
+    _prefs.reset();
+    if (_ownsDataFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataFolder, ignored);
+    }
 }
 
 }  // namespace engine

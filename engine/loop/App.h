@@ -12,6 +12,7 @@
 #include "engine/event/Event.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Scene.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/MainThreadQueue.h"
 #include "engine/tasks/ThreadPool.h"
@@ -40,6 +41,10 @@ struct AppOptions {
     // Default: seeded with 12345 for Manual, unpredictably otherwise.
     std::shared_ptr<IRandomSource> random;
     std::string productName = "Quintavo";
+    // Where saved data and preferences live. Default: for Manual, a fresh temporary folder removed when the App
+    // ends (pass a folder to keep data across two Apps, as a restart test does); otherwise the user's data
+    // folder for the product.
+    std::string dataFolder;
 };
 
 // The running engine: frame loop, scenes, time, main-thread queue, worker threads and the per-App state of the
@@ -82,6 +87,9 @@ public:
     std::shared_ptr<IWallClock> WallClockPtr() const { return _wallClock; }
     IRandomSource& RandomSource() { return *_random; }
     const std::string& ProductName() const { return _options.productName; }
+    // The folder of saved data (the engine's persistent data path).
+    const std::string& PersistentDataPath() const { return _dataFolder; }
+    PrefsStore& Prefs() { return *_prefs; }
     const AppOptions& Options() const { return _options; }
 
     MainThreadQueue& MainQueue() { return *_mainQueue; }
@@ -125,6 +133,11 @@ private:
     std::unique_ptr<ThreadPool> _workers;
     std::chrono::steady_clock::time_point _startedAt;
     std::chrono::steady_clock::time_point _lastFrameAt;
+
+    std::string _dataFolder;
+    bool _ownsDataFolder = false;
+    std::unique_ptr<PrefsStore> _prefs;
+    PrefsStore* _previousPrefs = nullptr;
 
     std::unique_ptr<SceneManager> _scenes;
     std::vector<Component*> _behaviours;
