@@ -41,21 +41,21 @@ struct AppOptions {
     // Default: seeded with 12345 for Manual, unpredictably otherwise.
     std::shared_ptr<IRandomSource> random;
     std::string productName = "Quintavo";
-    // Where saved data and preferences live. Default: for Manual, a fresh temporary folder removed when the App
-    // ends (pass a folder to keep data across two Apps, as a restart test does); otherwise the user's data
-    // folder for the product.
+    // Where saved data and preferences live. Default: for Manual, a fresh temporary folder removed when the
+    // App ends (pass a folder to keep data across two Apps, as a restart test does); otherwise the user's
+    // data folder for the product.
     std::string dataFolder;
 };
 
-// The running engine: frame loop, scenes, time, main-thread queue, worker threads and the per-App state of the
-// static services. Exactly one App exists at a time; static facades reach it through App::Current().
+// The running engine: frame loop, scenes, time, main-thread queue, worker threads and the per-App state of
+// the static services. Exactly one App exists at a time; static facades reach it through App::Current().
 //
 // One frame (Step) runs, in order: time advances; work posted from other threads runs; Start of components
 // enabled since the last frame; EarlyUpdate systems; awaiting tasks (next-frame yields, delays, conditions);
 // Update of every enabled component; routines; Update systems (tweens); LateUpdate of components; LateUpdate
 // systems; end-of-frame waits; delayed destroys; memory of destroyed objects is released.
 class App {
-public:
+  public:
     explicit App(AppOptions options = {});
     ~App();
     App(const App&) = delete;
@@ -114,7 +114,7 @@ public:
     void ScheduleDestroy(Object& object, float delaySeconds);
     void Bury(std::shared_ptr<Object> object);
 
-private:
+  private:
     template <class F>
     void ForEachBehaviour(F&& call);
     void RunLoopItems(LoopPhase phase);
@@ -167,7 +167,8 @@ template <class T>
 T& App::Local() {
     auto key = std::type_index(typeid(T));
     auto found = _locals.find(key);
-    if (found != _locals.end()) return *static_cast<T*>(found->second.get());
+    if (found != _locals.end())
+        return *static_cast<T*>(found->second.get());
     auto value = std::make_shared<T>();
     T& result = *value;
     _locals.emplace(key, value);

@@ -48,7 +48,8 @@ TEST(AppTest, OnlyOneAppAtATimeAndTimeScaleAffectsOnlyScaledTime) {
     EXPECT_EQ(Time::FrameCount(), 1);
     auto before = app.WallClock().UtcNow();
     app.Step(1.0f);
-    EXPECT_EQ(app.WallClock().UtcNow() - before, std::chrono::seconds(1)) << "the manual wall clock follows frames";
+    EXPECT_EQ(app.WallClock().UtcNow() - before, std::chrono::seconds(1))
+        << "the manual wall clock follows frames";
 }
 
 }  // namespace
