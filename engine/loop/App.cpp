@@ -40,6 +40,10 @@ App::App(AppOptions options) : _options(std::move(options)) {
     } else {
         _wallClock = std::make_shared<SystemWallClock>();
     }
+    TimeZone zone = _options.timeZone                      ? *_options.timeZone
+                    : _options.clock == FrameClock::Manual ? TimeZone::Utc()
+                                                           : TimeZone::System();
+    _wallTime = std::make_unique<ScopedWallTime>(_wallClock, zone);
     _random = _options.random                        ? _options.random
               : _options.clock == FrameClock::Manual ? std::make_shared<MersenneRandomSource>(12345u)
                                                      : std::make_shared<MersenneRandomSource>();
@@ -331,6 +335,7 @@ void App::Shutdown() {
     _graveyard.clear();
     SetCurrentMainThreadQueue(nullptr);
     PlayerPrefs::Install(_previousPrefs);
+    _wallTime.reset();
     _prefs.reset();
     if (_ownsDataFolder) {
         std::error_code ignored;

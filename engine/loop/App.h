@@ -17,6 +17,7 @@
 #include "engine/tasks/MainThreadQueue.h"
 #include "engine/tasks/ThreadPool.h"
 #include "engine/time/WallClock.h"
+#include "engine/time/WallTime.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ struct AppOptions {
     float fixedDeltaTime = 1.0f / 60.0f;
     // Defaults: a ManualWallClock at 2026-01-01 00:00 UTC for Manual, the system clock otherwise.
     std::shared_ptr<IWallClock> wallClock;
+    // The local time zone DateTime::Now() uses. Default: UTC for Manual, the system's zone otherwise.
+    std::optional<TimeZone> timeZone;
     // Default: seeded with 12345 for Manual, unpredictably otherwise.
     std::shared_ptr<IRandomSource> random;
     std::string productName = "Quintavo";
@@ -128,6 +131,7 @@ class App {
     TimeState _time;
     std::shared_ptr<IWallClock> _wallClock;
     std::shared_ptr<ManualWallClock> _manualWallClock;
+    std::unique_ptr<ScopedWallTime> _wallTime;
     std::shared_ptr<IRandomSource> _random;
     std::shared_ptr<MainThreadQueue> _mainQueue;
     std::unique_ptr<ThreadPool> _workers;
