@@ -47,9 +47,9 @@ void Selectable::Select() {
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
+    _pointerDown = true;  // first, so that being selected shows as pressed
     if (IsInteractable())
         Select();
-    _pointerDown = true;
     EvaluateAndTransitionToSelectionState();
 }
 
