@@ -45,7 +45,13 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
     std::erase(UiSystem::Current().EventSystems(), this);
     App::Current().OnPhase(LoopPhase::EarlyUpdate).Remove(_frameHandler);
+    // Let go of every finger, so that nothing stays pressed or hovered; nothing is clicked.
+    auto pointers = std::move(_pointers);
     _pointers.clear();
+    for (auto& [finger, pointer] : pointers) {
+        pointer.eligibleForClick = false;
+        ProcessRelease(pointer);
+    }
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {

@@ -11,7 +11,8 @@
 namespace engine::ui {
 
 // Turns touches into UI events, once per frame in the EarlyUpdate phase, right after the input step. Only the
-// current event system (the first enabled one) works; disabling it switches off all UI input.
+// current event system (the first enabled one) works; disabling it switches off all UI input and lets go of
+// the fingers it follows (pointer up, end drag and pointer exit, no click).
 //
 // For each finger it raycasts at the finger's position through every enabled GraphicRaycaster, the topmost
 // hit first (the highest sorting order, then the last drawn), and sends, to the first object from the hit

@@ -221,10 +221,14 @@ TEST_F(EventSystemTest, EventTriggerRunsTheEntriesOfEachKind) {
 }
 
 TEST_F(EventSystemTest, DisabledEventSystemSwitchesOffAllUiInput) {
-    CreateButton("Button", canvasRect, {100, 100, 200, 200});
-    eventSystem.SetEnabled(false);
+    Button& button = CreateButton("Button", canvasRect, {100, 100, 200, 200});
+    input->Press({150, 150});
+    PlayInput();
+    EXPECT_EQ(button.CurrentSelectionState(), SelectionState::Pressed);
+    eventSystem.SetEnabled(false);  // lets go of the finger: no longer pressed, and no click
+    EXPECT_EQ(button.CurrentSelectionState(), SelectionState::Selected);
     EXPECT_EQ(EventSystem::Current(), nullptr);
-    input->Tap({150, 150});
+    input->Release().Tap({150, 150});
     PlayInput();
     eventSystem.SetEnabled(true);
     input->Tap({150, 150});

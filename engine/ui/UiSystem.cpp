@@ -58,7 +58,9 @@ void CollectRootCanvases(GameObject& object, std::vector<Canvas*>& found) {
     if (!object.ActiveSelf())
         return;
     if (Canvas* canvas = object.GetComponent<Canvas>()) {
-        found.push_back(canvas);
+        // A canvas without a RectTransform was reported when it was enabled; it has no rectangle to lay out.
+        if (dynamic_cast<RectTransform*>(&object.GetTransform()))
+            found.push_back(canvas);
         return;
     }
     for (const auto& child : object.Children())

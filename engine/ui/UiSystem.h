@@ -36,7 +36,8 @@ class UiSystem {
     // Every graphic that is drawn (active and enabled, under a canvas that is drawn), back to front: canvases
     // in ascending sorting order (equal orders in hierarchy order), and within a canvas in hierarchy order.
     std::vector<DrawItem> DrawList() const;
-    // Objects with a canvas and no canvas above them, active ones only, in hierarchy order.
+    // Objects with a canvas (and a RectTransform) and no canvas above them, active ones only, in hierarchy
+    // order.
     std::vector<Canvas*> RootCanvases() const;
 
     void FitRootCanvases();
