@@ -14,8 +14,8 @@ namespace engine {
 std::string Base64Encode(std::span<const std::uint8_t> data);
 
 // Strict decoding: spaces, tabs and line breaks anywhere are skipped (OpenSSL breaks its output every 64
-// characters); anything else outside the alphabet, a length that is not a multiple of four once they are gone,
-// or padding other than one or two "=" at the very end gives no value.
+// characters); anything else outside the alphabet, a length that is not a multiple of four once they are
+// gone, or padding other than one or two "=" at the very end gives no value.
 std::optional<Bytes> Base64Decode(std::string_view text);
 
 }  // namespace engine

@@ -12,14 +12,18 @@ namespace engine {
 AesKeyAndIv DeriveKeyAndIv(std::span<const std::uint8_t> passphrase, std::span<const std::uint8_t> salt,
                            int iterations) {
     // EVP_BytesToKey reads exactly eight salt bytes when given any.
-    if (!salt.empty() && salt.size() != 8) throw std::invalid_argument("The key-derivation salt must be 8 bytes");
-    if (iterations < 1) throw std::invalid_argument("Key derivation needs at least one iteration");
-    if (passphrase.size() > INT_MAX) throw std::invalid_argument("Pass phrase too long");
+    if (!salt.empty() && salt.size() != 8)
+        throw std::invalid_argument("The key-derivation salt must be 8 bytes");
+    if (iterations < 1)
+        throw std::invalid_argument("Key derivation needs at least one iteration");
+    if (passphrase.size() > INT_MAX)
+        throw std::invalid_argument("Pass phrase too long");
     AesKeyAndIv result{};
-    const int length = EVP_BytesToKey(EVP_aes_256_cbc(), EVP_md5(), salt.empty() ? nullptr : salt.data(),
-                                      passphrase.data(), static_cast<int>(passphrase.size()), iterations,
-                                      result.key.data(), result.iv.data());
-    if (length != static_cast<int>(result.key.size())) ThrowCryptoError("EVP_BytesToKey");
+    const int length =
+        EVP_BytesToKey(EVP_aes_256_cbc(), EVP_md5(), salt.empty() ? nullptr : salt.data(), passphrase.data(),
+                       static_cast<int>(passphrase.size()), iterations, result.key.data(), result.iv.data());
+    if (length != static_cast<int>(result.key.size()))
+        ThrowCryptoError("EVP_BytesToKey");
     return result;
 }
 

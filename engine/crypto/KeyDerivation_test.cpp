@@ -12,10 +12,12 @@ namespace {
 TEST(KeyDerivationTest, MatchesTheOpensslTool) {
     // openssl enc -aes-256-cbc -md md5 -S 0102030405060708 -pass pass:secret -P, and the same with -nosalt.
     const AesKeyAndIv salted = DeriveKeyAndIv(AsBytes("secret"), FromHex("0102030405060708"));
-    EXPECT_EQ(salted.key, ArrayFromHex<32>("C9E5A1BD216DBE1317E230CEF48F38EE7F0E17AD64022144BCCEC4A1AA2879AB"));
+    EXPECT_EQ(salted.key,
+              ArrayFromHex<32>("C9E5A1BD216DBE1317E230CEF48F38EE7F0E17AD64022144BCCEC4A1AA2879AB"));
     EXPECT_EQ(salted.iv, ArrayFromHex<16>("E24B32BBBC4EF02ECBCB6576523AD893"));
     const AesKeyAndIv unsalted = DeriveKeyAndIv(AsBytes("secret"), {});
-    EXPECT_EQ(unsalted.key, ArrayFromHex<32>("5EBE2294ECD0E0F08EAB7690D2A6EE6926AE5CC854E36B6BDFCA366848DEA6BB"));
+    EXPECT_EQ(unsalted.key,
+              ArrayFromHex<32>("5EBE2294ECD0E0F08EAB7690D2A6EE6926AE5CC854E36B6BDFCA366848DEA6BB"));
     EXPECT_EQ(unsalted.iv, ArrayFromHex<16>("E8C80B4B831FBB64B0D5C6C8499E541A"));
 }
 

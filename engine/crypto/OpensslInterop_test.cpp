@@ -43,23 +43,27 @@ TEST(OpensslInteropTest, DecryptsAFixedVectorMadeByTheTool) {
     const std::string encrypted =
         "U2FsdGVkX1+jv7GQzBGdqms6UTTK+CipgXPkyLzf8ESqT+8bwJlQoIftDjcWIy4X\n"
         "hSTypGARVCda6KVcV3tcsNSvqEK3/gio+t+vJTTfIwR3jOlrKtK+3bwA4MN12vvR\n";
-    EXPECT_EQ(DecryptSalted(encrypted, PassPhrase), R"({"name":"Çay ve şeker","levels":[1,2,3],"fact":"Ёлка — ель"})");
+    EXPECT_EQ(DecryptSalted(encrypted, PassPhrase),
+              R"({"name":"Çay ve şeker","levels":[1,2,3],"fact":"Ёлка — ель"})");
     EXPECT_THROW(DecryptSalted(encrypted, "another pass phrase"), CryptoError);
 }
 
 // Runs the installed openssl tool on a file holding `input` and returns what it printed.
 std::optional<std::string> RunOpenssl(const std::string& arguments, std::string_view input) {
-    if (std::system("command -v openssl >/dev/null 2>&1") != 0) return std::nullopt;
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("quintavo_openssl_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                       std::to_string(reinterpret_cast<std::uintptr_t>(&input)));
+    if (std::system("command -v openssl >/dev/null 2>&1") != 0)
+        return std::nullopt;
+    const auto path =
+        std::filesystem::temp_directory_path() /
+        ("quintavo_openssl_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+         std::to_string(reinterpret_cast<std::uintptr_t>(&input)));
     std::ofstream(path, std::ios::binary) << input;
     const std::string command = "openssl enc " + arguments + " -in '" + path.string() + "' 2>/dev/null";
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[256];
         std::size_t read;
-        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
+        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, read);
         pclose(pipe);
     }
     std::filesystem::remove(path);
@@ -71,12 +75,14 @@ TEST(OpensslInteropTest, TheToolAndThesePrimitivesReadEachOther) {
     const std::string passArgument = "-pass 'pass:" + std::string(PassPhrase) + "'";
     const auto decryptedByTool =
         RunOpenssl("-d -aes-256-cbc -md md5 -a -A " + passArgument, EncryptSalted(plain, PassPhrase));
-    if (!decryptedByTool) GTEST_SKIP() << "openssl is not installed";
+    if (!decryptedByTool)
+        GTEST_SKIP() << "openssl is not installed";
     EXPECT_EQ(*decryptedByTool, plain);
 
     const auto encryptedByTool = RunOpenssl("-aes-256-cbc -md md5 -salt -a " + passArgument, plain);
     ASSERT_TRUE(encryptedByTool.has_value());
-    EXPECT_NE(encryptedByTool->find('\n'), encryptedByTool->size() - 1);  // long enough to be broken into lines
+    EXPECT_NE(encryptedByTool->find('\n'),
+              encryptedByTool->size() - 1);  // long enough to be broken into lines
     EXPECT_EQ(DecryptSalted(*encryptedByTool, PassPhrase), plain);
 }
 

@@ -12,7 +12,8 @@ namespace engine {
 void FillRandom(std::span<std::uint8_t> target) {
     while (!target.empty()) {
         const std::size_t chunk = std::min<std::size_t>(target.size(), INT_MAX);
-        if (RAND_bytes(target.data(), static_cast<int>(chunk)) != 1) ThrowCryptoError("RAND_bytes");
+        if (RAND_bytes(target.data(), static_cast<int>(chunk)) != 1)
+            ThrowCryptoError("RAND_bytes");
         target = target.subspan(chunk);
     }
 }

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Bytes from OpenSSL's cryptographically strong generator; a generator that cannot deliver throws CryptoError.
-// Callable from any thread.
+// Bytes from OpenSSL's cryptographically strong generator; a generator that cannot deliver throws
+// CryptoError. Callable from any thread.
 Bytes RandomBytes(std::size_t count);
 void FillRandom(std::span<std::uint8_t> target);
 

@@ -44,8 +44,10 @@ std::u16string MapWithLanguage(IcuCaseFunction map, std::u16string_view text, st
         status = U_ZERO_ERROR;
         needed = map(result.data(), needed, text.data(), length, locale.c_str(), &status);
     }
-    if (status == U_STRING_NOT_TERMINATED_WARNING) status = U_ZERO_ERROR;
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("ICU case mapping: ") + u_errorName(status));
+    if (status == U_STRING_NOT_TERMINATED_WARNING)
+        status = U_ZERO_ERROR;
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("ICU case mapping: ") + u_errorName(status));
     result.resize(static_cast<std::size_t>(needed));
     return result;
 }
@@ -62,10 +64,18 @@ char16_t ToLowerInvariant(char16_t letter) {
     return U_IS_BMP(mapped) ? static_cast<char16_t>(mapped) : letter;
 }
 
-std::u16string ToUpperInvariant(std::u16string_view text) { return MapEachCodePoint<u_toupper>(text); }
-std::u16string ToLowerInvariant(std::u16string_view text) { return MapEachCodePoint<u_tolower>(text); }
-std::string ToUpperInvariant(std::string_view utf8) { return ToUtf8(ToUpperInvariant(ToUtf16(utf8))); }
-std::string ToLowerInvariant(std::string_view utf8) { return ToUtf8(ToLowerInvariant(ToUtf16(utf8))); }
+std::u16string ToUpperInvariant(std::u16string_view text) {
+    return MapEachCodePoint<u_toupper>(text);
+}
+std::u16string ToLowerInvariant(std::u16string_view text) {
+    return MapEachCodePoint<u_tolower>(text);
+}
+std::string ToUpperInvariant(std::string_view utf8) {
+    return ToUtf8(ToUpperInvariant(ToUtf16(utf8)));
+}
+std::string ToLowerInvariant(std::string_view utf8) {
+    return ToUtf8(ToLowerInvariant(ToUtf16(utf8)));
+}
 
 std::u16string ToUpper(std::u16string_view text, std::string_view language) {
     return MapWithLanguage(u_strToUpper, text, language);

@@ -11,13 +11,13 @@ TEST(CharacterClassTest, UnicodeClasses) {
         bool letter, digit, word, white, punctuation;
     };
     const Case cases[] = {
-        {U'a', true, false, true, false, false},      {U'İ', true, false, true, false, false},
-        {U'ж', true, false, true, false, false},      {U'7', false, true, true, false, false},
-        {U'٣', false, true, true, false, false},      {U'_', false, false, true, false, true},
+        {U'a', true, false, true, false, false},       {U'İ', true, false, true, false, false},
+        {U'ж', true, false, true, false, false},       {U'7', false, true, true, false, false},
+        {U'٣', false, true, true, false, false},       {U'_', false, false, true, false, true},
         {U'\u0301', false, false, true, false, false},  // combining acute accent
-        {U'’', false, false, false, false, true},     {U'—', false, false, false, false, true},
-        {U' ', false, false, false, true, false},     {U'\u00A0', false, false, false, true, false},
-        {U'@', false, false, false, false, true},     {U'😀', false, false, false, false, false},
+        {U'’', false, false, false, false, true},      {U'—', false, false, false, false, true},
+        {U' ', false, false, false, true, false},      {U'\u00A0', false, false, false, true, false},
+        {U'@', false, false, false, false, true},      {U'😀', false, false, false, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsLetter(c.c), c.letter) << static_cast<unsigned>(c.c);

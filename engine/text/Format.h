@@ -12,12 +12,13 @@ namespace engine {
 
 // One argument of a composite format: an integer, a floating-point number, a bool or a text.
 class FormatArgument {
-public:
+  public:
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    FormatArgument(T value) {
-        if constexpr (std::is_unsigned_v<T>) _value = static_cast<std::uint64_t>(value);
-        else _value = static_cast<std::int64_t>(value);
+    requires(!std::same_as<T, bool>) FormatArgument(T value) {
+        if constexpr (std::is_unsigned_v<T>)
+            _value = static_cast<std::uint64_t>(value);
+        else
+            _value = static_cast<std::int64_t>(value);
     }
     FormatArgument(bool value) : _value(value) {}
     FormatArgument(float value) : _value(value) {}
@@ -30,7 +31,7 @@ public:
     // read "True"/"False" and themselves).
     std::string ToString(std::string_view format) const;
 
-private:
+  private:
     std::variant<std::int64_t, std::uint64_t, double, float, bool, std::string> _value;
 };
 

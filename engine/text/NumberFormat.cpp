@@ -38,11 +38,13 @@ Decimal FromScientific(bool negative, std::string_view text) {
     Decimal number{negative, {}, 0};
     const std::size_t e = text.find('e');
     for (char c : text.substr(0, e)) {
-        if (c != '.') number.digits.push_back(c);
+        if (c != '.')
+            number.digits.push_back(c);
     }
     int exponent = 0;
     std::string_view exponentText = text.substr(e + 1);
-    if (!exponentText.empty() && exponentText[0] == '+') exponentText.remove_prefix(1);
+    if (!exponentText.empty() && exponentText[0] == '+')
+        exponentText.remove_prefix(1);
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     number.scale = exponent + 1;
     Normalize(number);
@@ -67,7 +69,8 @@ Decimal FromSignificant(double value, int significant) {
 template <class Float>
 Decimal FromShortest(Float value) {
     char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific).ptr;
+    const auto end =
+        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific).ptr;
     return FromScientific(std::signbit(value), std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
@@ -87,7 +90,8 @@ Decimal FromExact(double value, int decimals) {
 
 // Keeps the first `keep` digits, rounding half away from zero.
 void Round(Decimal& number, int keep) {
-    if (keep >= static_cast<int>(number.digits.size())) return;
+    if (keep >= static_cast<int>(number.digits.size()))
+        return;
     if (keep < 0) {
         number.digits.clear();
         number.scale = 0;
@@ -97,7 +101,8 @@ void Round(Decimal& number, int keep) {
     number.digits.resize(static_cast<std::size_t>(keep));
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && number.digits[static_cast<std::size_t>(i)] == '9') number.digits[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && number.digits[static_cast<std::size_t>(i)] == '9')
+            number.digits[static_cast<std::size_t>(i--)] = '0';
         if (i < 0) {
             number.digits.insert(0, "1");
             ++number.scale;
@@ -109,18 +114,21 @@ void Round(Decimal& number, int keep) {
 }
 
 void RoundToDecimals(Decimal& number, int decimals) {
-    if (!number.IsZero()) Round(number, number.scale + decimals);
+    if (!number.IsZero())
+        Round(number, number.scale + decimals);
 }
 
 std::string IntegerDigits(const Decimal& number) {
-    if (number.scale <= 0) return {};
+    if (number.scale <= 0)
+        return {};
     std::string digits = number.digits.substr(0, static_cast<std::size_t>(number.scale));
     digits.resize(static_cast<std::size_t>(number.scale), '0');
     return digits;
 }
 
 std::string FractionDigits(const Decimal& number) {
-    if (number.scale >= static_cast<int>(number.digits.size())) return {};
+    if (number.scale >= static_cast<int>(number.digits.size()))
+        return {};
     std::string digits(static_cast<std::size_t>(std::max(0, -number.scale)), '0');
     return digits + number.digits.substr(static_cast<std::size_t>(std::max(0, number.scale)));
 }
@@ -128,13 +136,16 @@ std::string FractionDigits(const Decimal& number) {
 std::string Grouped(const std::string& digits) {
     std::string result;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) result.push_back(',');
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            result.push_back(',');
         result.push_back(digits[i]);
     }
     return result;
 }
 
-std::string Sign(const Decimal& number) { return number.negative && !number.IsZero() ? "-" : ""; }
+std::string Sign(const Decimal& number) {
+    return number.negative && !number.IsZero() ? "-" : "";
+}
 
 [[noreturn]] void Unsupported(std::string_view format) {
     throw std::invalid_argument("Unsupported number format \"" + std::string(format) + "\"");
@@ -143,19 +154,22 @@ std::string Sign(const Decimal& number) { return number.negative && !number.IsZe
 std::string Fixed(Decimal number, int decimals, bool grouped) {
     RoundToDecimals(number, decimals);
     std::string integer = IntegerDigits(number);
-    if (integer.empty()) integer = "0";
+    if (integer.empty())
+        integer = "0";
     std::string fraction = FractionDigits(number);
     fraction.resize(static_cast<std::size_t>(decimals), '0');
     return Sign(number) + (grouped ? Grouped(integer) : integer) + (decimals > 0 ? "." + fraction : "");
 }
 
 std::string General(const Decimal& number, int digitsBeforeScientific) {
-    if (number.IsZero()) return "0";
+    if (number.IsZero())
+        return "0";
     const int count = static_cast<int>(number.digits.size());
     if (number.scale > std::max(count, digitsBeforeScientific) || number.scale < -3) {
         const int exponent = number.scale - 1;
         char exponentText[16];
-        std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
         const std::string rest = number.digits.substr(1);
         return Sign(number) + number.digits.substr(0, 1) + (rest.empty() ? "" : "." + rest) + exponentText;
     }
@@ -170,14 +184,17 @@ struct StandardFormat {
 };
 
 std::optional<StandardFormat> ParseStandard(std::string_view format) {
-    if (format.empty()) return StandardFormat{'G', -1};
+    if (format.empty())
+        return StandardFormat{'G', -1};
     const char letter = format[0];
-    if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) || format.size() > 10) return std::nullopt;
+    if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) || format.size() > 10)
+        return std::nullopt;
     int precision = -1;
     if (format.size() > 1) {
         precision = 0;
         for (char c : format.substr(1)) {
-            if (c < '0' || c > '9') return std::nullopt;
+            if (c < '0' || c > '9')
+                return std::nullopt;
             precision = precision * 10 + (c - '0');
         }
     }
@@ -208,7 +225,8 @@ CustomFormat ParseCustom(std::string_view format) {
             custom.prefix += text;
             return;
         }
-        if (part == Part::Number && !afterPoint) custom.thousandsDivisions += std::exchange(pendingCommas, 0);
+        if (part == Part::Number && !afterPoint)
+            custom.thousandsDivisions += std::exchange(pendingCommas, 0);
         part = Part::Suffix;
         custom.suffix += text;
     };
@@ -217,38 +235,47 @@ CustomFormat ParseCustom(std::string_view format) {
         switch (c) {
             case '0':
             case '#':
-                if (part == Part::Suffix) Unsupported(format);
+                if (part == Part::Suffix)
+                    Unsupported(format);
                 part = Part::Number;
                 custom.hasNumber = true;
                 if (afterPoint) {
                     ++custom.fractionPlaces;
-                    if (c == '0') custom.fractionMinimum = custom.fractionPlaces;
+                    if (c == '0')
+                        custom.fractionMinimum = custom.fractionPlaces;
                 } else {
-                    if (std::exchange(pendingCommas, 0) > 0) custom.grouping = true;
-                    if (c == '0' && firstZero < 0) firstZero = custom.integerPlaces;
+                    if (std::exchange(pendingCommas, 0) > 0)
+                        custom.grouping = true;
+                    if (c == '0' && firstZero < 0)
+                        firstZero = custom.integerPlaces;
                     ++custom.integerPlaces;
                 }
                 break;
             case '.':
-                if (part == Part::Suffix) Unsupported(format);
+                if (part == Part::Suffix)
+                    Unsupported(format);
                 part = Part::Number;
                 custom.hasNumber = true;
-                if (!afterPoint) custom.thousandsDivisions += std::exchange(pendingCommas, 0);
+                if (!afterPoint)
+                    custom.thousandsDivisions += std::exchange(pendingCommas, 0);
                 afterPoint = true;
                 break;
             case ',':
-                if (part == Part::Number && !afterPoint && custom.integerPlaces > 0) ++pendingCommas;
+                if (part == Part::Number && !afterPoint && custom.integerPlaces > 0)
+                    ++pendingCommas;
                 break;
             case '\'':
             case '"': {
                 const std::size_t close = format.find(c, i + 1);
-                if (close == std::string_view::npos) Unsupported(format);
+                if (close == std::string_view::npos)
+                    Unsupported(format);
                 appendLiteral(format.substr(i + 1, close - i - 1));
                 i = close;
                 break;
             }
             case '\\':
-                if (i + 1 >= format.size()) Unsupported(format);
+                if (i + 1 >= format.size())
+                    Unsupported(format);
                 appendLiteral(format.substr(++i, 1));
                 break;
             case ';':
@@ -256,7 +283,8 @@ CustomFormat ParseCustom(std::string_view format) {
                 Unsupported(format);
             case 'E':
             case 'e':
-                if (i + 1 < format.size() && (format[i + 1] == '0' || format[i + 1] == '+' || format[i + 1] == '-')) {
+                if (i + 1 < format.size() &&
+                    (format[i + 1] == '0' || format[i + 1] == '+' || format[i + 1] == '-')) {
                     Unsupported(format);
                 }
                 appendLiteral(format.substr(i, 1));
@@ -265,14 +293,16 @@ CustomFormat ParseCustom(std::string_view format) {
                 appendLiteral(format.substr(i, 1));
         }
     }
-    if (!afterPoint) custom.thousandsDivisions += pendingCommas;
+    if (!afterPoint)
+        custom.thousandsDivisions += pendingCommas;
     custom.integerMinimum = firstZero < 0 ? 0 : custom.integerPlaces - firstZero;
     return custom;
 }
 
 std::string Custom(Decimal number, std::string_view format) {
     const CustomFormat custom = ParseCustom(format);
-    if (!number.IsZero()) number.scale -= 3 * custom.thousandsDivisions;
+    if (!number.IsZero())
+        number.scale -= 3 * custom.thousandsDivisions;
     RoundToDecimals(number, custom.fractionPlaces);
     std::string digits;
     if (custom.hasNumber) {
@@ -290,24 +320,33 @@ std::string Custom(Decimal number, std::string_view format) {
 }
 
 std::optional<std::string> NonFinite(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Infinity" : "Infinity";
     return std::nullopt;
 }
 
 template <class Float>
-std::string FormatFloating(Float value, std::string_view format, int customDigits, int digitsBeforeScientific) {
-    if (auto text = NonFinite(value)) return *text;
+std::string FormatFloating(Float value, std::string_view format, int customDigits,
+                           int digitsBeforeScientific) {
+    if (auto text = NonFinite(value))
+        return *text;
     const auto standard = ParseStandard(format);
-    if (!standard) return Custom(FromSignificant(value, customDigits), format);
+    if (!standard)
+        return Custom(FromSignificant(value, customDigits), format);
     const int decimals = standard->precision < 0 ? 2 : standard->precision;
     switch (standard->letter) {
         case 'G':
-            if (standard->precision >= 0) Unsupported(format);
+            if (standard->precision >= 0)
+                Unsupported(format);
             return General(FromShortest(value), digitsBeforeScientific);
-        case 'F': return Fixed(FromExact(value, decimals), decimals, false);
-        case 'N': return Fixed(FromExact(value, decimals), decimals, true);
-        default: Unsupported(format);
+        case 'F':
+            return Fixed(FromExact(value, decimals), decimals, false);
+        case 'N':
+            return Fixed(FromExact(value, decimals), decimals, true);
+        default:
+            Unsupported(format);
     }
 }
 
@@ -318,27 +357,37 @@ namespace detail {
 std::string FormatInteger(bool negative, std::uint64_t magnitude, std::string_view format) {
     const Decimal number = FromInteger(negative, magnitude);
     const auto standard = ParseStandard(format);
-    if (!standard) return Custom(number, format);
+    if (!standard)
+        return Custom(number, format);
     const int precision = standard->precision;
     switch (standard->letter) {
         case 'G':
-            if (precision >= 0) Unsupported(format);
+            if (precision >= 0)
+                Unsupported(format);
             return Sign(number) + std::to_string(magnitude);
         case 'D': {
             std::string digits = std::to_string(magnitude);
-            if (static_cast<int>(digits.size()) < precision) digits.insert(0, precision - digits.size(), '0');
+            if (static_cast<int>(digits.size()) < precision)
+                digits.insert(0, precision - digits.size(), '0');
             return Sign(number) + digits;
         }
-        case 'F': return Fixed(number, precision < 0 ? 2 : precision, false);
-        case 'N': return Fixed(number, precision < 0 ? 2 : precision, true);
-        default: Unsupported(format);
+        case 'F':
+            return Fixed(number, precision < 0 ? 2 : precision, false);
+        case 'N':
+            return Fixed(number, precision < 0 ? 2 : precision, true);
+        default:
+            Unsupported(format);
     }
 }
 
 }  // namespace detail
 
-std::string FormatNumber(double value, std::string_view format) { return FormatFloating(value, format, 15, 15); }
+std::string FormatNumber(double value, std::string_view format) {
+    return FormatFloating(value, format, 15, 15);
+}
 
-std::string FormatNumber(float value, std::string_view format) { return FormatFloating(value, format, 7, 7); }
+std::string FormatNumber(float value, std::string_view format) {
+    return FormatFloating(value, format, 7, 7);
+}
 
 }  // namespace engine

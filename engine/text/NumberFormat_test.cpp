@@ -38,7 +38,8 @@ TEST(NumberFormatTest, CustomFormatsRoundHalfAwayFromZero) {
         {5, "0 \\%", "5 %"},
         {-5, "$0", "-$5"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.format), c.expected) << c.value << " " << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatNumber(c.value, c.format), c.expected) << c.value << " " << c.format;
     EXPECT_EQ(FormatNumber(1500000000000000000, "0,,.#M"), "1500000000000M");
     EXPECT_EQ(FormatNumber(-1234, "#,0"), "-1,234");
     EXPECT_EQ(FormatNumber(0.15f, "0.#"), "0.2");  // 7 digits of the float, not its exact binary value

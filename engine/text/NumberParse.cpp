@@ -12,8 +12,12 @@ bool Allows(NumberStyles styles, NumberStyles flag) {
     return (static_cast<unsigned>(styles) & static_cast<unsigned>(flag)) != 0;
 }
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A number text taken apart: value = ±0.<digits> × 10^scale, digits without separators.
 struct ParsedNumber {
@@ -26,7 +30,8 @@ std::optional<ParsedNumber> Scan(std::string_view text, NumberStyles styles) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     if (Allows(styles, NumberStyles::AllowLeadingWhite)) {
-        while (i < n && IsWhite(text[i])) ++i;
+        while (i < n && IsWhite(text[i]))
+            ++i;
     }
     ParsedNumber number;
     if (Allows(styles, NumberStyles::AllowLeadingSign) && i < n && (text[i] == '+' || text[i] == '-')) {
@@ -50,26 +55,33 @@ std::optional<ParsedNumber> Scan(std::string_view text, NumberStyles styles) {
             anyDigit = true;
         }
     }
-    if (!anyDigit) return std::nullopt;
+    if (!anyDigit)
+        return std::nullopt;
     if (i < n && (text[i] == 'e' || text[i] == 'E') && Allows(styles, NumberStyles::AllowExponent)) {
         std::size_t j = i + 1;
         bool negativeExponent = false;
-        if (j < n && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
-        if (j >= n || !IsDigit(text[j])) return std::nullopt;
+        if (j < n && (text[j] == '+' || text[j] == '-'))
+            negativeExponent = text[j++] == '-';
+        if (j >= n || !IsDigit(text[j]))
+            return std::nullopt;
         long long exponent = 0;
         for (; j < n && IsDigit(text[j]); ++j) {
-            if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[j] - '0');
+            if (exponent < 1'000'000'000)
+                exponent = exponent * 10 + (text[j] - '0');
         }
         number.scale += negativeExponent ? -exponent : exponent;
         i = j;
     }
     if (Allows(styles, NumberStyles::AllowTrailingWhite)) {
-        while (i < n && IsWhite(text[i])) ++i;
+        while (i < n && IsWhite(text[i]))
+            ++i;
     }
-    if (i != n) return std::nullopt;
+    if (i != n)
+        return std::nullopt;
     // Leading zeros carry no value.
     const std::size_t first = number.digits.find_first_not_of('0');
-    if (first == std::string::npos) return ParsedNumber{number.negative, {}, 0};
+    if (first == std::string::npos)
+        return ParsedNumber{number.negative, {}, 0};
     number.digits.erase(0, first);
     number.scale -= static_cast<long long>(first);
     return number;
@@ -78,9 +90,12 @@ std::optional<ParsedNumber> Scan(std::string_view text, NumberStyles styles) {
 template <class Integer>
 std::optional<Integer> ParseInteger(std::string_view text, NumberStyles styles) {
     const auto number = Scan(text, styles);
-    if (!number) return std::nullopt;
-    if (number->digits.empty()) return Integer{0};
-    if (number->scale <= 0 || number->scale > 20) return std::nullopt;
+    if (!number)
+        return std::nullopt;
+    if (number->digits.empty())
+        return Integer{0};
+    if (number->scale <= 0 || number->scale > 20)
+        return std::nullopt;
     const auto integerLength = static_cast<std::size_t>(number->scale);
     // Digits past the point must all be zero.
     if (number->digits.size() > integerLength &&
@@ -89,22 +104,27 @@ std::optional<Integer> ParseInteger(std::string_view text, NumberStyles styles) 
     }
     std::string integer = number->digits.substr(0, integerLength);
     integer.resize(integerLength, '0');
-    if (number->negative) integer.insert(0, "-");
+    if (number->negative)
+        integer.insert(0, "-");
     Integer value{};
     const auto [end, error] = std::from_chars(integer.data(), integer.data() + integer.size(), value);
-    if (error != std::errc() || end != integer.data() + integer.size()) return std::nullopt;
+    if (error != std::errc() || end != integer.data() + integer.size())
+        return std::nullopt;
     return value;
 }
 
 template <class Float>
 std::optional<Float> ParseFloating(std::string_view text, NumberStyles styles) {
     const auto number = Scan(text, styles);
-    if (!number) return std::nullopt;
+    if (!number)
+        return std::nullopt;
     const Float sign = number->negative ? Float(-1) : Float(1);
-    if (number->digits.empty()) return sign * Float(0);
+    if (number->digits.empty())
+        return sign * Float(0);
     const std::string normalized = "0." + number->digits + "e" + std::to_string(number->scale);
     Float value{};
-    const auto [end, error] = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
+    const auto [end, error] =
+        std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
     if (error == std::errc::result_out_of_range) {
         // Too large reads as infinity, too small as zero.
         value = number->scale > 0 ? std::numeric_limits<Float>::infinity() : Float(0);

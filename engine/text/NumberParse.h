@@ -24,8 +24,8 @@ constexpr NumberStyles operator|(NumberStyles a, NumberStyles b) {
     return static_cast<NumberStyles>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
 
-// No value when the text is not a number in the styles, or (integers) does not fit or has a fraction other than
-// zero. Floating-point values too large for the type read as infinity.
+// No value when the text is not a number in the styles, or (integers) does not fit or has a fraction other
+// than zero. Floating-point values too large for the type read as infinity.
 std::optional<std::int32_t> ParseInt32(std::string_view text, NumberStyles styles = NumberStyles::Integer);
 std::optional<std::int64_t> ParseInt64(std::string_view text, NumberStyles styles = NumberStyles::Integer);
 std::optional<double> ParseDouble(std::string_view text,

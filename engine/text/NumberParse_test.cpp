@@ -33,7 +33,8 @@ TEST(NumberParseTest, Integers) {
         {"12a", NumberStyles::Integer, std::nullopt},
         {"0x1F", NumberStyles::Integer, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseInt32(c.text, c.styles), c.expected) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseInt32(c.text, c.styles), c.expected) << '"' << c.text << '"';
     EXPECT_EQ(ParseInt64("9223372036854775807"), INT64_MAX);
     EXPECT_EQ(ParseInt64("9223372036854775808"), std::nullopt);
 }

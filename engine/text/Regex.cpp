@@ -14,7 +14,8 @@ struct Regex::Compiled {
 namespace {
 
 void Check(UErrorCode status, const char* what) {
-    if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
 }
 
 // Runs `onMatch(start, end)` (byte offsets) for every match of `pattern` in `text`.
@@ -31,7 +32,8 @@ void ForEachMatch(const icu::RegexPattern& pattern, std::string_view text, OnMat
         const int64_t start = matcher->start64(status);
         const int64_t end = matcher->end64(status);
         Check(status, "ICU regular expression");
-        if (!onMatch(static_cast<std::size_t>(start), static_cast<std::size_t>(end))) return;
+        if (!onMatch(static_cast<std::size_t>(start), static_cast<std::size_t>(end)))
+            return;
     }
     Check(status, "ICU regular expression");
 }
@@ -43,11 +45,12 @@ Regex::Regex(std::string_view pattern, RegexOptions options) {
     if ((static_cast<unsigned>(options) & static_cast<unsigned>(RegexOptions::IgnoreCase)) != 0) {
         flags |= UREGEX_CASE_INSENSITIVE;
     }
-    if ((static_cast<unsigned>(options) & static_cast<unsigned>(RegexOptions::Literal)) != 0) flags |= UREGEX_LITERAL;
+    if ((static_cast<unsigned>(options) & static_cast<unsigned>(RegexOptions::Literal)) != 0)
+        flags |= UREGEX_LITERAL;
     UErrorCode status = U_ZERO_ERROR;
     UParseError error{};
-    const auto source = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
+    const auto source =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
     auto compiled = std::make_shared<Compiled>();
     compiled->pattern.reset(icu::RegexPattern::compile(source, flags, error, status));
     if (U_FAILURE(status)) {

@@ -23,11 +23,11 @@ struct RegexMatch {
     std::size_t position = 0;  // byte offset in the UTF-8 text
 };
 
-// A regular expression over UTF-8 text, with ICU's syntax: look-ahead and look-behind, Unicode classes (\w, \p{L})
-// and the same meaning in every language. An invalid pattern throws std::invalid_argument. Immutable and safe
-// to use from several threads.
+// A regular expression over UTF-8 text, with ICU's syntax: look-ahead and look-behind, Unicode classes (\w,
+// \p{L}) and the same meaning in every language. An invalid pattern throws std::invalid_argument. Immutable
+// and safe to use from several threads.
 class Regex {
-public:
+  public:
     explicit Regex(std::string_view pattern, RegexOptions options = RegexOptions::None);
     ~Regex();
     Regex(const Regex&) = default;
@@ -39,7 +39,7 @@ public:
     // The text with every match replaced by `replacement`, taken literally ($ and \ mean nothing in it).
     std::string Replace(std::string_view text, std::string_view replacement) const;
 
-private:
+  private:
     struct Compiled;
     std::shared_ptr<const Compiled> _compiled;
 };

@@ -9,7 +9,8 @@ namespace {
 
 std::vector<std::string> Values(const std::vector<RegexMatch>& matches) {
     std::vector<std::string> values;
-    for (const RegexMatch& match : matches) values.push_back(match.value);
+    for (const RegexMatch& match : matches)
+        values.push_back(match.value);
     return values;
 }
 
@@ -19,7 +20,8 @@ TEST(RegexTest, SplitsAPhraseIntoWordsWithUnicodeWordClassAndLookBehind) {
     EXPECT_EQ(Values(words.Matches("it's a well-known fact — really.")),
               (Words{"it's", "a", "well-known", "fact", "—", "really"}));
     EXPECT_EQ(Values(words.Matches("yes, no")), (Words{"yes,", "no"}));
-    EXPECT_EQ(Values(words.Matches("Çay “ılık”, şeker - yok?")), (Words{"Çay", "ılık", ",", "şeker", "-", "yok"}));
+    EXPECT_EQ(Values(words.Matches("Çay “ılık”, şeker - yok?")),
+              (Words{"Çay", "ılık", ",", "şeker", "-", "yok"}));
     EXPECT_EQ(Values(words.Matches("Ёлка—ель; l’été")), (Words{"Ёлка", "ель", "l’été"}));
     EXPECT_TRUE(words.Matches("  ...  ").empty());
 }

@@ -11,12 +11,14 @@ namespace {
 constexpr UChar32 Replacement = 0xFFFD;
 
 int32_t CheckedLength(std::size_t size) {
-    if (size > INT32_MAX / 3) throw std::length_error("Text too long to convert");
+    if (size > INT32_MAX / 3)
+        throw std::length_error("Text too long to convert");
     return static_cast<int32_t>(size);
 }
 
 void Check(UErrorCode status) {
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("ICU text conversion: ") + u_errorName(status));
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("ICU text conversion: ") + u_errorName(status));
 }
 
 }  // namespace
@@ -28,7 +30,8 @@ std::u16string ToUtf16(std::string_view utf8) {
     int32_t written = 0;
     UErrorCode status = U_ZERO_ERROR;
     u_strFromUTF8WithSub(result.data(), length, &written, utf8.data(), length, Replacement, nullptr, &status);
-    if (status == U_STRING_NOT_TERMINATED_WARNING) status = U_ZERO_ERROR;
+    if (status == U_STRING_NOT_TERMINATED_WARNING)
+        status = U_ZERO_ERROR;
     Check(status);
     result.resize(static_cast<std::size_t>(written));
     return result;
@@ -42,13 +45,16 @@ std::string ToUtf8(std::u16string_view utf16) {
     UErrorCode status = U_ZERO_ERROR;
     u_strToUTF8WithSub(result.data(), static_cast<int32_t>(result.size()), &written, utf16.data(), length,
                        Replacement, nullptr, &status);
-    if (status == U_STRING_NOT_TERMINATED_WARNING) status = U_ZERO_ERROR;
+    if (status == U_STRING_NOT_TERMINATED_WARNING)
+        status = U_ZERO_ERROR;
     Check(status);
     result.resize(static_cast<std::size_t>(written));
     return result;
 }
 
-std::string ToUtf8(char16_t letter) { return ToUtf8(std::u16string_view(&letter, 1)); }
+std::string ToUtf8(char16_t letter) {
+    return ToUtf8(std::u16string_view(&letter, 1));
+}
 
 std::string_view WithoutByteOrderMark(std::string_view utf8) {
     constexpr std::string_view bom = "\xEF\xBB\xBF";

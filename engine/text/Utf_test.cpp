@@ -16,7 +16,9 @@ TEST(UtfTest, RoundTripsAndCountsUtf16Units) {
 }
 
 TEST(UtfTest, MalformedInputBecomesTheReplacementCharacter) {
-    EXPECT_EQ(ToUtf16("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(ToUtf16("a\xFF"
+                      "b"),
+              u"a\uFFFDb");
     EXPECT_EQ(ToUtf8(std::u16string(1, char16_t{0xD800})), "\xEF\xBF\xBD");
 }
 

@@ -25,7 +25,8 @@ google::protobuf::Timestamp ToTimestamp(DateTime utc) {
     const std::int64_t seconds = FloorDivide(sinceEpoch, TimeSpan::TicksPerSecond);
     google::protobuf::Timestamp timestamp;
     timestamp.set_seconds(seconds);
-    timestamp.set_nanos(static_cast<std::int32_t>((sinceEpoch - seconds * TimeSpan::TicksPerSecond) * NanosecondsPerTick));
+    timestamp.set_nanos(
+        static_cast<std::int32_t>((sinceEpoch - seconds * TimeSpan::TicksPerSecond) * NanosecondsPerTick));
     return timestamp;
 }
 

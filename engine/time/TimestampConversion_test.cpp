@@ -23,10 +23,12 @@ TEST(TimestampConversionTest, UtcValuesRoundTrip) {
     EXPECT_EQ(FromTimestamp(timestamp).Kind(), DateTimeKind::Utc);
 
     // Before 1970 the nanoseconds stay positive.
-    const google::protobuf::Timestamp early = ToTimestamp(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc));
+    const google::protobuf::Timestamp early =
+        ToTimestamp(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc));
     EXPECT_EQ(early.seconds(), -1);
     EXPECT_EQ(early.nanos(), 500'000'000);
-    EXPECT_EQ(ToTimestamp(DateTime::SpecifyKind(DateTime::MinValue, DateTimeKind::Utc)).seconds(), -62135596800);
+    EXPECT_EQ(ToTimestamp(DateTime::SpecifyKind(DateTime::MinValue, DateTimeKind::Utc)).seconds(),
+              -62135596800);
 }
 
 TEST(TimestampConversionTest, CutsNanosecondsToTicks) {

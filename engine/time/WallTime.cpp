@@ -36,6 +36,8 @@ ScopedWallTime::ScopedWallTime(std::shared_ptr<const IWallClock> clock, TimeZone
 
 ScopedWallTime::ScopedWallTime(TimeZone zone) : ScopedWallTime(WallTime::Clock(), std::move(zone)) {}
 
-ScopedWallTime::~ScopedWallTime() { Exchange(std::move(_previous)); }
+ScopedWallTime::~ScopedWallTime() {
+    Exchange(std::move(_previous));
+}
 
 }  // namespace engine
