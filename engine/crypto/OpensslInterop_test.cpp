@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 
+#include <unistd.h>
+
 #include "engine/crypto/Aes256Cbc.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/CryptoError.h"
@@ -52,10 +54,9 @@ TEST(OpensslInteropTest, DecryptsAFixedVectorMadeByTheTool) {
 std::optional<std::string> RunOpenssl(const std::string& arguments, std::string_view input) {
     if (std::system("command -v openssl >/dev/null 2>&1") != 0)
         return std::nullopt;
-    const auto path =
-        std::filesystem::temp_directory_path() /
-        ("quintavo_openssl_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-         std::to_string(reinterpret_cast<std::uintptr_t>(&input)));
+    static int runs = 0;
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("quintavo_openssl_" + std::to_string(getpid()) + "_" + std::to_string(++runs));
     std::ofstream(path, std::ios::binary) << input;
     const std::string command = "openssl enc " + arguments + " -in '" + path.string() + "' 2>/dev/null";
     std::string output;
