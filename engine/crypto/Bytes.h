@@ -4,11 +4,13 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/io/Bytes.h"
 
 namespace engine {
 
-using Bytes = std::vector<std::uint8_t>;
+// The engine's one byte-array type.
+using io::Bytes;
 
 // The bytes of a text (for UTF-8 texts, its UTF-8 encoding) and back.
 inline std::span<const std::uint8_t> AsBytes(std::string_view text) {

@@ -3,9 +3,9 @@
 #include <openssl/evp.h>
 
 #include <climits>
-#include <stdexcept>
 
 #include "engine/crypto/CryptoError.h"
+#include "engine/errors/Errors.h"
 
 namespace engine {
 
@@ -13,11 +13,11 @@ AesKeyAndIv DeriveKeyAndIv(std::span<const std::uint8_t> passphrase, std::span<c
                            int iterations) {
     // EVP_BytesToKey reads exactly eight salt bytes when given any.
     if (!salt.empty() && salt.size() != 8)
-        throw std::invalid_argument("The key-derivation salt must be 8 bytes");
+        throw ArgumentError("The key-derivation salt must be 8 bytes");
     if (iterations < 1)
-        throw std::invalid_argument("Key derivation needs at least one iteration");
+        throw ArgumentError("Key derivation needs at least one iteration");
     if (passphrase.size() > INT_MAX)
-        throw std::invalid_argument("Pass phrase too long");
+        throw ArgumentError("Pass phrase too long");
     AesKeyAndIv result{};
     const int length =
         EVP_BytesToKey(EVP_aes_256_cbc(), EVP_md5(), salt.empty() ? nullptr : salt.data(), passphrase.data(),

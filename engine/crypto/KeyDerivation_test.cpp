@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "engine/crypto/KeyDerivation.h"
 #include "engine/crypto/Md5.h"
 #include "engine/crypto/testing/Hex.h"
+#include "engine/errors/Errors.h"
 
 namespace engine {
 namespace {
@@ -42,8 +41,8 @@ TEST(KeyDerivationTest, IteratesMd5OnEachBlock) {
     const AesKeyAndIv derived = DeriveKeyAndIv(AsBytes(pass), salt, 2);
     EXPECT_TRUE(std::equal(derived.key.begin(), derived.key.end(), stream.begin()));
     EXPECT_TRUE(std::equal(derived.iv.begin(), derived.iv.end(), stream.begin() + 32));
-    EXPECT_THROW(DeriveKeyAndIv(AsBytes(pass), FromHex("0102"), 1), std::invalid_argument);
-    EXPECT_THROW(DeriveKeyAndIv(AsBytes(pass), salt, 0), std::invalid_argument);
+    EXPECT_THROW(DeriveKeyAndIv(AsBytes(pass), FromHex("0102"), 1), ArgumentError);
+    EXPECT_THROW(DeriveKeyAndIv(AsBytes(pass), salt, 0), ArgumentError);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/platform/AlertDialogs.h"
 
-#include <stdexcept>
-
+#include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -28,9 +27,9 @@ void LoggedAlertDialogs::Answer(std::size_t index, AlertButton button) {
     {
         std::lock_guard lock(_mutex);
         if (index >= _pending.size())
-            throw std::out_of_range("No pending alert dialog at that index");
+            throw ArgumentError("No pending alert dialog at that index");
         if (button == AlertButton::Negative && !_pending[index].dialog.negativeButton) {
-            throw std::invalid_argument("The alert dialog has no negative button");
+            throw ArgumentError("The alert dialog has no negative button");
         }
         entry = std::move(_pending[index]);
         _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(index));

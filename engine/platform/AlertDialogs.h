@@ -31,7 +31,7 @@ class LoggedAlertDialogs final : public IAlertDialogs {
     void Show(AlertDialog dialog, std::function<void(AlertButton)> onAnswer) override;
 
     std::vector<AlertDialog> Pending() const;
-    // Answers the pending dialog at `index`; std::out_of_range when there is none, std::invalid_argument for
+    // Answers the pending dialog at `index`; ArgumentError when there is none, ArgumentError for
     // the negative button of a one-button dialog.
     void Answer(std::size_t index, AlertButton button);
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AlertDialogs.h"
 #include "engine/platform/ShareSheet.h"
@@ -40,12 +39,12 @@ TEST(LoggedAlertDialogsTest, DialogsWaitForTheirAnswerInShowingOrder) {
     ASSERT_EQ(dialogs.Pending().size(), 2u);
     EXPECT_EQ(dialogs.Pending()[1].title, "Info");
 
-    EXPECT_THROW(dialogs.Answer(1, AlertButton::Negative), std::invalid_argument);
+    EXPECT_THROW(dialogs.Answer(1, AlertButton::Negative), ArgumentError);
     dialogs.Answer(0, AlertButton::Negative);
     dialogs.Answer(0, AlertButton::Positive);
     EXPECT_EQ(answers, (std::vector<std::string>{"quit no", "info"}));
     EXPECT_TRUE(dialogs.Pending().empty());
-    EXPECT_THROW(dialogs.Answer(0, AlertButton::Positive), std::out_of_range);
+    EXPECT_THROW(dialogs.Answer(0, AlertButton::Positive), ArgumentError);
 }
 
 TEST(FakePlatformTest, ServicesAreTheReachableFakes) {

@@ -1,7 +1,6 @@
 #include "engine/text/Format.h"
 
-#include <stdexcept>
-
+#include "engine/errors/Errors.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf.h"
 
@@ -9,7 +8,7 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Malformed(std::string_view format) {
-    throw std::invalid_argument("Malformed composite format \"" + std::string(format) + "\"");
+    throw ArgumentError("Malformed composite format \"" + std::string(format) + "\"");
 }
 
 bool IsDigit(char c) {
@@ -103,8 +102,8 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArgum
             Malformed(format);
         ++pos;
         if (static_cast<std::size_t>(index) >= arguments.size()) {
-            throw std::invalid_argument("Composite format \"" + std::string(format) + "\" names argument " +
-                                        std::to_string(index) + " of " + std::to_string(arguments.size()));
+            throw ArgumentError("Composite format \"" + std::string(format) + "\" names argument " +
+                                std::to_string(index) + " of " + std::to_string(arguments.size()));
         }
         const std::string text = arguments[static_cast<std::size_t>(index)].ToString(itemFormat);
         const auto width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);

@@ -37,7 +37,7 @@ class FormatArgument {
 
 // Composite formatting: "{index[,alignment][:format]}" items replaced by the argument's text, padded with
 // spaces to |alignment| (right-aligned when positive, left when negative); "{{" and "}}" stand for braces.
-// A malformed format or an index without an argument throws std::invalid_argument.
+// A malformed format or an index without an argument throws ArgumentError.
 std::string FormatComposite(std::string_view format, std::span<const FormatArgument> arguments);
 
 template <class... Args>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "engine/errors/Errors.h"
 
 namespace engine {
 namespace {
@@ -21,9 +21,9 @@ TEST(FormatTest, ReplacesNumberedPlaceholders) {
 
 TEST(FormatTest, MalformedFormatsThrow) {
     for (const char* format : {"{", "{0", "{x}", "a}b", "{0:D2", "{0,}", "{1}"}) {
-        EXPECT_THROW(Format(format, 1), std::invalid_argument) << format;
+        EXPECT_THROW(Format(format, 1), ArgumentError) << format;
     }
-    EXPECT_THROW(Format("{0:Q}", 1), std::invalid_argument);
+    EXPECT_THROW(Format("{0:Q}", 1), ArgumentError);
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "engine/errors/Errors.h"
 
 namespace engine {
 namespace {
@@ -148,7 +149,7 @@ std::string Sign(const Decimal& number) {
 }
 
 [[noreturn]] void Unsupported(std::string_view format) {
-    throw std::invalid_argument("Unsupported number format \"" + std::string(format) + "\"");
+    throw ArgumentError("Unsupported number format \"" + std::string(format) + "\"");
 }
 
 std::string Fixed(Decimal number, int decimals, bool grouped) {

@@ -15,7 +15,7 @@ namespace engine {
 //   (grouping) or just before the point or the end (each divides by 1000), literal text before and after the
 //   digits, in quotes or after a backslash when it would be read as a format character ("0.#K", "#,0").
 // Rounding is half away from zero on the value's decimal digits (15 significant ones for double, 7 for float
-// in custom formats). A format outside these throws std::invalid_argument.
+// in custom formats). A format outside these throws ArgumentError.
 std::string FormatNumber(double value, std::string_view format = {});
 std::string FormatNumber(float value, std::string_view format = {});
 

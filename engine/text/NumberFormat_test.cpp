@@ -4,7 +4,8 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
+
+#include "engine/errors/Errors.h"
 
 namespace engine {
 namespace {
@@ -76,9 +77,9 @@ TEST(NumberFormatTest, DefaultFormIsTheShortestThatReadsBack) {
 
 TEST(NumberFormatTest, RejectsFormatsItCannotHonour) {
     for (const char* format : {"X", "C2", "G5", "0;(0)", "0%", "0.0E+0", "00-00", "'open"}) {
-        EXPECT_THROW(FormatNumber(5.0, format), std::invalid_argument) << format;
+        EXPECT_THROW(FormatNumber(5.0, format), ArgumentError) << format;
     }
-    EXPECT_THROW(FormatNumber(5.0, "D2"), std::invalid_argument);
+    EXPECT_THROW(FormatNumber(5.0, "D2"), ArgumentError);
 }
 
 }  // namespace

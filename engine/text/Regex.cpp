@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "engine/errors/Errors.h"
+
 namespace engine {
 
 struct Regex::Compiled {
@@ -54,8 +56,8 @@ Regex::Regex(std::string_view pattern, RegexOptions options) {
     auto compiled = std::make_shared<Compiled>();
     compiled->pattern.reset(icu::RegexPattern::compile(source, flags, error, status));
     if (U_FAILURE(status)) {
-        throw std::invalid_argument("Invalid regular expression \"" + std::string(pattern) + "\": " +
-                                    u_errorName(status) + " at offset " + std::to_string(error.offset));
+        throw ArgumentError("Invalid regular expression \"" + std::string(pattern) +
+                            "\": " + u_errorName(status) + " at offset " + std::to_string(error.offset));
     }
     _compiled = std::move(compiled);
 }

@@ -24,7 +24,7 @@ struct RegexMatch {
 };
 
 // A regular expression over UTF-8 text, with ICU's syntax: look-ahead and look-behind, Unicode classes (\w,
-// \p{L}) and the same meaning in every language. An invalid pattern throws std::invalid_argument. Immutable
+// \p{L}) and the same meaning in every language. An invalid pattern throws ArgumentError. Immutable
 // and safe to use from several threads.
 class Regex {
   public:

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "engine/errors/Errors.h"
 
 namespace engine {
 namespace {
@@ -43,8 +43,8 @@ TEST(RegexTest, ReplacesLiterallyOnBothSides) {
 }
 
 TEST(RegexTest, InvalidPatternThrows) {
-    EXPECT_THROW(Regex("(unclosed"), std::invalid_argument);
-    EXPECT_THROW(Regex("[z-a]"), std::invalid_argument);
+    EXPECT_THROW(Regex("(unclosed"), ArgumentError);
+    EXPECT_THROW(Regex("[z-a]"), ArgumentError);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "engine/time/DateTime.h"
 
 #include <cmath>
-#include <stdexcept>
 
+#include "engine/errors/Errors.h"
 #include "engine/time/WallTime.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ using TickDuration = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'00
 
 void CheckTicks(std::int64_t ticks) {
     if (ticks < 0 || ticks > DateTime::MaxTicks)
-        throw std::out_of_range("DateTime ticks out of range");
+        throw ArgumentError("DateTime ticks out of range");
 }
 
 std::int64_t Clamp(std::int64_t ticks) {
@@ -36,7 +36,7 @@ std::chrono::year_month_day CivilDate(std::int64_t ticks) {
 std::int64_t DateToTicks(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
         day > DateTime::DaysInMonth(year, month)) {
-        throw std::out_of_range("Year, month or day out of range");
+        throw ArgumentError("Year, month or day out of range");
     }
     const std::chrono::sys_days date{std::chrono::year(year) / month / day};
     return (date.time_since_epoch().count() + DaysFromYearOneToUnixEpoch) * TicksPerDay;
@@ -45,7 +45,7 @@ std::int64_t DateToTicks(int year, int month, int day) {
 std::int64_t TimeToTicks(int hour, int minute, int second, int millisecond) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999) {
-        throw std::out_of_range("Hour, minute, second or millisecond out of range");
+        throw ArgumentError("Hour, minute, second or millisecond out of range");
     }
     return TimeSpan(0, hour, minute, second, millisecond).Ticks();
 }
@@ -86,13 +86,13 @@ DateTime DateTime::Today() {
 
 bool DateTime::IsLeapYear(int year) {
     if (year < 1 || year > 9999)
-        throw std::out_of_range("Year out of range");
+        throw ArgumentError("Year out of range");
     return std::chrono::year(year).is_leap();
 }
 
 int DateTime::DaysInMonth(int year, int month) {
     if (year < 1 || year > 9999 || month < 1 || month > 12)
-        throw std::out_of_range("Year or month out of range");
+        throw ArgumentError("Year or month out of range");
     const std::chrono::year_month_day_last last{std::chrono::year(year) / month / std::chrono::last};
     return static_cast<int>(static_cast<unsigned>(last.day()));
 }
@@ -122,7 +122,7 @@ DateTime DateTime::Date() const {
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
     if (ticks > MaxTicks - _ticks || ticks < -_ticks)
-        throw std::out_of_range("DateTime addition out of range");
+        throw ArgumentError("DateTime addition out of range");
     return DateTime(_ticks + ticks, _kind, Unchecked{});
 }
 
@@ -130,7 +130,7 @@ DateTime DateTime::AddDoubleUnits(double value, std::int64_t ticksPerUnit) const
     // Whole units and the fraction apart, so that large values keep their tick precision.
     const double whole = std::trunc(value);
     if (std::isnan(value) || std::fabs(whole) > static_cast<double>(MaxTicks / ticksPerUnit)) {
-        throw std::out_of_range("DateTime addition out of range");
+        throw ArgumentError("DateTime addition out of range");
     }
     const std::int64_t ticks = static_cast<std::int64_t>(whole) * ticksPerUnit +
                                static_cast<std::int64_t>((value - whole) * static_cast<double>(ticksPerUnit));
@@ -155,13 +155,13 @@ DateTime DateTime::AddDays(double days) const {
 
 DateTime DateTime::AddMonths(int months) const {
     if (months < -120000 || months > 120000)
-        throw std::out_of_range("DateTime addition out of range");
+        throw ArgumentError("DateTime addition out of range");
     const std::chrono::year_month_day date = CivilDate(_ticks);
     const int monthIndex = static_cast<int>(static_cast<unsigned>(date.month())) - 1 + months;
     const int year = static_cast<int>(date.year()) + FloorDivide(monthIndex, 12);
     const int month = static_cast<int>(monthIndex - FloorDivide(monthIndex, 12) * 12) + 1;
     if (year < 1 || year > 9999)
-        throw std::out_of_range("DateTime addition out of range");
+        throw ArgumentError("DateTime addition out of range");
     const int day = std::min(static_cast<int>(static_cast<unsigned>(date.day())), DaysInMonth(year, month));
     return DateTime(DateToTicks(year, month, day) + _ticks % TicksPerDay, _kind, Unchecked{});
 }
@@ -219,11 +219,11 @@ DateTime DateTime::FromBinary(std::int64_t data, const TimeZone& zone) {
         if (ticks < 0)
             ticks += TicksPerDay;
         if (ticks < 0 || ticks > MaxTicks)
-            throw std::invalid_argument("Packed date holds no valid date");
+            throw ArgumentError("Packed date holds no valid date");
         return DateTime(ticks, DateTimeKind::Local, Unchecked{});
     }
     if (ticks > MaxTicks)
-        throw std::invalid_argument("Packed date holds no valid date");
+        throw ArgumentError("Packed date holds no valid date");
     return DateTime(ticks, (bits & KindUtcBit) != 0 ? DateTimeKind::Utc : DateTimeKind::Unspecified,
                     Unchecked{});
 }
@@ -232,7 +232,7 @@ DateTime DateTime::FromUnixTimeSeconds(std::int64_t seconds) {
     constexpr std::int64_t min = -UnixEpochTicks / TimeSpan::TicksPerSecond;
     constexpr std::int64_t max = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
     if (seconds < min || seconds > max)
-        throw std::out_of_range("Unix time out of range");
+        throw ArgumentError("Unix time out of range");
     return DateTime(UnixEpochTicks + seconds * TimeSpan::TicksPerSecond, DateTimeKind::Utc, Unchecked{});
 }
 
@@ -240,7 +240,7 @@ DateTime DateTime::FromUnixTimeMilliseconds(std::int64_t milliseconds) {
     constexpr std::int64_t min = -UnixEpochTicks / TimeSpan::TicksPerMillisecond;
     constexpr std::int64_t max = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
     if (milliseconds < min || milliseconds > max)
-        throw std::out_of_range("Unix time out of range");
+        throw ArgumentError("Unix time out of range");
     return DateTime(UnixEpochTicks + milliseconds * TimeSpan::TicksPerMillisecond, DateTimeKind::Utc,
                     Unchecked{});
 }
@@ -256,7 +256,7 @@ std::int64_t DateTime::ToUnixTimeMilliseconds() const {
 DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point time) {
     const std::int64_t sinceEpoch = std::chrono::floor<TickDuration>(time.time_since_epoch()).count();
     if (sinceEpoch < -UnixEpochTicks || sinceEpoch > MaxTicks - UnixEpochTicks) {
-        throw std::out_of_range("Time point out of the DateTime range");
+        throw ArgumentError("Time point out of the DateTime range");
     }
     return DateTime(UnixEpochTicks + sinceEpoch, DateTimeKind::Utc, Unchecked{});
 }
@@ -266,7 +266,7 @@ std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
     const TickDuration sinceEpoch(ToUniversalTime()._ticks - UnixEpochTicks);
     if (sinceEpoch > std::chrono::duration_cast<TickDuration>(Duration::max()) ||
         sinceEpoch < std::chrono::duration_cast<TickDuration>(Duration::min())) {
-        throw std::out_of_range("DateTime out of the time point range");
+        throw ArgumentError("DateTime out of the time point range");
     }
     return std::chrono::system_clock::time_point(std::chrono::duration_cast<Duration>(sinceEpoch));
 }

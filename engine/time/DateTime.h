@@ -19,7 +19,7 @@ enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday,
 // A calendar date and time: ticks of 100 ns since 0001-01-01 00:00 in the proleptic Gregorian calendar, up to
 // 9999-12-31 23:59:59.9999999, together with a kind that says whether the ticks are UTC, local or neither.
 // Arithmetic and comparison work on the ticks alone and never look at the kind. A value outside the range
-// throws std::out_of_range.
+// throws ArgumentError.
 //
 // Local time is the zone of the current wall time (engine/time/WallTime.h) unless a zone is passed in.
 class DateTime {
@@ -85,7 +85,7 @@ class DateTime {
     // UTC instant with bit 63 set (negative), so it reads back as the same instant in the reader's zone.
     std::int64_t ToBinary() const;
     std::int64_t ToBinary(const TimeZone& zone) const;
-    // Throws std::invalid_argument for data that holds no valid date.
+    // Throws ArgumentError for data that holds no valid date.
     static DateTime FromBinary(std::int64_t data);
     static DateTime FromBinary(std::int64_t data, const TimeZone& zone);
 
@@ -96,7 +96,7 @@ class DateTime {
     std::int64_t ToUnixTimeSeconds() const;
     std::int64_t ToUnixTimeMilliseconds() const;
 
-    // A system-clock time point as UTC, and back (std::out_of_range outside the time point's range).
+    // A system-clock time point as UTC, and back (ArgumentError outside the time point's range).
     static DateTime FromTimePoint(std::chrono::system_clock::time_point time);
     std::chrono::system_clock::time_point ToTimePoint() const;
 
@@ -105,7 +105,7 @@ class DateTime {
     // or backslash-escaped literals; or one of the standard letters d, G, s, t, T, u. Parsing takes the
     // numeric specifiers and literals only and rejects a text that does not match the whole pattern or names
     // no real date. A parsed "u" text is UTC; others are unspecified. A pattern that cannot be used throws
-    // std::invalid_argument.
+    // ArgumentError.
     std::string ToString(std::string_view format) const;
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view format);
 

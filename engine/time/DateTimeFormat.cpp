@@ -1,9 +1,9 @@
 // Invariant-culture formatting and exact parsing of DateTime values.
 #include <array>
 #include <charconv>
-#include <stdexcept>
 #include <vector>
 
+#include "engine/errors/Errors.h"
 #include "engine/time/DateTime.h"
 
 namespace engine {
@@ -61,24 +61,24 @@ std::vector<Token> Tokenize(std::string_view format) {
                 ++end;
             const int count = static_cast<int>(end - i);
             if ((c == 'f' || c == 'F') && count > 7)
-                throw std::invalid_argument("At most seven fraction digits");
+                throw ArgumentError("At most seven fraction digits");
             tokens.push_back({c, count, {}});
             i = end;
         } else if (c == '\'' || c == '"') {
             const std::size_t close = format.find(c, i + 1);
             if (close == std::string_view::npos)
-                throw std::invalid_argument("Unterminated quote in date pattern");
+                throw ArgumentError("Unterminated quote in date pattern");
             AppendLiteral(tokens, format.substr(i + 1, close - i - 1));
             i = close + 1;
         } else if (c == '\\') {
             if (i + 1 >= format.size())
-                throw std::invalid_argument("Date pattern ends with an escape");
+                throw ArgumentError("Date pattern ends with an escape");
             AppendLiteral(tokens, format.substr(i + 1, 1));
             i += 2;
         } else if (c == '%') {
             ++i;  // makes the next letter a custom specifier even when it stands alone
         } else if (c == 'g' || c == 'K' || c == 'z') {
-            throw std::invalid_argument(std::string("Unsupported date specifier '") + c + "'");
+            throw ArgumentError(std::string("Unsupported date specifier '") + c + "'");
         } else {
             AppendLiteral(tokens,
                           format.substr(i, 1));  // includes ':' and '/', whose invariant forms are themselves
@@ -90,7 +90,7 @@ std::vector<Token> Tokenize(std::string_view format) {
 
 Pattern Compile(std::string_view format) {
     if (format.empty())
-        throw std::invalid_argument("Empty date pattern");
+        throw ArgumentError("Empty date pattern");
     if (format.size() == 1) {
         switch (format[0]) {
             case 'd':
@@ -106,8 +106,7 @@ Pattern Compile(std::string_view format) {
             case 'u':
                 return {Tokenize("yyyy'-'MM'-'dd HH':'mm':'ss'Z'"), true};
             default:
-                throw std::invalid_argument("Unsupported standard date format \"" + std::string(format) +
-                                            "\"");
+                throw ArgumentError("Unsupported standard date format \"" + std::string(format) + "\"");
         }
     }
     return {Tokenize(format)};
@@ -218,7 +217,7 @@ bool ReadField(std::string_view text, std::size_t& pos, const Token& token, Pars
         case 'M':
         case 'd':
             if (n > 2)
-                throw std::invalid_argument("Month and day names cannot be parsed");
+                throw ArgumentError("Month and day names cannot be parsed");
             if (!(number = ReadDigits(text, pos, minDigits, maxDigits)))
                 return false;
             (token.letter == 'M' ? fields.month : fields.day) = *number;

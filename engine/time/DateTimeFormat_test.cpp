@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "engine/errors/Errors.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/WallTime.h"
 
@@ -39,10 +38,10 @@ TEST(DateTimeFormatTest, FormatsTheInvariantPatterns) {
 
 TEST(DateTimeFormatTest, RejectsPatternsItCannotHonour) {
     const DateTime value(2024, 3, 5);
-    EXPECT_THROW(value.ToString("x"), std::invalid_argument);
-    EXPECT_THROW(value.ToString("yyyy zzz"), std::invalid_argument);
-    EXPECT_THROW(value.ToString("'open"), std::invalid_argument);
-    EXPECT_THROW(DateTime::ParseExact("Mar", "MMM"), std::invalid_argument);
+    EXPECT_THROW(value.ToString("x"), ArgumentError);
+    EXPECT_THROW(value.ToString("yyyy zzz"), ArgumentError);
+    EXPECT_THROW(value.ToString("'open"), ArgumentError);
+    EXPECT_THROW(DateTime::ParseExact("Mar", "MMM"), ArgumentError);
 }
 
 TEST(DateTimeFormatTest, ParsesExactlyOrNotAtAll) {

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "engine/errors/Errors.h"
 #include "engine/time/WallTime.h"
 
 namespace engine {
@@ -34,13 +33,13 @@ TEST(DateTimeTest, TicksAndPartsOfAKnownDate) {
 }
 
 TEST(DateTimeTest, RejectsValuesOutsideTheCalendar) {
-    EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
-    EXPECT_THROW(DateTime(0, 1, 1), std::out_of_range);
-    EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), std::out_of_range);
-    EXPECT_THROW(DateTime(-1), std::out_of_range);
-    EXPECT_THROW(DateTime::MaxValue.AddTicks(1), std::out_of_range);
-    EXPECT_THROW(DateTime::MinValue.AddDays(-1), std::out_of_range);
-    EXPECT_THROW(DateTime::MinValue.AddMonths(-1), std::out_of_range);
+    EXPECT_THROW(DateTime(2023, 2, 29), ArgumentError);
+    EXPECT_THROW(DateTime(0, 1, 1), ArgumentError);
+    EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), ArgumentError);
+    EXPECT_THROW(DateTime(-1), ArgumentError);
+    EXPECT_THROW(DateTime::MaxValue.AddTicks(1), ArgumentError);
+    EXPECT_THROW(DateTime::MinValue.AddDays(-1), ArgumentError);
+    EXPECT_THROW(DateTime::MinValue.AddMonths(-1), ArgumentError);
 }
 
 TEST(DateTimeTest, AddMonthsClampsTheDay) {
@@ -69,7 +68,7 @@ TEST(DateTimeTest, DaysInMonthFollowsGregorianLeapYears) {
     EXPECT_EQ(DateTime::DaysInMonth(1900, 2), 28);
     EXPECT_EQ(DateTime::DaysInMonth(2000, 2), 29);
     EXPECT_EQ(DateTime::DaysInMonth(2023, 4), 30);
-    EXPECT_THROW(DateTime::DaysInMonth(2023, 13), std::out_of_range);
+    EXPECT_THROW(DateTime::DaysInMonth(2023, 13), ArgumentError);
 }
 
 TEST(DateTimeTest, ArithmeticKeepsTheKindAndIgnoresItInComparisons) {
@@ -142,9 +141,9 @@ TEST(DateTimeTest, PackedFormRoundTripsEveryKind) {
 }
 
 TEST(DateTimeTest, PackedFormRejectsTicksBeyondTheRange) {
-    EXPECT_THROW(DateTime::FromBinary(DateTime::MaxTicks + 1, TimeZone::Utc()), std::invalid_argument);
+    EXPECT_THROW(DateTime::FromBinary(DateTime::MaxTicks + 1, TimeZone::Utc()), ArgumentError);
     EXPECT_THROW(DateTime::FromBinary((std::int64_t{1} << 62) | (DateTime::MaxTicks + 1), TimeZone::Utc()),
-                 std::invalid_argument);
+                 ArgumentError);
 }
 
 TEST(DateTimeTest, UnixTimeIsUtcAndRoundsDown) {
@@ -154,7 +153,7 @@ TEST(DateTimeTest, UnixTimeIsUtcAndRoundsDown) {
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(1709596800), DateTime(2024, 3, 5));
     EXPECT_EQ(DateTime(2024, 3, 5, DateTimeKind::Utc).ToUnixTimeMilliseconds(), 1709596800000);
     EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc).ToUnixTimeSeconds(), -1);
-    EXPECT_THROW(DateTime::FromUnixTimeSeconds(253402300800), std::out_of_range);
+    EXPECT_THROW(DateTime::FromUnixTimeSeconds(253402300800), ArgumentError);
 
     ScopedWallTime zone(TimeZone::Fixed(TimeSpan(2, 0, 0)));
     EXPECT_EQ(DateTime(2024, 3, 5, 2, 0, 0, DateTimeKind::Local).ToUnixTimeSeconds(), 1709596800);
@@ -191,7 +190,7 @@ TEST(DateTimeTest, TimePointsConvertBothWays) {
     const DateTime value(2024, 3, 5, 10, 0, 0, DateTimeKind::Utc);
     EXPECT_EQ(DateTime::FromTimePoint(value.ToTimePoint()), value);
     EXPECT_EQ(DateTime::FromTimePoint(std::chrono::system_clock::time_point{}), DateTime::UnixEpoch);
-    EXPECT_THROW(DateTime::MaxValue.ToTimePoint(), std::out_of_range);
+    EXPECT_THROW(DateTime::MaxValue.ToTimePoint(), ArgumentError);
 }
 
 }  // namespace

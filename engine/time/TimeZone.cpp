@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/errors/Errors.h"
+
 namespace engine {
 
 struct TimeZone::Rules {
@@ -56,7 +58,7 @@ TimeZone TimeZone::System() {
 
 TimeZone TimeZone::Fixed(TimeSpan offset) {
     if (offset.Duration() >= TimeSpan(24, 0, 0))
-        throw std::invalid_argument("A time-zone offset must be under a day");
+        throw ArgumentError("A time-zone offset must be under a day");
     const auto milliseconds = static_cast<int32_t>(offset.Ticks() / TimeSpan::TicksPerMillisecond);
     const std::string id = FixedZoneId(offset);
     auto zone = std::make_unique<icu::SimpleTimeZone>(milliseconds, icu::UnicodeString::fromUTF8(id));
@@ -69,7 +71,7 @@ TimeZone TimeZone::FromId(std::string_view id) {
     auto zone = AsBasic(icu::TimeZone::createTimeZone(icuId));
     icu::UnicodeString createdId;
     if (zone->getID(createdId) == UNICODE_STRING_SIMPLE(UCAL_UNKNOWN_ZONE_ID)) {
-        throw std::invalid_argument("Unknown time zone \"" + std::string(id) + "\"");
+        throw ArgumentError("Unknown time zone \"" + std::string(id) + "\"");
     }
     return TimeZone(std::make_shared<const Rules>(Rules{std::move(zone)}));
 }

@@ -19,7 +19,7 @@ class TimeZone {
     static TimeZone System();
     // A zone that is always `offset` ahead of UTC, without daylight saving.
     static TimeZone Fixed(TimeSpan offset);
-    // A zone of the database by its identifier, such as "Europe/Istanbul"; throws std::invalid_argument for
+    // A zone of the database by its identifier, such as "Europe/Istanbul"; throws ArgumentError for
     // an identifier the database does not know.
     static TimeZone FromId(std::string_view id);
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "engine/errors/Errors.h"
 
 namespace engine {
 namespace {
@@ -36,11 +36,11 @@ TEST(TimestampConversionTest, CutsNanosecondsToTicks) {
 }
 
 TEST(TimestampConversionTest, RejectsOtherKindsAndInvalidTimestamps) {
-    EXPECT_THROW(ToTimestamp(DateTime(2024, 3, 5)), std::invalid_argument);
-    EXPECT_THROW(ToTimestamp(DateTime(2024, 3, 5, DateTimeKind::Local)), std::invalid_argument);
-    EXPECT_THROW(FromTimestamp(MakeTimestamp(0, -1)), std::invalid_argument);
-    EXPECT_THROW(FromTimestamp(MakeTimestamp(0, 1'000'000'000)), std::invalid_argument);
-    EXPECT_THROW(FromTimestamp(MakeTimestamp(253402300800, 0)), std::invalid_argument);
+    EXPECT_THROW(ToTimestamp(DateTime(2024, 3, 5)), ArgumentError);
+    EXPECT_THROW(ToTimestamp(DateTime(2024, 3, 5, DateTimeKind::Local)), ArgumentError);
+    EXPECT_THROW(FromTimestamp(MakeTimestamp(0, -1)), ArgumentError);
+    EXPECT_THROW(FromTimestamp(MakeTimestamp(0, 1'000'000'000)), ArgumentError);
+    EXPECT_THROW(FromTimestamp(MakeTimestamp(253402300800, 0)), ArgumentError);
 }
 
 }  // namespace
