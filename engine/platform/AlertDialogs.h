@@ -31,8 +31,8 @@ class LoggedAlertDialogs final : public IAlertDialogs {
     void Show(AlertDialog dialog, std::function<void(AlertButton)> onAnswer) override;
 
     std::vector<AlertDialog> Pending() const;
-    // Answers the pending dialog at `index`; ArgumentError when there is none, ArgumentError for
-    // the negative button of a one-button dialog.
+    // Answers the pending dialog at `index`. Throws ArgumentError when there is none, or for the negative
+    // button of a one-button dialog.
     void Answer(std::size_t index, AlertButton button);
 
   private:
