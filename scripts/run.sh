@@ -7,4 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTAVO_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target quintavo
-exec "$build/main/quintavo" --resources "$root/resources" "$@"
+exec "$build/main/quintavo" "$@"

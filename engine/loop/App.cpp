@@ -1,0 +1,316 @@
+#include "engine/loop/App.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/errors/Errors.h"
+#include "engine/io/Paths.h"
+#include "engine/log/Log.h"
+#include "engine/object/Component.h"
+#include "engine/object/Lifetime.h"
+
+namespace engine {
+namespace {
+
+App* current = nullptr;
+
+// 2026-01-01T00:00:00Z: the manual clock's default start, a fixed and ordinary date.
+constexpr std::chrono::seconds kManualEpoch{1767225600};
+
+std::string MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quintavo-app-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create a temporary data folder");
+    return pattern;
+}
+
+}  // namespace
+
+App::App(AppOptions options) : _options(std::move(options)) {
+    if (current) throw InvalidOperationError("Only one engine App may exist at a time.");
+    if (_options.wallClock) {
+        _wallClock = _options.wallClock;
+        _manualWallClock = std::dynamic_pointer_cast<ManualWallClock>(_wallClock);
+    } else if (_options.clock == FrameClock::Manual) {
+        _manualWallClock = std::make_shared<ManualWallClock>(IWallClock::TimePoint(kManualEpoch));
+        _wallClock = _manualWallClock;
+    } else {
+        _wallClock = std::make_shared<SystemWallClock>();
+    }
+    _random = _options.random ? _options.random
+                              : _options.clock == FrameClock::Manual ? std::make_shared<MersenneRandomSource>(12345u)
+                                                                     : std::make_shared<MersenneRandomSource>();
+    if (!_options.dataFolder.empty()) {
+        _dataFolder = _options.dataFolder;
+    } else if (_options.clock == FrameClock::Manual) {
+        _dataFolder = MakeTemporaryFolder();
+        _ownsDataFolder = true;
+    } else {
+        _dataFolder = io::DefaultDataFolder(_options.productName);
+    }
+    _prefs = std::make_unique<PrefsStore>(_dataFolder);
+    _previousPrefs = PlayerPrefs::Install(_prefs.get());
+    _mainQueue = std::make_shared<MainThreadQueue>();
+    _startedAt = _lastFrameAt = std::chrono::steady_clock::now();
+    current = this;
+    SetCurrentMainThreadQueue(_mainQueue);
+    _scenes = std::make_unique<SceneManager>();
+}
+
+App::~App() {
+    Shutdown();
+    current = nullptr;
+}
+
+App& App::Current() {
+    if (!current) throw InvalidOperationError("No engine App exists.");
+    return *current;
+}
+
+App* App::TryCurrent() { return current; }
+
+ThreadPool& App::Workers() {
+    if (!_workers) {
+        unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
+        _workers = std::make_unique<ThreadPool>(threads);
+    }
+    return *_workers;
+}
+
+void App::Step() {
+    switch (_options.clock) {
+        case FrameClock::Manual:
+        case FrameClock::Fixed:
+            Step(_options.fixedDeltaTime);
+            return;
+        case FrameClock::Real: {
+            auto now = std::chrono::steady_clock::now();
+            float elapsed = std::chrono::duration<float>(now - _lastFrameAt).count();
+            _lastFrameAt = now;
+            Step(elapsed);
+            return;
+        }
+    }
+}
+
+void App::Step(float unscaledDeltaTime) {
+    if (!IsMainThread()) throw InvalidOperationError("App::Step must run on the main thread.");
+    _time.unscaledDeltaTime = unscaledDeltaTime;
+    _time.deltaTime = unscaledDeltaTime * _time.timeScale;
+    _time.time += _time.deltaTime;
+    _time.unscaledTime += unscaledDeltaTime;
+    ++_time.frameCount;
+    if (_options.clock == FrameClock::Real)
+        _time.realtimeSinceStartup =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - _startedAt).count();
+    else
+        _time.realtimeSinceStartup += unscaledDeltaTime;
+    if (_manualWallClock && _options.clock != FrameClock::Real)
+        _manualWallClock->Advance(std::chrono::duration<double>(unscaledDeltaTime));
+
+    _mainQueue->Drain();
+    RunPendingStarts();
+    RunLoopItems(LoopPhase::EarlyUpdate);
+    RunPhaseEvent(LoopPhase::EarlyUpdate);
+    RunLoopItems(LoopPhase::Update);
+    ForEachBehaviour([](Component& c) { c.Update(); });
+    AdvanceRoutines(false);
+    RunPhaseEvent(LoopPhase::Update);
+    ForEachBehaviour([](Component& c) { c.LateUpdate(); });
+    RunLoopItems(LoopPhase::LateUpdate);
+    RunPhaseEvent(LoopPhase::LateUpdate);
+    AdvanceRoutines(true);
+    RunLoopItems(LoopPhase::EndOfFrame);
+    RunPhaseEvent(LoopPhase::EndOfFrame);
+    ProcessScheduledDestroys();
+
+    if (_behavioursDirty) {
+        std::erase(_behaviours, nullptr);
+        for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_behaviourIndex = static_cast<int>(i);
+        _behavioursDirty = false;
+    }
+    _graveyard.clear();
+}
+
+int App::Run(std::optional<int> maxFrames) {
+    _lastFrameAt = std::chrono::steady_clock::now();
+    for (int frames = 0; !_quitRequested && (!maxFrames || frames < *maxFrames); ++frames) {
+        Step();
+        if (_options.clock == FrameClock::Real) {
+            // Keep a person's frame rate near 60 frames per second without spinning.
+            auto next = _lastFrameAt + std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    return _exitCode;
+}
+
+void App::Quit(int exitCode) {
+    _quitRequested = true;
+    _exitCode = exitCode;
+}
+
+template <class F>
+void App::ForEachBehaviour(F&& call) {
+    // Components enabled during the pass are not called until the next frame.
+    size_t count = _behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _behaviours[i];
+        if (!component || !component->_started) continue;
+        try {
+            call(*component);
+        } catch (const std::exception& e) {
+            Log::Exception(e, "Frame callback of " + component->Name());
+        }
+    }
+}
+
+void App::RunLoopItems(LoopPhase phase) {
+    auto& items = _loopItems[static_cast<int>(phase)];
+    if (items.empty()) return;
+    auto running = std::move(items);
+    items.clear();
+    std::vector<std::function<bool()>> kept;
+    for (auto& item : running) {
+        bool again;
+        try {
+            again = item();
+        } catch (const std::exception& e) {
+            Log::Exception(e, "Frame loop item");
+            again = false;
+        }
+        if (again) kept.push_back(std::move(item));
+    }
+    // Items added during the pass run from the next frame, after the kept ones.
+    kept.insert(kept.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    items = std::move(kept);
+}
+
+void App::RunPhaseEvent(LoopPhase phase) {
+    try {
+        _phaseEvents[static_cast<int>(phase)].Invoke();
+    } catch (const std::exception& e) {
+        Log::Exception(e, "Frame system");
+    }
+}
+
+void App::RunPendingStarts() {
+    auto pending = std::move(_pendingStarts);
+    _pendingStarts.clear();
+    for (auto& weak : pending)
+        if (auto object = weak.lock()) static_cast<Component&>(*object).RunStart();
+}
+
+void App::AdvanceRoutines(bool endOfFrame) {
+    if (_routineHosts.empty()) return;
+    auto hosts = _routineHosts;
+    for (auto& weak : hosts) {
+        auto object = weak.lock();
+        if (!object || object->IsDestroyed()) continue;
+        auto& component = static_cast<Component&>(*object);
+        if (endOfFrame)
+            component._routines.AdvanceEndOfFrame();
+        else
+            component._routines.Advance();
+    }
+    std::erase_if(_routineHosts, [](const std::weak_ptr<Object>& weak) {
+        auto object = weak.lock();
+        return !object || object->IsDestroyed() || !static_cast<Component&>(*object)._routines.HasRunning();
+    });
+}
+
+void App::ProcessScheduledDestroys() {
+    if (_scheduledDestroys.empty()) return;
+    auto scheduled = std::move(_scheduledDestroys);
+    _scheduledDestroys.clear();
+    for (auto& entry : scheduled) {
+        if (entry.at > _time.time) {
+            _scheduledDestroys.push_back(std::move(entry));
+            continue;
+        }
+        if (auto object = entry.object.lock()) Destroy(*object);
+    }
+}
+
+void App::SetPaused(bool paused) {
+    _paused = paused;
+    ForEachBehaviour([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void App::SetFocus(bool focused) {
+    ForEachBehaviour([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void App::PassRealTime(double seconds) {
+    _time.realtimeSinceStartup += seconds;
+    if (_manualWallClock) _manualWallClock->Advance(std::chrono::duration<double>(seconds));
+}
+
+void App::AddLoopItem(LoopPhase phase, std::function<bool()> item) {
+    if (_shuttingDown) return;  // dropping the item ends its wait as cancelled
+    _loopItems[static_cast<int>(phase)].push_back(std::move(item));
+}
+
+void App::RegisterBehaviour(Component& component) {
+    component._behaviourIndex = static_cast<int>(_behaviours.size());
+    _behaviours.push_back(&component);
+}
+
+void App::UnregisterBehaviour(Component& component) {
+    if (component._behaviourIndex < 0) return;
+    _behaviours[component._behaviourIndex] = nullptr;
+    component._behaviourIndex = -1;
+    _behavioursDirty = true;
+}
+
+void App::QueueStart(Component& component) { _pendingStarts.push_back(component.weak_from_this()); }
+
+void App::RegisterRoutineHost(Component& component) {
+    auto self = component.weak_from_this();
+    for (auto& host : _routineHosts)
+        if (!host.owner_before(self) && !self.owner_before(host)) return;
+    _routineHosts.push_back(std::move(self));
+}
+
+void App::ScheduleDestroy(Object& object, float delaySeconds) {
+    _scheduledDestroys.push_back({object.weak_from_this(), _time.time + delaySeconds});
+}
+
+void App::Bury(std::shared_ptr<Object> object) { _graveyard.push_back(std::move(object)); }
+
+void App::Shutdown() {
+    _shuttingDown = true;
+    _scenes->UnloadAll();
+    // Dropping pending waits cancels them; coroutines unwinding from that may post or wait again.
+    for (int round = 0; round < 16; ++round) {
+        bool any = false;
+        for (auto& items : _loopItems) {
+            auto dropped = std::move(items);
+            items.clear();
+            any = any || !dropped.empty();
+        }
+        any = _mainQueue->Drain() > 0 || any;
+        if (!any) break;
+    }
+    _workers.reset();
+    _mainQueue->Drain();
+    _mainQueue->Close();
+    _scheduledDestroys.clear();
+    _pendingStarts.clear();
+    _routineHosts.clear();
+    _graveyard.clear();
+    while (!_localOrder.empty()) _localOrder.pop_back();
+    _locals.clear();
+    _scenes.reset();
+    _graveyard.clear();
+    SetCurrentMainThreadQueue(nullptr);
+    PlayerPrefs::Install(_previousPrefs);
+    _prefs.reset();
+    if (_ownsDataFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataFolder, ignored);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/loop/App.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/io/testing/TempFolder.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+TEST(AppTest, PreferencesSurviveARestartInTheSameDataFolder) {
+    io::testing::TempFolder folder;
+    AppOptions options;
+    options.dataFolder = folder.Path().string();
+    {
+        App app(options);
+        PlayerPrefs::SetInt("launches", 1);
+        PlayerPrefs::Save();
+    }
+    App app(options);
+    EXPECT_EQ(PlayerPrefs::GetInt("launches"), 1);
+    EXPECT_EQ(app.PersistentDataPath(), folder.Path().string());
+}
+
+TEST(AppTest, ManualAppsGetAFreshDataFolderEach) {
+    std::string first;
+    {
+        App app;
+        first = app.PersistentDataPath();
+        PlayerPrefs::SetInt("k", 3);
+        PlayerPrefs::Save();
+        EXPECT_TRUE(std::filesystem::exists(first));
+    }
+    EXPECT_FALSE(std::filesystem::exists(first));
+    App app;
+    EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+}
+
+TEST(AppTest, OnlyOneAppAtATimeAndTimeScaleAffectsOnlyScaledTime) {
+    App app;
+    EXPECT_THROW(App second, InvalidOperationError);
+    Time::SetTimeScale(0.5f);
+    app.Step(0.2f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.2f);
+    EXPECT_EQ(Time::FrameCount(), 1);
+    auto before = app.WallClock().UtcNow();
+    app.Step(1.0f);
+    EXPECT_EQ(app.WallClock().UtcNow() - before, std::chrono::seconds(1)) << "the manual wall clock follows frames";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The preferences store: typed key-value entries (32-bit integer, 32-bit float, string) kept in memory and
+// written to the file "prefs.json" in its folder by Save. A key holds one kind of entry at a time; setting
+// another kind replaces it, and reading a key as a kind it does not hold gives the default. Floats keep their
+// exact 32-bit pattern, NaN payloads included. Used on the main thread.
+class PrefsStore {
+  public:
+    static constexpr std::string_view kFileName = "prefs.json";
+
+    // Loads the folder's file when there is one. A file that cannot be read is logged as an error and the
+    // store starts empty; the next Save replaces it.
+    explicit PrefsStore(std::filesystem::path folder);
+
+    bool HasKey(std::string_view key) const;
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes every entry to the file, replacing it atomically, when anything changed since the last save;
+    // the folder is created when missing. A failure is logged as an error and the entries stay in memory
+    // for the next Save.
+    void Save();
+
+    std::filesystem::path FilePath() const { return _folder / kFileName; }
+
+  private:
+    struct FloatBits {
+        std::uint32_t bits;
+    };
+    using Entry = std::variant<std::int32_t, FloatBits, std::string>;
+
+    template <class Kind>
+    const Kind* Find(std::string_view key) const;
+    void Set(std::string_view key, Entry entry);
+    void Load();
+
+    std::filesystem::path _folder;
+    std::map<std::string, Entry, std::less<>> _entries;
+    bool _changed = false;
+};
+
+}  // namespace engine

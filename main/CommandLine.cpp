@@ -1,0 +1,38 @@
+#include "main/CommandLine.h"
+
+#include <charconv>
+#include <stdexcept>
+
+const char* CommandLine::Usage() {
+    return "Usage: quintavo [--headless] [--frames N] [--data-dir DIR]\n"
+           "  --headless      run without a window, on a fixed 60 frames-per-second clock\n"
+           "  --frames N      stop after N frames\n"
+           "  --data-dir DIR  keep saved data in DIR instead of the user's data folder\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--headless") {
+            line.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if (argument == "--frames") {
+            if (i + 1 >= arguments.size()) throw std::invalid_argument("--frames needs a number");
+            const std::string& value = arguments[++i];
+            int frames = 0;
+            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
+            if (error != std::errc() || end != value.data() + value.size() || frames < 0)
+                throw std::invalid_argument("--frames needs a non-negative number, not '" + value + "'");
+            line.frames = frames;
+        } else if (argument == "--data-dir") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                throw std::invalid_argument("--data-dir needs a folder");
+            line.dataFolder = arguments[++i];
+        } else {
+            throw std::invalid_argument("unknown argument '" + argument + "'");
+        }
+    }
+    return line;
+}

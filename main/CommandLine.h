@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The options of the quintavo program.
+struct CommandLine {
+    bool headless = false;
+    std::optional<int> frames;
+    std::string dataFolder;  // empty: the user's data folder
+    bool help = false;
+
+    static const char* Usage();
+    // Throws std::invalid_argument with a message naming the bad argument.
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+};
