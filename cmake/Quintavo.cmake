@@ -22,6 +22,13 @@ function(quintavo_library name)
     endif()
   endforeach()
 
+  if(NOT sources AND NOT ARG_PROTO_ROOT)
+    # A folder with no code yet is an interface library, so that its dependents can already name it.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})

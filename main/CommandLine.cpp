@@ -19,7 +19,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
         } else if (argument == "--frames") {
-            if (i + 1 >= arguments.size()) throw std::invalid_argument("--frames needs a number");
+            if (i + 1 >= arguments.size())
+                throw std::invalid_argument("--frames needs a number");
             const std::string& value = arguments[++i];
             int frames = 0;
             auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);

@@ -11,8 +11,12 @@ TEST(CommandLineTest, ParsesHeadlessFrames) {
 }
 
 TEST(CommandLineTest, RejectsBadArguments) {
-    for (auto arguments : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--data-dir"}, {"--frames", "x"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--fast"}}) {
+    for (auto arguments : std::vector<std::vector<std::string>>{{"--frames"},
+                                                                {"--data-dir"},
+                                                                {"--frames", "x"},
+                                                                {"--frames", "-1"},
+                                                                {"--frames", "3x"},
+                                                                {"--fast"}}) {
         EXPECT_THROW(CommandLine::Parse(arguments), std::invalid_argument) << arguments.back();
     }
 }

@@ -6,24 +6,24 @@ namespace engine {
 
 // The error kinds the game's code raises and catches by kind.
 class ArgumentError : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 
 class InvalidOperationError : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 class NotSupportedError : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
-// Ends an awaited operation that was cancelled. Cancellation is not an error: unobserved-fault handlers and the
-// loader ignore it.
+// Ends an awaited operation that was cancelled. Cancellation is not an error: unobserved-fault handlers and
+// the loader ignore it.
 class OperationCanceledException : public std::runtime_error {
-public:
+  public:
     OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
 };
 

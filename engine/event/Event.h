@@ -16,12 +16,12 @@ namespace engine {
 // Identity of a handler, so that it can be removed "by value" the way the game's code removes handlers: a
 // member function on an object, a free function, or an explicit key. Anonymous handlers only have their id.
 class HandlerKey {
-public:
+  public:
     HandlerKey() = default;
 
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    HandlerKey(const Owner* owner, Method method) : _target(owner) {
+    requires std::is_member_function_pointer_v<Method> HandlerKey(const Owner* owner, Method method)
+        : _target(owner) {
         static_assert(sizeof(Method) <= sizeof(_method), "member function pointer too large");
         std::memcpy(_method.data(), &method, sizeof(Method));
     }
@@ -34,7 +34,7 @@ public:
     bool IsAnonymous() const { return _target == nullptr; }
     bool operator==(const HandlerKey&) const = default;
 
-private:
+  private:
     const void* _target = nullptr;
     std::array<std::byte, 2 * sizeof(void*)> _method{};
 };
@@ -43,11 +43,11 @@ using HandlerId = std::uint64_t;
 
 // A multicast event. Handlers run in subscription order, once per subscription (a handler added twice runs
 // twice). Removal by key takes the most recent matching subscription. Raising works over a snapshot: handlers
-// added or removed during a raise take effect from the next raise. Adding and removing are safe from any thread.
-// Copying an event gives an empty one: subscriptions belong to the object that made them.
+// added or removed during a raise take effect from the next raise. Adding and removing are safe from any
+// thread. Copying an event gives an empty one: subscriptions belong to the object that made them.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
@@ -60,7 +60,8 @@ public:
 
     template <class Owner>
     HandlerId Add(Owner* owner, void (Owner::*method)(Args...)) {
-        return Insert(HandlerKey(owner, method), [owner, method](Args... args) { (owner->*method)(args...); });
+        return Insert(HandlerKey(owner, method),
+                      [owner, method](Args... args) { (owner->*method)(args...); });
     }
 
     HandlerId Add(void (*function)(Args...)) { return Insert(HandlerKey(function), function); }
@@ -77,7 +78,8 @@ public:
     }
 
     bool Remove(HandlerKey key) {
-        if (key.IsAnonymous()) return false;
+        if (key.IsAnonymous())
+            return false;
         return Replace([&](std::vector<Entry>& entries) {
             for (auto it = entries.rbegin(); it != entries.rend(); ++it)
                 if (it->key == key) {
@@ -107,16 +109,19 @@ public:
         return snapshot ? snapshot->size() : 0;
     }
 
-    // Calls every handler of the current snapshot. An exception from a handler stops the raise and propagates.
+    // Calls every handler of the current snapshot. An exception from a handler stops the raise and
+    // propagates.
     void Invoke(Args... args) const {
         auto snapshot = Snapshot();
-        if (!snapshot) return;
-        for (const auto& entry : *snapshot) entry.handler(args...);
+        if (!snapshot)
+            return;
+        for (const auto& entry : *snapshot)
+            entry.handler(args...);
     }
 
     void operator()(Args... args) const { Invoke(args...); }
 
-private:
+  private:
     struct Entry {
         HandlerId id;
         HandlerKey key;
@@ -142,7 +147,8 @@ private:
     bool Replace(Edit&& edit) {
         std::lock_guard lock(_mutex);
         auto next = _entries ? std::make_shared<List>(*_entries) : std::make_shared<List>();
-        if (!edit(*next)) return false;
+        if (!edit(*next))
+            return false;
         if (next->empty())
             _entries.reset();
         else

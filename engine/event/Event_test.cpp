@@ -66,9 +66,11 @@ TEST(EventTest, SubscribingFromManyThreadsKeepsEverySubscription) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
-            for (int i = 0; i < 250; ++i) event.Add([&] { ++calls; });
+            for (int i = 0; i < 250; ++i)
+                event.Add([&] { ++calls; });
         });
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     event.Invoke();
     EXPECT_EQ(calls, 1000);
 }

@@ -19,7 +19,8 @@ LogState& State() {
 }
 
 std::string DescribeException(std::exception_ptr error) {
-    if (!error) return "(no exception)";
+    if (!error)
+        return "(no exception)";
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -33,28 +34,40 @@ std::string DescribeException(std::exception_ptr error) {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
-        case LogLevel::Exception: return "Exception";
+        case LogLevel::Info:
+            return "Info";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
+        case LogLevel::Exception:
+            return "Exception";
     }
     return "?";
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Exception(const std::exception& error, std::string_view context) {
     std::string text(context);
-    if (!text.empty()) text += ": ";
+    if (!text.empty())
+        text += ": ";
     text += error.what();
     Write(LogLevel::Exception, text);
 }
 
 void Log::Exception(std::exception_ptr error, std::string_view context) {
     std::string text(context);
-    if (!text.empty()) text += ": ";
+    if (!text.empty())
+        text += ": ";
     text += DescribeException(error);
     Write(LogLevel::Exception, text);
 }
@@ -73,7 +86,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::lock_guard lock(State().mutex);
         std::cerr << "[" << ToString(level) << "] " << entry.message << '\n';
     }
-    for (auto& sink : sinks) sink->Write(entry);
+    for (auto& sink : sinks)
+        sink->Write(entry);
 }
 
 void Log::AddSink(std::shared_ptr<ILogSink> sink) {
@@ -119,7 +133,8 @@ bool CapturingLogSink::Contains(std::string_view text) const {
 
 size_t CapturingLogSink::Count(LogLevel level) const {
     std::lock_guard lock(_mutex);
-    return std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.level == level; });
+    return std::count_if(_entries.begin(), _entries.end(),
+                         [&](const LogEntry& e) { return e.level == level; });
 }
 
 void CapturingLogSink::Clear() {

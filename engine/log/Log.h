@@ -19,7 +19,7 @@ struct LogEntry {
 };
 
 class ILogSink {
-public:
+  public:
     virtual ~ILogSink() = default;
     virtual void Write(const LogEntry& entry) = 0;
 };
@@ -27,7 +27,7 @@ public:
 // The engine's log. Thread-safe; every entry goes to every registered sink. The console sink (standard error)
 // is registered by default and can be switched off, as tests do when they capture lines.
 class Log {
-public:
+  public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
@@ -44,7 +44,7 @@ public:
 
 // Records every entry written while it is alive. For tests.
 class CapturingLogSink : public ILogSink, public std::enable_shared_from_this<CapturingLogSink> {
-public:
+  public:
     void Write(const LogEntry& entry) override;
 
     std::vector<LogEntry> Entries() const;
@@ -55,14 +55,14 @@ public:
     size_t Count(LogLevel level) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex _mutex;
     std::vector<LogEntry> _entries;
 };
 
 // Registers a capturing sink for its lifetime and mutes the console meanwhile.
 class ScopedLogCapture {
-public:
+  public:
     ScopedLogCapture();
     ~ScopedLogCapture();
     ScopedLogCapture(const ScopedLogCapture&) = delete;
@@ -71,7 +71,7 @@ public:
     CapturingLogSink& Sink() { return *_sink; }
     CapturingLogSink* operator->() { return _sink.get(); }
 
-private:
+  private:
     std::shared_ptr<CapturingLogSink> _sink;
 };
 

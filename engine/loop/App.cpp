@@ -21,14 +21,16 @@ constexpr std::chrono::seconds kManualEpoch{1767225600};
 
 std::string MakeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quintavo-app-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create a temporary data folder");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("Cannot create a temporary data folder");
     return pattern;
 }
 
 }  // namespace
 
 App::App(AppOptions options) : _options(std::move(options)) {
-    if (current) throw InvalidOperationError("Only one engine App may exist at a time.");
+    if (current)
+        throw InvalidOperationError("Only one engine App may exist at a time.");
     if (_options.wallClock) {
         _wallClock = _options.wallClock;
         _manualWallClock = std::dynamic_pointer_cast<ManualWallClock>(_wallClock);
@@ -38,9 +40,13 @@ App::App(AppOptions options) : _options(std::move(options)) {
     } else {
         _wallClock = std::make_shared<SystemWallClock>();
     }
-    _random = _options.random ? _options.random
-                              : _options.clock == FrameClock::Manual ? std::make_shared<MersenneRandomSource>(12345u)
-                                                                     : std::make_shared<MersenneRandomSource>();
+    TimeZone zone = _options.timeZone                      ? *_options.timeZone
+                    : _options.clock == FrameClock::Manual ? TimeZone::Utc()
+                                                           : TimeZone::System();
+    _wallTime = std::make_unique<ScopedWallTime>(_wallClock, zone);
+    _random = _options.random                        ? _options.random
+              : _options.clock == FrameClock::Manual ? std::make_shared<MersenneRandomSource>(12345u)
+                                                     : std::make_shared<MersenneRandomSource>();
     if (!_options.dataFolder.empty()) {
         _dataFolder = _options.dataFolder;
     } else if (_options.clock == FrameClock::Manual) {
@@ -64,11 +70,14 @@ App::~App() {
 }
 
 App& App::Current() {
-    if (!current) throw InvalidOperationError("No engine App exists.");
+    if (!current)
+        throw InvalidOperationError("No engine App exists.");
     return *current;
 }
 
-App* App::TryCurrent() { return current; }
+App* App::TryCurrent() {
+    return current;
+}
 
 ThreadPool& App::Workers() {
     if (!_workers) {
@@ -95,7 +104,8 @@ void App::Step() {
 }
 
 void App::Step(float unscaledDeltaTime) {
-    if (!IsMainThread()) throw InvalidOperationError("App::Step must run on the main thread.");
+    if (!IsMainThread())
+        throw InvalidOperationError("App::Step must run on the main thread.");
     _time.unscaledDeltaTime = unscaledDeltaTime;
     _time.deltaTime = unscaledDeltaTime * _time.timeScale;
     _time.time += _time.deltaTime;
@@ -127,7 +137,8 @@ void App::Step(float unscaledDeltaTime) {
 
     if (_behavioursDirty) {
         std::erase(_behaviours, nullptr);
-        for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_behaviourIndex = static_cast<int>(i);
+        for (size_t i = 0; i < _behaviours.size(); ++i)
+            _behaviours[i]->_behaviourIndex = static_cast<int>(i);
         _behavioursDirty = false;
     }
     _graveyard.clear();
@@ -157,7 +168,8 @@ void App::ForEachBehaviour(F&& call) {
     size_t count = _behaviours.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = _behaviours[i];
-        if (!component || !component->_started) continue;
+        if (!component || !component->_started)
+            continue;
         try {
             call(*component);
         } catch (const std::exception& e) {
@@ -168,7 +180,8 @@ void App::ForEachBehaviour(F&& call) {
 
 void App::RunLoopItems(LoopPhase phase) {
     auto& items = _loopItems[static_cast<int>(phase)];
-    if (items.empty()) return;
+    if (items.empty())
+        return;
     auto running = std::move(items);
     items.clear();
     std::vector<std::function<bool()>> kept;
@@ -180,7 +193,8 @@ void App::RunLoopItems(LoopPhase phase) {
             Log::Exception(e, "Frame loop item");
             again = false;
         }
-        if (again) kept.push_back(std::move(item));
+        if (again)
+            kept.push_back(std::move(item));
     }
     // Items added during the pass run from the next frame, after the kept ones.
     kept.insert(kept.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
@@ -199,15 +213,18 @@ void App::RunPendingStarts() {
     auto pending = std::move(_pendingStarts);
     _pendingStarts.clear();
     for (auto& weak : pending)
-        if (auto object = weak.lock()) static_cast<Component&>(*object).RunStart();
+        if (auto object = weak.lock())
+            static_cast<Component&>(*object).RunStart();
 }
 
 void App::AdvanceRoutines(bool endOfFrame) {
-    if (_routineHosts.empty()) return;
+    if (_routineHosts.empty())
+        return;
     auto hosts = _routineHosts;
     for (auto& weak : hosts) {
         auto object = weak.lock();
-        if (!object || object->IsDestroyed()) continue;
+        if (!object || object->IsDestroyed())
+            continue;
         auto& component = static_cast<Component&>(*object);
         if (endOfFrame)
             component._routines.AdvanceEndOfFrame();
@@ -221,7 +238,8 @@ void App::AdvanceRoutines(bool endOfFrame) {
 }
 
 void App::ProcessScheduledDestroys() {
-    if (_scheduledDestroys.empty()) return;
+    if (_scheduledDestroys.empty())
+        return;
     auto scheduled = std::move(_scheduledDestroys);
     _scheduledDestroys.clear();
     for (auto& entry : scheduled) {
@@ -229,7 +247,8 @@ void App::ProcessScheduledDestroys() {
             _scheduledDestroys.push_back(std::move(entry));
             continue;
         }
-        if (auto object = entry.object.lock()) Destroy(*object);
+        if (auto object = entry.object.lock())
+            Destroy(*object);
     }
 }
 
@@ -244,11 +263,13 @@ void App::SetFocus(bool focused) {
 
 void App::PassRealTime(double seconds) {
     _time.realtimeSinceStartup += seconds;
-    if (_manualWallClock) _manualWallClock->Advance(std::chrono::duration<double>(seconds));
+    if (_manualWallClock)
+        _manualWallClock->Advance(std::chrono::duration<double>(seconds));
 }
 
 void App::AddLoopItem(LoopPhase phase, std::function<bool()> item) {
-    if (_shuttingDown) return;  // dropping the item ends its wait as cancelled
+    if (_shuttingDown)
+        return;  // dropping the item ends its wait as cancelled
     _loopItems[static_cast<int>(phase)].push_back(std::move(item));
 }
 
@@ -258,18 +279,22 @@ void App::RegisterBehaviour(Component& component) {
 }
 
 void App::UnregisterBehaviour(Component& component) {
-    if (component._behaviourIndex < 0) return;
+    if (component._behaviourIndex < 0)
+        return;
     _behaviours[component._behaviourIndex] = nullptr;
     component._behaviourIndex = -1;
     _behavioursDirty = true;
 }
 
-void App::QueueStart(Component& component) { _pendingStarts.push_back(component.weak_from_this()); }
+void App::QueueStart(Component& component) {
+    _pendingStarts.push_back(component.weak_from_this());
+}
 
 void App::RegisterRoutineHost(Component& component) {
     auto self = component.weak_from_this();
     for (auto& host : _routineHosts)
-        if (!host.owner_before(self) && !self.owner_before(host)) return;
+        if (!host.owner_before(self) && !self.owner_before(host))
+            return;
     _routineHosts.push_back(std::move(self));
 }
 
@@ -277,7 +302,9 @@ void App::ScheduleDestroy(Object& object, float delaySeconds) {
     _scheduledDestroys.push_back({object.weak_from_this(), _time.time + delaySeconds});
 }
 
-void App::Bury(std::shared_ptr<Object> object) { _graveyard.push_back(std::move(object)); }
+void App::Bury(std::shared_ptr<Object> object) {
+    _graveyard.push_back(std::move(object));
+}
 
 void App::Shutdown() {
     _shuttingDown = true;
@@ -291,7 +318,8 @@ void App::Shutdown() {
             any = any || !dropped.empty();
         }
         any = _mainQueue->Drain() > 0 || any;
-        if (!any) break;
+        if (!any)
+            break;
     }
     _workers.reset();
     _mainQueue->Drain();
@@ -300,12 +328,14 @@ void App::Shutdown() {
     _pendingStarts.clear();
     _routineHosts.clear();
     _graveyard.clear();
-    while (!_localOrder.empty()) _localOrder.pop_back();
+    while (!_localOrder.empty())
+        _localOrder.pop_back();
     _locals.clear();
     _scenes.reset();
     _graveyard.clear();
     SetCurrentMainThreadQueue(nullptr);
     PlayerPrefs::Install(_previousPrefs);
+    _wallTime.reset();
     _prefs.reset();
     if (_ownsDataFolder) {
         std::error_code ignored;

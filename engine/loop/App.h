@@ -17,6 +17,7 @@
 #include "engine/tasks/MainThreadQueue.h"
 #include "engine/tasks/ThreadPool.h"
 #include "engine/time/WallClock.h"
+#include "engine/time/WallTime.h"
 
 namespace engine {
 
@@ -38,24 +39,26 @@ struct AppOptions {
     float fixedDeltaTime = 1.0f / 60.0f;
     // Defaults: a ManualWallClock at 2026-01-01 00:00 UTC for Manual, the system clock otherwise.
     std::shared_ptr<IWallClock> wallClock;
+    // The local time zone DateTime::Now() uses. Default: UTC for Manual, the system's zone otherwise.
+    std::optional<TimeZone> timeZone;
     // Default: seeded with 12345 for Manual, unpredictably otherwise.
     std::shared_ptr<IRandomSource> random;
     std::string productName = "Quintavo";
-    // Where saved data and preferences live. Default: for Manual, a fresh temporary folder removed when the App
-    // ends (pass a folder to keep data across two Apps, as a restart test does); otherwise the user's data
-    // folder for the product.
+    // Where saved data and preferences live. Default: for Manual, a fresh temporary folder removed when the
+    // App ends (pass a folder to keep data across two Apps, as a restart test does); otherwise the user's
+    // data folder for the product.
     std::string dataFolder;
 };
 
-// The running engine: frame loop, scenes, time, main-thread queue, worker threads and the per-App state of the
-// static services. Exactly one App exists at a time; static facades reach it through App::Current().
+// The running engine: frame loop, scenes, time, main-thread queue, worker threads and the per-App state of
+// the static services. Exactly one App exists at a time; static facades reach it through App::Current().
 //
 // One frame (Step) runs, in order: time advances; work posted from other threads runs; Start of components
 // enabled since the last frame; EarlyUpdate systems; awaiting tasks (next-frame yields, delays, conditions);
 // Update of every enabled component; routines; Update systems (tweens); LateUpdate of components; LateUpdate
 // systems; end-of-frame waits; delayed destroys; memory of destroyed objects is released.
 class App {
-public:
+  public:
     explicit App(AppOptions options = {});
     ~App();
     App(const App&) = delete;
@@ -114,7 +117,7 @@ public:
     void ScheduleDestroy(Object& object, float delaySeconds);
     void Bury(std::shared_ptr<Object> object);
 
-private:
+  private:
     template <class F>
     void ForEachBehaviour(F&& call);
     void RunLoopItems(LoopPhase phase);
@@ -128,6 +131,7 @@ private:
     TimeState _time;
     std::shared_ptr<IWallClock> _wallClock;
     std::shared_ptr<ManualWallClock> _manualWallClock;
+    std::unique_ptr<ScopedWallTime> _wallTime;
     std::shared_ptr<IRandomSource> _random;
     std::shared_ptr<MainThreadQueue> _mainQueue;
     std::unique_ptr<ThreadPool> _workers;
@@ -167,7 +171,8 @@ template <class T>
 T& App::Local() {
     auto key = std::type_index(typeid(T));
     auto found = _locals.find(key);
-    if (found != _locals.end()) return *static_cast<T*>(found->second.get());
+    if (found != _locals.end())
+        return *static_cast<T*>(found->second.get());
     auto value = std::make_shared<T>();
     T& result = *value;
     _locals.emplace(key, value);

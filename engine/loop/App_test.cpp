@@ -6,6 +6,7 @@
 
 #include "engine/io/testing/TempFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/DateTime.h"
 
 namespace engine {
 namespace {
@@ -48,7 +49,19 @@ TEST(AppTest, OnlyOneAppAtATimeAndTimeScaleAffectsOnlyScaledTime) {
     EXPECT_EQ(Time::FrameCount(), 1);
     auto before = app.WallClock().UtcNow();
     app.Step(1.0f);
-    EXPECT_EQ(app.WallClock().UtcNow() - before, std::chrono::seconds(1)) << "the manual wall clock follows frames";
+    EXPECT_EQ(app.WallClock().UtcNow() - before, std::chrono::seconds(1))
+        << "the manual wall clock follows frames";
+}
+
+TEST(AppTest, DatesReadTheAppClockInItsZone) {
+    AppOptions options;
+    options.timeZone = TimeZone::Fixed(TimeSpan::FromHours(3));
+    App app(options);
+    DateTime utc = DateTime::UtcNow();
+    EXPECT_EQ(utc, DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(DateTime::Now().Hour(), 3);
+    app.Step(60.0f);
+    EXPECT_EQ(DateTime::UtcNow().Minute(), 1);
 }
 
 }  // namespace

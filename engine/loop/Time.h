@@ -15,7 +15,7 @@ struct TimeState {
 
 // Static access to the current App's frame times.
 class Time {
-public:
+  public:
     static float DeltaTime();
     static float UnscaledDeltaTime();
     static float TimeScale();

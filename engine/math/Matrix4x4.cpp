@@ -19,7 +19,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += (*this)(r, k) * o(k, c);
+            for (int k = 0; k < 4; ++k)
+                sum += (*this)(r, k) * o(k, c);
             out(r, c) = sum;
         }
     return out;

@@ -11,8 +11,10 @@ constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 float Wrap360(float degrees) {
     float r = std::fmod(degrees, 360.0f);
-    if (r < 0) r += 360.0f;
-    if (r >= 360.0f) r -= 360.0f;
+    if (r < 0)
+        r += 360.0f;
+    if (r >= 360.0f)
+        r -= 360.0f;
     return r;
 }
 
@@ -20,7 +22,8 @@ float Wrap360(float degrees) {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     float length = axis.Magnitude();
-    if (length == 0) return Identity();
+    if (length == 0)
+        return Identity();
     Vector3 n = axis / length;
     float half = degrees * kDegToRad * 0.5f;
     float s = std::sin(half);

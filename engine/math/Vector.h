@@ -66,6 +66,8 @@ struct Vector4 {
 };
 
 // True when the two values differ by no more than a small tolerance, as UI layout comparisons need.
-inline bool Approximately(float a, float b, float epsilon = 1e-5f) { return std::fabs(a - b) <= epsilon; }
+inline bool Approximately(float a, float b, float epsilon = 1e-5f) {
+    return std::fabs(a - b) <= epsilon;
+}
 
 }  // namespace engine

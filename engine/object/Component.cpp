@@ -23,11 +23,14 @@ Component::Component(const Component& other) : Object(other), _enabled(other._en
 Component::~Component() = default;
 
 GameObject& Component::GetGameObject() const {
-    if (!_gameObject) throw MissingReferenceError("The component is not attached to a game object.");
+    if (!_gameObject)
+        throw MissingReferenceError("The component is not attached to a game object.");
     return *_gameObject;
 }
 
-Transform& Component::GetTransform() const { return GetGameObject().GetTransform(); }
+Transform& Component::GetTransform() const {
+    return GetGameObject().GetTransform();
+}
 
 const std::string& Component::Name() const {
     return _gameObject ? _gameObject->Name() : Object::Name();
@@ -41,9 +44,11 @@ void Component::SetName(std::string name) {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled) return;
+    if (_enabled == enabled)
+        return;
     _enabled = enabled;
-    if (!_gameObject || !_gameObject->IsLive() || IsDestroyed()) return;
+    if (!_gameObject || !_gameObject->IsLive() || IsDestroyed())
+        return;
     if (enabled) {
         Wake();
         Enable();
@@ -52,17 +57,22 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->IsLive(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->IsLive();
+}
 
 CancellationToken Component::GetCancellationTokenOnDestroy() {
     if (!_destroySource) {
         _destroySource = std::make_unique<CancellationTokenSource>();
-        if (IsDestroyed()) _destroySource->Cancel();
+        if (IsDestroyed())
+            _destroySource->Cancel();
     }
     return _destroySource->Token();
 }
 
-Coroutine Component::StartCoroutine(Routine routine) { return StartCoroutine({}, std::move(routine)); }
+Coroutine Component::StartCoroutine(Routine routine) {
+    return StartCoroutine({}, std::move(routine));
+}
 
 Coroutine Component::StartCoroutine(std::string name, Routine routine) {
     if (!_gameObject || !_gameObject->IsLive() || IsDestroyed()) {
@@ -73,47 +83,63 @@ Coroutine Component::StartCoroutine(std::string name, Routine routine) {
     return _routines.Start(std::move(routine), std::move(name));
 }
 
-void Component::StopCoroutine(const Coroutine& coroutine) { _routines.Stop(coroutine); }
-void Component::StopCoroutine(const Routine& routine) { _routines.Stop(routine); }
-void Component::StopCoroutine(std::string_view name) { _routines.Stop(name); }
-void Component::StopAllCoroutines() { _routines.StopAll(); }
+void Component::StopCoroutine(const Coroutine& coroutine) {
+    _routines.Stop(coroutine);
+}
+void Component::StopCoroutine(const Routine& routine) {
+    _routines.Stop(routine);
+}
+void Component::StopCoroutine(std::string_view name) {
+    _routines.Stop(name);
+}
+void Component::StopAllCoroutines() {
+    _routines.StopAll();
+}
 
 void Component::Wake() {
-    if (_awoken) return;
+    if (_awoken)
+        return;
     _awoken = true;
     Guarded(*this, "Awake", [this] { Awake(); });
 }
 
 void Component::Enable() {
-    if (_enableCalled || IsDestroyed() || _destroying) return;
+    if (_enableCalled || IsDestroyed() || _destroying)
+        return;
     _enableCalled = true;
     App& app = App::Current();
     app.RegisterBehaviour(*this);
-    if (!_started) app.QueueStart(*this);
+    if (!_started)
+        app.QueueStart(*this);
     Guarded(*this, "OnEnable", [this] { OnEnable(); });
 }
 
 void Component::Disable() {
-    if (!_enableCalled) return;
+    if (!_enableCalled)
+        return;
     _enableCalled = false;
     App::Current().UnregisterBehaviour(*this);
     Guarded(*this, "OnDisable", [this] { OnDisable(); });
 }
 
 void Component::RunStart() {
-    if (_started || !_enableCalled || IsDestroyed()) return;
+    if (_started || !_enableCalled || IsDestroyed())
+        return;
     _started = true;
     Guarded(*this, "Start", [this] { Start(); });
 }
 
 void Component::DestroyNow() {
-    if (IsDestroyed() || _destroying) return;
+    if (IsDestroyed() || _destroying)
+        return;
     _destroying = true;
     Disable();
     _routines.StopAll();
-    if (_awoken) Guarded(*this, "OnDestroy", [this] { OnDestroy(); });
+    if (_awoken)
+        Guarded(*this, "OnDestroy", [this] { OnDestroy(); });
     MarkDestroyed();
-    if (_destroySource) _destroySource->Cancel();
+    if (_destroySource)
+        _destroySource->Cancel();
 }
 
 }  // namespace engine

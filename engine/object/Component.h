@@ -15,18 +15,19 @@ class Transform;
 class App;
 
 // A behaviour attached to a game object. The engine calls, on the main thread:
-// - Awake once, when the component first wakes: when it is added to an object that is active in the hierarchy,
+// - Awake once, when the component first wakes: when it is added to an object that is active in the
+// hierarchy,
 //   or when its object first becomes active;
 // - OnEnable each time it becomes enabled and active in the hierarchy, OnDisable when that ends;
 // - Start once, at the start of the first frame after it was first enabled, before its first Update;
 // - Update and LateUpdate once per frame while enabled and active;
 // - OnDestroy when it is destroyed (only if it had woken);
-// - OnApplicationPause and OnApplicationFocus when the application is paused, resumed, or gains or loses focus.
-// Components of templates (objects outside every scene) get no calls until a copy is instantiated.
+// - OnApplicationPause and OnApplicationFocus when the application is paused, resumed, or gains or loses
+// focus. Components of templates (objects outside every scene) get no calls until a copy is instantiated.
 // Copying a component (when a template is instantiated) copies its fields; handles into the template are
 // re-pointed at the copy. Subclasses must be copyable to be instantiated from templates.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& other);
     ~Component() override;
@@ -59,7 +60,7 @@ public:
     void StopCoroutine(std::string_view name);
     void StopAllCoroutines();
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -71,7 +72,7 @@ protected:
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnTransformParentChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class App;

@@ -37,19 +37,26 @@ std::shared_ptr<GameObject> GameObject::CreateTemplate(std::string name) {
     return std::make_shared<GameObject>(std::move(name));
 }
 
-Transform& GameObject::GetTransform() const { return static_cast<Transform&>(*_components.front()); }
+Transform& GameObject::GetTransform() const {
+    return static_cast<Transform&>(*_components.front());
+}
 
 bool GameObject::ActiveInHierarchy() const {
-    if (!_scene) return false;
+    if (!_scene)
+        return false;
     for (const GameObject* object = this; object; object = object->_parent)
-        if (!object->_activeSelf) return false;
+        if (!object->_activeSelf)
+            return false;
     return true;
 }
 
-bool GameObject::IsLive() const { return !IsDestroyed() && _scene && !_scene->IsBuilding() && ActiveInHierarchy(); }
+bool GameObject::IsLive() const {
+    return !IsDestroyed() && _scene && !_scene->IsBuilding() && ActiveInHierarchy();
+}
 
 void GameObject::SetActive(bool active) {
-    if (_activeSelf == active) return;
+    if (_activeSelf == active)
+        return;
     bool wasLive = IsLive();
     _activeSelf = active;
     bool isLive = IsLive();
@@ -64,9 +71,11 @@ void GameObject::Attach(std::shared_ptr<Component> component, Cloner cloner) {
     added._gameObject = this;
     _components.push_back(std::move(component));
     _cloners.push_back(cloner);
-    if (!IsLive()) return;
+    if (!IsLive())
+        return;
     added.Wake();
-    if (added._enabled && IsLive()) added.Enable();
+    if (added._enabled && IsLive())
+        added.Enable();
 }
 
 void GameObject::ReplaceTransform(std::shared_ptr<Transform> transform, Cloner cloner) {
@@ -75,7 +84,8 @@ void GameObject::ReplaceTransform(std::shared_ptr<Transform> transform, Cloner c
     std::shared_ptr<Component> old = std::exchange(_components.front(), transform);
     _cloners.front() = cloner;
     old->MarkDestroyed();
-    if (auto* app = App::TryCurrent()) app->Bury(std::move(old));
+    if (auto* app = App::TryCurrent())
+        app->Bury(std::move(old));
     if (IsLive()) {
         transform->Wake();
         transform->Enable();
@@ -85,13 +95,16 @@ void GameObject::ReplaceTransform(std::shared_ptr<Transform> transform, Cloner c
 void GameObject::ActivateTree() {
     auto components = _components;
     for (auto& component : components) {
-        if (component->IsDestroyed() || !IsLive()) continue;
+        if (component->IsDestroyed() || !IsLive())
+            continue;
         component->Wake();
-        if (component->_enabled && IsLive()) component->Enable();
+        if (component->_enabled && IsLive())
+            component->Enable();
     }
     auto children = _children;
     for (auto& child : children)
-        if (child->IsLive()) child->ActivateTree();
+        if (child->IsLive())
+            child->ActivateTree();
 }
 
 void GameObject::DeactivateTree() {
@@ -102,26 +115,32 @@ void GameObject::DeactivateTree() {
     }
     auto children = _children;
     for (auto& child : children)
-        if (child->_activeSelf) child->DeactivateTree();
+        if (child->_activeSelf)
+            child->DeactivateTree();
 }
 
 void GameObject::DestroyTree() {
     auto components = _components;
-    for (auto& component : components) component->DestroyNow();
+    for (auto& component : components)
+        component->DestroyNow();
     auto children = _children;
-    for (auto& child : children) child->DestroyTree();
+    for (auto& child : children)
+        child->DestroyTree();
     MarkDestroyed();
     _scene = nullptr;
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     _scene = scene;
-    for (auto& child : _children) child->SetSceneRecursive(scene);
+    for (auto& child : _children)
+        child->SetSceneRecursive(scene);
 }
 
 const std::vector<std::shared_ptr<GameObject>>* GameObject::Siblings() const {
-    if (_parent) return &_parent->_children;
-    if (_scene) return &_scene->_roots;
+    if (_parent)
+        return &_parent->_children;
+    if (_scene)
+        return &_scene->_roots;
     return nullptr;
 }
 
@@ -150,7 +169,8 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::shared_ptr<Game
         siblings = &scene->_roots;
     }
     SetSceneRecursive(scene);
-    if (!siblings) return;
+    if (!siblings)
+        return;
     if (index < 0 || index >= static_cast<int>(siblings->size()))
         siblings->push_back(std::move(self));
     else

@@ -15,11 +15,11 @@ namespace engine {
 class Scene;
 class Transform;
 
-// A named object in a scene, with an ordered list of children and components. Its first component is always its
-// Transform. A game object is owned by its parent, or by its scene when it is a root; a template (made with
-// CreateTemplate) belongs to no scene, its components get no lifecycle calls, and Instantiate copies it.
+// A named object in a scene, with an ordered list of children and components. Its first component is always
+// its Transform. A game object is owned by its parent, or by its scene when it is a root; a template (made
+// with CreateTemplate) belongs to no scene, its components get no lifecycle calls, and Instantiate copies it.
 class GameObject final : public Object {
-public:
+  public:
     // Creates an object at the root of the active scene.
     static GameObject& Create(std::string name = "New Game Object");
     // Creates an object under a parent, keeping the parent's scene.
@@ -37,7 +37,8 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
 
-    // Adding a Transform subtype (such as a layout rectangle) replaces the object's Transform, keeping its pose.
+    // Adding a Transform subtype (such as a layout rectangle) replaces the object's Transform, keeping its
+    // pose.
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
 
@@ -59,7 +60,7 @@ public:
     GameObject* Parent() const { return _parent; }
     const std::vector<std::shared_ptr<GameObject>>& Children() const { return _children; }
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
     friend class SceneManager;
@@ -121,7 +122,8 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) return match;
+        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed())
+            return match;
     return nullptr;
 }
 
@@ -136,15 +138,18 @@ std::vector<T*> GameObject::GetComponents() const {
 
 template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
-    if (!includeInactive && !ActiveInHierarchy()) return;
+    if (!includeInactive && !ActiveInHierarchy())
+        return;
     for (const auto& component : _components)
         if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) {
             found.push_back(match);
-            if (firstOnly) return;
+            if (firstOnly)
+                return;
         }
     for (const auto& child : _children) {
         child->CollectInChildren(found, includeInactive, firstOnly);
-        if (firstOnly && !found.empty()) return;
+        if (firstOnly && !found.empty())
+            return;
     }
 }
 
@@ -165,8 +170,10 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const GameObject* object = this; object; object = object->_parent) {
-        if (!includeInactive && !object->ActiveInHierarchy()) continue;
-        if (auto* match = object->GetComponent<T>()) return match;
+        if (!includeInactive && !object->ActiveInHierarchy())
+            continue;
+        if (auto* match = object->GetComponent<T>())
+            return match;
     }
     return nullptr;
 }

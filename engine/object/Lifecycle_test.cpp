@@ -16,14 +16,14 @@ using Calls = std::vector<std::string>;
 
 // Records every lifecycle call, prefixed with a label, into a shared list.
 class Recorder : public Component {
-public:
+  public:
     Recorder() = default;
     Recorder(Calls* calls, std::string label) : calls(calls), label(std::move(label)) {}
 
     Calls* calls = nullptr;
     std::string label;
 
-protected:
+  protected:
     void Awake() override { Record("Awake"); }
     void OnEnable() override { Record("OnEnable"); }
     void Start() override { Record("Start"); }
@@ -33,22 +33,23 @@ protected:
     void OnDestroy() override { Record("OnDestroy"); }
     void OnApplicationPause(bool paused) override { Record(paused ? "Pause" : "Unpause"); }
 
-private:
+  private:
     void Record(const char* call) {
-        if (calls) calls->push_back(label.empty() ? call : label + "." + call);
+        if (calls)
+            calls->push_back(label.empty() ? call : label + "." + call);
     }
 };
 
 // Holds handles to other objects, as a template's fields do.
 class Holder : public Component {
-public:
+  public:
     Ref<GameObject> child;
     Ref<Recorder> recorder;
     Ref<GameObject> outside;
 };
 
 class LifecycleTest : public testing::AppFixture {
-protected:
+  protected:
     Calls calls;
 };
 
@@ -61,8 +62,8 @@ TEST_F(LifecycleTest, RunsCallbacksInEngineOrder) {
     Step();
     object.SetActive(false);
     Destroy(object);
-    EXPECT_EQ(calls, (Calls{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update", "LateUpdate", "OnDisable",
-                            "OnDestroy"}));
+    EXPECT_EQ(calls, (Calls{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update", "LateUpdate",
+                            "OnDisable", "OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesWhenItsAncestorActivates) {

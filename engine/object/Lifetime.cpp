@@ -10,21 +10,25 @@
 namespace engine {
 
 void Destroy(Object* object, float delaySeconds) {
-    if (object) Destroy(*object, delaySeconds);
+    if (object)
+        Destroy(*object, delaySeconds);
 }
 
 void Destroy(Object& object, float delaySeconds) {
-    if (object.IsDestroyed()) return;
+    if (object.IsDestroyed())
+        return;
     if (delaySeconds > 0) {
         App::Current().ScheduleDestroy(object, delaySeconds);
         return;
     }
     App* app = App::TryCurrent();
     if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
-        if (gameObject->IsLive()) gameObject->DeactivateTree();
+        if (gameObject->IsLive())
+            gameObject->DeactivateTree();
         std::shared_ptr<GameObject> owned = gameObject->DetachFromOwner();
         gameObject->DestroyTree();
-        if (owned && app) app->Bury(std::move(owned));
+        if (owned && app)
+            app->Bury(std::move(owned));
         return;
     }
     auto& component = dynamic_cast<Component&>(object);
@@ -33,16 +37,19 @@ void Destroy(Object& object, float delaySeconds) {
         return;
     }
     component.DestroyNow();
-    if (!component._gameObject) return;
+    if (!component._gameObject)
+        return;
     GameObject& owner = *component._gameObject;
     auto found = std::find_if(owner._components.begin(), owner._components.end(),
                               [&](const auto& c) { return c.get() == &component; });
-    if (found == owner._components.end()) return;
+    if (found == owner._components.end())
+        return;
     auto index = found - owner._components.begin();
     std::shared_ptr<Component> owned = std::move(*found);
     owner._components.erase(found);
     owner._cloners.erase(owner._cloners.begin() + index);
-    if (app) app->Bury(std::move(owned));
+    if (app)
+        app->Bury(std::move(owned));
 }
 
 // Copies the hierarchy, re-points handles, then attaches the copy and wakes it.
@@ -61,7 +68,8 @@ GameObject& CloneInto(const GameObject& original, Transform* parent, Scene* scen
             copy->_activeSelf = source._activeSelf;
             copy->_parent = copyParent;
             pairs.push_back({&source, copy});
-            for (const auto& child : source._children) copy->_children.push_back(copyObjects(*child, copy.get()));
+            for (const auto& child : source._children)
+                copy->_children.push_back(copyObjects(*child, copy.get()));
             return copy;
         };
     std::shared_ptr<GameObject> root = copyObjects(original, nullptr);
@@ -80,13 +88,15 @@ GameObject& CloneInto(const GameObject& original, Transform* parent, Scene* scen
     root->SetName(original.Name() + "(Clone)");
     GameObject& result = *root;
     result.AttachTo(parent ? &parent->GetGameObject() : nullptr, scene, std::move(root));
-    if (result.IsLive()) result.ActivateTree();
+    if (result.IsLive())
+        result.ActivateTree();
     return result;
 }
 
 GameObject& Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace) {
     Scene* scene = parent ? parent->GetGameObject().GetScene() : &App::Current().Scenes().ActiveScene();
-    if (!parent || !instantiateInWorldSpace) return CloneInto(original, parent, scene);
+    if (!parent || !instantiateInWorldSpace)
+        return CloneInto(original, parent, scene);
     Vector3 position = original.GetTransform().Position();
     Quaternion rotation = original.GetTransform().Rotation();
     GameObject& copy = CloneInto(original, parent, scene);
@@ -95,7 +105,8 @@ GameObject& Instantiate(const GameObject& original, Transform* parent, bool inst
     return copy;
 }
 
-GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     Scene* scene = parent ? parent->GetGameObject().GetScene() : &App::Current().Scenes().ActiveScene();
     GameObject& copy = CloneInto(original, parent, scene);
     copy.GetTransform().SetPosition(position);
@@ -108,8 +119,10 @@ Task<std::vector<GameObject*>> InstantiateAsync(const GameObject& original, Tran
     Ref<GameObject> source(const_cast<GameObject&>(original));
     Ref<Transform> target(parent);
     co_await NextFrame(token);
-    if (!source) throw MissingReferenceError("The template to instantiate was destroyed.");
-    if (parent && !target) throw MissingReferenceError("The parent to instantiate under was destroyed.");
+    if (!source)
+        throw MissingReferenceError("The template to instantiate was destroyed.");
+    if (parent && !target)
+        throw MissingReferenceError("The parent to instantiate under was destroyed.");
     co_return std::vector<GameObject*>{&Instantiate(*source, target.Get())};
 }
 

@@ -21,16 +21,24 @@ Object::Object(const Object& other)
 
 namespace detail {
 
-CloneContext::CloneContext() : _previous(currentCloneContext) { currentCloneContext = this; }
-CloneContext::~CloneContext() { currentCloneContext = _previous; }
-CloneContext* CloneContext::Current() { return currentCloneContext; }
+CloneContext::CloneContext() : _previous(currentCloneContext) {
+    currentCloneContext = this;
+}
+CloneContext::~CloneContext() {
+    currentCloneContext = _previous;
+}
+CloneContext* CloneContext::Current() {
+    return currentCloneContext;
+}
 
 void CloneContext::Remap() {
     for (RefBase* ref : _refs) {
         auto target = ref->_target.lock();
-        if (!target) continue;
+        if (!target)
+            continue;
         auto found = _map.find(target.get());
-        if (found != _map.end()) ref->_target = found->second;
+        if (found != _map.end())
+            ref->_target = found->second;
     }
     _refs.clear();
 }

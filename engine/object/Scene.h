@@ -16,7 +16,7 @@ class Object;
 
 // A loaded scene: the root objects it owns.
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -29,7 +29,7 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return _roots; }
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
     std::string _name;
@@ -41,11 +41,12 @@ private:
 
 enum class LoadSceneMode { Single, Additive };
 
-// The scenes of the App. A scene is registered with a builder that creates its objects; its build index is its
-// registration order. Loading in Single mode unloads every loaded scene first (objects kept with
-// DontDestroyOnLoad survive in a scene of their own). Before any load the active scene is an empty "Untitled".
+// The scenes of the App. A scene is registered with a builder that creates its objects; its build index is
+// its registration order. Loading in Single mode unloads every loaded scene first (objects kept with
+// DontDestroyOnLoad survive in a scene of their own). Before any load the active scene is an empty
+// "Untitled".
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     SceneManager();
@@ -56,7 +57,8 @@ public:
     Scene& LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     Scene& LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads at the next frame and completes then.
-    Task<> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single, CancellationToken token = {});
+    Task<> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single,
+                          CancellationToken token = {});
     void UnloadScene(Scene& scene);
     Task<> UnloadSceneAsync(int buildIndex);
 
@@ -75,7 +77,7 @@ public:
     // Destroys every scene, the kept objects included. Used when the App ends.
     void UnloadAll();
 
-private:
+  private:
     friend void DontDestroyOnLoad(Object& object);
     struct Registration {
         std::string name;
@@ -91,8 +93,8 @@ private:
     Scene* _active = nullptr;
 };
 
-// Keeps a root object (or the object of a component) alive across scene loads. Non-root objects are refused with
-// a warning.
+// Keeps a root object (or the object of a component) alive across scene loads. Non-root objects are refused
+// with a warning.
 void DontDestroyOnLoad(Object& object);
 
 }  // namespace engine
@@ -105,7 +107,8 @@ template <class T>
 T* SceneManager::FindObjectOfType(bool includeInactive) {
     for (Scene* scene : AllScenes())
         for (const auto& root : scene->Roots())
-            if (T* found = root->template GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = root->template GetComponentInChildren<T>(includeInactive))
+                return found;
     return nullptr;
 }
 

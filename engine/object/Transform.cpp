@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void Transform::SetLocalPosition(Vector3 position) { _localPosition = position; }
+void Transform::SetLocalPosition(Vector3 position) {
+    _localPosition = position;
+}
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
@@ -48,13 +50,15 @@ Transform* Transform::Parent() const {
 
 Transform* Transform::Root() {
     Transform* root = this;
-    while (Transform* parent = root->Parent()) root = parent;
+    while (Transform* parent = root->Parent())
+        root = parent;
     return root;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& object = GetGameObject();
-    if (parent == Parent()) return;
+    if (parent == Parent())
+        return;
     if (!parent && !object.GetScene()) {
         Log::Error("A template object can only be moved under another object: " + object.Name());
         return;
@@ -81,7 +85,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
     }
 
-    for (const auto& component : object.Components()) component->OnTransformParentChanged();
+    for (const auto& component : object.Components())
+        component->OnTransformParentChanged();
     bool isActive = object.ActiveInHierarchy();
     if (!wasActive && isActive)
         object.ActivateTree();
@@ -89,7 +94,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         object.DeactivateTree();
 }
 
-int Transform::ChildCount() const { return static_cast<int>(GetGameObject().Children().size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(GetGameObject().Children().size());
+}
 
 Transform& Transform::GetChild(int index) const {
     const auto& children = GetGameObject().Children();
@@ -117,16 +124,19 @@ Transform* Transform::Find(std::string_view path) const {
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->Parent())
-        if (t == &ancestor) return true;
+        if (t == &ancestor)
+            return true;
     return false;
 }
 
 int Transform::GetSiblingIndex() const {
     const GameObject& object = GetGameObject();
     const auto* siblings = object.Siblings();
-    if (!siblings) return 0;
+    if (!siblings)
+        return 0;
     for (size_t i = 0; i < siblings->size(); ++i)
-        if ((*siblings)[i].get() == &object) return static_cast<int>(i);
+        if ((*siblings)[i].get() == &object)
+            return static_cast<int>(i);
     return 0;
 }
 
@@ -134,12 +144,15 @@ void Transform::SetSiblingIndex(int index) {
     GameObject& object = GetGameObject();
     GameObject* parent = object.Parent();
     Scene* scene = object.GetScene();
-    if (!parent && !scene) return;
+    if (!parent && !scene)
+        return;
     std::shared_ptr<GameObject> self = object.DetachFromOwner();
     object.AttachTo(parent, scene, std::move(self), index);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(-1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(-1);
+}
 
 void Transform::CopyPoseFrom(const Transform& other) {
     _localPosition = other._localPosition;

@@ -11,7 +11,7 @@ namespace engine {
 
 // Position, rotation and scale of a game object, relative to its parent, and the hierarchy operations.
 class Transform : public Component {
-public:
+  public:
     Vector3 LocalPosition() const { return _localPosition; }
     virtual void SetLocalPosition(Vector3 position);
     Quaternion LocalRotation() const { return _localRotation; }
@@ -53,11 +53,11 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-protected:
+  protected:
     // Called after the local pose of a copy or a replaced transform has been set.
     void CopyPoseFrom(const Transform& other);
 
-private:
+  private:
     friend class GameObject;
     Vector3 _localPosition;
     Quaternion _localRotation;

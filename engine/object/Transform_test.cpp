@@ -61,7 +61,8 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndCanBeFoundByPath) {
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTrip) {
-    for (Vector3 angles : {Vector3{0, 0, 0}, Vector3{30, 45, 60}, Vector3{10, 200, 350}, Vector3{0, 0, 270}}) {
+    for (Vector3 angles :
+         {Vector3{0, 0, 0}, Vector3{30, 45, 60}, Vector3{10, 200, 350}, Vector3{0, 0, 270}}) {
         Vector3 back = Quaternion::Euler(angles).EulerAngles();
         Quaternion a = Quaternion::Euler(angles), b = Quaternion::Euler(back);
         // The same rotation: both turn a test vector alike.

@@ -5,7 +5,8 @@
 namespace engine {
 
 int Random::Range(IRandomSource& source, int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Rejection sampling keeps every value equally likely.
     std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
@@ -29,6 +30,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return Range(App::Current().RandomSource(), minInclusive, maxInclusive);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace engine

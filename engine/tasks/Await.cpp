@@ -12,7 +12,8 @@ struct WaitOperation {
     bool done = false;
 
     void Finish(std::exception_ptr error = nullptr) {
-        if (done) return;
+        if (done)
+            return;
         done = true;
         if (error)
             source.TrySetException(error);
@@ -21,28 +22,34 @@ struct WaitOperation {
         registration.Dispose();
     }
     void Cancel() {
-        if (done) return;
+        if (done)
+            return;
         done = true;
         source.TrySetCanceled();
     }
 };
 
 Task<> ScheduleWait(LoopPhase phase, std::function<bool()> isDone, const CancellationToken& token) {
-    if (token.IsCancellationRequested()) return Task<>::FromCanceled();
+    if (token.IsCancellationRequested())
+        return Task<>::FromCanceled();
     App& app = App::Current();
-    if (app.IsShuttingDown()) return Task<>::FromCanceled();
+    if (app.IsShuttingDown())
+        return Task<>::FromCanceled();
     auto operation = std::make_shared<WaitOperation>();
     Task<> task = operation->source.GetTask();
     std::weak_ptr<WaitOperation> weak = operation;
     operation->registration = token.Register([weak] {
         RunOnMainThread([weak] {
-            if (auto op = weak.lock()) op->Cancel();
+            if (auto op = weak.lock())
+                op->Cancel();
         });
     });
     app.AddLoopItem(phase, [operation, isDone = std::move(isDone)] {
-        if (operation->done) return false;
+        if (operation->done)
+            return false;
         try {
-            if (!isDone()) return true;
+            if (!isDone())
+                return true;
         } catch (...) {
             operation->Finish(std::current_exception());
             return false;
@@ -61,18 +68,20 @@ float FrameTime(DelayType type) {
 }  // namespace
 
 Task<> NextFrame(CancellationToken token) {
-    return ScheduleWait(LoopPhase::Update, [] { return true; }, token);
+    return ScheduleWait(
+        LoopPhase::Update, [] { return true; }, token);
 }
 
 Task<> WaitForEndOfFrame(CancellationToken token) {
-    return ScheduleWait(LoopPhase::EndOfFrame, [] { return true; }, token);
+    return ScheduleWait(
+        LoopPhase::EndOfFrame, [] { return true; }, token);
 }
 
 Task<> DelaySeconds(float seconds, DelayType type, CancellationToken token) {
     if (type == DelayType::Realtime) {
         double due = App::Current().GetTime().realtimeSinceStartup + seconds;
-        return ScheduleWait(LoopPhase::Update, [due] { return App::Current().GetTime().realtimeSinceStartup >= due; },
-                            token);
+        return ScheduleWait(
+            LoopPhase::Update, [due] { return App::Current().GetTime().realtimeSinceStartup >= due; }, token);
     }
     auto elapsed = std::make_shared<double>(0);
     return ScheduleWait(
@@ -97,12 +106,15 @@ Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
 }
 
 Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token) {
-    return ScheduleWait(LoopPhase::Update, [predicate = std::move(predicate)] { return !predicate(); }, token);
+    return ScheduleWait(
+        LoopPhase::Update, [predicate = std::move(predicate)] { return !predicate(); }, token);
 }
 
 Task<> AwaitOperation(std::shared_ptr<AsyncOperation> operation, CancellationToken token) {
-    if (!operation) throw ArgumentError("AwaitOperation: no operation.");
-    return ScheduleWait(LoopPhase::Update, [operation] { return operation->IsDone(); }, token);
+    if (!operation)
+        throw ArgumentError("AwaitOperation: no operation.");
+    return ScheduleWait(
+        LoopPhase::Update, [operation] { return operation->IsDone(); }, token);
 }
 
 Task<> WhenAll(std::vector<Task<>> tasks) {
@@ -111,7 +123,8 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
 }
 
 Task<size_t> WhenAny(std::vector<Task<>> tasks) {
-    if (tasks.empty()) throw ArgumentError("WhenAny needs at least one task.");
+    if (tasks.empty())
+        throw ArgumentError("WhenAny needs at least one task.");
     TaskCompletionSource<size_t> first;
     for (size_t i = 0; i < tasks.size(); ++i)
         tasks[i].OnCompleted([first, i]() mutable { first.TrySetResult(i); });
@@ -119,7 +132,9 @@ Task<size_t> WhenAny(std::vector<Task<>> tasks) {
 }
 
 namespace detail {
-void EnqueueOnWorker(std::function<void()> work) { App::Current().Workers().Enqueue(std::move(work)); }
+void EnqueueOnWorker(std::function<void()> work) {
+    App::Current().Workers().Enqueue(std::move(work));
+}
 }  // namespace detail
 
 }  // namespace engine

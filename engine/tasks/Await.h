@@ -28,21 +28,22 @@ Task<> NextFrame(CancellationToken token = {});
 // Completes at the end of the current frame (after LateUpdate), or of the next one outside a frame.
 Task<> WaitForEndOfFrame(CancellationToken token = {});
 // Completes once the given time has passed; a zero or negative delay completes at the next frame.
-Task<> Delay(std::chrono::milliseconds delay, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
+Task<> Delay(std::chrono::milliseconds delay, DelayType type = DelayType::DeltaTime,
+             CancellationToken token = {});
 Task<> Delay(std::chrono::milliseconds delay, CancellationToken token);
 Task<> DelaySeconds(float seconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
-// Completes at the first frame in which the predicate holds (or no longer holds). A throwing predicate faults it.
+// Completes at the first frame in which the predicate holds (or no longer holds). A throwing predicate faults
+// it.
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
 Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token = {});
 // Completes at the first frame in which the operation is done.
 Task<> AwaitOperation(std::shared_ptr<AsyncOperation> operation, CancellationToken token = {});
 
-// Completes when every task has completed: with the first error (in list order) if any faulted, as cancelled if
-// any was cancelled, otherwise with the results in list order.
+// Completes when every task has completed: with the first error (in list order) if any faulted, as cancelled
+// if any was cancelled, otherwise with the results in list order.
 Task<> WhenAll(std::vector<Task<>> tasks);
 template <class T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks);
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks);
 template <class... Tasks>
 Task<> WhenAll(Task<> first, Tasks... rest) {
     return WhenAll(std::vector<Task<>>{std::move(first), std::move(rest)...});
@@ -63,10 +64,12 @@ template <class T>
 Task<> AllCompleted(const std::vector<Task<T>>& tasks) {
     TaskCompletionSource<> all;
     auto remaining = std::make_shared<size_t>(tasks.size());
-    if (tasks.empty()) all.TrySetResult();
+    if (tasks.empty())
+        all.TrySetResult();
     for (const auto& task : tasks)
         task.OnCompleted([remaining, all]() mutable {
-            if (--*remaining == 0) all.TrySetResult();
+            if (--*remaining == 0)
+                all.TrySetResult();
         });
     return all.GetTask();
 }
@@ -75,20 +78,22 @@ Task<> AllCompleted(const std::vector<Task<T>>& tasks) {
 template <class T>
 void ThrowFirstFailure(const std::vector<Task<T>>& tasks) {
     for (const auto& task : tasks)
-        if (task.IsFaulted()) std::rethrow_exception(task.Exception());
+        if (task.IsFaulted())
+            std::rethrow_exception(task.Exception());
     for (const auto& task : tasks)
-        if (task.IsCanceled()) throw OperationCanceledException();
+        if (task.IsCanceled())
+            throw OperationCanceledException();
 }
 }  // namespace detail
 
 template <class T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     co_await detail::AllCompleted(tasks);
     detail::ThrowFirstFailure(tasks);
     std::vector<T> results;
     results.reserve(tasks.size());
-    for (auto& task : tasks) results.push_back(task.GetResult());
+    for (auto& task : tasks)
+        results.push_back(task.GetResult());
     co_return results;
 }
 

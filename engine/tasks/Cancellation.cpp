@@ -10,7 +10,8 @@ void CancellationState::Cancel() {
     std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
     {
         std::lock_guard lock(_mutex);
-        if (_canceled.exchange(true, std::memory_order_acq_rel)) return;
+        if (_canceled.exchange(true, std::memory_order_acq_rel))
+            return;
         callbacks.swap(_callbacks);
     }
     for (auto& [id, callback] : callbacks) {
@@ -43,30 +44,36 @@ void CancellationState::Remove(std::uint64_t id) {
 }  // namespace detail
 
 void CancellationRegistration::Dispose() {
-    if (_id == 0) return;
-    if (auto state = _state.lock()) state->Remove(_id);
+    if (_id == 0)
+        return;
+    if (auto state = _state.lock())
+        state->Remove(_id);
     _state.reset();
     _id = 0;
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
-    if (IsCancellationRequested()) throw OperationCanceledException();
+    if (IsCancellationRequested())
+        throw OperationCanceledException();
 }
 
 CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
-    if (!_state) return {};
+    if (!_state)
+        return {};
     std::uint64_t id = _state->Add(std::move(callback));
     return id == 0 ? CancellationRegistration{} : CancellationRegistration(_state, id);
 }
 
 CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<detail::CancellationState>()) {}
 
-CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens) {
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
+    const std::vector<CancellationToken>& tokens) {
     CancellationTokenSource source;
     std::weak_ptr<detail::CancellationState> weak = source._state;
     for (const auto& token : tokens) {
         source._links.push_back(token.Register([weak] {
-            if (auto state = weak.lock()) state->Cancel();
+            if (auto state = weak.lock())
+                state->Cancel();
         }));
     }
     return source;

@@ -13,7 +13,7 @@ namespace engine {
 namespace detail {
 
 class CancellationState {
-public:
+  public:
     bool IsCanceled() const { return _canceled.load(std::memory_order_acquire); }
     // Runs every registered callback once, in registration order, on the calling thread.
     void Cancel();
@@ -21,7 +21,7 @@ public:
     std::uint64_t Add(std::function<void()> callback);
     void Remove(std::uint64_t id);
 
-private:
+  private:
     std::mutex _mutex;
     std::atomic<bool> _canceled{false};
     std::uint64_t _nextId = 1;
@@ -32,7 +32,7 @@ private:
 
 // Unregisters its callback when disposed or destroyed. Move-only.
 class CancellationRegistration {
-public:
+  public:
     CancellationRegistration() = default;
     CancellationRegistration(std::weak_ptr<detail::CancellationState> state, std::uint64_t id)
         : _state(std::move(state)), _id(id) {}
@@ -50,14 +50,14 @@ public:
 
     void Dispose();
 
-private:
+  private:
     std::weak_ptr<detail::CancellationState> _state;
     std::uint64_t _id = 0;
 };
 
 // A token that observes one cancellation source. The default token can never be cancelled.
 class CancellationToken {
-public:
+  public:
     CancellationToken() = default;
     static CancellationToken None() { return {}; }
 
@@ -68,9 +68,11 @@ public:
     // Calls the callback when the token is cancelled (at once when it already is).
     [[nodiscard]] CancellationRegistration Register(std::function<void()> callback) const;
 
-    friend bool operator==(const CancellationToken& a, const CancellationToken& b) { return a._state == b._state; }
+    friend bool operator==(const CancellationToken& a, const CancellationToken& b) {
+        return a._state == b._state;
+    }
 
-private:
+  private:
     friend class CancellationTokenSource;
     explicit CancellationToken(std::shared_ptr<detail::CancellationState> state) : _state(std::move(state)) {}
     std::shared_ptr<detail::CancellationState> _state;
@@ -78,7 +80,7 @@ private:
 
 // The owner of a cancellation. Move-only; tokens stay valid after the source is gone.
 class CancellationTokenSource {
-public:
+  public:
     CancellationTokenSource();
     CancellationTokenSource(CancellationTokenSource&&) noexcept = default;
     CancellationTokenSource& operator=(CancellationTokenSource&&) noexcept = default;
@@ -91,10 +93,11 @@ public:
     CancellationToken Token() const { return CancellationToken(_state); }
     bool IsCancellationRequested() const { return _state && _state->IsCanceled(); }
     void Cancel() {
-        if (_state) _state->Cancel();
+        if (_state)
+            _state->Cancel();
     }
 
-private:
+  private:
     std::shared_ptr<detail::CancellationState> _state;
     std::vector<CancellationRegistration> _links;
 };

@@ -16,7 +16,8 @@ std::shared_ptr<MainThreadQueue>& CurrentSlot() {
 void MainThreadQueue::Post(std::function<void()> work) {
     {
         std::lock_guard lock(_mutex);
-        if (_closed) return;
+        if (_closed)
+            return;
         _work.push_back(std::move(work));
     }
     _posted.notify_all();

@@ -13,22 +13,22 @@ namespace engine {
 // The queue through which work from other threads reaches the main thread. The App drains it at the start of
 // every frame; tests that wait for a worker block on WaitForWork instead of sleeping.
 class MainThreadQueue {
-public:
+  public:
     MainThreadQueue() : _mainThread(std::this_thread::get_id()) {}
 
     bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
 
     // Thread-safe. Work posted after Close is dropped.
     void Post(std::function<void()> work);
-    // Runs, on the calling (main) thread, the work posted before the call; returns how many ran. A throwing item
-    // is logged and the rest still run.
+    // Runs, on the calling (main) thread, the work posted before the call; returns how many ran. A throwing
+    // item is logged and the rest still run.
     size_t Drain();
     // Blocks until work is queued or the time-out passes; true when work is queued.
     bool WaitForWork(std::chrono::milliseconds timeout);
     bool Empty() const;
     void Close();
 
-private:
+  private:
     std::thread::id _mainThread;
     mutable std::mutex _mutex;
     std::condition_variable _posted;

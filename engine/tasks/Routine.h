@@ -28,10 +28,10 @@ struct WaitWhile {
 struct WaitForEndOfFrame {};
 }  // namespace yield
 
-// An engine routine: a resumable sequence of steps that the engine advances once per frame or after a wait. Copies
-// share one sequence (its identity is used to stop it). A routine cannot be reset.
+// An engine routine: a resumable sequence of steps that the engine advances once per frame or after a wait.
+// Copies share one sequence (its identity is used to stop it). A routine cannot be reset.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -49,7 +49,7 @@ public:
     // The instruction of the last step.
     const Instruction& Current() const;
 
-private:
+  private:
     struct Frame;
     explicit Routine(Handle handle);
     std::shared_ptr<Frame> _frame;
@@ -81,8 +81,8 @@ struct Routine::promise_type {
         return {};
     }
     template <class Op>
-        requires std::is_base_of_v<AsyncOperation, Op>
-    std::suspend_always yield_value(std::shared_ptr<Op> operation) {
+    requires std::is_base_of_v<AsyncOperation, Op> std::suspend_always yield_value(
+        std::shared_ptr<Op> operation) {
         current.value = std::shared_ptr<AsyncOperation>(std::move(operation));
         return {};
     }

@@ -35,10 +35,12 @@ bool Step(RoutineEntry& entry) {
             Log::Exception(e, "Routine");
             return false;
         }
-        if (entry.stopped) return false;
+        if (entry.stopped)
+            return false;
         if (!more) {
             entry.stack.pop_back();
-            if (entry.stack.empty()) return false;
+            if (entry.stack.empty())
+                return false;
             continue;
         }
         const auto& value = top.Current().value;
@@ -58,8 +60,10 @@ bool Step(RoutineEntry& entry) {
 
 bool IsReady(const RoutineEntry& entry, bool endOfFrame) {
     const auto& value = entry.Waiting().value;
-    if (std::holds_alternative<yield::WaitForEndOfFrame>(value)) return endOfFrame;
-    if (endOfFrame || entry.yieldFrame == Time::FrameCount()) return false;
+    if (std::holds_alternative<yield::WaitForEndOfFrame>(value))
+        return endOfFrame;
+    if (endOfFrame || entry.yieldFrame == Time::FrameCount())
+        return false;
     return std::visit(
         [&](const auto& wait) -> bool {
             using W = std::decay_t<decltype(wait)>;
@@ -88,10 +92,13 @@ bool Coroutine::IsRunning() const {
     return entry && !entry->stopped;
 }
 
-RoutineRunner::~RoutineRunner() { StopAll(); }
+RoutineRunner::~RoutineRunner() {
+    StopAll();
+}
 
 Coroutine RoutineRunner::Start(Routine routine, std::string name) {
-    if (!routine.IsValid()) return {};
+    if (!routine.IsValid())
+        return {};
     auto entry = std::make_shared<RoutineEntry>();
     entry->name = std::move(name);
     entry->stack.push_back(std::move(routine));
@@ -109,32 +116,38 @@ void RoutineRunner::Remove(const std::shared_ptr<RoutineEntry>& entry) {
 }
 
 void RoutineRunner::Stop(const Coroutine& coroutine) {
-    if (auto entry = coroutine._entry.lock()) Remove(entry);
+    if (auto entry = coroutine._entry.lock())
+        Remove(entry);
 }
 
 void RoutineRunner::Stop(const Routine& routine) {
     auto entries = _entries;
     for (auto& entry : entries)
-        if (entry->stack.front().Identity() == routine.Identity()) Remove(entry);
+        if (entry->stack.front().Identity() == routine.Identity())
+            Remove(entry);
 }
 
 void RoutineRunner::Stop(std::string_view name) {
     auto entries = _entries;
     for (auto& entry : entries)
-        if (entry->name == name) Remove(entry);
+        if (entry->name == name)
+            Remove(entry);
 }
 
 void RoutineRunner::StopAll() {
     auto entries = std::move(_entries);
     _entries.clear();
-    for (auto& entry : entries) entry->stopped = true;
+    for (auto& entry : entries)
+        entry->stopped = true;
 }
 
 void RoutineRunner::Advance() {
-    if (_entries.empty()) return;
+    if (_entries.empty())
+        return;
     auto entries = _entries;
     for (auto& entry : entries) {
-        if (entry->stopped) continue;
+        if (entry->stopped)
+            continue;
         bool ready;
         try {
             ready = IsReady(*entry, false);
@@ -143,15 +156,18 @@ void RoutineRunner::Advance() {
             Remove(entry);
             continue;
         }
-        if (ready && !Step(*entry)) Remove(entry);
+        if (ready && !Step(*entry))
+            Remove(entry);
     }
 }
 
 void RoutineRunner::AdvanceEndOfFrame() {
-    if (_entries.empty()) return;
+    if (_entries.empty())
+        return;
     auto entries = _entries;
     for (auto& entry : entries)
-        if (!entry->stopped && IsReady(*entry, true) && !Step(*entry)) Remove(entry);
+        if (!entry->stopped && IsReady(*entry, true) && !Step(*entry))
+            Remove(entry);
 }
 
 }  // namespace engine

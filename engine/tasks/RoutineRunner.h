@@ -15,7 +15,7 @@ struct RoutineEntry;
 
 // The handle of a started routine.
 class Coroutine {
-public:
+  public:
     Coroutine() = default;
     explicit Coroutine(std::weak_ptr<detail::RoutineEntry> entry) : _entry(std::move(entry)) {}
     bool IsRunning() const;
@@ -24,16 +24,17 @@ public:
         return !a._entry.owner_before(b._entry) && !b._entry.owner_before(a._entry);
     }
 
-private:
+  private:
     friend class RoutineRunner;
     std::weak_ptr<detail::RoutineEntry> _entry;
 };
 
 // Runs the routines started on one host. Start runs the first step inside the call; Advance, once per frame
 // after the components' Update, resumes every routine whose wait is over. A yielded routine runs nested: its
-// first step runs at once, and its parent resumes as soon as it ends. A routine that throws is logged and ends.
+// first step runs at once, and its parent resumes as soon as it ends. A routine that throws is logged and
+// ends.
 class RoutineRunner {
-public:
+  public:
     RoutineRunner() = default;
     RoutineRunner(const RoutineRunner&) : RoutineRunner() {}  // a copied host starts with no routines
     RoutineRunner& operator=(const RoutineRunner&) = delete;
@@ -49,7 +50,7 @@ public:
     void Advance();
     void AdvanceEndOfFrame();
 
-private:
+  private:
     void Remove(const std::shared_ptr<detail::RoutineEntry>& entry);
     std::vector<std::shared_ptr<detail::RoutineEntry>> _entries;
 };

@@ -15,14 +15,15 @@ namespace engine {
 namespace {
 
 class RoutineTest : public testing::AppFixture {
-protected:
+  protected:
     Component& Host() {
-        if (!_host) _host = &GameObject::Create("Host").AddComponent<Component>();
+        if (!_host)
+            _host = &GameObject::Create("Host").AddComponent<Component>();
         return *_host;
     }
     std::vector<std::string> steps;
 
-private:
+  private:
     Component* _host = nullptr;
 };
 

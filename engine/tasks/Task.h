@@ -15,8 +15,8 @@ namespace engine {
 
 enum class TaskStatus { Pending, Succeeded, Faulted, Canceled };
 
-// Called with the error of a task that faulted while nobody observed it (awaited it or read its result) by the
-// time its last handle went away. The default handler logs it. Cancellations are never reported.
+// Called with the error of a task that faulted while nobody observed it (awaited it or read its result) by
+// the time its last handle went away. The default handler logs it. Cancellations are never reported.
 using UnobservedTaskExceptionHandler = std::function<void(std::exception_ptr)>;
 void SetUnobservedTaskExceptionHandler(UnobservedTaskExceptionHandler handler);
 void ReportUnobservedTaskException(std::exception_ptr error);
@@ -29,12 +29,13 @@ namespace detail {
 // The shared completion state of a task. Touched only on the main thread; completion from other threads is
 // posted there first (see TaskCompletionSource).
 class TaskStateBase {
-public:
+  public:
     TaskStateBase() = default;
     TaskStateBase(const TaskStateBase&) = delete;
     TaskStateBase& operator=(const TaskStateBase&) = delete;
     ~TaskStateBase() {
-        if (_status == TaskStatus::Faulted && !_observed) ReportUnobservedTaskException(_error);
+        if (_status == TaskStatus::Faulted && !_observed)
+            ReportUnobservedTaskException(_error);
     }
 
     TaskStatus Status() const { return _status; }
@@ -64,7 +65,8 @@ public:
     void RunContinuations() {
         auto continuations = std::move(_continuations);
         _continuations.clear();
-        for (auto& continuation : continuations) continuation();
+        for (auto& continuation : continuations)
+            continuation();
     }
 
     std::exception_ptr Error() {
@@ -74,15 +76,18 @@ public:
 
     void ThrowIfFailed() {
         _observed = true;
-        if (_status == TaskStatus::Faulted) std::rethrow_exception(_error);
-        if (_status == TaskStatus::Canceled) throw OperationCanceledException();
-        if (_status == TaskStatus::Pending) throw InvalidOperationError("The task has not completed.");
+        if (_status == TaskStatus::Faulted)
+            std::rethrow_exception(_error);
+        if (_status == TaskStatus::Canceled)
+            throw OperationCanceledException();
+        if (_status == TaskStatus::Pending)
+            throw InvalidOperationError("The task has not completed.");
     }
 
-protected:
+  protected:
     void MarkSucceeded() { _status = TaskStatus::Succeeded; }
 
-private:
+  private:
     TaskStatus _status = TaskStatus::Pending;
     std::exception_ptr _error;
     bool _observed = false;
@@ -91,7 +96,7 @@ private:
 
 template <class T>
 class TaskState : public TaskStateBase {
-public:
+  public:
     template <class U>
     void SetValue(U&& value) {
         _value.emplace(std::forward<U>(value));
@@ -106,13 +111,13 @@ public:
         return std::move(*_value);
     }
 
-private:
+  private:
     std::optional<T> _value;
 };
 
 template <>
 class TaskState<void> : public TaskStateBase {
-public:
+  public:
     void SetValue() { MarkSucceeded(); }
     void Value() { ThrowIfFailed(); }
     void TakeValue() { ThrowIfFailed(); }
@@ -175,12 +180,12 @@ struct TaskAwaiter {
 }  // namespace detail
 
 // An awaitable result on the main thread, built on C++20 coroutines. A coroutine returning Task runs at once,
-// inside the call, up to its first suspension; continuations of an awaiting coroutine run inside the call that
-// completes the task. A task whose handle is dropped keeps running ("fire and forget"); if it then faults, the
-// fault goes to the unobserved-exception handler.
+// inside the call, up to its first suspension; continuations of an awaiting coroutine run inside the call
+// that completes the task. A task whose handle is dropped keeps running ("fire and forget"); if it then
+// faults, the fault goes to the unobserved-exception handler.
 template <class T>
 class Task {
-public:
+  public:
     using promise_type = detail::TaskPromise<T>;
     using ValueType = T;
 
@@ -198,15 +203,12 @@ public:
         return Task(std::move(state));
     }
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(U value) {
+    requires(!std::is_void_v<U>) static Task FromResult(U value) {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->SetValue(std::move(value));
         return Task(std::move(state));
     }
-    static Task CompletedTask()
-        requires std::is_void_v<T>
-    {
+    static Task CompletedTask() requires std::is_void_v<T> {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->SetValue();
         return Task(std::move(state));
@@ -222,16 +224,18 @@ public:
     // The error of a faulted task (observes it), or null.
     std::exception_ptr Exception() const { return _state ? _state->Error() : nullptr; }
 
-    // The result of a completed task; rethrows its error, throws OperationCanceledException when cancelled and
-    // InvalidOperationError while it is pending.
+    // The result of a completed task; rethrows its error, throws OperationCanceledException when cancelled
+    // and InvalidOperationError while it is pending.
     decltype(auto) GetResult() const {
-        if (!_state) throw InvalidOperationError("The task is empty.");
+        if (!_state)
+            throw InvalidOperationError("The task is empty.");
         return _state->Value();
     }
 
     // Calls the callback once the task has completed (at once if it has).
     void OnCompleted(std::function<void()> callback) const {
-        if (!_state) throw InvalidOperationError("The task is empty.");
+        if (!_state)
+            throw InvalidOperationError("The task is empty.");
         _state->OnCompleted(std::move(callback));
     }
 
@@ -241,9 +245,10 @@ public:
     auto operator co_await() const& { return detail::TaskAwaiter<T, false>{Checked()}; }
     auto operator co_await() && { return detail::TaskAwaiter<T, true>{Checked()}; }
 
-private:
+  private:
     const std::shared_ptr<detail::TaskState<T>>& Checked() const {
-        if (!_state) throw InvalidOperationError("Awaiting an empty task.");
+        if (!_state)
+            throw InvalidOperationError("Awaiting an empty task.");
         return _state;
     }
     std::shared_ptr<detail::TaskState<T>> _state;
@@ -254,7 +259,9 @@ template <class T>
 Task<T> TaskPromise<T>::get_return_object() {
     return Task<T>(this->state);
 }
-inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(state); }
+inline Task<void> TaskPromise<void>::get_return_object() {
+    return Task<void>(state);
+}
 }  // namespace detail
 
 }  // namespace engine

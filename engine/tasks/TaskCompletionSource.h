@@ -14,16 +14,16 @@ namespace engine {
 // goes away without completing it, its task ends as cancelled, so nothing awaits it forever.
 template <class T = void>
 class TaskCompletionSource {
-public:
+  public:
     TaskCompletionSource() : _core(std::make_shared<Core>()) {}
 
     Task<T> GetTask() const { return Task<T>(_core->state); }
     bool IsCompleted() const { return _core->claimed.load(std::memory_order_acquire); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
-        if (!_core->Claim()) return false;
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
+        if (!_core->Claim())
+            return false;
         _core->Deliver([state = _core->state, value = std::move(value)]() mutable {
             state->SetValue(std::move(value));
             state->RunContinuations();
@@ -31,10 +31,9 @@ public:
         return true;
     }
 
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
-        if (!_core->Claim()) return false;
+    bool TrySetResult() requires std::is_void_v<T> {
+        if (!_core->Claim())
+            return false;
         _core->Deliver([state = _core->state] {
             state->SetValue();
             state->RunContinuations();
@@ -43,7 +42,8 @@ public:
     }
 
     bool TrySetException(std::exception_ptr error) {
-        if (!_core->Claim()) return false;
+        if (!_core->Claim())
+            return false;
         _core->Deliver([state = _core->state, error] {
             state->SetError(error);
             state->RunContinuations();
@@ -52,30 +52,35 @@ public:
     }
 
     bool TrySetCanceled() {
-        if (!_core->Claim()) return false;
+        if (!_core->Claim())
+            return false;
         _core->Cancel();
         return true;
     }
 
     template <class... U>
     void SetResult(U&&... value) {
-        if (!TrySetResult(std::forward<U>(value)...)) throw InvalidOperationError("The task was already completed.");
+        if (!TrySetResult(std::forward<U>(value)...))
+            throw InvalidOperationError("The task was already completed.");
     }
     void SetException(std::exception_ptr error) {
-        if (!TrySetException(std::move(error))) throw InvalidOperationError("The task was already completed.");
+        if (!TrySetException(std::move(error)))
+            throw InvalidOperationError("The task was already completed.");
     }
     void SetCanceled() {
-        if (!TrySetCanceled()) throw InvalidOperationError("The task was already completed.");
+        if (!TrySetCanceled())
+            throw InvalidOperationError("The task was already completed.");
     }
 
-private:
+  private:
     struct Core {
         std::shared_ptr<detail::TaskState<T>> state = std::make_shared<detail::TaskState<T>>();
         std::weak_ptr<MainThreadQueue> queue = CurrentMainThreadQueue();
         std::atomic<bool> claimed{false};
 
         ~Core() {
-            if (Claim()) Cancel();
+            if (Claim())
+                Cancel();
         }
         bool Claim() { return !claimed.exchange(true, std::memory_order_acq_rel); }
         void Cancel() {

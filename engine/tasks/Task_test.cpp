@@ -18,9 +18,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Task<int> Add(Task<int> a, int b) { co_return co_await a + b; }
+Task<int> Add(Task<int> a, int b) {
+    co_return co_await a + b;
+}
 
-Task<std::string> Echo(std::string text) { co_return text; }
+Task<std::string> Echo(std::string text) {
+    co_return text;
+}
 
 Task<> Fail(std::string message) {
     throw std::runtime_error(message);
@@ -54,7 +58,10 @@ TEST(TaskTest, ErrorsPropagateThroughAwaitsAndCancellationIsNotAFault) {
     EXPECT_TRUE(failing.IsFaulted());
     EXPECT_THROW(failing.GetResult(), std::runtime_error);
 
-    auto canceled = []() -> Task<> { throw OperationCanceledException(); co_return; }();
+    auto canceled = []() -> Task<> {
+        throw OperationCanceledException();
+        co_return;
+    }();
     EXPECT_TRUE(canceled.IsCanceled());
     EXPECT_THROW(canceled.GetResult(), OperationCanceledException);
 }
@@ -85,7 +92,11 @@ TEST(TaskTest, ForgottenFaultReachesTheUnobservedHandler) {
         Task<> observed = Fail("seen");
         EXPECT_TRUE(observed.Exception());
     }
-    []() -> Task<> { throw OperationCanceledException(); co_return; }().Forget();
+    []() -> Task<> {
+        throw OperationCanceledException();
+        co_return;
+    }()
+                .Forget();
     EXPECT_TRUE(reported.empty());
 }
 
@@ -174,7 +185,8 @@ TEST_F(AwaitTest, WaitUntilChecksFromTheNextFrameOn) {
 
     int checks = 0;
     Task<> failing = WaitWhile([&]() -> bool {
-        if (++checks == 3) throw std::runtime_error("condition broke");
+        if (++checks == 3)
+            throw std::runtime_error("condition broke");
         return true;
     });
     Steps(3);

@@ -5,7 +5,8 @@
 namespace engine {
 
 ThreadPool::ThreadPool(unsigned threads) {
-    for (unsigned i = 0; i < threads; ++i) _threads.emplace_back([this] { Work(); });
+    for (unsigned i = 0; i < threads; ++i)
+        _threads.emplace_back([this] { Work(); });
 }
 
 ThreadPool::~ThreadPool() {
@@ -14,7 +15,8 @@ ThreadPool::~ThreadPool() {
         _stopping = true;
     }
     _ready.notify_all();
-    for (auto& thread : _threads) thread.join();
+    for (auto& thread : _threads)
+        thread.join();
 }
 
 void ThreadPool::Enqueue(std::function<void()> work) {
@@ -31,7 +33,8 @@ void ThreadPool::Work() {
         {
             std::unique_lock lock(_mutex);
             _ready.wait(lock, [&] { return _stopping || !_queue.empty(); });
-            if (_queue.empty()) return;
+            if (_queue.empty())
+                return;
             work = std::move(_queue.front());
             _queue.pop_front();
         }

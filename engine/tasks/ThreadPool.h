@@ -11,7 +11,7 @@ namespace engine {
 
 // A fixed set of worker threads. Destroying the pool finishes the queued work and joins every thread.
 class ThreadPool {
-public:
+  public:
     explicit ThreadPool(unsigned threads);
     ~ThreadPool();
     ThreadPool(const ThreadPool&) = delete;
@@ -19,7 +19,7 @@ public:
 
     void Enqueue(std::function<void()> work);
 
-private:
+  private:
     void Work();
 
     std::mutex _mutex;

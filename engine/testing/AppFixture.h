@@ -10,7 +10,7 @@ namespace engine::testing {
 
 // A fresh App with the manual clock for every test. Step runs frames of 1/60 s unless told otherwise.
 class AppFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit AppFixture(AppOptions options = {}) : app(std::make_unique<App>(std::move(options))) {}
@@ -20,7 +20,8 @@ protected:
 
     void Step(float seconds = kFrame) { app->Step(seconds); }
     void Steps(int frames, float seconds = kFrame) {
-        for (int i = 0; i < frames; ++i) app->Step(seconds);
+        for (int i = 0; i < frames; ++i)
+            app->Step(seconds);
     }
     // Runs frames until the condition holds, blocking on work posted from other threads (never sleeping).
     // Fails the test after maxFrames frames.

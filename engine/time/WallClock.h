@@ -5,23 +5,23 @@
 
 namespace engine {
 
-// The wall clock the game reads "now" from. The App owns one; tests install a ManualWallClock so that both the
-// frame clock and the calendar are under their control.
+// The wall clock the game reads "now" from. The App owns one; tests install a ManualWallClock so that both
+// the frame clock and the calendar are under their control.
 class IWallClock {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
     virtual ~IWallClock() = default;
     virtual TimePoint UtcNow() const = 0;
 };
 
 class SystemWallClock final : public IWallClock {
-public:
+  public:
     TimePoint UtcNow() const override { return std::chrono::system_clock::now(); }
 };
 
 // A clock that moves only when told to. Thread-safe.
 class ManualWallClock final : public IWallClock {
-public:
+  public:
     explicit ManualWallClock(TimePoint start = TimePoint{}) : _now(start) {}
     TimePoint UtcNow() const override {
         std::lock_guard lock(_mutex);
@@ -37,7 +37,7 @@ public:
         _now += std::chrono::duration_cast<std::chrono::system_clock::duration>(by);
     }
 
-private:
+  private:
     mutable std::mutex _mutex;
     TimePoint _now;
 };
