@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Saves.pb.h"
+#include "engine/time/DateTime.h"
 #include "model/progress/ILevelProgressData.h"
 
 namespace com::orvanta::quintavo {
@@ -51,22 +52,27 @@ private:
     ProgressData* _progress;
 };
 
-// A daily level: the date's stored level progress, so time written here lands in the saved calendar, and the
-// date's completed-level count at the time the level was prepared. The level progress must outlive this view.
+// A daily level: the date's stored level progress, looked up on each use, so time written here lands in the
+// saved calendar; and the date's completed-level count when the view was made (-1 for a date without entry).
+// Once the date has no stored level progress (it was completed), reads and writes go to a detached record of
+// the view's own, as they would to the record that left the calendar.
 class DailyDateLevelProgress final : public ASavedLevelProgress {
 public:
-    DailyDateLevelProgress(ThemeLevelProgressData& currentLevelProgress, int32_t progress)
-        : _level(&currentLevelProgress), _progress(progress) {}
+    DailyDateLevelProgress(DailyProgressData& daily, engine::DateTime date);
     int32_t Progress() const { return _progress; }
-    ThemeLevelProgressData& CurrentLevelProgress() const { return *_level; }
 
 protected:
-    const ThemeLevelProgressData& Level() const override { return *_level; }
-    ThemeLevelProgressData& MutableLevel() override { return *_level; }
+    const ThemeLevelProgressData& Level() const override;
+    ThemeLevelProgressData& MutableLevel() override;
 
 private:
-    ThemeLevelProgressData* _level;
+    DailyDateProgress* StoredEntry() const;
+
+    DailyProgressData* _daily;
+    int32_t _monthKey;
+    int32_t _dayKey;
     int32_t _progress;
+    ThemeLevelProgressData _detached;
 };
 
 }  // namespace com::orvanta::quintavo

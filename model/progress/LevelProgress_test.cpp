@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/progress/DailyProgress.h"
 #include "model/progress/ThemeLevelProgress.h"
 
 namespace {
@@ -54,17 +55,33 @@ TEST(ProgressDataLevelProgress, FlagsStartFalseAreNeverSavedAndCompletedStaysFal
 }
 
 TEST(DailyDateLevelProgress, TimeLandsInTheDatesStoredLevelProgress) {
-    pb::MonthDailyData month;
-    auto& entry = (*month.mutable_inprogressdates())[132645642];
-    entry.set_progress(1);
-    entry.mutable_currentlevelprogress()->set_countoflevelrestarts(3);
+    const engine::DateTime day(2024, 3, 10);
+    pb::DailyProgressData daily;
+    pb::GetLevelProgressDataByDate(daily, day)->set_countoflevelrestarts(3);
+    pb::UpProgressByDate(daily, day);
 
-    pb::DailyDateLevelProgress view(*entry.mutable_currentlevelprogress(), entry.progress());
-    view.SetTimeSpent(12);
-    EXPECT_EQ(month.inprogressdates().at(132645642).currentlevelprogress().timespent(), 12);
-    EXPECT_EQ(view.TryCount(), 3);
+    pb::DailyDateLevelProgress view(daily, day);
     EXPECT_EQ(view.Progress(), 1);
+    view.SetTimeSpent(12);
+    EXPECT_EQ(pb::GetLevelProgressDataByDate(daily, day)->timespent(), 12);
+    EXPECT_EQ(view.TryCount(), 3);
     EXPECT_FALSE(view.IsCompleted());
+
+    pb::ResetLevelProgress(daily, day);
+    EXPECT_EQ(view.TimeSpent(), 0);
+}
+
+TEST(DailyDateLevelProgress, ACompletedDateDetachesTheView) {
+    const engine::DateTime day(2024, 3, 11);
+    pb::DailyProgressData daily;
+    pb::GetLevelProgressDataByDate(daily, day)->set_timespent(40);
+    pb::DailyDateLevelProgress view(daily, day);
+    pb::AddCompletedDate(daily, day);
+
+    view.SetTimeSpent(41);
+    EXPECT_EQ(view.TimeSpent(), 41);
+    EXPECT_EQ(pb::GetLevelProgressDataByDate(daily, day), nullptr);
+    EXPECT_EQ(pb::DailyDateLevelProgress(daily, engine::DateTime(2030, 1, 1)).Progress(), -1);
 }
 
 }  // namespace
