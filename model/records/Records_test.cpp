@@ -2,7 +2,9 @@
 
 #include "engine/json/Json.h"
 
+#include "model/leaderboard/LeaderboardPlayerData.h"
 #include "model/records/ChangeFontHelper.h"
+#include "model/records/NotificationInfo.h"
 #include "model/records/QuestionData.h"
 #include "model/records/ReactThemeLevel.h"
 
@@ -90,6 +92,22 @@ TEST(ReactThemeLevel, WritesUnderTheSameKeys) {
     EXPECT_EQ(back.Words[0].Mask, "*");
     EXPECT_EQ(back.Words[1].Mask, std::nullopt);
     EXPECT_TRUE(back.HasFactTabImg);
+}
+
+TEST(NotificationInfo, TextFormIsTheNotificationsOwn) {
+    struct Notification {
+        std::string ToString() const { return "[Notification] Fire time : 2024:03:10 09:00"; }
+    };
+    Client::Scripts::Data::Notifications::NotificationInfo<Notification> info;
+    info.NotificationId = Client::Scripts::Data::Notifications::NotificationId::Helper;
+    EXPECT_EQ(info.ToString(), "[Notification] Fire time : 2024:03:10 09:00");
+}
+
+TEST(LeaderboardPlayerData, StartsEmpty) {
+    const pb::LeaderboardPlayerData row;
+    EXPECT_EQ(row.Place, 0);
+    EXPECT_FALSE(row.IsBot);
+    EXPECT_EQ(row.PlayerShortClassIcon.Icon, "");
 }
 
 }  // namespace
