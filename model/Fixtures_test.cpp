@@ -37,8 +37,9 @@ TEST(Fixtures, ProgressDataEncodedByProtocParsesToItsValues) {
     EXPECT_FALSE(progress.has_progressmeta());
 
     const auto& level = progress.currentlevelprogress();
-    EXPECT_EQ(std::vector<int>(level.completedlettersindexes().begin(), level.completedlettersindexes().end()),
-              (std::vector<int>{3, 7, 12}));
+    EXPECT_EQ(
+        std::vector<int>(level.completedlettersindexes().begin(), level.completedlettersindexes().end()),
+        (std::vector<int>{3, 7, 12}));
     EXPECT_EQ(level.filledletters().at(5), "K");
     EXPECT_EQ(level.caretletterindexinword(), 1);
     EXPECT_EQ(level.wordindex(), 4);

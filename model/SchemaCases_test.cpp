@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CpaAnalyticsData.pb.h"
 #include "DailyGoals.pb.h"
 #include "Leaderboard.pb.h"
 #include "Levels.pb.h"
@@ -18,7 +19,6 @@
 #include "Themes/ThemeBooks.pb.h"
 #include "Themes/ThemeData.pb.h"
 #include "User.pb.h"
-#include "CpaAnalyticsData.pb.h"
 #include "model/testing/ProtoTesting.h"
 
 namespace {
@@ -83,8 +83,10 @@ TEST(Encoding, RepeatedNumbersAreWrittenPackedAndReadInBothForms) {
     level.add_completedlettersindexes(12);
     EXPECT_EQ(Hex(level.SerializeAsString()), "0a 03 03 07 0c");
 
-    const auto unpacked = Parse<pb::ThemeLevelProgressData>(Wire().Varint(1, 3).Varint(1, 7).Varint(1, 12).Str());
-    EXPECT_EQ(std::vector<int>(unpacked.completedlettersindexes().begin(), unpacked.completedlettersindexes().end()),
+    const auto unpacked =
+        Parse<pb::ThemeLevelProgressData>(Wire().Varint(1, 3).Varint(1, 7).Varint(1, 12).Str());
+    EXPECT_EQ(std::vector<int>(unpacked.completedlettersindexes().begin(),
+                               unpacked.completedlettersindexes().end()),
               (std::vector<int>{3, 7, 12}));
 }
 
@@ -170,7 +172,7 @@ TEST(Merging, NonDefaultScalarsReplaceAndSubMessagesMerge) {
 // The goals of the day and the classes keep their order in a repeated entry field. Another writer may hold
 // them in a real map<int32, message>; both forms must read each other's bytes.
 class MapEntryForms : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // The map form of both fields, as a map-based writer declares them (values as bytes: a message value
         // is length-delimited either way).

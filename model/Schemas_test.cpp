@@ -1,5 +1,5 @@
-// Wire layout of every schema file: field numbers and wire types, byte-exact round trips, unknown fields kept,
-// and the files' imports, message order and enumerations.
+// Wire layout of every schema file: field numbers and wire types, byte-exact round trips, unknown fields
+// kept, and the files' imports, message order and enumerations.
 #include <gtest/gtest.h>
 
 #include <google/protobuf/descriptor.h>
@@ -40,7 +40,9 @@ struct MessageCase {
     std::vector<uint32_t> tags;  // one per field, in field-number order
 };
 
-void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.prototype->GetTypeName(); }
+void PrintTo(const MessageCase& c, std::ostream* out) {
+    *out << c.prototype->GetTypeName();
+}
 
 const std::vector<MessageCase>& MessageCases() {
     static const std::vector<MessageCase> cases = {
@@ -90,8 +92,7 @@ const std::vector<MessageCase>& MessageCases() {
         {&pb::ThemesData::default_instance(), {10, 16, 24, 32, 42, 50, 58, 64, 72, 80, 88, 96, 104, 114}},
         {&pb::ThemesMapping::default_instance(), {8, 16, 24}},
         // Themes/ThemeBooks.proto
-        {&pb::BooksTheme::default_instance(),
-         {8, 18, 24, 34, 42, 50, 58, 66, 74, 82, 90, 96, 106, 112, 122}},
+        {&pb::BooksTheme::default_instance(), {8, 18, 24, 34, 42, 50, 58, 66, 74, 82, 90, 96, 106, 112, 122}},
         {&pb::ThemesBooks::default_instance(), {8, 16, 32, 42, 66, 72}},
         {&pb::ProgressBook::default_instance(), {10, 16, 24, 32, 42, 50, 82}},
         // Themes/ThemeDaily.proto
@@ -149,11 +150,11 @@ TEST(Schemas, EveryMessageOfEveryFileHasACase) {
         covered.push_back(c.prototype->GetDescriptor()->full_name());
     }
     const google::protobuf::FileDescriptor* files[] = {
-        pb::ActualThemesList::descriptor()->file(),  pb::ProgressData::descriptor()->file(),
-        pb::QuizData::descriptor()->file(),          pb::QuizProgressData::descriptor()->file(),
-        pb::DailyGoalsConfig::descriptor()->file(),  pb::LeaderBoardDataProgress::descriptor()->file(),
-        pb::UserData::descriptor()->file(),          pb::CpaAnalyticsData::descriptor()->file(),
-        pb::ThemesData::descriptor()->file(),        pb::BooksTheme::descriptor()->file(),
+        pb::ActualThemesList::descriptor()->file(), pb::ProgressData::descriptor()->file(),
+        pb::QuizData::descriptor()->file(),         pb::QuizProgressData::descriptor()->file(),
+        pb::DailyGoalsConfig::descriptor()->file(), pb::LeaderBoardDataProgress::descriptor()->file(),
+        pb::UserData::descriptor()->file(),         pb::CpaAnalyticsData::descriptor()->file(),
+        pb::ThemesData::descriptor()->file(),       pb::BooksTheme::descriptor()->file(),
         pb::DailyTheme::descriptor()->file(),
     };
     for (const auto* file : files) {
@@ -234,7 +235,8 @@ TEST(Schemas, FilesHaveTheirImportsMessagesAndEnumsInOrder) {
                   c.imports);
         EXPECT_EQ(Names(c.file->message_type_count(), [&](int i) { return c.file->message_type(i)->name(); }),
                   c.messages);
-        EXPECT_EQ(Names(c.file->enum_type_count(), [&](int i) { return c.file->enum_type(i)->name(); }), c.enums);
+        EXPECT_EQ(Names(c.file->enum_type_count(), [&](int i) { return c.file->enum_type(i)->name(); }),
+                  c.enums);
     }
 }
 
@@ -255,7 +257,12 @@ TEST(Schemas, EnumerationsHaveTheirValues) {
     const std::vector<std::pair<const google::protobuf::EnumDescriptor*, Values>> cases = {
         {pb::FontSize_descriptor(), {{0, "Default"}, {1, "Middle"}, {2, "Large"}}},
         {pb::KeyboardType_descriptor(),
-         {{0, "QWERTY"}, {1, "QWERTZ"}, {2, "AZERTY"}, {3, "TURKISH_F_IOS"}, {4, "TURKISH_F"}, {5, "TURKISH_Q"}}},
+         {{0, "QWERTY"},
+          {1, "QWERTZ"},
+          {2, "AZERTY"},
+          {3, "TURKISH_F_IOS"},
+          {4, "TURKISH_F"},
+          {5, "TURKISH_Q"}}},
         {pb::GoalType_descriptor(),
          {{0, "basic_levels"},
           {1, "any_levels"},

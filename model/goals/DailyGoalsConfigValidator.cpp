@@ -19,7 +19,9 @@ bool Contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-std::string Name(int goalType) { return MemberName(static_cast<GoalType>(goalType)); }
+std::string Name(int goalType) {
+    return MemberName(static_cast<GoalType>(goalType));
+}
 
 }  // namespace
 
@@ -62,7 +64,8 @@ bool DailyGoalsConfigValidator::Validate(const DailyGoalsConfig* config, std::st
             return Fail(error, "Metric " + Name(metric.type()) +
                                    " does not contain thresholds for all complexity levels.");
         }
-        if (std::any_of(metric.thresholds().begin(), metric.thresholds().end(), [](int t) { return t < 0; })) {
+        if (std::any_of(metric.thresholds().begin(), metric.thresholds().end(),
+                        [](int t) { return t < 0; })) {
             return Fail(error, "Metric " + Name(metric.type()) + " contains negative threshold.");
         }
     }

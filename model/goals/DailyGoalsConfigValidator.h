@@ -9,7 +9,7 @@ namespace com::orvanta::quintavo {
 // Whether a daily goals configuration may be applied. Checks its rules in order and stops at the first that
 // fails, giving that rule's message; never throws and never changes the configuration.
 class DailyGoalsConfigValidator {
-public:
+  public:
     // config may be null. error is emptied first and holds the failed rule's message on false.
     static bool Validate(const DailyGoalsConfig* config, std::string& error);
 };

@@ -12,7 +12,7 @@ namespace pb = com::orvanta::quintavo;
 using pb::DailyGoalsConfigValidator;
 
 class ConfigBuilder {
-public:
+  public:
     ConfigBuilder& Set(std::initializer_list<int> types) {
         auto* set = _config.add_goals();
         for (const int type : types) {
@@ -30,7 +30,7 @@ public:
     }
     const pb::DailyGoalsConfig& Config() const { return _config; }
 
-private:
+  private:
     pb::DailyGoalsConfig _config;
 };
 
@@ -40,7 +40,9 @@ struct RuleCase {
     std::string error;  // empty: valid
 };
 
-void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RuleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DailyGoalsConfigRules : public ::testing::TestWithParam<RuleCase> {};
 
@@ -80,10 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"MissingMetricNamesTheFirstUncoveredType",
                  ConfigBuilder().Set({words, hints}).Set({basic}).Metric(words, {5, 10, 15}),
                  "Metric for goal type HintsUsed is missing."},
-        RuleCase{"TypeOutsideTheEnumerationIsNamedByNumber", ConfigBuilder().Set({words, 42}).Metric(words, {1, 2, 3}),
+        RuleCase{"TypeOutsideTheEnumerationIsNamedByNumber",
+                 ConfigBuilder().Set({words, 42}).Metric(words, {1, 2, 3}),
                  "Metric for goal type 42 is missing."},
         RuleCase{"ZerosExtraThresholdsRepeatsAndUnusedMetricsPass",
-                 ConfigBuilder().Set({words, words}).Metric(words, {0, 0, 0, 7}).Metric(hints, {1, 2, 3}), ""}),
+                 ConfigBuilder().Set({words, words}).Metric(words, {0, 0, 0, 7}).Metric(hints, {1, 2, 3}),
+                 ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DailyGoalsConfigValidator, AnAbsentConfigFails) {

@@ -8,8 +8,9 @@ namespace {
 
 template <class Entries>
 auto FindLast(Entries& entries, GoalType goalType) {
-    return std::find_if(entries.rbegin(), entries.rend(),
-                        [goalType](const auto& entry) { return entry.key() == static_cast<int32_t>(goalType); });
+    return std::find_if(entries.rbegin(), entries.rend(), [goalType](const auto& entry) {
+        return entry.key() == static_cast<int32_t>(goalType);
+    });
 }
 
 }  // namespace

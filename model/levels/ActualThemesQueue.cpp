@@ -26,15 +26,25 @@ std::optional<ThemeData> ActualThemesQueue::Dequeue() {
     return head;
 }
 
-const ThemeData* ActualThemesQueue::Peek() const { return IsEmpty() ? nullptr : &_list.themesdata(0); }
+const ThemeData* ActualThemesQueue::Peek() const {
+    return IsEmpty() ? nullptr : &_list.themesdata(0);
+}
 
-void ActualThemesQueue::Clear() { _list.clear_themesdata(); }
+void ActualThemesQueue::Clear() {
+    _list.clear_themesdata();
+}
 
-int ActualThemesQueue::Count() const { return _list.themesdata_size(); }
+int ActualThemesQueue::Count() const {
+    return _list.themesdata_size();
+}
 
-bool ActualThemesQueue::IsFull() const { return Count() >= MaxQueueSize; }
+bool ActualThemesQueue::IsFull() const {
+    return Count() >= MaxQueueSize;
+}
 
-bool ActualThemesQueue::IsEmpty() const { return Count() == 0; }
+bool ActualThemesQueue::IsEmpty() const {
+    return Count() == 0;
+}
 
 const google::protobuf::RepeatedPtrField<ThemeData>& ActualThemesQueue::AsReadOnly() const {
     return _list.themesdata();

@@ -9,7 +9,7 @@ namespace Client::Protobuf {
 // The queue operations of the cached-themes list, over a list that the caller owns. The head is the theme in
 // play. Only Enqueue keeps the list to MaxQueueSize; a parsed, merged or copied list keeps every entry.
 class ActualThemesQueue {
-public:
+  public:
     static constexpr int MaxQueueSize = 4;
 
     explicit ActualThemesQueue(com::orvanta::quintavo::ActualThemesList& list) : _list(list) {}
@@ -28,7 +28,7 @@ public:
     // A read-only view of the same entries, not a copy.
     const google::protobuf::RepeatedPtrField<com::orvanta::quintavo::ThemeData>& AsReadOnly() const;
 
-private:
+  private:
     com::orvanta::quintavo::ActualThemesList& _list;
 };
 

@@ -35,11 +35,17 @@ int32_t GetDayKeyFromDate(engine::DateTime dateDay) {
     return dateDay.Year() << 16 | dateDay.Month() << 8 | dateDay.Day();
 }
 
-int32_t GetMonthKeyFromDate(engine::DateTime dateMonth) { return dateMonth.Year() << 8 | dateMonth.Month(); }
+int32_t GetMonthKeyFromDate(engine::DateTime dateMonth) {
+    return dateMonth.Year() << 8 | dateMonth.Month();
+}
 
-engine::DateTime GetDayFromKey(int32_t key) { return engine::DateTime(key >> 16, key >> 8 & 0xff, key & 0xff); }
+engine::DateTime GetDayFromKey(int32_t key) {
+    return engine::DateTime(key >> 16, key >> 8 & 0xff, key & 0xff);
+}
 
-engine::DateTime GetMonthFromKey(int32_t monthKey) { return engine::DateTime(monthKey >> 8, monthKey & 0xff, 1); }
+engine::DateTime GetMonthFromKey(int32_t monthKey) {
+    return engine::DateTime(monthKey >> 8, monthKey & 0xff, 1);
+}
 
 void AddCompletedDate(DailyProgressData& daily, engine::DateTime day) {
     MonthDailyData& month = GetMonthDailyData(daily, day);
@@ -79,7 +85,8 @@ bool IsDateCompleted(DailyProgressData& daily, engine::DateTime date) {
 
 bool IsDateWasStarted(DailyProgressData& daily, engine::DateTime date) {
     const DailyDateProgress* entry = FindInProgress(GetMonthDailyData(daily, date), GetDayKeyFromDate(date));
-    return entry != nullptr && entry->has_currentlevelprogress() && entry->currentlevelprogress().wasstarted();
+    return entry != nullptr && entry->has_currentlevelprogress() &&
+           entry->currentlevelprogress().wasstarted();
 }
 
 ThemeLevelProgressData* GetLevelProgressDataByDate(DailyProgressData& daily, engine::DateTime date) {
@@ -126,8 +133,8 @@ int32_t GetCountOfCompletedLevelsThisMonth(const DailyProgressData& daily, engin
     return GetCountOfCompletedLevelsThisMonth(currentPageDate, daily.progressdata());
 }
 
-int32_t GetCountOfCompletedLevelsThisMonth(engine::DateTime currentPageDate,
-                                           const google::protobuf::Map<int32_t, MonthDailyData>& progressData) {
+int32_t GetCountOfCompletedLevelsThisMonth(
+    engine::DateTime currentPageDate, const google::protobuf::Map<int32_t, MonthDailyData>& progressData) {
     const auto found = progressData.find(GetMonthKeyFromDate(currentPageDate));
     if (found == progressData.end()) {
         return 0;

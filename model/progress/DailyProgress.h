@@ -9,9 +9,9 @@
 namespace com::orvanta::quintavo {
 
 // The daily calendar's bookkeeping on DailyProgressData. Dates count by their calendar fields alone (year,
-// month, day): the time of day and the kind play no part. Months are keyed by month keys, dates within a month
-// by day keys. Every operation that takes a date, except the two counts, makes the month's record when it is
-// missing (with three unclaimed trophies), questions included.
+// month, day): the time of day and the kind play no part. Months are keyed by month keys, dates within a
+// month by day keys. Every operation that takes a date, except the two counts, makes the month's record when
+// it is missing (with three unclaimed trophies), questions included.
 
 // Day key: year << 16 | month << 8 | day. Month key: year << 8 | month.
 int32_t GetDayKeyFromDate(engine::DateTime dateDay);
@@ -49,7 +49,7 @@ void GetReceivedTrophies(DailyProgressData& daily, engine::DateTime date, std::v
 // Completed daily levels of the page's month: four per completed date plus the counts of the dates in
 // progress (-1 counting 0); 0 for a month without record, and no record is made.
 int32_t GetCountOfCompletedLevelsThisMonth(const DailyProgressData& daily, engine::DateTime currentPageDate);
-int32_t GetCountOfCompletedLevelsThisMonth(engine::DateTime currentPageDate,
-                                           const google::protobuf::Map<int32_t, MonthDailyData>& progressData);
+int32_t GetCountOfCompletedLevelsThisMonth(
+    engine::DateTime currentPageDate, const google::protobuf::Map<int32_t, MonthDailyData>& progressData);
 
 }  // namespace com::orvanta::quintavo

@@ -49,8 +49,9 @@ TEST(DailyProgress, AQuestionAboutAnUntouchedMonthLeavesOnlyItsRecord) {
     EXPECT_EQ(pb::GetProgressByDate(daily, kDay), -1);
     ASSERT_EQ(daily.progressdata_size(), 1);
     EXPECT_TRUE(Month(daily).inprogressdates().empty());
-    EXPECT_EQ(std::vector<bool>(Month(daily).receivedtrophies().begin(), Month(daily).receivedtrophies().end()),
-              (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(
+        std::vector<bool>(Month(daily).receivedtrophies().begin(), Month(daily).receivedtrophies().end()),
+        (std::vector<bool>{false, false, false}));
 
     EXPECT_FALSE(pb::IsDateCompleted(daily, DateTime(2024, 4, 2)));
     EXPECT_FALSE(pb::IsDateWasStarted(daily, DateTime(2024, 5, 2)));

@@ -8,7 +8,7 @@ namespace Orvanta::Core::GameLifecycle::Gameplay {
 // What the gameplay reads and writes of the level in play, whatever its mode: implemented over the saved
 // progress records by ProgressDataLevelProgress, DailyDateLevelProgress and QuizLevelProgress.
 class ILevelProgressData {
-public:
+  public:
     virtual ~ILevelProgressData() = default;
 
     virtual bool IsCompleted() const = 0;

@@ -9,12 +9,12 @@
 
 namespace com::orvanta::quintavo {
 
-// The level-progress view of a saved level attempt, with the two flags the level preparation sets and that are
-// never saved (generated messages take no extra members, so they live here). IsCompleted is never set and
+// The level-progress view of a saved level attempt, with the two flags the level preparation sets and that
+// are never saved (generated messages take no extra members, so they live here). IsCompleted is never set and
 // reads false. The restart state, time and try count are those of the attempt's ThemeLevelProgressData; the
 // try count reads its restart count, and writing it does nothing.
 class ASavedLevelProgress : public Orvanta::Core::GameLifecycle::Gameplay::ILevelProgressData {
-public:
+  public:
     bool IsCompleted() const override { return false; }
     bool IsInProgress() const override { return _isInProgress; }
     void SetIsInProgress(bool value) { _isInProgress = value; }
@@ -28,11 +28,11 @@ public:
     int32_t TryCount() const override { return Level().countoflevelrestarts(); }
     void SetTryCount(int32_t) override {}
 
-protected:
+  protected:
     virtual const ThemeLevelProgressData& Level() const = 0;
     virtual ThemeLevelProgressData& MutableLevel() = 0;
 
-private:
+  private:
     bool _isInProgress = false;
     bool _isFirstStart = false;
 };
@@ -40,15 +40,15 @@ private:
 // A main-mode or tutorial level: the progress's current level progress, looked up on each use, since the
 // game data services replace it when the next level begins.
 class ProgressDataLevelProgress final : public ASavedLevelProgress {
-public:
+  public:
     explicit ProgressDataLevelProgress(ProgressData& progress) : _progress(&progress) {}
     ProgressData& Progress() const { return *_progress; }
 
-protected:
+  protected:
     const ThemeLevelProgressData& Level() const override { return _progress->currentlevelprogress(); }
     ThemeLevelProgressData& MutableLevel() override { return *_progress->mutable_currentlevelprogress(); }
 
-private:
+  private:
     ProgressData* _progress;
 };
 
@@ -57,15 +57,15 @@ private:
 // Once the date has no stored level progress (it was completed), reads and writes go to a detached record of
 // the view's own, as they would to the record that left the calendar.
 class DailyDateLevelProgress final : public ASavedLevelProgress {
-public:
+  public:
     DailyDateLevelProgress(DailyProgressData& daily, engine::DateTime date);
     int32_t Progress() const { return _progress; }
 
-protected:
+  protected:
     const ThemeLevelProgressData& Level() const override;
     ThemeLevelProgressData& MutableLevel() override;
 
-private:
+  private:
     DailyDateProgress* StoredEntry() const;
 
     DailyProgressData* _daily;

@@ -20,7 +20,8 @@ ClassInfoData& AddClassInfo(ClassesProgressData& classes, ClassType type) {
     return *entry->mutable_value();
 }
 
-ClassState StatusOf(const ClassesProgressData& classes, ClassType type, const ClassInfoData& info, int32_t goal) {
+ClassState StatusOf(const ClassesProgressData& classes, ClassType type, const ClassInfoData& info,
+                    int32_t goal) {
     if (type == classes.userclass()) {
         return InProgress;
     }
@@ -65,7 +66,9 @@ ClassInfoData* FindClassInfo(ClassesProgressData& classes, ClassType type) {
     return found != entries.rend() ? found->mutable_value() : nullptr;
 }
 
-bool IsLastClass(const ClassesProgressData& classes) { return classes.userclass() == kLastClass; }
+bool IsLastClass(const ClassesProgressData& classes) {
+    return classes.userclass() == kLastClass;
+}
 
 bool IsAllClassesCompleted(const ClassesProgressData& classes) {
     return std::all_of(classes.classesdata().begin(), classes.classesdata().end(),
@@ -84,9 +87,13 @@ int32_t GetReversedEnumIndex(ClassType type) {
     return found == names.end() ? count : count - 1 - static_cast<int32_t>(found - names.begin());
 }
 
-int32_t Count(const ClassesProgressData&) { return static_cast<int32_t>(ClassDisplayNames().size()); }
+int32_t Count(const ClassesProgressData&) {
+    return static_cast<int32_t>(ClassDisplayNames().size());
+}
 
-ClassType GetNextClassType(const ClassesProgressData& classes) { return GetNextClassType(classes.userclass()); }
+ClassType GetNextClassType(const ClassesProgressData& classes) {
+    return GetNextClassType(classes.userclass());
+}
 
 ClassType GetNextClassType(ClassType type) {
     return type == kLastClass ? kLastClass : static_cast<ClassType>(type + 1);
@@ -106,7 +113,8 @@ ClassType GetClassByClassName(std::string_view name) {
     return found == names.end() ? CLASS_J : found->first;
 }
 
-void ConvertClassDict(ClassesProgressData& classes, const std::vector<std::pair<std::string, int32_t>>& goals) {
+void ConvertClassDict(ClassesProgressData& classes,
+                      const std::vector<std::pair<std::string, int32_t>>& goals) {
     for (const auto& [name, goal] : goals) {
         const ClassType type = GetClassByClassName(name);
         if (ClassInfoData* info = FindClassInfo(classes, type)) {
@@ -161,4 +169,3 @@ bool GetNewClass(ClassesProgressData& classes) {
 }
 
 }  // namespace com::orvanta::quintavo
-

@@ -38,7 +38,8 @@ ClassType GetClassByClassName(std::string_view name);
 
 // Merges a remote class table (display name to goal, in the table's order) into ClassesData: an existing
 // entry takes the goal and a status for it; a class without entry gets one with no progress.
-void ConvertClassDict(ClassesProgressData& classes, const std::vector<std::pair<std::string, int32_t>>& goals);
+void ConvertClassDict(ClassesProgressData& classes,
+                      const std::vector<std::pair<std::string, int32_t>>& goals);
 
 // Whether the current class reached its goal and is not the last one; a class that reached it is marked
 // Achieved, the last one included. A current class without entry has not reached it.

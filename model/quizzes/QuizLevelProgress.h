@@ -8,14 +8,15 @@
 
 namespace com::orvanta::quintavo {
 
-// The analytics text of a restart reason: "none", "setting" or "progress_restart"; "none" for any other value.
+// The analytics text of a restart reason: "none", "setting" or "progress_restart"; "none" for any other
+// value.
 std::string RestartReasonText(RestartQuizReason reason);
 
 // The level-progress view of the quiz in play, with the three flags that are never saved (a new view, like a
-// parsed or cloned message, has them false). IsCompleted is the saved flag; the time is QuizTimeSpent; the try
-// count reads the restart count, and writing it does nothing.
+// parsed or cloned message, has them false). IsCompleted is the saved flag; the time is QuizTimeSpent; the
+// try count reads the restart count, and writing it does nothing.
 class QuizLevelProgress final : public Orvanta::Core::GameLifecycle::Gameplay::ILevelProgressData {
-public:
+  public:
     explicit QuizLevelProgress(QuizProgressData& progress) : _progress(&progress) {}
     QuizProgressData& Progress() const { return *_progress; }
 
@@ -32,7 +33,7 @@ public:
     int32_t TryCount() const override { return _progress->countoflevelrestarts(); }
     void SetTryCount(int32_t) override {}
 
-private:
+  private:
     QuizProgressData* _progress;
     bool _isInProgress = false;
     bool _isRestart = false;

@@ -37,8 +37,10 @@ TEST(QuizLevelProgress, FlagsAreHeldOnlyInMemory) {
 TEST(QuizLevelProgress, RestartReasonIsItsAnalyticsText) {
     pb::QuizProgressData quiz;
     pb::QuizLevelProgress view(quiz);
-    const std::pair<int, const char*> cases[] = {
-        {pb::NONE, "none"}, {pb::SETTING, "setting"}, {pb::PROGRESS_RESTART, "progress_restart"}, {9, "none"}};
+    const std::pair<int, const char*> cases[] = {{pb::NONE, "none"},
+                                                 {pb::SETTING, "setting"},
+                                                 {pb::PROGRESS_RESTART, "progress_restart"},
+                                                 {9, "none"}};
     for (const auto& [reason, text] : cases) {
         quiz.set_restartquizreason(static_cast<pb::RestartQuizReason>(reason));
         EXPECT_EQ(view.RestartReason(), text);

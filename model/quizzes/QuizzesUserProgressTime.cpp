@@ -13,8 +13,8 @@ void SetLastGetQuizDataTime(QuizzesUserProgressData& progress, engine::DateTime 
 }
 
 engine::DateTime LastTimeSentNotification(const QuizzesUserProgressData& progress) {
-    return TimestampToLocalWallTime(progress.has_lastplaningnotificationtime() ? &progress.lastplaningnotificationtime()
-                                                                               : nullptr);
+    return TimestampToLocalWallTime(
+        progress.has_lastplaningnotificationtime() ? &progress.lastplaningnotificationtime() : nullptr);
 }
 
 void SetLastTimeSentNotification(QuizzesUserProgressData& progress, engine::DateTime value) {

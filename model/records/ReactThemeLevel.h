@@ -34,7 +34,8 @@ struct ReactThemeWord {
         return std::tuple{
             Field{"question", &ReactThemeWord::Question},
             Field{"word", &ReactThemeWord::Word},
-            Field<ReactThemeWord, std::optional<std::string>, OptionalTextConverter>{"mask", &ReactThemeWord::Mask},
+            Field<ReactThemeWord, std::optional<std::string>, OptionalTextConverter>{"mask",
+                                                                                     &ReactThemeWord::Mask},
         };
     }
 };

@@ -23,10 +23,12 @@ void SetScalar(Message& message, const FieldDescriptor& field) {
     const bool repeated = field.is_repeated();
     switch (field.cpp_type()) {
         case FieldDescriptor::CPPTYPE_INT32:
-            repeated ? reflection.AddInt32(&message, &field, number) : reflection.SetInt32(&message, &field, number);
+            repeated ? reflection.AddInt32(&message, &field, number)
+                     : reflection.SetInt32(&message, &field, number);
             break;
         case FieldDescriptor::CPPTYPE_INT64:
-            repeated ? reflection.AddInt64(&message, &field, number) : reflection.SetInt64(&message, &field, number);
+            repeated ? reflection.AddInt64(&message, &field, number)
+                     : reflection.SetInt64(&message, &field, number);
             break;
         case FieldDescriptor::CPPTYPE_UINT32:
             repeated ? reflection.AddUInt32(&message, &field, number)
@@ -41,19 +43,23 @@ void SetScalar(Message& message, const FieldDescriptor& field) {
                      : reflection.SetDouble(&message, &field, number);
             break;
         case FieldDescriptor::CPPTYPE_FLOAT:
-            repeated ? reflection.AddFloat(&message, &field, number) : reflection.SetFloat(&message, &field, number);
+            repeated ? reflection.AddFloat(&message, &field, number)
+                     : reflection.SetFloat(&message, &field, number);
             break;
         case FieldDescriptor::CPPTYPE_BOOL:
-            repeated ? reflection.AddBool(&message, &field, true) : reflection.SetBool(&message, &field, true);
+            repeated ? reflection.AddBool(&message, &field, true)
+                     : reflection.SetBool(&message, &field, true);
             break;
         case FieldDescriptor::CPPTYPE_ENUM: {
             const auto* last = field.enum_type()->value(field.enum_type()->value_count() - 1);
-            repeated ? reflection.AddEnum(&message, &field, last) : reflection.SetEnum(&message, &field, last);
+            repeated ? reflection.AddEnum(&message, &field, last)
+                     : reflection.SetEnum(&message, &field, last);
             break;
         }
         case FieldDescriptor::CPPTYPE_STRING: {
             const std::string text = "s" + std::to_string(number);
-            repeated ? reflection.AddString(&message, &field, text) : reflection.SetString(&message, &field, text);
+            repeated ? reflection.AddString(&message, &field, text)
+                     : reflection.SetString(&message, &field, text);
             break;
         }
         case FieldDescriptor::CPPTYPE_MESSAGE:
@@ -77,8 +83,8 @@ void FillEveryField(Message& message, int depth) {
             SetScalar(message, field);
             continue;
         }
-        Message* nested =
-            field.is_repeated() ? reflection.AddMessage(&message, &field) : reflection.MutableMessage(&message, &field);
+        Message* nested = field.is_repeated() ? reflection.AddMessage(&message, &field)
+                                              : reflection.MutableMessage(&message, &field);
         // A map entry always gets its key and value, as a map writer gives them.
         if (depth > 0 || field.is_map()) {
             FillEveryField(*nested, field.is_map() ? depth : depth - 1);
@@ -125,7 +131,9 @@ std::string Hex(const std::string& bytes) {
     return text;
 }
 
-void Wire::Tag(int field, int wireType) { RawVarint(static_cast<uint64_t>(field) << 3 | wireType); }
+void Wire::Tag(int field, int wireType) {
+    RawVarint(static_cast<uint64_t>(field) << 3 | wireType);
+}
 
 void Wire::RawVarint(uint64_t value) {
     while (value >= 0x80) {
@@ -144,14 +152,6 @@ Wire& Wire::Varint(int field, uint64_t value) {
 Wire& Wire::Fixed32(int field, uint32_t value) {
     Tag(field, 5);
     for (int i = 0; i < 4; ++i) {
-        _bytes += static_cast<char>(value >> (8 * i) & 0xff);
-    }
-    return *this;
-}
-
-Wire& Wire::Fixed64(int field, uint64_t value) {
-    Tag(field, 1);
-    for (int i = 0; i < 8; ++i) {
         _bytes += static_cast<char>(value >> (8 * i) & 0xff);
     }
     return *this;

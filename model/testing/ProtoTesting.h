@@ -26,15 +26,14 @@ std::string Hex(const std::string& bytes);
 
 // Builds wire bytes field by field.
 class Wire {
-public:
+  public:
     Wire& Varint(int field, uint64_t value);
     Wire& Fixed32(int field, uint32_t value);
-    Wire& Fixed64(int field, uint64_t value);
     Wire& Bytes(int field, const std::string& value);
     Wire& Message(int field, const Wire& nested) { return Bytes(field, nested.Str()); }
     const std::string& Str() const { return _bytes; }
 
-private:
+  private:
     void Tag(int field, int wireType);
     void RawVarint(uint64_t value);
     std::string _bytes;
