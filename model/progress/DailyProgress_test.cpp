@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "engine/errors/Errors.h"
 #include <vector>
 
 namespace {
 
 namespace pb = com::orvanta::quintavo;
+using engine::ArgumentError;
 using engine::DateTime;
 using engine::DateTimeKind;
 
@@ -38,10 +41,10 @@ TEST(DailyProgressKeys, KeysGiveBackTheirDateAtMidnightOfNoKind) {
 TEST(DailyProgressKeys, KeysNamingNoDateFail) {
     for (const int32_t key : {2024 << 16 | 13 << 8 | 1, 2024 << 16 | 0 << 8 | 1, 2023 << 16 | 2 << 8 | 29,
                               2024 << 16 | 4 << 8 | 31, 2024 << 16 | 4 << 8 | 0}) {
-        EXPECT_THROW(pb::GetDayFromKey(key), std::out_of_range) << key;
+        EXPECT_THROW(pb::GetDayFromKey(key), ArgumentError) << key;
     }
-    EXPECT_THROW(pb::GetMonthFromKey(2024 << 8 | 0), std::out_of_range);
-    EXPECT_THROW(pb::GetMonthFromKey(2024 << 8 | 13), std::out_of_range);
+    EXPECT_THROW(pb::GetMonthFromKey(2024 << 8 | 0), ArgumentError);
+    EXPECT_THROW(pb::GetMonthFromKey(2024 << 8 | 13), ArgumentError);
 }
 
 TEST(DailyProgress, AQuestionAboutAnUntouchedMonthLeavesOnlyItsRecord) {
