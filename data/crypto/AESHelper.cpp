@@ -17,12 +17,20 @@ constexpr std::string_view SaltedHeader = "Salted__";
 constexpr std::size_t SaltSize = 8;
 constexpr std::size_t CipherStart = SaltedHeader.size() + SaltSize;
 
-std::mutex configMutex;
-ContentCryptoConfig config;
+// The installed configuration, shared by every thread.
+struct ConfigSlot {
+    std::mutex mutex;
+    ContentCryptoConfig config;
+};
+
+ConfigSlot& Slot() {
+    static ConfigSlot slot;
+    return slot;
+}
 
 std::string ThemePassphrase() {
-    std::lock_guard lock(configMutex);
-    return config.ThemePassphrase;
+    std::lock_guard lock(Slot().mutex);
+    return Slot().config.ThemePassphrase;
 }
 
 }  // namespace
@@ -66,14 +74,14 @@ std::string AESHelper::EncryptTheme(std::string_view plainTheme) {
     return EncryptAes(plainTheme, ThemePassphrase());
 }
 
-void AESHelper::Configure(ContentCryptoConfig newConfig) {
-    std::lock_guard lock(configMutex);
-    config = std::move(newConfig);
+void AESHelper::Configure(ContentCryptoConfig config) {
+    std::lock_guard lock(Slot().mutex);
+    Slot().config = std::move(config);
 }
 
 ContentCryptoConfig AESHelper::Config() {
-    std::lock_guard lock(configMutex);
-    return config;
+    std::lock_guard lock(Slot().mutex);
+    return Slot().config;
 }
 
 }  // namespace Orvanta::Core::DataManager
