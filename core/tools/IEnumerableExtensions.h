@@ -22,7 +22,7 @@ namespace Orvanta::Core::Tools::Extensions {
 class IEnumerableExtensions {
   public:
     static void SetSeed(std::int32_t seed);
-    // A uniform integer with min <= result < max; min when they are equal. Throws std::invalid_argument when
+    // A uniform integer with min <= result < max; min when they are equal. Throws engine::ArgumentError when
     // min is greater than max.
     static std::int32_t IntRandom(std::int32_t min, std::int32_t max);
     // The generator itself, the default source of the helpers below.

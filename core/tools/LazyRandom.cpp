@@ -1,7 +1,8 @@
 #include "core/tools/LazyRandom.h"
 
-#include <stdexcept>
 #include <string>
+
+#include "engine/errors/Errors.h"
 
 namespace Orvanta::Core::Tools {
 
@@ -17,7 +18,7 @@ engine::IRandomSource& LazyRandom::Source() {
 
 std::int32_t IntRandom(engine::IRandomSource& source, std::int32_t min, std::int32_t max) {
     if (min > max) {
-        throw std::invalid_argument("IntRandom: min (" + std::to_string(min) + ") is greater than max (" +
+        throw engine::ArgumentError("IntRandom: min (" + std::to_string(min) + ") is greater than max (" +
                                     std::to_string(max) + ")");
     }
     if (static_cast<std::int64_t>(max) - min <= 1)

@@ -20,7 +20,7 @@ class LazyRandom {
 };
 
 // A uniform integer with min <= result < max drawn from the source; min when min equals max (without a
-// draw, as when only one value is possible). Throws std::invalid_argument when min is greater than max.
+// draw, as when only one value is possible). Throws engine::ArgumentError when min is greater than max.
 std::int32_t IntRandom(engine::IRandomSource& source, std::int32_t min, std::int32_t max);
 
 }  // namespace Orvanta::Core::Tools
