@@ -13,7 +13,8 @@
 
 namespace engine::net::testing {
 
-// What the test server answers on one path, to every method (a HEAD gets the headers only).
+// What the test server answers on one path, to every method (a HEAD gets the headers only). Built in a chain:
+// TestReply().Body("x").Header("Last-Modified", date).
 struct TestReply {
     int status = 200;
     std::string body;
@@ -25,6 +26,28 @@ struct TestReply {
     // server waits `stall` and closes the connection.
     std::optional<std::size_t> cutAfter;
     std::chrono::milliseconds stall{0};
+
+    TestReply& Status(int value) {
+        status = value;
+        return *this;
+    }
+    TestReply& Body(std::string value) {
+        body = std::move(value);
+        return *this;
+    }
+    TestReply& Header(std::string name, std::string value) {
+        headers.emplace_back(std::move(name), std::move(value));
+        return *this;
+    }
+    TestReply& Delay(std::chrono::milliseconds value) {
+        delay = value;
+        return *this;
+    }
+    TestReply& CutAfter(std::size_t bytes, std::chrono::milliseconds stallThen = {}) {
+        cutAfter = bytes;
+        stall = stallThen;
+        return *this;
+    }
 };
 
 // A request as the server received it.
