@@ -19,7 +19,9 @@
 #include "engine/io/testing/TempFolder.h"
 #include "engine/net/HttpDate.h"
 #include "engine/net/testing/TestHttpServer.h"
+#include "engine/object/GameObject.h"
 #include "engine/tasks/Await.h"
+#include "engine/tasks/Routine.h"
 #include "engine/testing/AppFixture.h"
 
 namespace engine::net {
@@ -225,13 +227,20 @@ Task<> AwaitRequest(std::shared_ptr<WebRequest> request, bool& done) {
     done = true;
 }
 
-TEST_F(WebRequestTest, TasksAwaitTheRequestAsAnOperation) {
+Routine YieldRequest(std::shared_ptr<WebRequest> request, bool& done) {
+    co_yield request;
+    done = true;
+}
+
+TEST_F(WebRequestTest, RoutinesAndTasksWaitForTheRequest) {
     server.SetReply("/doc", TestReply().Body("doc"));
     auto request = WebRequest::Get(server.Url("/doc"));
     request->Send();
-    bool done = false;
-    Task<> task = AwaitRequest(request, done);
-    StepUntil([&] { return done; });
+    bool awaited = false;
+    bool yielded = false;
+    Task<> task = AwaitRequest(request, awaited);
+    GameObject::Create("Host").AddComponent<Component>().StartCoroutine(YieldRequest(request, yielded));
+    StepUntil([&] { return awaited && yielded; });
     EXPECT_EQ(request->Text(), "doc");
 }
 
