@@ -1,5 +1,7 @@
 #include "engine/net/WebRequest.h"
 
+#include <algorithm>
+
 #include "engine/errors/Errors.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/TransferThread.h"

@@ -30,7 +30,8 @@ class TransferThread;
 // the task form. SendBlocking runs it on the calling thread instead. Redirects are followed (at most 10, to
 // http and https only). Everything but SendBlocking is for the main thread.
 //
-// Dropping the last handle of a running request aborts it; so does the end of the App.
+// Dropping the last handle of a running request aborts it. When the App ends, its running requests are
+// dropped and never become done.
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
     struct Key {};
 
@@ -52,8 +53,8 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     const std::string& Method() const { return _spec.method; }
     const std::string& Url() const { return _spec.url; }
 
-    // Before sending. The time limit covers the whole request; zero (the default) means none. A header name
-    // or value with a line break (or a name with a colon) throws ArgumentError.
+    // Before sending. The time limit covers the whole request; zero (the default) or less means none. A
+    // header name or value with a line break (or a name with a colon) throws ArgumentError.
     void SetTimeout(std::chrono::milliseconds limit);
     void SetRequestHeader(std::string name, std::string value);
 
