@@ -7,6 +7,7 @@
 #include "core/tools/DDebug.h"
 #include "core/tools/KeyTranslation.h"
 #include "engine/math/HtmlColor.h"
+#include "engine/net/UrlEscape.h"
 #include "engine/text/CaseMapping.h"
 #include "engine/text/CharacterClass.h"
 #include "engine/text/NumberFormat.h"
@@ -121,6 +122,12 @@ OrderedDictionary<std::int32_t, float> ToFloatDictionary(std::string_view value)
     return ToNumberDictionary<float>(value, [](std::string_view part) {
         return engine::ParseFloat(part, engine::NumberStyles::Float | engine::NumberStyles::AllowThousands);
     });
+}
+
+// The form escaper with its "+" for a space turned into "%20"; it escapes a "+" of the text itself, so that
+// is the percent escaper.
+std::string UrlEscape(std::string_view value) {
+    return engine::net::EscapeUrlPercent(value);
 }
 
 std::string FormatNumber(std::int64_t num) {

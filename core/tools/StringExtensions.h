@@ -100,6 +100,10 @@ float CutFloat(std::string_view value);
 OrderedDictionary<std::int32_t, std::int32_t> ToIntDictionary(std::string_view value);
 OrderedDictionary<std::int32_t, float> ToFloatDictionary(std::string_view value);
 
+// The text percent-encoded for an address, each space as "%20" ("a b" gives "a%20b"): letters, digits and
+// "-._~" stay, every other byte is escaped.
+std::string UrlEscape(std::string_view value);
+
 // 1500 as "1.5k", 2000000 as "2M", numbers below 1000 (negative ones included) grouped: "-5,000,000".
 std::string FormatNumber(std::int64_t num);
 

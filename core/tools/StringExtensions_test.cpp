@@ -121,6 +121,13 @@ TEST(NumberDictionaryTest, ReadsKeyValuePiecesAndSkipsMalformedOnes) {
     EXPECT_TRUE(ToIntDictionary("").empty());
 }
 
+TEST(UrlEscapeTest, WritesEverySpaceAsPercentTwenty) {
+    EXPECT_EQ(UrlEscape("a b"), "a%20b");
+    EXPECT_EQ(UrlEscape("1+1 = 2?"), "1%2B1%20%3D%202%3F");
+    EXPECT_EQ(UrlEscape("Word Game: ü"), "Word%20Game%3A%20%C3%BC");
+    EXPECT_EQ(UrlEscape("safe-._~"), "safe-._~");
+}
+
 TEST(FormatNumberTest, ShortensThousandsAndMillions) {
     struct Case {
         std::int64_t number;
