@@ -138,7 +138,7 @@ std::ranges::range_value_t<C> GetRandom(const C& collection,
 // An element drawn uniformly from those that `excluding` does not hold (by equality), by drawing again until
 // one is found. The type's default value when nothing can be picked: when `excluding` holds as many elements
 // as the collection (after one draw, whatever they are), or when every element is excluded.
-template <std::ranges::forward_range C, std::ranges::input_range E>
+template <std::ranges::forward_range C, std::ranges::forward_range E>
 std::ranges::range_value_t<C> GetRandom(const C& collection, const E& excluding,
                                         engine::IRandomSource& source = IEnumerableExtensions::Random()) {
     const auto isExcluded = [&](const auto& item) {
