@@ -6,7 +6,6 @@
 #include <type_traits>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/time/DateTime.h"
 
 namespace Orvanta::Core::Tools::Extensions {
 
@@ -63,15 +62,6 @@ struct PrefsEntry<T> {
     static void Write(std::string_view key, T value) {
         engine::PlayerPrefs::SetInt(key, static_cast<std::int32_t>(value));
     }
-};
-
-// A date is the text of its packed 64-bit form (DateTime::ToBinary) as a decimal integer; a local date is
-// kept as its UTC instant and reads back in the reading device's zone. A stored text that is not such a
-// number throws ArgumentError; the entry is left as it is.
-template <>
-struct PrefsEntry<engine::DateTime> {
-    static engine::DateTime Read(std::string_view key, engine::DateTime defaultValue);
-    static void Write(std::string_view key, engine::DateTime value);
 };
 
 }  // namespace Orvanta::Core::Tools::Extensions

@@ -6,7 +6,6 @@
 #include "data/prefs/PrefsEntry.h"
 #include "engine/event/Event.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/time/DateTime.h"
 
 namespace Orvanta::Core::Tools::Extensions {
 
@@ -78,6 +77,5 @@ class TypedPrefsValue : public PrefsValue<T> {
 
 using PrefsString = TypedPrefsValue<std::string>;
 using PrefsBool = TypedPrefsValue<bool>;
-using PrefsDateTime = TypedPrefsValue<engine::DateTime>;
 
 }  // namespace Orvanta::Core::Tools::Extensions

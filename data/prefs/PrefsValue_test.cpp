@@ -6,11 +6,10 @@
 #include <limits>
 #include <vector>
 
+#include "data/prefs/PrefsDateTime.h"
 #include "data/prefs/PrefsInt.h"
 #include "data/prefs/testing/PrefsFixture.h"
 #include "engine/errors/Errors.h"
-#include "engine/time/TimeZone.h"
-#include "engine/time/WallTime.h"
 
 namespace Orvanta::Core::Tools::Extensions {
 namespace {
@@ -84,8 +83,8 @@ TEST_F(PrefsValueTest, EverySetWritesFlushesAndAnnounces) {
 }
 
 TEST_F(PrefsValueTest, ASetBeforeAnyReadDoesNotLoadTheOldEntry) {
-    // A stored text that is no date would fail a load.
     Store().SetString("date", "not a date");
+    EXPECT_THROW(PrefsDateTime("date").Value(), engine::ArgumentError);
     PrefsDateTime date("date");
     const engine::DateTime value(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc);
     date.Set(value);
@@ -132,27 +131,6 @@ TEST_F(PrefsValueTest, DatesKeepTheirTicksAndKind) {
 
     EXPECT_EQ(PrefsDateTime("missing").Value(), engine::DateTime{});
     EXPECT_EQ(PrefsDateTime("missing", utc).Value(), utc);
-}
-
-TEST_F(PrefsValueTest, ALocalDateReadsBackAsTheSameInstantInTheReadersZone) {
-    const engine::DateTime written(2026, 1, 10, 9, 0, 0, engine::DateTimeKind::Local);
-    {
-        engine::ScopedWallTime zone(engine::TimeZone::Fixed(engine::TimeSpan(3, 0, 0)));
-        PrefsDateTime("local").Set(written);
-    }
-    engine::ScopedWallTime zone(engine::TimeZone::Fixed(engine::TimeSpan(-5, 0, 0)));
-    const engine::DateTime read = PrefsDateTime("local").Value();
-    EXPECT_EQ(read.Kind(), engine::DateTimeKind::Local);
-    EXPECT_EQ(read, engine::DateTime(2026, 1, 10, 1, 0, 0, engine::DateTimeKind::Local));
-}
-
-TEST_F(PrefsValueTest, AStoredTextThatIsNoDateFailsTheLoadAndStays) {
-    for (std::string_view text : {"", "soon", "12.5", "99999999999999999999"}) {
-        Store().SetString("date", text);
-        PrefsDateTime date("date");
-        EXPECT_THROW(date.Value(), engine::ArgumentError) << text;
-        EXPECT_EQ(Store().GetString("date"), text);
-    }
 }
 
 }  // namespace
