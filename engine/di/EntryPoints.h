@@ -17,6 +17,8 @@ class IPostInitializable {
     virtual void PostInitialize() = 0;
 };
 
+// Components have a Start call of their own from the engine; a component that also implemented this one would
+// be started by both.
 class IStartable {
   public:
     virtual ~IStartable() = default;

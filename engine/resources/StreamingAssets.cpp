@@ -4,6 +4,7 @@
 
 #include "engine/errors/Errors.h"
 #include "engine/loop/App.h"
+#include "engine/net/UrlEscape.h"
 #include "engine/resources/ResourcePath.h"
 
 namespace engine {
@@ -17,22 +18,18 @@ StreamingAssetsState& State() {
     return App::Current().Local<StreamingAssetsState>();
 }
 
-// Keeps the unreserved characters of an address and the path separator; encodes every other byte.
-std::string PercentEncodePath(std::string_view path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+// Percent-encodes each part of a path, keeping the separators.
+std::string EncodePath(std::string_view path) {
     std::string encoded;
-    for (unsigned char c : path) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                     c == '.' || c == '_' || c == '~' || c == '/';
-        if (plain) {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += kHex[c >> 4];
-            encoded += kHex[c & 0x0F];
-        }
+    size_t start = 0;
+    while (true) {
+        size_t slash = path.find('/', start);
+        encoded += net::EscapeUrlPercent(path.substr(start, slash - start));
+        if (slash == std::string_view::npos)
+            return encoded;
+        encoded += '/';
+        start = slash + 1;
     }
-    return encoded;
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ std::string StreamingAssets::FileUrl(std::string_view relativePath) {
     if (!detail::StaysInsideFolder(relativePath))
         throw ArgumentError("StreamingAssets: the path \"" + std::string(relativePath) +
                             "\" leaves the folder.");
-    return "file://" + PercentEncodePath(Root() + "/" + std::string(relativePath));
+    return "file://" + EncodePath(Root() + "/" + std::string(relativePath));
 }
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "engine/errors/Errors.h"
+#include "engine/io/Files.h"
+#include "engine/io/testing/TempFolder.h"
+#include "engine/net/WebRequest.h"
 #include "engine/testing/AppFixture.h"
 
 namespace engine {
@@ -23,6 +26,18 @@ TEST_F(StreamingAssetsTest, TheRootIsAbsoluteAndFileAddressesAreEncoded) {
 
     StreamingAssets::SetRoot("streaming");
     EXPECT_EQ(StreamingAssets::Root(), (std::filesystem::current_path() / "streaming").string());
+}
+
+TEST_F(StreamingAssetsTest, AFileAddressReadsTheFile) {
+    io::testing::TempFolder folder;
+    io::CreateFolder(folder / "embedded/fact image");
+    io::WriteAllText(folder / "embedded/fact image/\xC3\xBC #1%.txt", "fact");
+    StreamingAssets::SetRoot(folder.Path().string());
+
+    auto request = net::WebRequest::Get(StreamingAssets::FileUrl("embedded/fact image/\xC3\xBC #1%.txt"));
+    request->SendBlocking();
+    EXPECT_TRUE(request->IsSuccess()) << request->Error();
+    EXPECT_EQ(request->Text(), "fact");
 }
 
 }  // namespace
