@@ -68,7 +68,7 @@ TEST(SignalProducerTest, SubscriberLeavingDuringASendingIsStillCalledByIt) {
 TEST(SignalProducerTest, FailingSubscriberStopsTheSending) {
     Base::MainMenuOpenedSignalProducer producer;
     int later = 0;
-    producer.Signal().Add(+[] { throw std::runtime_error("subscriber failed"); });
+    producer.Signal().Add([] { throw std::runtime_error("subscriber failed"); });
     producer.Signal().Add([&] { ++later; });
     EXPECT_THROW(producer.SendSignal(), std::runtime_error);
     EXPECT_EQ(later, 0);

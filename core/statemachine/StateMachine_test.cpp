@@ -312,7 +312,7 @@ TEST_F(StateMachineTest, FailureStopsTheTransitionWhereItHappens) {
     EXPECT_EQ(log, IdleExitsThen({"Running.BeforeEnter", "Running.DoEnter"}));
     EXPECT_EQ(machine.ActiveName(), "Running") << "the new state is active once its entry has begun";
 
-    machine.finished->BeforeEnter().Add(+[] { throw std::runtime_error("subscriber failed"); });
+    machine.finished->BeforeEnter().Add([] { throw std::runtime_error("subscriber failed"); });
     log.clear();
     EXPECT_THROW(machine.Enter<AFinished>(), std::runtime_error);
     EXPECT_EQ(log,
