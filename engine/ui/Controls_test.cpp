@@ -166,7 +166,7 @@ TEST_F(InputFieldTest, TapActivatesItAndTypedTextGoesInAtTheCaret) {
     EXPECT_EQ(field->GetText(), "Ana\xC3\xA9");
     EXPECT_EQ(label->GetText(), "Ana\xC3\xA9");
     EXPECT_FALSE(placeholder->Enabled());
-    EXPECT_EQ(field->CaretPosition(), 4);  // characters, not bytes
+    EXPECT_EQ(field->CaretPosition(), 4);  // letters, not bytes
 
     field->SetSelectionAnchorPosition(1);
     field->SetSelectionFocusPosition(3);

@@ -5,7 +5,7 @@
 namespace engine::ui {
 
 // The pixel size of the surface that overlay canvases cover. Headless runs keep a portrait phone screen
-// (1080 x 1920); the renderer or the platform layer sets the real size, and the root canvases follow at once.
+// (1080 x 1920, the default ScreenInfo); the renderer sets the real size, and the root canvases follow at once.
 class Display {
   public:
     static constexpr Vector2 kDefaultSize{1080, 1920};

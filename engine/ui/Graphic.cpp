@@ -92,7 +92,7 @@ bool Graphic::IsRaycastHit(Vector2 screenPoint) const {
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
-    vh.AddRect(GetPixelAdjustedRect(), {0, 0, 1, 1}, Color32::From(_color));
+    vh.AddRect(GetPixelAdjustedRect(), {0, 0, 1, 1}, Color32::FromColor(_color));
 }
 
 }  // namespace engine::ui

@@ -24,7 +24,7 @@ class Triangle : public Graphic {
     void OnPopulateMesh(VertexHelper& vh) override {
         ++builds;
         Rect r = GetRectTransform().GetRect();
-        Color32 color = Color32::From(GetColor());
+        Color32 color = Color32::FromColor(GetColor());
         vh.AddVert(Vector3(r.XMin(), r.YMin()), color, {});
         vh.AddVert(Vector3(r.Center().x, r.YMax()), color, {});
         vh.AddVert(Vector3(r.XMax(), r.YMin()), color, {});

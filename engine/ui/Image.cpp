@@ -52,7 +52,7 @@ void Image::SetNativeSize() {
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
     Rect rect = GetPixelAdjustedRect();
-    Color32 color = Color32::From(GetColor());
+    Color32 color = Color32::FromColor(GetColor());
     const Sprite* sprite = ActiveSprite().get();
     Vector4 uv = sprite ? sprite->OuterUV() : Vector4{0, 0, 1, 1};
     switch (_type) {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "engine/input/Input.h"
+#include "engine/text/Utf.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine::ui {
 
@@ -26,7 +26,7 @@ void InputField::SetCharacterLimit(int limit) {
 }
 
 int InputField::Clamp(int position) const {
-    return std::clamp(position, 0, static_cast<int>(DecodeUtf8(_text).size()));
+    return std::clamp(position, 0, static_cast<int>(ToUtf16(_text).size()));
 }
 
 void InputField::SetCaretPosition(int position) {
@@ -40,10 +40,10 @@ void InputField::SetSelectionFocusPosition(int position) {
 }
 
 void InputField::Assign(std::string text, bool notify) {
-    std::u32string characters = DecodeUtf8(text);
+    std::u16string characters = ToUtf16(text);
     if (_characterLimit > 0 && static_cast<int>(characters.size()) > _characterLimit) {
         characters.resize(_characterLimit);
-        text = EncodeUtf8(characters);
+        text = ToUtf8(characters);
     }
     bool changed = text != _text;
     _text = std::move(text);
@@ -54,8 +54,8 @@ void InputField::Assign(std::string text, bool notify) {
         _onValueChanged.Invoke(_text);
 }
 
-void InputField::Edit(const std::u32string& text, int caret) {
-    std::string edited = EncodeUtf8(text);
+void InputField::Edit(const std::u16string& text, int caret) {
+    std::string edited = ToUtf8(text);
     _anchor = _focus = caret;
     if (edited == _text)
         return;
@@ -107,19 +107,19 @@ void InputField::OnDisable() {
 }
 
 void InputField::OnUpdateSelected(BaseEventData&) {
-    for (char32_t c : DecodeUtf8(Input::InputString())) {
+    for (char16_t c : ToUtf16(Input::InputString())) {
         if (!_focused)
             return;
-        if (c == U'\n' || c == U'\r')
+        if (c == u'\n' || c == u'\r')
             DeactivateInputField();
-        else if (c == U'\b')
+        else if (c == u'\b')
             Erase(-1);
-        else if (c >= U' ')
+        else if (c >= u' ')
             Insert(c);
     }
     if (!_focused)
         return;
-    int length = static_cast<int>(DecodeUtf8(_text).size());
+    int length = static_cast<int>(ToUtf16(_text).size());
     int from = std::min(_anchor, _focus), to = std::max(_anchor, _focus);
     if (Input::GetKeyDown(KeyCode::Delete))
         Erase(1);
@@ -133,8 +133,8 @@ void InputField::OnUpdateSelected(BaseEventData&) {
         SetCaretPosition(length);
 }
 
-void InputField::Insert(char32_t character) {
-    std::u32string text = DecodeUtf8(_text);
+void InputField::Insert(char16_t character) {
+    std::u16string text = ToUtf16(_text);
     int caret = std::min(_anchor, _focus);
     text.erase(caret, std::abs(_anchor - _focus));
     if (_characterLimit == 0 || static_cast<int>(text.size()) < _characterLimit)
@@ -143,7 +143,7 @@ void InputField::Insert(char32_t character) {
 }
 
 void InputField::Erase(int direction) {
-    std::u32string text = DecodeUtf8(_text);
+    std::u16string text = ToUtf16(_text);
     int from = std::min(_anchor, _focus), to = std::max(_anchor, _focus);
     if (from == to) {
         from = direction < 0 ? _focus - 1 : _focus;

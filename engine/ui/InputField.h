@@ -64,9 +64,9 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
 
   private:
     void Assign(std::string text, bool notify);
-    void Edit(const std::u32string& text, int caret);
+    void Edit(const std::u16string& text, int caret);
     // Types a character at the caret, in place of the selection.
-    void Insert(char32_t character);
+    void Insert(char16_t character);
     // Erases the selection, or else the character before (direction -1) or after (1) the caret.
     void Erase(int direction);
     int Clamp(int position) const;

@@ -16,7 +16,7 @@ void RawImage::SetUvRect(Rect uvRect) {
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) {
     vh.AddRect(GetPixelAdjustedRect(), {_uvRect.XMin(), _uvRect.YMin(), _uvRect.XMax(), _uvRect.YMax()},
-               Color32::From(GetColor()));
+               Color32::FromColor(GetColor()));
 }
 
 }  // namespace engine::ui

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 
-#include "engine/ui/Utf8.h"
+#include "engine/math/HtmlColor.h"
+#include "engine/text/Utf.h"
 
 namespace engine::ui {
 namespace {
@@ -27,13 +27,13 @@ class Parser {
   public:
     explicit Parser(bool richText) : _richText(richText) {}
 
-    ParsedText Parse(std::u32string_view text) {
+    ParsedText Parse(std::u16string_view text) {
         size_t i = 0;
         while (i < text.size()) {
-            if (_richText && text[i] == U'<') {
-                size_t close = text.find_first_of(U"<>", i + 1);
-                if (close != std::u32string_view::npos && text[close] == U'>' &&
-                    ApplyTag(EncodeUtf8(text.substr(i + 1, close - i - 1)))) {
+            if (_richText && text[i] == u'<') {
+                size_t close = text.find_first_of(u"<>", i + 1);
+                if (close != std::u16string_view::npos && text[close] == u'>' &&
+                    ApplyTag(ToUtf8(text.substr(i + 1, close - i - 1)))) {
                     i = close + 1;
                     continue;
                 }
@@ -60,7 +60,7 @@ class Parser {
         return style;
     }
 
-    void Append(char32_t character) {
+    void Append(char16_t character) {
         TextStyle style = Current();
         if (_result.runs.empty() || _result.runs.back().style != style)
             _result.runs.push_back({{}, style});
@@ -69,7 +69,7 @@ class Parser {
         if (_link >= 0) {
             TextLinkInfo& link = _result.links[_link];
             ++link.characterCount;
-            link.text += EncodeUtf8(std::u32string_view(&character, 1));
+            link.text += ToUtf8(character);
         }
     }
 
@@ -105,7 +105,7 @@ class Parser {
         std::string_view name = std::string_view(tag).substr(0, equals);
         std::string_view value = Unquote(std::string_view(tag).substr(equals + 1));
         if (name == "color") {
-            auto color = ParseHtmlColor(value);
+            auto color = TryParseHtmlColor(value);
             if (!color)
                 return false;
             _colors.push_back(*color);
@@ -146,20 +146,8 @@ class Parser {
 
 }  // namespace
 
-std::optional<Color> ParseHtmlColor(std::string_view text) {
-    if (text.empty() || text.front() != '#' || (text.size() != 7 && text.size() != 9))
-        return std::nullopt;
-    uint8_t channels[4] = {0, 0, 0, 255};
-    for (size_t i = 1, channel = 0; i < text.size(); i += 2, ++channel) {
-        auto [end, error] = std::from_chars(text.data() + i, text.data() + i + 2, channels[channel], 16);
-        if (error != std::errc() || end != text.data() + i + 2)
-            return std::nullopt;
-    }
-    return Color::FromBytes(channels[0], channels[1], channels[2], channels[3]);
-}
-
 ParsedText ParseRichText(std::string_view utf8, bool richText) {
-    return Parser(richText).Parse(DecodeUtf8(utf8));
+    return Parser(richText).Parse(ToUtf16(utf8));
 }
 
 }  // namespace engine::ui

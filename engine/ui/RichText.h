@@ -24,7 +24,7 @@ struct TextStyle {
 
 // A stretch of characters with one style.
 struct TextRun {
-    std::u32string text;
+    std::u16string text;
     TextStyle style;
 };
 
@@ -42,19 +42,16 @@ struct TextLinkInfo {
 struct ParsedText {
     std::vector<TextRun> runs;
     std::vector<TextLinkInfo> links;
-    std::u32string characters;  // every run's text, in order
+    std::u16string characters;  // every run's text, in order (UTF-16 units, as the project counts letters)
 };
 
 // Reads the rich-text tags the game uses:
 //   <b>...</b>, <i>...</i>                bold and italic
-//   <color=#RRGGBB>...</color>           also #RRGGBBAA, with or without quotes
+//   <color=#RRGGBB>...</color>           any HTML hexadecimal colour, with or without quotes
 //   <mspace=0.6em>...</mspace>           also in canvas units: <mspace=12>
 //   <link="id">...</link>                also <link=id>; an open link ends at the next one
 // Tags nest. A tag that is not one of these, or is malformed, stays in the text as it is written. Without
 // rich text the whole string is text.
 ParsedText ParseRichText(std::string_view utf8, bool richText);
-
-// "#RRGGBB" or "#RRGGBBAA"; none for anything else.
-std::optional<Color> ParseHtmlColor(std::string_view text);
 
 }  // namespace engine::ui

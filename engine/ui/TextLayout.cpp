@@ -8,14 +8,14 @@ namespace engine::ui {
 namespace {
 
 struct Item {
-    char32_t character;
+    char16_t character;
     int characterIndex;
     int run;
     float advance;
 };
 
-bool IsSpace(char32_t c) {
-    return c == U' ' || c == U'\t';
+bool IsSpace(char16_t c) {
+    return c == u' ' || c == u'\t';
 }
 
 float Width(const std::vector<Item>& items, size_t begin, size_t end) {
@@ -34,8 +34,8 @@ std::vector<std::pair<size_t, size_t>> BreakLines(const std::vector<Item>& items
     size_t lastSpace = SIZE_MAX;  // the last space of the current line
     float width = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        char32_t c = items[i].character;
-        if (c == U'\n') {
+        char16_t c = items[i].character;
+        if (c == u'\n') {
             lines.emplace_back(begin, i);
             begin = i + 1;
             lastSpace = SIZE_MAX;
@@ -72,7 +72,7 @@ TextLayoutResult LayOutText(const ParsedText& text, const ITextMetrics& metrics,
     int index = 0;
     for (size_t run = 0; run < text.runs.size(); ++run) {
         const TextStyle& style = text.runs[run].style;
-        for (char32_t c : text.runs[run].text) {
+        for (char16_t c : text.runs[run].text) {
             float advance = style.monospace
                                 ? *style.monospace * (style.monospaceInEm ? settings.fontSize : 1.0f)
                                 : metrics.Advance(settings.font, settings.fontSize, c, style.bold);

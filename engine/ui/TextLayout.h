@@ -14,7 +14,7 @@ class ITextMetrics;
 
 // One placed character; its box is in the text element's local space.
 struct TextGlyph {
-    char32_t character = 0;
+    char16_t character = 0;
     int characterIndex = 0;  // in the visible characters
     int run = 0;             // index of its run in the parsed text
     int line = 0;

@@ -12,7 +12,7 @@ class ITextMetrics {
   public:
     virtual ~ITextMetrics() = default;
     // The advance of one character. The font may be null.
-    virtual float Advance(const Font* font, float fontSize, char32_t character, bool bold) const = 0;
+    virtual float Advance(const Font* font, float fontSize, char16_t character, bool bold) const = 0;
     virtual float LineHeight(const Font* font, float fontSize) const = 0;
 };
 
@@ -23,7 +23,7 @@ class DefaultTextMetrics : public ITextMetrics {
     static constexpr float kAdvancePerSize = 0.5f;
     static constexpr float kLineHeightPerSize = 1.2f;
 
-    float Advance(const Font*, float fontSize, char32_t, bool) const override {
+    float Advance(const Font*, float fontSize, char16_t, bool) const override {
         return fontSize * kAdvancePerSize;
     }
     float LineHeight(const Font*, float fontSize) const override { return fontSize * kLineHeightPerSize; }

@@ -13,10 +13,10 @@ namespace {
 TEST(RichTextTest, TagsBecomeStyledRuns) {
     ParsedText parsed =
         ParseRichText("<b>Hi</b> <color=#FFC600>th<i>e</i>re</color><mspace=0.6em>12</mspace>", true);
-    EXPECT_EQ(parsed.characters, U"Hi there12");
+    EXPECT_EQ(parsed.characters, u"Hi there12");
     ASSERT_EQ(parsed.runs.size(), 6u);
     EXPECT_TRUE(parsed.runs[0].style.bold);
-    EXPECT_EQ(parsed.runs[1].text, U" ");
+    EXPECT_EQ(parsed.runs[1].text, u" ");
     EXPECT_FALSE(parsed.runs[1].style.bold);
     EXPECT_EQ(parsed.runs[2].style.color, Color::FromBytes(0xFF, 0xC6, 0x00));
     EXPECT_TRUE(parsed.runs[3].style.italic);
@@ -29,21 +29,18 @@ TEST(RichTextTest, UnknownOrMalformedTagsStayAsText) {
     struct Case {
         const char* input;
         bool richText;
-        std::u32string visible;
+        std::u16string visible;
     };
     const Case cases[] = {
-        {"a<foo>b", true, U"a<foo>b"},
-        {"<color=red>x</color>", true, U"<color=red>x"},
-        {"<mspace=wide>x", true, U"<mspace=wide>x"},
-        {"1 < 2 > 0", true, U"1 < 2 > 0"},
-        {"a <b", true, U"a <b"},
-        {"<b>bold</b>", false, U"<b>bold</b>"},
+        {"a<foo>b", true, u"a<foo>b"},
+        {"<color=red>x</color>", true, u"<color=red>x"},
+        {"<mspace=wide>x", true, u"<mspace=wide>x"},
+        {"1 < 2 > 0", true, u"1 < 2 > 0"},
+        {"a <b", true, u"a <b"},
+        {"<b>bold</b>", false, u"<b>bold</b>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseRichText(c.input, c.richText).characters, c.visible) << c.input;
-    EXPECT_EQ(ParseHtmlColor("#10203040"), Color::FromBytes(0x10, 0x20, 0x30, 0x40));
-    EXPECT_FALSE(ParseHtmlColor("#1020"));
-    EXPECT_FALSE(ParseHtmlColor("#GG0000"));
 }
 
 TEST(RichTextTest, LinksRecordTheirCharacters) {
@@ -98,7 +95,7 @@ TEST_F(TextTest, WrapsAtSpacesAndBreaksWordsTooLongForALine) {
     ASSERT_EQ(layout.lines.size(), 4u);    // "one two " | "three " | "fourteench" | "ars"
     EXPECT_EQ(layout.lines[0].width, 70);  // trailing spaces do not count
     EXPECT_EQ(layout.lines[2].glyphCount, 10);
-    EXPECT_EQ(layout.glyphs[layout.lines[3].firstGlyph].character, U'a');
+    EXPECT_EQ(layout.glyphs[layout.lines[3].firstGlyph].character, u'a');
     label.SetWordWrapping(false);
     EXPECT_EQ(label.LineCount(), 1);
     EXPECT_EQ(label.PreferredWidth(), 270);
@@ -115,7 +112,7 @@ TEST_F(TextTest, MonospaceTagsFixTheAdvance) {
 // Metrics of a font where every character is as wide as its font size.
 class SquareMetrics : public ITextMetrics {
   public:
-    float Advance(const Font*, float fontSize, char32_t, bool bold) const override {
+    float Advance(const Font*, float fontSize, char16_t, bool bold) const override {
         return bold ? fontSize * 2 : fontSize;
     }
     float LineHeight(const Font*, float fontSize) const override { return fontSize; }

@@ -1,35 +1,17 @@
 #pragma once
 
-#include <cmath>
-#include <cstdint>
 #include <vector>
 
-#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
 namespace engine::ui {
 
-// A colour of four 8-bit channels, as mesh vertices store it.
-struct Color32 {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-
-    // Each channel clamped to 0..1 and rounded to the nearest of 0..255 (halves to even).
-    static Color32 From(Color color) {
-        auto channel = [](float v) {
-            float clamped = v < 0 ? 0 : (v > 1 ? 1 : v);
-            return static_cast<uint8_t>(std::nearbyint(clamped * 255.0f));
-        };
-        return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-    }
-    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-    bool operator==(const Color32&) const = default;
-};
-
 // One vertex of a UI mesh. Positions are in the graphic's local space (origin at the pivot).
 struct UIVertex {
     Vector3 position;
-    Color32 color;
+    Color32 color{255, 255, 255, 255};
     Vector4 uv0, uv1, uv2, uv3;
     Vector3 normal{0, 0, -1};
     Vector4 tangent{1, 0, 0, -1};
