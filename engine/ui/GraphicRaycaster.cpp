@@ -7,12 +7,12 @@
 
 namespace engine::ui {
 
-void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
+void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
     Raycast(UiSystem::Current().DrawList(), screenPoint, results);
 }
 
 void GraphicRaycaster::Raycast(const std::vector<DrawItem>& drawList, Vector2 screenPoint,
-                               std::vector<RaycastResult>& results) const {
+                               std::vector<RaycastResult>& results) {
     if (!IsActiveAndEnabled())
         return;
     Canvas* canvas = GetComponent<Canvas>();
@@ -25,7 +25,7 @@ void GraphicRaycaster::Raycast(const std::vector<DrawItem>& drawList, Vector2 sc
         RaycastResult hit;
         hit.gameObject = item.graphic->GetGameObject();
         hit.graphic = item.graphic;
-        hit.module = const_cast<GraphicRaycaster*>(this);
+        hit.module = this;
         hit.depth = depth;
         hit.sortingOrder = item.sortingOrder;
         hit.screenPosition = screenPoint;

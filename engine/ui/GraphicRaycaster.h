@@ -15,13 +15,13 @@ struct DrawItem;
 class GraphicRaycaster : public Component {
   public:
     // The hits at a screen point among this canvas's graphics, topmost first, appended to results.
-    void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
+    void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results);
 
   private:
     friend class EventSystem;
     // The same over a drawing list already collected, keeping its depths.
     void Raycast(const std::vector<DrawItem>& drawList, Vector2 screenPoint,
-                 std::vector<RaycastResult>& results) const;
+                 std::vector<RaycastResult>& results);
 };
 
 }  // namespace engine::ui
