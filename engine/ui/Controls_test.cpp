@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +116,27 @@ TEST_F(ControlsTest, ColourTintFadesTheTargetGraphicsTintNotItsColour) {
     EXPECT_EQ(image.Tint(), colors.disabledColor);
     EXPECT_EQ(image.GetColor(), Color::FromBytes(10, 20, 30));
     EXPECT_NEAR(image.RenderTint().a, 0.5f, 1e-5f);
+}
+
+TEST_F(ControlsTest, SpriteSwapShowsTheStatesSpriteOverTheImagesOwn) {
+    Image& image = CreateImage("Button", canvasRect, {0, 0, 100, 100});
+    auto normal = std::make_shared<Sprite>("Normal", nullptr, Rect{0, 0, 10, 10});
+    auto pressed = std::make_shared<Sprite>("Pressed", nullptr, Rect{0, 0, 10, 10});
+    image.SetSprite(normal);
+    Button& button = image.GetGameObject().AddComponent<Button>();
+    button.SetTargetGraphic(&image);
+    button.SetTransition(Transition::SpriteSwap);
+    SpriteState sprites;
+    sprites.pressedSprite = pressed;
+    button.SetSpriteState(sprites);
+
+    input->Press({50, 50});
+    PlayInput();
+    EXPECT_EQ(image.ActiveSprite(), pressed);
+    input->Release().Tap({500, 500});
+    PlayInput();
+    EXPECT_EQ(image.ActiveSprite(), normal);
+    EXPECT_EQ(image.GetSprite(), normal);
 }
 
 TEST_F(ControlsTest, ToggleFlipsOnClickAndTellsItsListeners) {
