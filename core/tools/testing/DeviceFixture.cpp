@@ -13,4 +13,9 @@ engine::AppOptions OnDevice(const engine::FakePlatform& device) {
 
 DeviceFixture::DeviceFixture() : AppFixture(OnDevice(device)) {}
 
+void DeviceFixture::Relaunch() {
+    app.reset();
+    app = std::make_unique<engine::App>(OnDevice(device));
+}
+
 }  // namespace Orvanta::Core::Tools::testing

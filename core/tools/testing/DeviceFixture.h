@@ -14,6 +14,9 @@ struct FakeDevice {
 class DeviceFixture : protected FakeDevice, public engine::testing::AppFixture {
   protected:
     DeviceFixture();
+
+    // Ends the App and starts a new run of the application on the same device.
+    void Relaunch();
 };
 
 }  // namespace Orvanta::Core::Tools::testing
