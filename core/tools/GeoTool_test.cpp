@@ -95,9 +95,16 @@ TEST_F(GeoToolTest, WithoutAnyAnswerTheCodeIsEmpty) {
     StepUntil([&] { return ServiceRequests() == 2; });
 }
 
-TEST_F(GeoToolTest, AnUnconfiguredServiceIsNotAsked) {
+TEST_F(GeoToolTest, AServiceWithoutAnUsableAddressIsNotAsked) {
+    engine::ScopedLogCapture log;
     GeoTool::Configure({});
     EXPECT_EQ(Search(), "US");
+
+    RelaunchWithTheService();
+    GeoTool::Configure({.ServiceUrl = "127.0.0.1/geo", .AccessToken = kToken});
+    EXPECT_EQ(Search(), "US");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
+                              "the geolocation service address is not an absolute address"));
     EXPECT_EQ(ServiceRequests(), 0);
 }
 
