@@ -1,5 +1,7 @@
 #include "core/tools/GeoTool.h"
 
+#include "core/tools/NonFatalErrors.h"
+
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -108,6 +110,21 @@ std::string GeoTool::GetCountryCode() {
     return {};
 }
 
+namespace {
+
+// The plug-in's answer; a failing plug-in counts as no answer (reported), so the search goes on to the service
+// instead of leaving its waiters without a code.
+std::optional<std::string> PluginCountryCode() {
+    try {
+        return NativePlugins::Geolocation().GetCountryCode();
+    } catch (const std::exception& error) {
+        NonFatalErrors::LogException(error);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 engine::Task<std::string> GeoTool::GetCountryCodeAsync() {
     if (!State().ipRequestProcess)
         RequestCountryCode().Forget();
@@ -120,7 +137,7 @@ engine::Task<std::string> GeoTool::RequestCountryCode() {
     if (IsKnown(state.countryCode))
         co_return *state.countryCode;
 
-    state.countryCode = NativePlugins::Geolocation().GetCountryCode();
+    state.countryCode = PluginCountryCode();
     if (state.countryCode)
         co_return *state.countryCode;
 

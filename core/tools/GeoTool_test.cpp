@@ -50,6 +50,14 @@ TEST_F(GeoToolTest, ThePluginsCountryNeedsNoWebRequest) {
     EXPECT_EQ(plugins.geolocation->calls, 1) << "the code is kept for the run";
 }
 
+TEST_F(GeoToolTest, AFailingPluginIsReportedAndTheServiceAnswersInstead) {
+    engine::ScopedLogCapture log;
+    plugins.geolocation->fails = true;
+    Answer(TestReply().Body(R"({"location": {"country": {"code": "PL"}}})"));
+    EXPECT_EQ(Search(), "PL");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Exception, "geolocation plug-in failed"));
+}
+
 TEST_F(GeoToolTest, TheServiceIsAskedAtItsRootWithTheTokenWhichIsNeverLogged) {
     engine::ScopedLogCapture log;
     Answer(TestReply().Body(R"({"location": {"country": {"code": "FR", "name": "France"}}})"));

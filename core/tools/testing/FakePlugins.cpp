@@ -12,6 +12,7 @@ std::string FakeLocalePlugin::GetLocale() {
 
 std::optional<std::string> FakeGeolocationPlugin::GetCountryCode() {
     ++calls;
+    if (fails) throw std::runtime_error("geolocation plug-in failed");
     return countryCode;
 }
 

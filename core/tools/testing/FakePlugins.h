@@ -21,6 +21,7 @@ class FakeGeolocationPlugin final : public IGeolocationPlugin {
     std::optional<std::string> GetCountryCode() override;
 
     std::optional<std::string> countryCode;
+    bool fails = false;  // throws instead of answering
     int calls = 0;
 };
 
