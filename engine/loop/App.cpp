@@ -337,9 +337,9 @@ void App::Shutdown() {
     _pendingStarts.clear();
     _routineHosts.clear();
     _graveyard.clear();
+    _locals.clear();  // the order list holds the last references: destroy newest first
     while (!_localOrder.empty())
         _localOrder.pop_back();
-    _locals.clear();
     _scenes.reset();
     _graveyard.clear();
     SetCurrentMainThreadQueue(nullptr);
