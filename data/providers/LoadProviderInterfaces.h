@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "data/providers/ContentCodecs.h"
 #include "data/providers/LoadedValue.h"
@@ -83,7 +84,8 @@ class ILoadProtobufSerializeProvider : public virtual ILoadSerializeProvider {
         return TakeLoadedValue<T>(LoadProtobufValueAsync(parser.Decoder(), std::move(path)));
     }
     template <ProtobufMessage T>
-    void LoadProtobufAsync(const MessageParser<T>& parser, std::string path, LoadCallback<T> onLoaded) {
+    void LoadProtobufAsync(const MessageParser<T>& parser, std::string path,
+                           std::type_identity_t<LoadCallback<T>> onLoaded) {
         LoadProtobufValueAsync(parser.Decoder(), std::move(path), TakingLoadedValue<T>(std::move(onLoaded)));
     }
 
