@@ -1,7 +1,6 @@
 #include "data/providers/DM.h"
 
 #include "data/order/OrderTask.h"
-#include "data/providers/FileProvider.h"
 #include "engine/errors/Errors.h"
 #include "engine/io/Files.h"
 #include "engine/loop/App.h"
@@ -78,6 +77,20 @@ std::shared_ptr<Provider::ILoadSerializeProvider> DM::LoadProvider(OrderTaskProv
 
 std::shared_ptr<Provider::ISaveSerializeProvider> DM::SaveProvider() {
     return State().files;
+}
+
+void DM::CopyFileFromStreaming(std::string from, std::string to, bool replace, std::function<void(bool)> endCallback,
+                               Provider::LoadCallback<Provider::Bytes> onLoaded) {
+    Files();  // throws before anything starts when there is no file provider
+    std::function<void()> failed = CopyFailed(endCallback, onLoaded);
+    auto store = [to, endCallback, onLoaded](std::string body) {
+        Provider::Bytes bytes(body.begin(), body.end());
+        if (onLoaded)
+            onLoaded(bytes);
+        Files().SaveBytesAsync(to, std::move(bytes), endCallback);
+    };
+    Tools::CoroutineManager::StartCoroutineStatic(Provider::CopyFromStreamingRoutine(
+        std::move(from), std::move(to), replace, endCallback, std::move(store), std::move(failed)));
 }
 
 }  // namespace Orvanta::Core::DataManager

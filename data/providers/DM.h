@@ -1,19 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/tools/CoroutineManager.h"
 #include "data/order/OrderTaskProvider.h"
+#include "data/providers/FileProvider.h"
+#include "data/providers/StreamingCopy.h"
+#include "engine/json/Json.h"
 
 namespace Orvanta::Core::DataManager {
 
 class OrderTask;
 
 namespace Provider {
-class FileProvider;
-class ILoadSerializeProvider;
-class ISaveSerializeProvider;
 class ResourcesProvider;
 class ServerProvider;
 class StreamingAssetsProvider;
@@ -48,6 +52,51 @@ class DM {
     // provider); null while it is missing. The order task builders read them.
     static std::shared_ptr<Provider::ILoadSerializeProvider> LoadProvider(OrderTaskProvider provider);
     static std::shared_ptr<Provider::ISaveSerializeProvider> SaveProvider();
+
+    // Copies a shipped file into the data folder with a routine on CoroutineManager and returns at once. `from`
+    // is an address the engine's web request reads (a file:// address inside the streaming-assets folder), `to`
+    // a full file path. An existing target that is not empty stays unless replace is set, and the copy ends with
+    // false without calling onLoaded. onLoaded gets the downloaded bytes, or nothing when the download failed or
+    // was empty; endCallback whether the bytes were saved (through the file provider's temporary file).
+    static void CopyFileFromStreaming(std::string from, std::string to, bool replace,
+                                      std::function<void(bool)> endCallback = {},
+                                      Provider::LoadCallback<Provider::Bytes> onLoaded = {});
+
+    // The same for a JSON source, read as a T and saved in binary form. Text that does not hold a T counts as a
+    // failed download. endCallback has no default, which keeps this apart from the awaitable form of the name.
+    template <class T>
+    static void CopyJsonFromStreamingToBinary(std::string from, std::string to, bool replace,
+                                              std::function<void(bool)> endCallback,
+                                              Provider::LoadCallback<T> onLoaded = {}) {
+        Files();  // throws before anything starts when there is no file provider
+        std::function<void()> failed = CopyFailed(endCallback, onLoaded);
+        auto store = [to, endCallback, onLoaded, failed](std::string body) {
+            std::optional<T> value;
+            try {
+                value = engine::json::FromJson<T>(body);
+            } catch (const engine::json::JsonError&) {
+                failed();
+                return;
+            }
+            if (onLoaded)
+                onLoaded(value);
+            Files().SaveBinaryAsync(to, std::move(*value), endCallback);
+        };
+        Tools::CoroutineManager::StartCoroutineStatic(Provider::CopyFromStreamingRoutine(
+            std::move(from), std::move(to), replace, endCallback, std::move(store), std::move(failed)));
+    }
+
+  private:
+    // Ends a copy whose download failed: onLoaded gets nothing, endCallback false.
+    template <class T>
+    static std::function<void()> CopyFailed(std::function<void(bool)> endCallback, Provider::LoadCallback<T> onLoaded) {
+        return [endCallback = std::move(endCallback), onLoaded = std::move(onLoaded)] {
+            if (onLoaded)
+                onLoaded(std::nullopt);
+            if (endCallback)
+                endCallback(false);
+        };
+    }
 };
 
 }  // namespace Orvanta::Core::DataManager
