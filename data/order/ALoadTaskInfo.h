@@ -16,10 +16,10 @@
 
 namespace Orvanta::Core::DataManager {
 
-// Every load. A run awaits one provider operation; its result goes to the callbacks, unless the restart checker
-// asks for another run, which the queue starts after the next restart delay. The delays are used in turn and the
-// last one repeats; without delays the delay still to wait stays as it is. Loads of the same result type,
-// provider and path are equal, so the queue folds them into one task.
+// Every load. A run awaits one provider operation; its result goes to the callbacks, unless the restart
+// checker asks for another run, which the queue starts after the next restart delay. The delays are used in
+// turn and the last one repeats; without delays the delay still to wait stays as it is. Loads of the same
+// result type, provider and path are equal, so the queue folds them into one task.
 template <class T>
 class ALoadTaskInfo : public AOrderTaskInfo<T> {
   public:
@@ -30,8 +30,8 @@ class ALoadTaskInfo : public AOrderTaskInfo<T> {
 
     void Start() override { Run(std::static_pointer_cast<ALoadTaskInfo>(this->shared_from_this())).Forget(); }
 
-    // Takes the other load's callbacks after its own, and its checker and delays in place of its own; the delays
-    // start again from the first. Priority, path and the delay still to wait stay.
+    // Takes the other load's callbacks after its own, and its checker and delays in place of its own; the
+    // delays start again from the first. Priority, path and the delay still to wait stay.
     bool Merge(IOrderTaskInfo& task) override {
         if (_onFinished.IsClosed())
             return false;
@@ -67,8 +67,8 @@ class ALoadTaskInfo : public AOrderTaskInfo<T> {
     virtual engine::Task<Result> Load() = 0;
 
   private:
-    // The task is kept alive by its run. An error of the provider is logged and the run goes on with the empty
-    // result, so the task still ends.
+    // The task is kept alive by its run. An error of the provider is logged and the run goes on with the
+    // empty result, so the task still ends.
     static engine::Task<> Run(std::shared_ptr<ALoadTaskInfo> self) {
         Result result;
         try {

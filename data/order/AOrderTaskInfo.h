@@ -8,8 +8,8 @@
 
 namespace Orvanta::Core::DataManager {
 
-// What every task kind shares: provider, path, priority and the two events. T is the loaded or saved type. A task
-// equals only itself unless its kind says otherwise.
+// What every task kind shares: provider, path, priority and the two events. T is the loaded or saved type. A
+// task equals only itself unless its kind says otherwise.
 template <class T>
 class AOrderTaskInfo : public IOrderTaskInfo {
   public:

@@ -11,8 +11,8 @@
 
 namespace Orvanta::Core::DataManager {
 
-// Every save: one provider operation, whose result goes to the callbacks; a save never runs again. Each save is
-// a task of its own.
+// Every save: one provider operation, whose result goes to the callbacks; a save never runs again. Each save
+// is a task of its own.
 template <class T>
 class ASaveTaskInfo : public AOrderTaskInfo<T> {
   public:
@@ -32,7 +32,8 @@ class ASaveTaskInfo : public AOrderTaskInfo<T> {
     void CallCancel() override { _onFinished.CallAll(false, this->Path()); }
 
   protected:
-    ASaveTaskInfo(OrderTaskProvider provider, std::string path, T obj, Callback onFinished, std::int32_t priority)
+    ASaveTaskInfo(OrderTaskProvider provider, std::string path, T obj, Callback onFinished,
+                  std::int32_t priority)
         : AOrderTaskInfo<T>(provider, std::move(path), priority),
           _onFinished(std::move(onFinished)),
           _data(std::move(obj)) {}

@@ -16,7 +16,9 @@ class FakeOrderTaskInfo final : public ALoadTaskInfo<T> {
         : ALoadTaskInfo<T>({}, {}, provider, std::move(path), {}, 0) {}
 
     void Start() override { throw engine::NotSupportedError("A lookup probe is never started."); }
-    bool Merge(IOrderTaskInfo&) override { throw engine::NotSupportedError("A lookup probe takes no requests."); }
+    bool Merge(IOrderTaskInfo&) override {
+        throw engine::NotSupportedError("A lookup probe takes no requests.");
+    }
     void CallCancel() override { throw engine::NotSupportedError("A lookup probe is never cancelled."); }
 
   protected:

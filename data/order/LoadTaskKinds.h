@@ -79,9 +79,11 @@ class LoadProtobufTaskInfo final : public ALoadTaskInfo<T> {
 
 class LoadBytesTaskInfo final : public ALoadTaskInfo<Provider::Bytes> {
   public:
-    LoadBytesTaskInfo(CheckIfNeedsRestartDelegate needRestartCheckerDelegate, std::vector<float> restartDelays,
+    LoadBytesTaskInfo(CheckIfNeedsRestartDelegate needRestartCheckerDelegate,
+                      std::vector<float> restartDelays,
                       std::shared_ptr<Provider::ILoadBytesSerializeProvider> serializeProvider,
-                      OrderTaskProvider provider, std::string path, Callback onFinished, std::int32_t priority)
+                      OrderTaskProvider provider, std::string path, Callback onFinished,
+                      std::int32_t priority)
         : ALoadTaskInfo(std::move(needRestartCheckerDelegate), std::move(restartDelays), provider,
                         std::move(path), std::move(onFinished), priority),
           _serializeProvider(std::move(serializeProvider)) {}
@@ -95,9 +97,11 @@ class LoadBytesTaskInfo final : public ALoadTaskInfo<Provider::Bytes> {
 
 class LoadStringTaskInfo final : public ALoadTaskInfo<std::string> {
   public:
-    LoadStringTaskInfo(CheckIfNeedsRestartDelegate needRestartCheckerDelegate, std::vector<float> restartDelays,
+    LoadStringTaskInfo(CheckIfNeedsRestartDelegate needRestartCheckerDelegate,
+                       std::vector<float> restartDelays,
                        std::shared_ptr<Provider::ILoadStringSerializeProvider> serializeProvider,
-                       OrderTaskProvider provider, std::string path, Callback onFinished, std::int32_t priority)
+                       OrderTaskProvider provider, std::string path, Callback onFinished,
+                       std::int32_t priority)
         : ALoadTaskInfo(std::move(needRestartCheckerDelegate), std::move(restartDelays), provider,
                         std::move(path), std::move(onFinished), priority),
           _serializeProvider(std::move(serializeProvider)) {}

@@ -90,7 +90,8 @@ void OrderTask::ProcessTask(OrderTaskProvider provider) {
     _activeTasks[index].Add(candidate);
     --_tasksLeft[index];
     candidate->OnEnded().Add(KeyOf(this), [this](IOrderTaskInfo& task) { OnTaskEnded(task); });
-    candidate->OnRequestRestart().Add(KeyOf(this), [this](IOrderTaskInfo& task) { OnTaskRequestRestart(task); });
+    candidate->OnRequestRestart().Add(KeyOf(this),
+                                      [this](IOrderTaskInfo& task) { OnTaskRequestRestart(task); });
     candidate->Start();
 }
 
@@ -108,8 +109,8 @@ void OrderTask::OnTaskEnded(IOrderTaskInfo& task) {
     ProcessTask(task.Provider());
 }
 
-// Every restart waits for a tick, even with nothing left to wait, so that a load whose provider answers at once
-// cannot restart within its own notice over and over.
+// Every restart waits for a tick, even with nothing left to wait, so that a load whose provider answers at
+// once cannot restart within its own notice over and over.
 void OrderTask::OnTaskRequestRestart(IOrderTaskInfo& task) {
     OrderTaskInfoPtr keep = task.shared_from_this();
     ReleaseTask(task);

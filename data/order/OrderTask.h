@@ -17,9 +17,9 @@ namespace Orvanta::Core::DataManager {
 
 // The queue every ordered load and save runs through. Per provider it runs a fixed number of tasks at a time,
 // highest priority first (ties in the order the tasks were queued), never two on one path, and folds a load
-// into an equal one it already holds. A load that asks to run again is parked until its restart delay has been
-// counted down on MainTimer's real-time quarter-second event, and then queued again. Results reach callers only
-// through the tasks' callbacks. Main thread only; owned by a shared_ptr (DM holds it).
+// into an equal one it already holds. A load that asks to run again is parked until its restart delay has
+// been counted down on MainTimer's real-time quarter-second event, and then queued again. Results reach
+// callers only through the tasks' callbacks. Main thread only; owned by a shared_ptr (DM holds it).
 class OrderTask : public std::enable_shared_from_this<OrderTask> {
   public:
     // Slots of Files, Resources and StreamingAssets.
@@ -40,8 +40,8 @@ class OrderTask : public std::enable_shared_from_this<OrderTask> {
     }
     template <Provider::ProtobufMessage T>
     OrderTaskBuilderProtobuf<T> GetOrderTaskBuilderProtobuf(OrderTaskProvider provider,
-                                                            Provider::MessageParser<T> parser, std::string path,
-                                                            std::int32_t priority = 0) {
+                                                            Provider::MessageParser<T> parser,
+                                                            std::string path, std::int32_t priority = 0) {
         return OrderTaskBuilderProtobuf<T>(OrderCallback(), parser, provider, std::move(path), priority);
     }
 

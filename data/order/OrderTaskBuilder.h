@@ -55,13 +55,13 @@ std::shared_ptr<Contract> SaveContract(const char* form) {
     return RequireContract(std::dynamic_pointer_cast<Contract>(provider), OrderTaskProvider::Files, form);
 }
 
-// A value's text form: text as it is, anything else as an output stream writes it; nothing for a type that has
-// none.
+// A value's text form: text as it is, anything else as an output stream writes it; nothing for a type that
+// has none.
 template <class T>
 std::optional<std::string> TextForm(const T& value) {
     if constexpr (std::is_convertible_v<const T&, std::string>) {
         return std::string(value);
-    } else if constexpr (requires(std::ostream& out) { out << value; }) {
+    } else if constexpr (requires(std::ostream & out) { out << value; }) {
         std::ostringstream out;
         out << value;
         return out.str();
@@ -76,16 +76,16 @@ std::optional<std::string> TextForm(const T& value) {
 
 }  // namespace detail
 
-// Describes one ordered load or save of JSON, binary, byte or text data and orders it with BuildAndOrder, which
-// checks the description, builds the task kind for the provider and data type with the providers DM has at
-// that moment, and hands it to the queue. Setters chain; a later call replaces an earlier value. A builder
+// Describes one ordered load or save of JSON, binary, byte or text data and orders it with BuildAndOrder,
+// which checks the description, builds the task kind for the provider and data type with the providers DM has
+// at that moment, and hands it to the queue. Setters chain; a later call replaces an earlier value. A builder
 // holds no task, so every BuildAndOrder orders a fresh one.
 //
-// For the untyped forms: a Bytes load hands its result to the callback and the restart checker only when T is a
-// byte array, and a Bytes save writes the object only when it is one (another T saves nothing, which fails); a
-// String load likewise needs T to be text, and a String save writes the object's text form. A form the type
-// cannot take (JSON of a type without a JSON form, binary of a type that is not archived) is refused with an
-// engine::ArgumentError.
+// For the untyped forms: a Bytes load hands its result to the callback and the restart checker only when T is
+// a byte array, and a Bytes save writes the object only when it is one (another T saves nothing, which
+// fails); a String load likewise needs T to be text, and a String save writes the object's text form. A form
+// the type cannot take (JSON of a type without a JSON form, binary of a type that is not archived) is refused
+// with an engine::ArgumentError.
 template <class T>
 class OrderTaskBuilder {
   public:
@@ -127,8 +127,9 @@ class OrderTaskBuilder {
 
     // Throws, ordering nothing: engine::NotSupportedError for an empty path; engine::InvalidOperationError
     // "Use OrderTaskBuilderProtobuf for protobuf data type"; engine::ArgumentError for a save on another
-    // provider than Files, a provider or data type outside the enumerations, a Binary load on a server provider
-    // and a form the type cannot take; engine::InvalidOperationError when DM has no provider for the request.
+    // provider than Files, a provider or data type outside the enumerations, a Binary load on a server
+    // provider and a form the type cannot take; engine::InvalidOperationError when DM has no provider for the
+    // request.
     virtual void BuildAndOrder() {
         CheckPath();
         if (_dataType == OrderTaskResultDataType::ProtoBuf)
@@ -155,31 +156,31 @@ class OrderTaskBuilder {
         switch (_dataType) {
             case OrderTaskResultDataType::Json:
                 if constexpr (JsonValue<T>)
-                    return std::make_shared<SaveJsonTaskInfo<T>>(detail::SaveContract<ISaveJsonSerializeProvider>("save JSON"),
-                                                                 OrderTaskProvider::Files, _path, obj, _boolCallback,
-                                                                 _priority);
+                    return std::make_shared<SaveJsonTaskInfo<T>>(
+                        detail::SaveContract<ISaveJsonSerializeProvider>("save JSON"),
+                        OrderTaskProvider::Files, _path, obj, _boolCallback, _priority);
                 detail::RefuseForm("the type has no JSON form");
             case OrderTaskResultDataType::Binary:
                 if constexpr (engine::io::Archivable<T>)
                     return std::make_shared<SaveBinaryTaskInfo<T>>(
-                        detail::SaveContract<ISaveBinarySerializeProvider>("save binary content"), OrderTaskProvider::Files,
-                        _path, obj, _boolCallback, _priority);
+                        detail::SaveContract<ISaveBinarySerializeProvider>("save binary content"),
+                        OrderTaskProvider::Files, _path, obj, _boolCallback, _priority);
                 detail::RefuseForm("the type is not archived");
             case OrderTaskResultDataType::Bytes: {
                 Bytes bytes;
                 if constexpr (std::is_same_v<T, Bytes>)
                     bytes = obj;
-                return std::make_shared<SaveByteTaskInfo>(detail::SaveContract<ISaveBytesSerializeProvider>("save bytes"),
-                                                          OrderTaskProvider::Files, _path, std::move(bytes),
-                                                          _boolCallback, _priority);
+                return std::make_shared<SaveByteTaskInfo>(
+                    detail::SaveContract<ISaveBytesSerializeProvider>("save bytes"), OrderTaskProvider::Files,
+                    _path, std::move(bytes), _boolCallback, _priority);
             }
             case OrderTaskResultDataType::String: {
                 std::optional<std::string> text = detail::TextForm(obj);
                 if (!text)
                     detail::RefuseForm("the type has no text form");
-                return std::make_shared<SaveStringTaskInfo>(detail::SaveContract<ISaveStringSerializeProvider>("save text"),
-                                                            OrderTaskProvider::Files, _path, std::move(*text),
-                                                            _boolCallback, _priority);
+                return std::make_shared<SaveStringTaskInfo>(
+                    detail::SaveContract<ISaveStringSerializeProvider>("save text"), OrderTaskProvider::Files,
+                    _path, std::move(*text), _boolCallback, _priority);
             }
             default:
                 throw engine::ArgumentError("A save of an unlisted data type");
@@ -194,26 +195,26 @@ class OrderTaskBuilder {
                 if constexpr (JsonValue<T>)
                     return std::make_shared<LoadJsonTaskInfo<T>>(
                         _needRestartCheckerDelegate, _restartDelays,
-                        detail::LoadContract<ILoadJsonSerializeProvider>(provider, "load JSON"), provider, _path, _callback,
-                        _priority);
+                        detail::LoadContract<ILoadJsonSerializeProvider>(provider, "load JSON"), provider,
+                        _path, _callback, _priority);
                 detail::RefuseForm("the type has no JSON form");
             case OrderTaskResultDataType::Binary:
                 if constexpr (engine::io::Archivable<T>)
                     return std::make_shared<LoadBinaryTaskInfo<T>>(
                         _needRestartCheckerDelegate, _restartDelays,
-                        detail::LoadContract<ILoadBinarySerializeProvider>(provider, "load binary content"), provider, _path,
-                        _callback, _priority);
+                        detail::LoadContract<ILoadBinarySerializeProvider>(provider, "load binary content"),
+                        provider, _path, _callback, _priority);
                 detail::RefuseForm("the type is not archived");
             case OrderTaskResultDataType::Bytes:
                 return std::make_shared<LoadBytesTaskInfo>(
                     UntypedChecker<Bytes>(), _restartDelays,
-                    detail::LoadContract<ILoadBytesSerializeProvider>(provider, "load bytes"), provider, _path,
-                    UntypedCallback<Bytes>(), _priority);
+                    detail::LoadContract<ILoadBytesSerializeProvider>(provider, "load bytes"), provider,
+                    _path, UntypedCallback<Bytes>(), _priority);
             case OrderTaskResultDataType::String:
                 return std::make_shared<LoadStringTaskInfo>(
                     UntypedChecker<std::string>(), _restartDelays,
-                    detail::LoadContract<ILoadStringSerializeProvider>(provider, "load text"), provider, _path,
-                    UntypedCallback<std::string>(), _priority);
+                    detail::LoadContract<ILoadStringSerializeProvider>(provider, "load text"), provider,
+                    _path, UntypedCallback<std::string>(), _priority);
             default:
                 detail::RefuseForm("a load of an unlisted data type");
         }

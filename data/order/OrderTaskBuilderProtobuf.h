@@ -9,8 +9,8 @@
 
 namespace Orvanta::Core::DataManager {
 
-// The builder of Protocol Buffers loads and saves: every task it builds is of the Protocol Buffers kind, loaded
-// with its message parser.
+// The builder of Protocol Buffers loads and saves: every task it builds is of the Protocol Buffers kind,
+// loaded with its message parser.
 template <Provider::ProtobufMessage T>
 class OrderTaskBuilderProtobuf : public OrderTaskBuilder<T> {
   public:
@@ -39,7 +39,8 @@ class OrderTaskBuilderProtobuf : public OrderTaskBuilder<T> {
     OrderTaskInfoPtr BuildLoad(OrderTaskProvider provider) override {
         return std::make_shared<LoadProtobufTaskInfo<T>>(
             this->_needRestartCheckerDelegate, this->_restartDelays,
-            detail::LoadContract<Provider::ILoadProtobufSerializeProvider>(provider, "load Protocol Buffers messages"),
+            detail::LoadContract<Provider::ILoadProtobufSerializeProvider>(provider,
+                                                                           "load Protocol Buffers messages"),
             provider, this->_path, _parser, this->_callback, this->_priority);
     }
 

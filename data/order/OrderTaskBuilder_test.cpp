@@ -1,7 +1,7 @@
 #include "data/order/OrderTaskBuilder.h"
 
-#include <google/protobuf/wrappers.pb.h>
 #include <gmock/gmock.h>
+#include <google/protobuf/wrappers.pb.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,7 +23,8 @@ struct Profile {
     std::string Name;
     std::int32_t Level = 0;
     static constexpr auto JsonFields() {
-        return std::tuple{engine::json::Field{"Name", &Profile::Name}, engine::json::Field{"Level", &Profile::Level}};
+        return std::tuple{engine::json::Field{"Name", &Profile::Name},
+                          engine::json::Field{"Level", &Profile::Level}};
     }
     bool operator==(const Profile&) const = default;
 };
@@ -82,7 +83,9 @@ class OrderTaskBuilderTest : public engine::testing::AppFixture {
         StepUntil([&] { return saved.has_value(); });
         EXPECT_THAT(saved, Optional(true));
         std::optional<std::optional<T>> loaded;
-        Builder<T>(type, path).SetCallback([&](const std::optional<T>& result) { loaded = result; }).BuildAndOrder();
+        Builder<T>(type, path)
+            .SetCallback([&](const std::optional<T>& result) { loaded = result; })
+            .BuildAndOrder();
         StepUntil([&] { return loaded.has_value(); });
         io::DeleteFile(path);
         io::DeleteFile(path + ".tmp");
@@ -124,7 +127,8 @@ TEST_F(OrderTaskBuilderTest, ProtocolBuffersRoundTripThroughTheirBuilder) {
     std::optional<std::string> loaded;
     DM::OrderTask()
         .GetOrderTaskBuilderProtobuf(Kind::Files, MessageParser<StringValue>(), path)
-        .SetCallback([&](const std::optional<StringValue>& result) { loaded = result ? result->value() : "-"; })
+        .SetCallback(
+            [&](const std::optional<StringValue>& result) { loaded = result ? result->value() : "-"; })
         .BuildAndOrder();
     EXPECT_THAT(loaded, Optional(std::string("saved")));
 }
@@ -146,11 +150,14 @@ TEST_F(OrderTaskBuilderTest, UntypedFormsTakeOnlyTheirOwnType) {
 
     // A String save writes the object's text form; a Bytes save of something else is no byte array.
     std::vector<bool> saved;
-    Builder<int>(Type::String, Data("number")).SetSaveObj(42).SetCallback([&](bool ok) { saved.push_back(ok); })
+    Builder<int>(Type::String, Data("number"))
+        .SetSaveObj(42)
+        .SetCallback([&](bool ok) { saved.push_back(ok); })
         .BuildAndOrder();
-    Builder<std::string>(Type::Bytes, Data("text")).SetSaveObj("abc").SetCallback([&](bool ok) {
-        saved.push_back(ok);
-    }).BuildAndOrder();
+    Builder<std::string>(Type::Bytes, Data("text"))
+        .SetSaveObj("abc")
+        .SetCallback([&](bool ok) { saved.push_back(ok); })
+        .BuildAndOrder();
     StepUntil([&] { return saved.size() == 2; });
     EXPECT_EQ(io::ReadAllText(Data("number")), "42");
     EXPECT_FALSE(io::FileExists(Data("text")));
@@ -199,10 +206,12 @@ TEST_F(OrderTaskBuilderTest, RefusedRequestsOrderNothing) {
     using engine::NotSupportedError;
     std::string path = Data("doc");
 
-    EXPECT_THAT(Refusal<NotSupportedError>([&] { Builder<std::string>(Type::String, "").SetSaveObj("x").BuildAndOrder(); }),
+    EXPECT_THAT(Refusal<NotSupportedError>(
+                    [&] { Builder<std::string>(Type::String, "").SetSaveObj("x").BuildAndOrder(); }),
                 HasSubstr("path"));
-    EXPECT_EQ(Refusal<InvalidOperationError>([&] { Builder<StringValue>(Type::ProtoBuf, path).BuildAndOrder(); }),
-              "Use OrderTaskBuilderProtobuf for protobuf data type");
+    EXPECT_EQ(
+        Refusal<InvalidOperationError>([&] { Builder<StringValue>(Type::ProtoBuf, path).BuildAndOrder(); }),
+        "Use OrderTaskBuilderProtobuf for protobuf data type");
     EXPECT_THAT(Refusal<ArgumentError>([&] {
                     DM::OrderTask()
                         .GetOrderTaskBuilderProtobuf(Kind::Files, MessageParser<StringValue>(nullptr), path)
@@ -210,23 +219,29 @@ TEST_F(OrderTaskBuilderTest, RefusedRequestsOrderNothing) {
                 }),
                 HasSubstr("_parser"));
     for (Kind kind : {Kind::Resources, Kind::StreamingAssets, Kind::Server, Kind::ServersAll})
-        EXPECT_THAT(Refusal<ArgumentError>(
-                        [&] { Builder<std::string>(Type::String, path, kind).SetSaveObj("x").BuildAndOrder(); }),
+        EXPECT_THAT(Refusal<ArgumentError>([&] {
+                        Builder<std::string>(Type::String, path, kind).SetSaveObj("x").BuildAndOrder();
+                    }),
                     HasSubstr("_provider"))
             << ToString(kind);
-    EXPECT_THAT(Refusal<ArgumentError>([&] { Builder<std::string>(Type::String, path, Kind(9)).BuildAndOrder(); }),
-                HasSubstr("_provider"));
+    EXPECT_THAT(
+        Refusal<ArgumentError>([&] { Builder<std::string>(Type::String, path, Kind(9)).BuildAndOrder(); }),
+        HasSubstr("_provider"));
     for (Kind kind : {Kind::Server, Kind::ServersAll})
-        EXPECT_THAT(Refusal<ArgumentError>([&] { Builder<Profile>(Type::Binary, path, kind).BuildAndOrder(); }),
-                    HasSubstr("_dataType"))
+        EXPECT_THAT(
+            Refusal<ArgumentError>([&] { Builder<Profile>(Type::Binary, path, kind).BuildAndOrder(); }),
+            HasSubstr("_dataType"))
             << ToString(kind);
     EXPECT_THAT(Refusal<ArgumentError>([&] { Builder<Opaque>(Type::Json, path).BuildAndOrder(); }),
                 HasSubstr("_dataType"));
-    EXPECT_THAT(Refusal<ArgumentError>([&] { Builder<Opaque>(Type::String, path).SetSaveObj({}).BuildAndOrder(); }),
-                HasSubstr("_dataType"));
-    EXPECT_THAT(Refusal<ArgumentError>([&] { Builder<std::string>(Type(9), path).SetSaveObj("x").BuildAndOrder(); }),
-                HasSubstr("unlisted"));
-    EXPECT_THAT(Refusal<InvalidOperationError>([&] { Builder<std::string>(Type::String, path, Kind::Resources).BuildAndOrder(); }),
+    EXPECT_THAT(
+        Refusal<ArgumentError>([&] { Builder<Opaque>(Type::String, path).SetSaveObj({}).BuildAndOrder(); }),
+        HasSubstr("_dataType"));
+    EXPECT_THAT(
+        Refusal<ArgumentError>([&] { Builder<std::string>(Type(9), path).SetSaveObj("x").BuildAndOrder(); }),
+        HasSubstr("unlisted"));
+    EXPECT_THAT(Refusal<InvalidOperationError>(
+                    [&] { Builder<std::string>(Type::String, path, Kind::Resources).BuildAndOrder(); }),
                 HasSubstr("Resources"));
     Steps(3);
     EXPECT_FALSE(io::FileExists(path));

@@ -39,8 +39,8 @@ namespace Orvanta::Core::DataManager {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using testing::FakeProvider;
+using ::testing::IsEmpty;
 
 using Checker = LoadStringTaskInfo::CheckIfNeedsRestartDelegate;
 
@@ -60,10 +60,12 @@ class OrderTaskTest : public engine::testing::AppFixture {
     }
 
     OrderTaskInfoPtr Load(std::string path, std::int32_t priority = 0,
-                          OrderTaskProvider kind = OrderTaskProvider::Files, LoadStringTaskInfo::Callback callback = {},
-                          Checker checker = {}, std::vector<float> delays = {}) {
-        auto task = std::make_shared<LoadStringTaskInfo>(std::move(checker), std::move(delays), provider, kind, path,
-                                                         callback ? std::move(callback) : Record(path), priority);
+                          OrderTaskProvider kind = OrderTaskProvider::Files,
+                          LoadStringTaskInfo::Callback callback = {}, Checker checker = {},
+                          std::vector<float> delays = {}) {
+        auto task =
+            std::make_shared<LoadStringTaskInfo>(std::move(checker), std::move(delays), provider, kind, path,
+                                                 callback ? std::move(callback) : Record(path), priority);
         queue->OrderTaskInfo(kind, task);
         return task;
     }
@@ -71,7 +73,9 @@ class OrderTaskTest : public engine::testing::AppFixture {
     void Save(std::string path, std::string subject, std::int32_t priority = 0) {
         auto task = std::make_shared<SaveStringTaskInfo>(
             provider, OrderTaskProvider::Files, path, subject,
-            [this, path](bool saved) { results.push_back("saved " + path + "=" + (saved ? "true" : "false")); },
+            [this, path](bool saved) {
+                results.push_back("saved " + path + "=" + (saved ? "true" : "false"));
+            },
             priority);
         queue->OrderTaskInfo(OrderTaskProvider::Files, task);
     }
@@ -133,7 +137,8 @@ TEST_F(OrderTaskTest, ABusyPathHoldsBackTheProviderUntilItIsReleased) {
     EXPECT_THAT(provider->Calls(), ElementsAre("load shared"));
 
     provider->Reply("shared", "old");
-    EXPECT_THAT(provider->Calls(), ElementsAre("load shared", "save shared new"));  // one start per end notice
+    EXPECT_THAT(provider->Calls(),
+                ElementsAre("load shared", "save shared new"));  // one start per end notice
 
     provider->ReplySave("shared", true);
     EXPECT_THAT(provider->Calls(), ElementsAre("load shared", "save shared new", "load free"));
@@ -162,18 +167,19 @@ TEST_F(OrderTaskTest, AnEqualLoadIsFoldedWhileWaitingOrRunning) {
     provider->Reply("doc", "content");
 
     EXPECT_EQ(CallsOf("doc"), 1u);
-    EXPECT_THAT(results, ElementsAre("busy1=x", "busy2=x", "first=content", "second=content", "third=content"));
+    EXPECT_THAT(results,
+                ElementsAre("busy1=x", "busy2=x", "first=content", "second=content", "third=content"));
 }
 
 TEST_F(OrderTaskTest, LoadsOfOneTypeInTwoFormsAreOneTask) {
     std::vector<int> points;
     auto record = [&](const std::optional<Score>& score) { points.push_back(score ? score->Points : -1); };
-    queue->OrderTaskInfo(OrderTaskProvider::Files,
-                         std::make_shared<LoadJsonTaskInfo<Score>>(nullptr, std::vector<float>(), provider,
-                                                                   OrderTaskProvider::Files, "score", record, 0));
-    queue->OrderTaskInfo(OrderTaskProvider::Files,
-                         std::make_shared<LoadBinaryTaskInfo<Score>>(nullptr, std::vector<float>(), provider,
-                                                                     OrderTaskProvider::Files, "score", record, 0));
+    queue->OrderTaskInfo(OrderTaskProvider::Files, std::make_shared<LoadJsonTaskInfo<Score>>(
+                                                       nullptr, std::vector<float>(), provider,
+                                                       OrderTaskProvider::Files, "score", record, 0));
+    queue->OrderTaskInfo(OrderTaskProvider::Files, std::make_shared<LoadBinaryTaskInfo<Score>>(
+                                                       nullptr, std::vector<float>(), provider,
+                                                       OrderTaskProvider::Files, "score", record, 0));
     Load("score");  // another result type: a task of its own, held back by the busy path
     provider->Reply("score", R"({"Points":42})");
 
@@ -264,12 +270,13 @@ TEST_F(OrderTaskTest, AFailingLoadEndsWithTheEmptyResultAndFreesItsSlot) {
     engine::ScopedLogCapture log;
     provider->ThrowOnCall("throws");
     Load("throws");
+    Save("throws", "data");
     Load("faults");
     Load("next");
     provider->Fail("faults", std::make_exception_ptr(std::runtime_error("broken")));
     provider->Reply("next", "fine");
 
-    EXPECT_THAT(results, ElementsAre("throws=<none>", "faults=<none>", "next=fine"));
+    EXPECT_THAT(results, ElementsAre("throws=<none>", "saved throws=false", "faults=<none>", "next=fine"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Exception, "the provider failed on throws"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Exception, "broken"));
 }

@@ -21,7 +21,9 @@ class SaveJsonTaskInfo final : public ASaveTaskInfo<T> {
           _serializeProvider(std::move(serializeProvider)) {}
 
   protected:
-    engine::Task<bool> Save() override { return _serializeProvider->SaveJsonAsync(this->Path(), this->Data()); }
+    engine::Task<bool> Save() override {
+        return _serializeProvider->SaveJsonAsync(this->Path(), this->Data());
+    }
 
   private:
     std::shared_ptr<Provider::ISaveJsonSerializeProvider> _serializeProvider;
@@ -50,8 +52,8 @@ template <Provider::ProtobufMessage T>
 class SaveProtobufTaskInfo final : public ASaveTaskInfo<T> {
   public:
     SaveProtobufTaskInfo(std::shared_ptr<Provider::ISaveProtobufSerializeProvider> serializeProvider,
-                         OrderTaskProvider provider, std::string path, T obj, Provider::SaveCallback onFinished,
-                         std::int32_t priority)
+                         OrderTaskProvider provider, std::string path, T obj,
+                         Provider::SaveCallback onFinished, std::int32_t priority)
         : ASaveTaskInfo<T>(provider, std::move(path), std::move(obj), std::move(onFinished), priority),
           _serializeProvider(std::move(serializeProvider)) {}
 

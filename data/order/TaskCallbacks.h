@@ -6,13 +6,13 @@
 
 namespace Orvanta::Core::DataManager {
 
-// Logs the error being handled, raised by a task's work or by one of its callbacks, so that the task can go on
-// and end normally. A cancellation is not logged.
+// Logs the error being handled, raised by a task's work or by one of its callbacks, so that the task can go
+// on and end normally. A cancellation is not logged.
 void LogTaskError(const char* what, const std::string& path);
 
-// The callbacks of one task. They are called once, at the task's final outcome or its cancel, in the order they
-// were added; afterwards the list is closed and takes no more. A callback that throws is logged and the others
-// still run.
+// The callbacks of one task. They are called once, at the task's final outcome or its cancel, in the order
+// they were added; afterwards the list is closed and takes no more. A callback that throws is logged and the
+// others still run.
 template <class Callback>
 class TaskCallbacks {
   public:

@@ -7,9 +7,9 @@
 
 namespace Orvanta::Core::DataManager {
 
-// A set of tasks by task equality, with a stable order that breaks ties between equal priorities: tasks in the
-// order they were added, except that a removal frees its position for later additions, the most recently freed
-// position first, and a set that becomes empty starts again from the front.
+// A set of tasks by task equality, with a stable order that breaks ties between equal priorities: tasks in
+// the order they were added, except that a removal frees its position for later additions, the most recently
+// freed position first, and a set that becomes empty starts again from the front.
 class TaskSet {
   public:
     // The held task equal to the probe, or null.

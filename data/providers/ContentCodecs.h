@@ -16,7 +16,9 @@ namespace Orvanta::Core::DataManager::Provider {
 // A type the JSON library converts both ways: a record, a list, a map, a number, a text.
 template <class T>
 concept JsonValue = std::is_constructible_v<engine::json::Document, const T&> &&
-                    requires(const engine::json::Document& document, T& value) { document.get_to(value); };
+    requires(const engine::json::Document& document, T& value) {
+    document.get_to(value);
+};
 
 template <JsonValue T>
 TextDecoder JsonDecoder() {

@@ -25,7 +25,8 @@ DataManagerState& State() {
 template <class T>
 T& Require(const std::shared_ptr<T>& member, const char* name) {
     if (!member)
-        throw engine::InvalidOperationError(std::string("DM has no ") + name + ": DM::Initialize sets it up.");
+        throw engine::InvalidOperationError(std::string("DM has no ") + name +
+                                            ": DM::Initialize sets it up.");
     return *member;
 }
 
@@ -79,7 +80,8 @@ std::shared_ptr<Provider::ISaveSerializeProvider> DM::SaveProvider() {
     return State().files;
 }
 
-void DM::CopyFileFromStreaming(std::string from, std::string to, bool replace, std::function<void(bool)> endCallback,
+void DM::CopyFileFromStreaming(std::string from, std::string to, bool replace,
+                               std::function<void(bool)> endCallback,
                                Provider::LoadCallback<Provider::Bytes> onLoaded) {
     Files();  // throws before anything starts when there is no file provider
     std::function<void()> failed = CopyFailed(endCallback, onLoaded);

@@ -23,8 +23,9 @@ class ServerProvider;
 class StreamingAssetsProvider;
 }  // namespace Provider
 
-// The data manager's entry point: the providers, the order queue and the data root. Initialize fills it during
-// start-up; before that every provider and the queue are missing. Its state belongs to the current App.
+// The data manager's entry point: the providers, the order queue and the data root. Initialize fills it
+// during start-up; before that every provider and the queue are missing. Its state belongs to the current
+// App.
 class DM {
   public:
     // The data root inside the persistent data folder.
@@ -33,8 +34,8 @@ class DM {
     // The application's persistent data folder, asked of the App on every call.
     static std::string PersistentPath();
 
-    // Creates a fresh file provider and order queue. A second call replaces them; work waiting in the old queue
-    // is dropped. It creates no folder and reads no file.
+    // Creates a fresh file provider and order queue. A second call replaces them; work waiting in the old
+    // queue is dropped. It creates no folder and reads no file.
     static void Initialize();
 
     // Creates each folder that does not exist yet, with its missing parents, in list order. Throws
@@ -53,17 +54,19 @@ class DM {
     static std::shared_ptr<Provider::ILoadSerializeProvider> LoadProvider(OrderTaskProvider provider);
     static std::shared_ptr<Provider::ISaveSerializeProvider> SaveProvider();
 
-    // Copies a shipped file into the data folder with a routine on CoroutineManager and returns at once. `from`
-    // is an address the engine's web request reads (a file:// address inside the streaming-assets folder), `to`
-    // a full file path. An existing target that is not empty stays unless replace is set, and the copy ends with
-    // false without calling onLoaded. onLoaded gets the downloaded bytes, or nothing when the download failed or
-    // was empty; endCallback whether the bytes were saved (through the file provider's temporary file).
+    // Copies a shipped file into the data folder with a routine on CoroutineManager and returns at once.
+    // `from` is an address the engine's web request reads (a file:// address inside the streaming-assets
+    // folder), `to` a full file path. An existing target that is not empty stays unless replace is set, and
+    // the copy ends with false without calling onLoaded. onLoaded gets the downloaded bytes, or nothing when
+    // the download failed or was empty; endCallback whether the bytes were saved (through the file provider's
+    // temporary file).
     static void CopyFileFromStreaming(std::string from, std::string to, bool replace,
                                       std::function<void(bool)> endCallback = {},
                                       Provider::LoadCallback<Provider::Bytes> onLoaded = {});
 
-    // The same for a JSON source, read as a T and saved in binary form. Text that does not hold a T counts as a
-    // failed download. endCallback has no default, which keeps this apart from the awaitable form of the name.
+    // The same for a JSON source, read as a T and saved in binary form. Text that does not hold a T counts as
+    // a failed download. endCallback has no default, which keeps this apart from the awaitable form of the
+    // name.
     template <class T>
     static void CopyJsonFromStreamingToBinary(std::string from, std::string to, bool replace,
                                               std::function<void(bool)> endCallback,
@@ -89,7 +92,8 @@ class DM {
   private:
     // Ends a copy whose download failed: onLoaded gets nothing, endCallback false.
     template <class T>
-    static std::function<void()> CopyFailed(std::function<void(bool)> endCallback, Provider::LoadCallback<T> onLoaded) {
+    static std::function<void()> CopyFailed(std::function<void(bool)> endCallback,
+                                            Provider::LoadCallback<T> onLoaded) {
         return [endCallback = std::move(endCallback), onLoaded = std::move(onLoaded)] {
             if (onLoaded)
                 onLoaded(std::nullopt);

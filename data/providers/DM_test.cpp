@@ -21,7 +21,8 @@ struct Level {
     std::string Name;
     std::int32_t Words = 0;
     static constexpr auto JsonFields() {
-        return std::tuple{engine::json::Field{"Name", &Level::Name}, engine::json::Field{"Words", &Level::Words}};
+        return std::tuple{engine::json::Field{"Name", &Level::Name},
+                          engine::json::Field{"Words", &Level::Words}};
     }
     bool operator==(const Level&) const = default;
 };
@@ -69,7 +70,8 @@ TEST_F(DMTest, ProvidersAreMissingUntilInitialize) {
     DM::Initialize();
     Provider::FileProvider& files = DM::Files();
     OrderTask& queue = DM::OrderTask();
-    EXPECT_EQ(DM::LoadProvider(OrderTaskProvider::Files).get(), static_cast<Provider::ILoadSerializeProvider*>(&files));
+    EXPECT_EQ(DM::LoadProvider(OrderTaskProvider::Files).get(),
+              static_cast<Provider::ILoadSerializeProvider*>(&files));
     EXPECT_EQ(DM::LoadProvider(OrderTaskProvider::Server), nullptr);
     EXPECT_THROW(DM::Server(), engine::InvalidOperationError);
     EXPECT_THROW(DM::Resources(), engine::InvalidOperationError);
@@ -86,8 +88,10 @@ TEST_F(DMTest, InitializeAgainDropsTheWorkWaitingInTheOldQueue) {
     for (std::string name : {"a", "b", "c"}) {
         io::WriteAllText(Data(name), name);
         DM::OrderTask()
-            .GetOrderTaskBuilder<std::string>(OrderTaskProvider::Files, OrderTaskResultDataType::String, Data(name))
-            .SetCallback([&loaded](const std::optional<std::string>& text) { loaded.push_back(text.value_or("-")); })
+            .GetOrderTaskBuilder<std::string>(OrderTaskProvider::Files, OrderTaskResultDataType::String,
+                                              Data(name))
+            .SetCallback(
+                [&loaded](const std::optional<std::string>& text) { loaded.push_back(text.value_or("-")); })
             .BuildAndOrder();
     }
     DM::Initialize();
@@ -125,7 +129,9 @@ class StreamingRoutineCopyTest : public DMTest {
     std::vector<bool> ends;
     std::vector<std::optional<Bytes>> loads;
     std::function<void(bool)> onEnd = [this](bool saved) { ends.push_back(saved); };
-    Provider::LoadCallback<Bytes> onLoaded = [this](const std::optional<Bytes>& bytes) { loads.push_back(bytes); };
+    Provider::LoadCallback<Bytes> onLoaded = [this](const std::optional<Bytes>& bytes) {
+        loads.push_back(bytes);
+    };
 };
 
 TEST_F(StreamingRoutineCopyTest, AShippedFileIsCopiedIntoTheDataFolder) {
@@ -147,7 +153,8 @@ TEST_F(StreamingRoutineCopyTest, AnExistingTargetStaysUnlessItIsEmptyOrReplaced)
         ends.clear();
         loads.clear();
         io::WriteAllText(Data("words.txt"), c.existing);
-        DM::CopyFileFromStreaming(Shipped("words.txt", "apple"), Data("words.txt"), c.replace, onEnd, onLoaded);
+        DM::CopyFileFromStreaming(Shipped("words.txt", "apple"), Data("words.txt"), c.replace, onEnd,
+                                  onLoaded);
         WaitForEnd();
         EXPECT_THAT(ends, ElementsAre(c.copied));
         EXPECT_EQ(loads.size(), c.copied ? 1u : 0u);
@@ -181,7 +188,8 @@ TEST_F(StreamingRoutineCopyTest, AJsonSourceIsSavedInBinaryForm) {
 
     ends.clear();
     levels.clear();
-    DM::CopyJsonFromStreamingToBinary<Level>(Shipped("bad.json", "{nope"), Data("bad.bin"), false, onEnd, onLevel);
+    DM::CopyJsonFromStreamingToBinary<Level>(Shipped("bad.json", "{nope"), Data("bad.bin"), false, onEnd,
+                                             onLevel);
     WaitForEnd();
     EXPECT_THAT(ends, ElementsAre(false));
     EXPECT_THAT(levels, ElementsAre(std::nullopt));

@@ -256,7 +256,8 @@ void FileProvider::LoadBinaryValueAsync(std::string path, StreamDecoder decode,
         Deliver(Result(LoadedValue()), std::move(onLoaded));
         return;
     }
-    Deliver(engine::RunOnWorker([path = std::move(path), decode = std::move(decode)] { return DecodeFile(path, decode); }),
+    Deliver(engine::RunOnWorker(
+                [path = std::move(path), decode = std::move(decode)] { return DecodeFile(path, decode); }),
             std::move(onLoaded));
 }
 

@@ -11,15 +11,15 @@ namespace Orvanta::Core::DataManager::Provider {
 // Loads and saves files in the application's data folder. Every path is a full file path, used unchanged: no
 // folder is put in front and none is created.
 //
-// The temporary file of a path is the path with ".tmp" appended. These saves write it first and then put it in
-// place of the target, so an interrupted save leaves the target as it was: the plain and callback text and byte
-// saves, the callback JSON save, the binary and the Protocol Buffers saves. The awaitable text, byte and JSON
-// saves write the target directly and then delete a leftover temporary file. Loads fall back to the temporary
-// file as each one says, never for binary content, and never move it anywhere.
+// The temporary file of a path is the path with ".tmp" appended. These saves write it first and then put it
+// in place of the target, so an interrupted save leaves the target as it was: the plain and callback text and
+// byte saves, the callback JSON save, the binary and the Protocol Buffers saves. The awaitable text, byte and
+// JSON saves write the target directly and then delete a leftover temporary file. Loads fall back to the
+// temporary file as each one says, never for binary content, and never move it anywhere.
 //
-// Failures are the empty value or false; nothing is logged. Every callback form calls its callback exactly once.
-// The awaitable text and byte forms and the callback saves do their file work on worker threads; results and
-// callbacks arrive on the main thread. The instance holds no state.
+// Failures are the empty value or false; nothing is logged. Every callback form calls its callback exactly
+// once. The awaitable text and byte forms and the callback saves do their file work on worker threads;
+// results and callbacks arrive on the main thread. The instance holds no state.
 class FileProvider final : public ILoadBytesSerializeProvider,
                            public ILoadStringSerializeProvider,
                            public ILoadBinarySerializeProvider,
@@ -45,8 +45,8 @@ class FileProvider final : public ILoadBytesSerializeProvider,
     void SaveBytesAsync(std::string path, Bytes bytes, SaveCallback onSaved) override;
     void SaveStringAsync(std::string path, std::string subject, SaveCallback onSaved) override;
 
-    // Written to the temporary file, opened unshared, which is then copied over the target and stays. An error
-    // of the copy faults the awaitable form.
+    // Written to the temporary file, opened unshared, which is then copied over the target and stays. An
+    // error of the copy faults the awaitable form.
     engine::Task<bool> SaveProtobufAsync(const google::protobuf::MessageLite& obj, std::string path) override;
     void SaveProtobufAsync(const google::protobuf::MessageLite& obj, std::string path,
                            SaveCallback onSaved) override;

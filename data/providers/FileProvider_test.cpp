@@ -1,7 +1,7 @@
 #include "data/providers/FileProvider.h"
 
-#include <google/protobuf/wrappers.pb.h>
 #include <gmock/gmock.h>
+#include <google/protobuf/wrappers.pb.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +25,8 @@ struct Note {
     std::string Text;
     std::int32_t Stars = 0;
     static constexpr auto JsonFields() {
-        return std::tuple{engine::json::Field{"Text", &Note::Text}, engine::json::Field{"Stars", &Note::Stars}};
+        return std::tuple{engine::json::Field{"Text", &Note::Text},
+                          engine::json::Field{"Stars", &Note::Stars}};
     }
     bool operator==(const Note&) const = default;
 };
@@ -114,8 +115,7 @@ class FileProviderTest : public engine::testing::AppFixture {
     }
 
     std::optional<std::string> LoadStringNow(FileProvider& files, const std::string& path) {
-        return Called<std::optional<std::string>>(
-            [&](auto done) { files.LoadStringAsync(path, done); });
+        return Called<std::optional<std::string>>([&](auto done) { files.LoadStringAsync(path, done); });
     }
 
     FileProvider files;
@@ -131,8 +131,9 @@ TEST_F(FileProviderTest, EachSaveFormLeavesItsTemporaryFileAsItShould) {
         Temp temp;
     };
     const std::vector<Case> cases = {
-        {"plain SaveString", [](auto&, FileProvider& f, const std::string& p) { return f.SaveString(p, "new"); },
-         "new", Temp::SameContent},
+        {"plain SaveString",
+         [](auto&, FileProvider& f, const std::string& p) { return f.SaveString(p, "new"); }, "new",
+         Temp::SameContent},
         {"callback SaveStringAsync",
          [](auto& t, FileProvider& f, const std::string& p) {
              return t.template Called<bool>([&](auto done) { f.SaveStringAsync(p, "new", done); });
@@ -144,7 +145,9 @@ TEST_F(FileProviderTest, EachSaveFormLeavesItsTemporaryFileAsItShould) {
          },
          R"({"Text":"new","Stars":2})", Temp::SameContent},
         {"awaitable SaveProtobufAsync",
-         [](auto& t, FileProvider& f, const std::string& p) { return t.Await(f.SaveProtobufAsync(Message("new"), p)); },
+         [](auto& t, FileProvider& f, const std::string& p) {
+             return t.Await(f.SaveProtobufAsync(Message("new"), p));
+         },
          Encoded("new"), Temp::SameContent},
         {"callback SaveProtobufAsync",
          [](auto& t, FileProvider& f, const std::string& p) {
@@ -161,13 +164,17 @@ TEST_F(FileProviderTest, EachSaveFormLeavesItsTemporaryFileAsItShould) {
          "new", Temp::Gone},
         // Direct writes: a ".tmp" older than the target must not outlive them.
         {"awaitable SaveStringAsync",
-         [](auto& t, FileProvider& f, const std::string& p) { return t.Await(f.SaveStringAsync(p, "new")); }, "new",
-         Temp::Gone},
+         [](auto& t, FileProvider& f, const std::string& p) { return t.Await(f.SaveStringAsync(p, "new")); },
+         "new", Temp::Gone},
         {"awaitable SaveBytesAsync",
-         [](auto& t, FileProvider& f, const std::string& p) { return t.Await(f.SaveBytesAsync(p, BytesOf("new"))); },
+         [](auto& t, FileProvider& f, const std::string& p) {
+             return t.Await(f.SaveBytesAsync(p, BytesOf("new")));
+         },
          "new", Temp::Gone},
         {"awaitable SaveJsonAsync",
-         [](auto& t, FileProvider& f, const std::string& p) { return t.Await(f.SaveJsonAsync(p, Note{"new", 2})); },
+         [](auto& t, FileProvider& f, const std::string& p) {
+             return t.Await(f.SaveJsonAsync(p, Note{"new", 2}));
+         },
          R"({"Text":"new","Stars":2})", Temp::Gone},
     };
     for (const Case& c : cases) {
@@ -203,6 +210,15 @@ TEST_F(FileProviderTest, ABinarySaveThatFailsHalfwayLeavesTheTargetAsItWas) {
     EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveBinaryAsync(path, Failing{}, done); }));
 
     EXPECT_THAT(Await(files.LoadBinaryAsync<Note>(path)), Optional(Note{"kept", 3}));
+}
+
+TEST_F(FileProviderTest, ABinaryTargetThatCannotBeOpenedFaultsTheAwaitableLoadOnly) {
+    std::string path = Path("note.bin");
+    ASSERT_TRUE(Await(files.SaveBinaryAsync(path, Note{"held", 1})));
+    io::FileStream hold(path, io::FileMode::Open, io::FileShare::None);
+    EXPECT_THROW(Await(files.LoadBinaryAsync<Note>(path)), io::IoError);
+    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadBinaryAsync<Note>(path, done); }),
+              std::nullopt);
 }
 
 TEST_F(FileProviderTest, RefusedSavesWriteNothing) {
@@ -253,8 +269,9 @@ TEST_F(FileProviderTest, WithTheTargetGoneLoadsFallBackToTheTemporaryFile) {
 
     MessageParser<StringValue> parser;
     EXPECT_EQ(Await(files.LoadProtobufAsync(parser, message))->value(), "saved");
-    EXPECT_EQ(Called<std::optional<StringValue>>([&](auto done) { files.LoadProtobufAsync(parser, message, done); })
-                  ->value(),
+    EXPECT_EQ(Called<std::optional<StringValue>>([&](auto done) {
+                  files.LoadProtobufAsync(parser, message, done);
+              })->value(),
               "saved");
 
     // Binary loads never read the temporary file.
@@ -293,14 +310,16 @@ TEST_F(FileProviderTest, UnreadableContentFallsBackOnlyForMessages) {
     Write(message + ".tmp", Encoded("saved"));
 
     EXPECT_EQ(Await(files.LoadJsonAsync<Note>(json)), std::nullopt);
-    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadJsonAsync<Note>(json, done); }), std::nullopt);
+    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadJsonAsync<Note>(json, done); }),
+              std::nullopt);
     EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message))->value(), "saved");
 
     io::DeleteFile(message + ".tmp");
     EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message)), std::nullopt);
     Write(json, R"({"Text":"other"})");
     EXPECT_EQ(Await(files.LoadBinaryAsync<Note>(json)), std::nullopt);  // not an archive
-    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadBinaryAsync<Note>(json, done); }), std::nullopt);
+    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadBinaryAsync<Note>(json, done); }),
+              std::nullopt);
 }
 
 TEST_F(FileProviderTest, LoadsOfMissingFilesCallBackBeforeReturning) {
@@ -329,7 +348,8 @@ TEST_F(FileProviderTest, ASaveStoppedBeforeTheReplaceLosesNothing) {
         EXPECT_THROW(files.SaveString(text, "newer"), io::IoError);
         EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveStringAsync(text, "newer", done); }));
         EXPECT_THROW(Await(files.SaveProtobufAsync(Message("newer"), message)), io::IoError);
-        EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveProtobufAsync(Message("newer"), message, done); }));
+        EXPECT_FALSE(
+            Called<bool>([&](auto done) { files.SaveProtobufAsync(Message("newer"), message, done); }));
     }
     EXPECT_THAT(files.LoadString(text), Optional(std::string("saved")));
     EXPECT_THAT(Await(files.LoadStringAsync(text)), Optional(std::string("saved")));

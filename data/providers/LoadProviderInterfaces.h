@@ -21,8 +21,8 @@ using LoadCallback = std::function<void(const std::optional<T>&)>;
 
 // The load contracts. Each has an awaitable form and a callback form of one request; a load gives the loaded
 // value or nothing (the empty value). What the path names is the provider's: a file, a packaged resource, an
-// address. The generic loads are templates over the value's type, each over one erased operation of the provider
-// that receives the type's decoder.
+// address. The generic loads are templates over the value's type, each over one erased operation of the
+// provider that receives the type's decoder.
 
 // The marker every load contract extends.
 class ILoadSerializeProvider {

@@ -13,9 +13,9 @@
 
 namespace Orvanta::Core::DataManager::Provider {
 
-// A value of the caller's type, passed through the provider contracts without them knowing the type: the generic
-// loads and saves are templates over the type, and the provider's own work behind them is not. Null is the
-// empty value.
+// A value of the caller's type, passed through the provider contracts without them knowing the type: the
+// generic loads and saves are templates over the type, and the provider's own work behind them is not. Null
+// is the empty value.
 using LoadedValue = std::shared_ptr<void>;
 
 // Make a value from content; throw when the content does not hold one. They may run on a worker thread.

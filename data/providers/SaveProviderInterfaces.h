@@ -74,7 +74,8 @@ class ISaveJsonSerializeProvider : public virtual ISaveSerializeProvider {
 // stay alive until then.
 class ISaveProtobufSerializeProvider : public virtual ISaveSerializeProvider {
   public:
-    virtual engine::Task<bool> SaveProtobufAsync(const google::protobuf::MessageLite& obj, std::string path) = 0;
+    virtual engine::Task<bool> SaveProtobufAsync(const google::protobuf::MessageLite& obj,
+                                                 std::string path) = 0;
     virtual void SaveProtobufAsync(const google::protobuf::MessageLite& obj, std::string path,
                                    SaveCallback onSaved) = 0;
 };

@@ -49,9 +49,12 @@ class FakeStreaming final : public ILoadBytesSerializeProvider, public ILoadJson
     engine::Task<std::optional<Bytes>> LoadBytesAsync(std::string path) override {
         auto found = _files.find(path);
         return engine::Task<std::optional<Bytes>>::FromResult(
-            found == _files.end() ? std::nullopt : std::optional(Bytes(found->second.begin(), found->second.end())));
+            found == _files.end() ? std::nullopt
+                                  : std::optional(Bytes(found->second.begin(), found->second.end())));
     }
-    void LoadBytesAsync(std::string, LoadCallback<Bytes>) override { ADD_FAILURE() << "not used by the copies"; }
+    void LoadBytesAsync(std::string, LoadCallback<Bytes>) override {
+        ADD_FAILURE() << "not used by the copies";
+    }
 
   protected:
     engine::Task<LoadedValue> LoadJsonValueAsync(std::string path, TextDecoder decode) override {

@@ -29,11 +29,13 @@ engine::Task<R> FakeProvider::Await(std::string call, const std::string& path,
     _calls.push_back(std::move(call));
     if (_throwing.contains(path))
         throw std::runtime_error("the provider failed on " + path);
-    auto atOnce = std::ranges::find(_atOnce, path, &std::pair<std::string, std::optional<std::string>>::first);
+    auto atOnce =
+        std::ranges::find(_atOnce, path, &std::pair<std::string, std::optional<std::string>>::first);
     if (atOnce != _atOnce.end())
         return engine::Task<R>::FromResult(make(atOnce->second));
     engine::TaskCompletionSource<R> source;
-    _waiting.push_back({path, [source, make](const std::optional<std::string>& content) mutable {
+    _waiting.push_back({path,
+                        [source, make](const std::optional<std::string>& content) mutable {
                             source.TrySetResult(make(content));
                         },
                         [source](std::exception_ptr error) mutable { source.TrySetException(error); }});
@@ -99,15 +101,16 @@ void FakeProvider::LoadBytesAsync(std::string path, Provider::LoadCallback<Bytes
 }
 
 engine::Task<std::optional<std::string>> FakeProvider::LoadStringAsync(std::string path) {
-    return Await<std::optional<std::string>>("load " + path, path,
-                                             [](const std::optional<std::string>& content) { return content; });
+    return Await<std::optional<std::string>>(
+        "load " + path, path, [](const std::optional<std::string>& content) { return content; });
 }
 
 void FakeProvider::LoadStringAsync(std::string path, Provider::LoadCallback<std::string> onLoaded) {
     Deliver(LoadStringAsync(std::move(path)), std::move(onLoaded));
 }
 
-engine::Task<LoadedValue> FakeProvider::LoadBinaryValueAsync(std::string path, Provider::StreamDecoder decode) {
+engine::Task<LoadedValue> FakeProvider::LoadBinaryValueAsync(std::string path,
+                                                             Provider::StreamDecoder decode) {
     return Await<LoadedValue>("load " + path, path, [decode](const std::optional<std::string>& content) {
         if (!content)
             return LoadedValue();

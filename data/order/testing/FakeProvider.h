@@ -16,8 +16,8 @@ namespace Orvanta::Core::DataManager::testing {
 
 // A provider for queue tests. Every load and save is recorded and waits until the test answers it; the calls
 // on one path are answered in the order they came. Loads of every form are served from one text: a string
-// load gets it as it is, a byte load its bytes, a JSON or binary load what the decoder makes of it (nothing when
-// it cannot). Paths can be set to answer at once or to throw from the call itself.
+// load gets it as it is, a byte load its bytes, a JSON or binary load what the decoder makes of it (nothing
+// when it cannot). Paths can be set to answer at once or to throw from the call itself.
 class FakeProvider final : public Provider::ILoadBytesSerializeProvider,
                            public Provider::ILoadStringSerializeProvider,
                            public Provider::ILoadBinarySerializeProvider,
@@ -31,7 +31,8 @@ class FakeProvider final : public Provider::ILoadBytesSerializeProvider,
     // Fails the oldest waiting call on the path with the error.
     bool Fail(const std::string& path, std::exception_ptr error);
 
-    // Drops every waiting call, including those that the cancelled tasks make meanwhile; each ends as cancelled.
+    // Drops every waiting call, including those that the cancelled tasks make meanwhile; each ends as
+    // cancelled.
     void CancelWaiting();
 
     // Later calls on the path are answered at once with the content.
@@ -51,10 +52,12 @@ class FakeProvider final : public Provider::ILoadBytesSerializeProvider,
     void SaveStringAsync(std::string path, std::string subject, Provider::SaveCallback onSaved) override;
 
   protected:
-    engine::Task<Provider::LoadedValue> LoadBinaryValueAsync(std::string path, Provider::StreamDecoder decode) override;
+    engine::Task<Provider::LoadedValue> LoadBinaryValueAsync(std::string path,
+                                                             Provider::StreamDecoder decode) override;
     void LoadBinaryValueAsync(std::string path, Provider::StreamDecoder decode,
                               std::function<void(Provider::LoadedValue)> onLoaded) override;
-    engine::Task<Provider::LoadedValue> LoadJsonValueAsync(std::string path, Provider::TextDecoder decode) override;
+    engine::Task<Provider::LoadedValue> LoadJsonValueAsync(std::string path,
+                                                           Provider::TextDecoder decode) override;
     void LoadJsonValueAsync(std::string path, Provider::TextDecoder decode,
                             std::function<void(Provider::LoadedValue)> onLoaded) override;
 
