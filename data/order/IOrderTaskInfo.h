@@ -30,8 +30,9 @@ class IOrderTaskInfo : public std::enable_shared_from_this<IOrderTaskInfo> {
     // Begins the work and returns when it first has to wait; the outcome follows through one of the events,
     // inside this call when the provider completes at once.
     virtual void Start() = 0;
-    // Folds a newer equal request into this task. False when this task cannot take it any more, because it
-    // has already delivered its final outcome; the newer request then needs a task of its own.
+    // Folds a newer equal request into this task (a task of another kind is dropped). False when this task
+    // cannot take it any more, because it has already delivered its final outcome; the newer request then
+    // needs a task of its own.
     virtual bool Merge(IOrderTaskInfo& task) = 0;
     // Delivers the cancel outcome to the callbacks and forgets them.
     virtual void CallCancel() = 0;
