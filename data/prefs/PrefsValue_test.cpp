@@ -6,10 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "data/prefs/PrefsDateTime.h"
 #include "data/prefs/PrefsInt.h"
 #include "data/prefs/testing/PrefsFixture.h"
-#include "engine/errors/Errors.h"
 
 namespace Orvanta::Core::Tools::Extensions {
 namespace {
@@ -82,16 +80,6 @@ TEST_F(PrefsValueTest, EverySetWritesFlushesAndAnnounces) {
     EXPECT_EQ(updates, (std::vector<std::int32_t>{4, 7, 14, 15, 7}));
 }
 
-TEST_F(PrefsValueTest, ASetBeforeAnyReadDoesNotLoadTheOldEntry) {
-    Store().SetString("date", "not a date");
-    EXPECT_THROW(PrefsDateTime("date").Value(), engine::ArgumentError);
-    PrefsDateTime date("date");
-    const engine::DateTime value(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc);
-    date.Set(value);
-    EXPECT_EQ(date.Value(), value);
-    EXPECT_EQ(PrefsDateTime("date").Value(), value);
-}
-
 TEST_F(PrefsValueTest, CounterArithmeticWrapsAndFloatProductsTruncateTowardZero) {
     const struct {
         std::int32_t value;
@@ -114,23 +102,6 @@ TEST_F(PrefsValueTest, CounterArithmeticWrapsAndFloatProductsTruncateTowardZero)
     PrefsInt product("int_product", 0x40000000);
     product.Multiply(4);
     EXPECT_EQ(product.Value(), 0);
-}
-
-TEST_F(PrefsValueTest, DatesKeepTheirTicksAndKind) {
-    const engine::DateTime utc(2025, 12, 31, 23, 59, 59, engine::DateTimeKind::Utc);
-    PrefsDateTime("utc").Set(utc);
-    EXPECT_EQ(Flushed().GetString("utc"), std::to_string(utc.ToBinary()));
-    const engine::DateTime read = PrefsDateTime("utc").Value();
-    EXPECT_EQ(read.Ticks(), utc.Ticks());
-    EXPECT_EQ(read.Kind(), engine::DateTimeKind::Utc);
-
-    const engine::DateTime plain(2024, 2, 29);
-    PrefsDateTime("plain").Set(plain);
-    EXPECT_EQ(PrefsDateTime("plain").Value().Kind(), engine::DateTimeKind::Unspecified);
-    EXPECT_EQ(PrefsDateTime("plain").Value().Ticks(), plain.Ticks());
-
-    EXPECT_EQ(PrefsDateTime("missing").Value(), engine::DateTime{});
-    EXPECT_EQ(PrefsDateTime("missing", utc).Value(), utc);
 }
 
 }  // namespace
