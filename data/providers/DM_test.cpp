@@ -50,6 +50,7 @@ namespace {
 namespace io = engine::io;
 using Provider::Bytes;
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 using ::testing::Optional;
 
 class DMTest : public engine::testing::AppFixture {
@@ -97,7 +98,7 @@ TEST_F(DMTest, InitializeAgainDropsTheWorkWaitingInTheOldQueue) {
     DM::Initialize();
     StepUntil([&] { return loaded.size() == 2; });
     Steps(5);
-    EXPECT_THAT(loaded, ElementsAre("a", "b"));
+    EXPECT_THAT(loaded, UnorderedElementsAre("a", "b"));  // read on workers, in either order
 }
 
 TEST_F(DMTest, InitFolderCreatesMissingFoldersWithTheirParents) {
