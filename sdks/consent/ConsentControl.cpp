@@ -1,6 +1,7 @@
 #include "sdks/consent/ConsentControl.h"
 
 #include "engine/loop/App.h"
+#include "sdks/common/StandInLog.h"
 #include "sdks/common/StateFile.h"
 #include "sdks/consent/TcString.h"
 
@@ -63,6 +64,25 @@ int ConsentControl::FormsShown() const {
 int ConsentControl::PrivacyFormsShown() const {
     std::lock_guard lock(_mutex);
     return _privacyFormsShown;
+}
+
+void ConsentControl::PresentForm(AnswerScript<FormError>& script, int& shownCount, const char* form,
+                                 FormErrorCallback onDismissed) {
+    {
+        std::lock_guard lock(_mutex);
+        ++shownCount;
+    }
+    Answer<FormError> answer = script.Next();
+    LogStandIn("Consent", std::string("showing ") + form);
+    Deliver(answer.timing, [this, answer, form = std::string(form), onDismissed = std::move(onDismissed)] {
+        if (answer.Failed()) {
+            LogStandIn("Consent", form + " closed with an error: " + answer.failure->Message);
+        } else {
+            ApplyAgreement();
+            LogStandIn("Consent", "the user agreed in " + form);
+        }
+        onDismissed(answer.failure);
+    });
 }
 
 void ConsentControl::ApplyUpdate() {

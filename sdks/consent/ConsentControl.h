@@ -5,7 +5,6 @@
 #include <string>
 
 #include "sdks/common/AnswerScript.h"
-#include "sdks/consent/ConsentForm.h"
 #include "sdks/consent/ConsentInformation.h"
 
 namespace sdks::consent {

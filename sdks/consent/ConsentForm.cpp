@@ -1,9 +1,7 @@
 #include "sdks/consent/ConsentForm.h"
 
-#include <string>
 #include <utility>
 
-#include "sdks/common/StandInLog.h"
 #include "sdks/consent/ConsentControl.h"
 
 namespace sdks::consent {
@@ -35,25 +33,6 @@ void ConsentForm::ShowPrivacyOptionsForm(FormErrorCallback onDismissed) {
     auto& control = ConsentControl::Current();
     control.PresentForm(control._privacyOptions, control._privacyFormsShown, "the privacy options form",
                         std::move(onDismissed));
-}
-
-void ConsentControl::PresentForm(AnswerScript<FormError>& script, int& shownCount, const char* form,
-                                 FormErrorCallback onDismissed) {
-    {
-        std::lock_guard lock(_mutex);
-        ++shownCount;
-    }
-    Answer<FormError> answer = script.Next();
-    LogStandIn("Consent", std::string("showing ") + form);
-    Deliver(answer.timing, [this, answer, form = std::string(form), onDismissed = std::move(onDismissed)] {
-        if (answer.Failed()) {
-            LogStandIn("Consent", form + " closed with an error: " + answer.failure->Message);
-        } else {
-            ApplyAgreement();
-            LogStandIn("Consent", "the user agreed in " + form);
-        }
-        onDismissed(answer.failure);
-    });
 }
 
 }  // namespace sdks::consent
