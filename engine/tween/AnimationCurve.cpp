@@ -66,7 +66,8 @@ AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, floa
 int AnimationCurve::AddKey(const Keyframe& key) {
     auto at = std::upper_bound(_keys.begin(), _keys.end(), key.time,
                                [](float time, const Keyframe& k) { return time < k.time; });
-    return static_cast<int>(_keys.insert(at, key) - _keys.begin());
+    auto inserted = _keys.insert(at, key);
+    return static_cast<int>(inserted - _keys.begin());
 }
 
 float AnimationCurve::Evaluate(float time) const {

@@ -4,7 +4,15 @@
 #include "engine/object/Transform.h"
 #include "engine/tween/Tween.h"
 
-namespace engine::tween {
+namespace engine {
+
+// How a rotation tween gets to its end.
+enum class RotateMode {
+    Shortest,   // the shortest way to the end rotation
+    FullTurns,  // the Euler angles move as numbers, so 360 or more turns the object fully round
+};
+
+namespace tween {
 
 // Tweens of a Transform. Each targets the transform (tween::Kill(transform) finds it) and is linked to it.
 // Positions and rotations without "Local" are in world space.
@@ -22,11 +30,6 @@ Tween LocalMoveZ(Transform& transform, float end, float duration);
 Tween Scale(Transform& transform, Vector3 end, float duration);
 Tween Scale(Transform& transform, float end, float duration);
 
-enum class RotateMode {
-    Shortest,   // the shortest way to the end rotation
-    FullTurns,  // the Euler angles move as numbers, so 360 or more turns the object fully round
-};
-
 // Rotation to Euler angles (degrees). With FullTurns the start is the object's Euler angles (each in 0..360),
 // and SetRelative turns by the given angles instead.
 Tween Rotate(Transform& transform, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Shortest);
@@ -35,4 +38,5 @@ Tween LocalRotate(Transform& transform, Vector3 endEuler, float duration,
 // Adds a rotation about the object's own axes to its local rotation; incremental loops go on turning.
 Tween LocalRotateBy(Transform& transform, Vector3 euler, float duration);
 
-}  // namespace engine::tween
+}  // namespace tween
+}  // namespace engine
