@@ -33,7 +33,6 @@ class AudioSource : public Component {
     void UnPause();
     // Playing and not paused.
     bool IsPlaying() const;
-    bool IsPaused() const { return _paused; }
     // Seconds into the clip; 0 when stopped.
     float Time() const;
 

@@ -22,7 +22,6 @@ class TweenHandle {
     TweenHandle() = default;
     explicit TweenHandle(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
 
-    bool IsValid() const { return _core != nullptr; }
     // Not yet completed or killed.
     bool IsActive() const { return _core && !_core->IsKilled(); }
     // Active and not paused (inside a sequence: the sequence is playing).
@@ -31,7 +30,6 @@ class TweenHandle {
     // Every loop (infinity for endless loops), or one loop; the delay is not included.
     float Duration(bool includeLoops = true) const { return _core ? _core->Duration(includeLoops) : 0; }
     float Delay() const { return _core ? _core->delay : 0; }
-    int Loops() const { return _core ? _core->loops : 0; }
 
     void Play();
     void Pause();
