@@ -93,7 +93,6 @@ void AnimationState::ClearTrack(int track) {
 void AnimationState::ClearTracks() {
     for (size_t track = 0; track < _tracks.size(); ++track)
         ClearTrack(static_cast<int>(track));
-    _tracks.clear();
 }
 
 TrackEntryPtr AnimationState::GetCurrent(int track) const {

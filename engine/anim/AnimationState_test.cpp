@@ -115,6 +115,15 @@ TEST_F(AnimationStateTest, EmptyAnimationsAndClearingEndTheTracks) {
                               "end Firework_1"}));
 }
 
+TEST_F(AnimationStateTest, HandlersMayClearTheTracksDuringAnUpdate) {
+    state.Completed().Add([this](TrackEntry&) { state.ClearTracks(); });
+    state.SetAnimation(0, "loop", false);
+    state.AddAnimation(0, "Firework_1", false, 0.5f);
+    Run(0.5f);
+    EXPECT_EQ(state.GetCurrent(0), nullptr);
+    EXPECT_EQ(events.back(), "end loop");
+}
+
 TEST_F(AnimationStateTest, UnknownAnimationsAreRefused) {
     EXPECT_THROW(state.SetAnimation(0, "missing", false), ArgumentError);
     EXPECT_THROW(state.SetAnimation(-1, "loop", false), ArgumentError);

@@ -9,7 +9,9 @@
 #include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/object/Lifetime.h"
 #include "engine/testing/AppFixture.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -239,6 +241,19 @@ TEST_F(SequenceTest, CallbacksThatThrowAreLoggedAndTheSequenceGoesOn) {
     Step();
     EXPECT_TRUE(capture->Contains(LogLevel::Exception, "broken step"));
     EXPECT_EQ(calls, (Calls{{"next", 1}}));
+}
+
+TEST_F(SequenceTest, AStepWhoseObjectIsGoneChangesNothingAndTheSequenceGoesOn) {
+    ScopedLogCapture capture;
+    GameObject& object = GameObject::Create("gone");
+    Sequence::Create()
+        .AppendInterval(0.25f)
+        .Append(tween::LocalMove(object.GetTransform(), {1, 1, 1}, 0.25f))
+        .AppendCallback(Record("end"));
+    Destroy(object);
+    Steps(4, kEighth);
+    EXPECT_EQ(calls, (Calls{{"end", 4}}));
+    EXPECT_EQ(capture->Count(LogLevel::Exception), 0u);
 }
 
 TEST_F(SequenceTest, RefusesStepsItCannotPlace) {

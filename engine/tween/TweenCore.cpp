@@ -168,7 +168,8 @@ void TweenCore::MoveForward(float position) {
         _started = true;
         if (!_begun) {
             _begun = true;
-            if (!Try([this] { Begin(); }))
+            // A tween whose object is gone reads nothing; it renders nothing either, but keeps its time.
+            if (!LinkLost() && !Try([this] { Begin(); }))
                 return;
         }
         Raise(onStart);
