@@ -64,7 +64,12 @@ class Event {
                       [owner, method](Args... args) { (owner->*method)(args...); });
     }
 
-    HandlerId Add(void (*function)(Args...)) { return Insert(HandlerKey(function), function); }
+    // Exactly a function pointer: a lambda goes to Add(Handler) and stays anonymous.
+    template <class F>
+        requires std::is_same_v<F, void (*)(Args...)>
+    HandlerId Add(F function) {
+        return Insert(HandlerKey(function), function);
+    }
 
     bool Remove(HandlerId id) {
         return Replace([&](std::vector<Entry>& entries) {
@@ -95,7 +100,11 @@ class Event {
         return Remove(HandlerKey(owner, method));
     }
 
-    bool Remove(void (*function)(Args...)) { return Remove(HandlerKey(function)); }
+    template <class F>
+        requires std::is_same_v<F, void (*)(Args...)>
+    bool Remove(F function) {
+        return Remove(HandlerKey(function));
+    }
 
     void RemoveAll() {
         std::lock_guard lock(_mutex);

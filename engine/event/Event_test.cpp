@@ -48,6 +48,24 @@ TEST(EventTest, ChangesDuringARaiseApplyFromTheNextRaise) {
     EXPECT_EQ(log, (std::vector<std::string>{"self", "second", "second", "added"}));
 }
 
+int freeCalls = 0;
+void FreeHandler() { ++freeCalls; }
+
+TEST(EventTest, LambdasAndFreeFunctionsBothSubscribe) {
+    Event<> event;
+    int lambdaCalls = 0;
+    static int captureless = 0;
+    event.Add([] { ++captureless; });
+    event.Add([&] { ++lambdaCalls; });
+    event.Add(&FreeHandler);
+    event.Invoke();
+    EXPECT_TRUE(event.Remove(&FreeHandler));
+    event.Invoke();
+    EXPECT_EQ(captureless, 2);
+    EXPECT_EQ(lambdaCalls, 2);
+    EXPECT_EQ(freeCalls, 1);
+}
+
 TEST(EventTest, CopiesStartEmptyAndRemoveAllClears) {
     Event<> event;
     int calls = 0;

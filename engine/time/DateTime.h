@@ -19,11 +19,11 @@ enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday,
 // A calendar date and time: ticks of 100 ns since 0001-01-01 00:00 in the proleptic Gregorian calendar, up to
 // 9999-12-31 23:59:59.9999999, together with a kind that says whether the ticks are UTC, local or neither.
 // Arithmetic and comparison work on the ticks alone and never look at the kind. A value outside the range
-// throws std::out_of_range.
+// throws ArgumentError.
 //
 // Local time is the zone of the current wall time (engine/time/WallTime.h) unless a zone is passed in.
 class DateTime {
-public:
+  public:
     static constexpr std::int64_t MaxTicks = 3155378975999999999;
 
     static const DateTime MinValue;   // 0001-01-01 00:00, unspecified
@@ -35,7 +35,8 @@ public:
     DateTime(int year, int month, int day, DateTimeKind kind = DateTimeKind::Unspecified);
     DateTime(int year, int month, int day, int hour, int minute, int second,
              DateTimeKind kind = DateTimeKind::Unspecified);
-    DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind);
+    DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
+             DateTimeKind kind);
 
     // The current time of the current wall clock: Now() local, UtcNow() UTC, Today() local midnight.
     static DateTime Now();
@@ -68,8 +69,8 @@ public:
     DateTime AddMinutes(double minutes) const;
     DateTime AddHours(double hours) const;
     DateTime AddDays(double days) const;
-    // Calendar months and years; a day past the end of the new month becomes its last day (Jan 31 + 1 month is
-    // Feb 28 or 29).
+    // Calendar months and years; a day past the end of the new month becomes its last day (Jan 31 + 1 month
+    // is Feb 28 or 29).
     DateTime AddMonths(int months) const;
     DateTime AddYears(int years) const { return AddMonths(years * 12); }
 
@@ -80,11 +81,11 @@ public:
     DateTime ToUniversalTime() const;
     DateTime ToUniversalTime(const TimeZone& zone) const;
 
-    // The packed 64-bit form: ticks in bits 0–61 and the kind in bits 62–63. A local value is stored as its UTC
-    // instant with bit 63 set (negative), so it reads back as the same instant in the reader's zone.
+    // The packed 64-bit form: ticks in bits 0–61 and the kind in bits 62–63. A local value is stored as its
+    // UTC instant with bit 63 set (negative), so it reads back as the same instant in the reader's zone.
     std::int64_t ToBinary() const;
     std::int64_t ToBinary(const TimeZone& zone) const;
-    // Throws std::invalid_argument for data that holds no valid date.
+    // Throws ArgumentError for data that holds no valid date.
     static DateTime FromBinary(std::int64_t data);
     static DateTime FromBinary(std::int64_t data, const TimeZone& zone);
 
@@ -95,16 +96,16 @@ public:
     std::int64_t ToUnixTimeSeconds() const;
     std::int64_t ToUnixTimeMilliseconds() const;
 
-    // A system-clock time point as UTC, and back (std::out_of_range outside the time point's range).
+    // A system-clock time point as UTC, and back (ArgumentError outside the time point's range).
     static DateTime FromTimePoint(std::chrono::system_clock::time_point time);
     std::chrono::system_clock::time_point ToTimePoint() const;
 
     // Invariant-culture formatting and exact parsing (DateTimeFormat.cpp). Patterns: the custom specifiers
-    // yyyy yy y MM M MMM MMMM dd d ddd dddd HH H hh h mm m ss s f…fffffff F…FFFFFFF tt t, ':' '/' and quoted or
-    // backslash-escaped literals; or one of the standard letters d, G, s, t, T, u. Parsing takes the numeric
-    // specifiers and literals only and rejects a text that does not match the whole pattern or names no real
-    // date. A parsed "u" text is UTC; others are unspecified. A pattern that cannot be used throws
-    // std::invalid_argument.
+    // yyyy yy y MM M MMM MMMM dd d ddd dddd HH H hh h mm m ss s f…fffffff F…FFFFFFF tt t, ':' '/' and quoted
+    // or backslash-escaped literals; or one of the standard letters d, G, s, t, T, u. Parsing takes the
+    // numeric specifiers and literals only and rejects a text that does not match the whole pattern or names
+    // no real date. A parsed "u" text is UTC; others are unspecified. A pattern that cannot be used throws
+    // ArgumentError.
     std::string ToString(std::string_view format) const;
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view format);
 
@@ -112,9 +113,11 @@ public:
     DateTime operator+(TimeSpan span) const { return Add(span); }
     DateTime operator-(TimeSpan span) const { return Add(-span); }
     constexpr bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
-    constexpr std::strong_ordering operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
+    constexpr std::strong_ordering operator<=>(const DateTime& other) const {
+        return _ticks <=> other._ticks;
+    }
 
-private:
+  private:
     struct Unchecked {};
     constexpr DateTime(std::int64_t ticks, DateTimeKind kind, Unchecked) : _ticks(ticks), _kind(kind) {}
     DateTime AddDoubleUnits(double value, std::int64_t ticksPerUnit) const;

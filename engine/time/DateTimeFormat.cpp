@@ -1,16 +1,17 @@
 // Invariant-culture formatting and exact parsing of DateTime values.
 #include <array>
 #include <charconv>
-#include <stdexcept>
 #include <vector>
 
+#include "engine/errors/Errors.h"
 #include "engine/time/DateTime.h"
 
 namespace engine {
 namespace {
 
-constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 constexpr std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                  "Thursday", "Friday", "Saturday"};
 
@@ -28,7 +29,16 @@ struct Pattern {
 
 bool IsSpecifier(char c) {
     switch (c) {
-        case 'y': case 'M': case 'd': case 'h': case 'H': case 'm': case 's': case 'f': case 'F': case 't':
+        case 'y':
+        case 'M':
+        case 'd':
+        case 'h':
+        case 'H':
+        case 'm':
+        case 's':
+        case 'f':
+        case 'F':
+        case 't':
             return true;
         default:
             return false;
@@ -36,7 +46,8 @@ bool IsSpecifier(char c) {
 }
 
 void AppendLiteral(std::vector<Token>& tokens, std::string_view text) {
-    if (tokens.empty() || tokens.back().letter != 0) tokens.push_back({});
+    if (tokens.empty() || tokens.back().letter != 0)
+        tokens.push_back({});
     tokens.back().literal += text;
 }
 
@@ -46,26 +57,31 @@ std::vector<Token> Tokenize(std::string_view format) {
         const char c = format[i];
         if (IsSpecifier(c)) {
             std::size_t end = i;
-            while (end < format.size() && format[end] == c) ++end;
+            while (end < format.size() && format[end] == c)
+                ++end;
             const int count = static_cast<int>(end - i);
-            if ((c == 'f' || c == 'F') && count > 7) throw std::invalid_argument("At most seven fraction digits");
+            if ((c == 'f' || c == 'F') && count > 7)
+                throw ArgumentError("At most seven fraction digits");
             tokens.push_back({c, count, {}});
             i = end;
         } else if (c == '\'' || c == '"') {
             const std::size_t close = format.find(c, i + 1);
-            if (close == std::string_view::npos) throw std::invalid_argument("Unterminated quote in date pattern");
+            if (close == std::string_view::npos)
+                throw ArgumentError("Unterminated quote in date pattern");
             AppendLiteral(tokens, format.substr(i + 1, close - i - 1));
             i = close + 1;
         } else if (c == '\\') {
-            if (i + 1 >= format.size()) throw std::invalid_argument("Date pattern ends with an escape");
+            if (i + 1 >= format.size())
+                throw ArgumentError("Date pattern ends with an escape");
             AppendLiteral(tokens, format.substr(i + 1, 1));
             i += 2;
         } else if (c == '%') {
             ++i;  // makes the next letter a custom specifier even when it stands alone
         } else if (c == 'g' || c == 'K' || c == 'z') {
-            throw std::invalid_argument(std::string("Unsupported date specifier '") + c + "'");
+            throw ArgumentError(std::string("Unsupported date specifier '") + c + "'");
         } else {
-            AppendLiteral(tokens, format.substr(i, 1));  // includes ':' and '/', whose invariant forms are themselves
+            AppendLiteral(tokens,
+                          format.substr(i, 1));  // includes ':' and '/', whose invariant forms are themselves
             ++i;
         }
     }
@@ -73,16 +89,24 @@ std::vector<Token> Tokenize(std::string_view format) {
 }
 
 Pattern Compile(std::string_view format) {
-    if (format.empty()) throw std::invalid_argument("Empty date pattern");
+    if (format.empty())
+        throw ArgumentError("Empty date pattern");
     if (format.size() == 1) {
         switch (format[0]) {
-            case 'd': return {Tokenize("MM/dd/yyyy")};
-            case 'G': return {Tokenize("MM/dd/yyyy HH:mm:ss")};
-            case 's': return {Tokenize("yyyy'-'MM'-'dd'T'HH':'mm':'ss")};
-            case 't': return {Tokenize("HH:mm")};
-            case 'T': return {Tokenize("HH:mm:ss")};
-            case 'u': return {Tokenize("yyyy'-'MM'-'dd HH':'mm':'ss'Z'"), true};
-            default: throw std::invalid_argument("Unsupported standard date format \"" + std::string(format) + "\"");
+            case 'd':
+                return {Tokenize("MM/dd/yyyy")};
+            case 'G':
+                return {Tokenize("MM/dd/yyyy HH:mm:ss")};
+            case 's':
+                return {Tokenize("yyyy'-'MM'-'dd'T'HH':'mm':'ss")};
+            case 't':
+                return {Tokenize("HH:mm")};
+            case 'T':
+                return {Tokenize("HH:mm:ss")};
+            case 'u':
+                return {Tokenize("yyyy'-'MM'-'dd HH':'mm':'ss'Z'"), true};
+            default:
+                throw ArgumentError("Unsupported standard date format \"" + std::string(format) + "\"");
         }
     }
     return {Tokenize(format)};
@@ -98,12 +122,14 @@ void AppendNumber(std::string& out, long long value, int minimumDigits) {
 
 void AppendFraction(std::string& out, std::int64_t ticks, const Token& token) {
     std::int64_t divisor = 1;
-    for (int i = token.count; i < 7; ++i) divisor *= 10;
+    for (int i = token.count; i < 7; ++i)
+        divisor *= 10;
     std::string digits;
     AppendNumber(digits, ticks % TimeSpan::TicksPerSecond / divisor, token.count);
     if (token.letter == 'F') {
         digits.erase(digits.find_last_not_of('0') + 1);
-        if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
+        if (digits.empty() && !out.empty() && out.back() == '.')
+            out.pop_back();
     }
     out += digits;
 }
@@ -113,25 +139,44 @@ void AppendField(std::string& out, const DateTime& value, const Token& token) {
     switch (token.letter) {
         case 'y': {
             const int year = value.Year();
-            if (n <= 2) AppendNumber(out, year % 100, n);
-            else AppendNumber(out, year, n);
+            if (n <= 2)
+                AppendNumber(out, year % 100, n);
+            else
+                AppendNumber(out, year, n);
             break;
         }
         case 'M':
-            if (n <= 2) AppendNumber(out, value.Month(), n);
-            else out += std::string(MonthNames[value.Month() - 1]).substr(0, n == 3 ? 3 : std::string::npos);
+            if (n <= 2)
+                AppendNumber(out, value.Month(), n);
+            else
+                out += std::string(MonthNames[value.Month() - 1]).substr(0, n == 3 ? 3 : std::string::npos);
             break;
         case 'd':
-            if (n <= 2) AppendNumber(out, value.Day(), n);
-            else out += std::string(DayNames[static_cast<int>(value.DayOfWeek())]).substr(0, n == 3 ? 3 : std::string::npos);
+            if (n <= 2)
+                AppendNumber(out, value.Day(), n);
+            else
+                out += std::string(DayNames[static_cast<int>(value.DayOfWeek())])
+                           .substr(0, n == 3 ? 3 : std::string::npos);
             break;
-        case 'h': AppendNumber(out, value.Hour() % 12 == 0 ? 12 : value.Hour() % 12, std::min(n, 2)); break;
-        case 'H': AppendNumber(out, value.Hour(), std::min(n, 2)); break;
-        case 'm': AppendNumber(out, value.Minute(), std::min(n, 2)); break;
-        case 's': AppendNumber(out, value.Second(), std::min(n, 2)); break;
+        case 'h':
+            AppendNumber(out, value.Hour() % 12 == 0 ? 12 : value.Hour() % 12, std::min(n, 2));
+            break;
+        case 'H':
+            AppendNumber(out, value.Hour(), std::min(n, 2));
+            break;
+        case 'm':
+            AppendNumber(out, value.Minute(), std::min(n, 2));
+            break;
+        case 's':
+            AppendNumber(out, value.Second(), std::min(n, 2));
+            break;
         case 'f':
-        case 'F': AppendFraction(out, value.Ticks(), token); break;
-        case 't': out += std::string(value.Hour() < 12 ? "AM" : "PM").substr(0, n == 1 ? 1 : 2); break;
+        case 'F':
+            AppendFraction(out, value.Ticks(), token);
+            break;
+        case 't':
+            out += std::string(value.Hour() < 12 ? "AM" : "PM").substr(0, n == 1 ? 1 : 2);
+            break;
     }
 }
 
@@ -144,7 +189,8 @@ std::optional<int> ReadDigits(std::string_view text, std::size_t& pos, int minDi
         ++pos;
         ++read;
     }
-    if (read < minDigits) return std::nullopt;
+    if (read < minDigits)
+        return std::nullopt;
     return value;
 }
 
@@ -163,22 +209,26 @@ bool ReadField(std::string_view text, std::size_t& pos, const Token& token, Pars
     std::optional<int> number;
     switch (token.letter) {
         case 'y':
-            if (!(number = ReadDigits(text, pos, minDigits, maxDigits))) return false;
+            if (!(number = ReadDigits(text, pos, minDigits, maxDigits)))
+                return false;
             // Two-digit years fall in 1950..2049.
             fields.year = n <= 2 ? (*number < 50 ? 2000 + *number : 1900 + *number) : *number;
             return true;
         case 'M':
         case 'd':
-            if (n > 2) throw std::invalid_argument("Month and day names cannot be parsed");
-            if (!(number = ReadDigits(text, pos, minDigits, maxDigits))) return false;
+            if (n > 2)
+                throw ArgumentError("Month and day names cannot be parsed");
+            if (!(number = ReadDigits(text, pos, minDigits, maxDigits)))
+                return false;
             (token.letter == 'M' ? fields.month : fields.day) = *number;
             return true;
         case 'h':
         case 'H':
         case 'm':
         case 's': {
-            if (!(number = ReadDigits(text, pos, std::min(minDigits, 2), 2))) return false;
-            int& target = token.letter == 'h' ? fields.hour12
+            if (!(number = ReadDigits(text, pos, std::min(minDigits, 2), 2)))
+                return false;
+            int& target = token.letter == 'h'   ? fields.hour12
                           : token.letter == 'H' ? fields.hour
                           : token.letter == 'm' ? fields.minute
                                                 : fields.second;
@@ -188,7 +238,8 @@ bool ReadField(std::string_view text, std::size_t& pos, const Token& token, Pars
         case 'f':
         case 'F': {
             const std::size_t start = pos;
-            if (!ReadDigits(text, pos, token.letter == 'f' ? n : 0, n)) return false;
+            if (!ReadDigits(text, pos, token.letter == 'f' ? n : 0, n))
+                return false;
             std::string digits(text.substr(start, pos - start));
             digits.resize(7, '0');
             fields.fractionTicks = std::stoll(digits);
@@ -197,9 +248,12 @@ bool ReadField(std::string_view text, std::size_t& pos, const Token& token, Pars
         case 't': {
             const std::size_t length = n == 1 ? 1 : 2;
             const std::string_view word = text.substr(pos, length);
-            if (word == std::string_view("AM").substr(0, length)) fields.meridiem = 0;
-            else if (word == std::string_view("PM").substr(0, length)) fields.meridiem = 1;
-            else return false;
+            if (word == std::string_view("AM").substr(0, length))
+                fields.meridiem = 0;
+            else if (word == std::string_view("PM").substr(0, length))
+                fields.meridiem = 1;
+            else
+                return false;
             pos += length;
             return true;
         }
@@ -209,7 +263,8 @@ bool ReadField(std::string_view text, std::size_t& pos, const Token& token, Pars
 
 std::optional<DateTime> Build(ParsedFields fields, DateTimeKind kind) {
     if (fields.hour12 >= 0) {
-        if (fields.hour12 < 1 || fields.hour12 > 12) return std::nullopt;
+        if (fields.hour12 < 1 || fields.hour12 > 12)
+            return std::nullopt;
         fields.hour = fields.hour12 % 12 + (fields.meridiem == 1 ? 12 : 0);
     } else if (fields.meridiem == 1 && fields.hour < 12) {
         fields.hour += 12;
@@ -217,18 +272,22 @@ std::optional<DateTime> Build(ParsedFields fields, DateTimeKind kind) {
     // A pattern without a date means today; one without a year means this year.
     if (fields.year < 0 && fields.month < 0 && fields.day < 0) {
         const DateTime today = DateTime::Today();
-        fields = {today.Year(), today.Month(), today.Day(), fields.hour, fields.minute, fields.second,
-                  fields.fractionTicks};
+        fields = {today.Year(),  today.Month(), today.Day(),         fields.hour,
+                  fields.minute, fields.second, fields.fractionTicks};
     }
-    if (fields.year < 0) fields.year = DateTime::Now().Year();
-    if (fields.month < 0) fields.month = 1;
-    if (fields.day < 0) fields.day = 1;
+    if (fields.year < 0)
+        fields.year = DateTime::Now().Year();
+    if (fields.month < 0)
+        fields.month = 1;
+    if (fields.day < 0)
+        fields.day = 1;
     if (fields.year < 1 || fields.year > 9999 || fields.month < 1 || fields.month > 12 || fields.day < 1 ||
-        fields.day > DateTime::DaysInMonth(fields.year, fields.month) || fields.hour > 23 || fields.minute > 59 ||
-        fields.second > 59) {
+        fields.day > DateTime::DaysInMonth(fields.year, fields.month) || fields.hour > 23 ||
+        fields.minute > 59 || fields.second > 59) {
         return std::nullopt;
     }
-    const DateTime date(fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second, kind);
+    const DateTime date(fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second,
+                        kind);
     return date.AddTicks(fields.fractionTicks);
 }
 
@@ -237,8 +296,10 @@ std::optional<DateTime> Build(ParsedFields fields, DateTimeKind kind) {
 std::string DateTime::ToString(std::string_view format) const {
     std::string out;
     for (const Token& token : Compile(format).tokens) {
-        if (token.letter == 0) out += token.literal;
-        else AppendField(out, *this, token);
+        if (token.letter == 0)
+            out += token.literal;
+        else
+            AppendField(out, *this, token);
     }
     return out;
 }
@@ -249,13 +310,15 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
     std::size_t pos = 0;
     for (const Token& token : pattern.tokens) {
         if (token.letter == 0) {
-            if (text.substr(pos, token.literal.size()) != token.literal) return std::nullopt;
+            if (text.substr(pos, token.literal.size()) != token.literal)
+                return std::nullopt;
             pos += token.literal.size();
         } else if (!ReadField(text, pos, token, fields)) {
             return std::nullopt;
         }
     }
-    if (pos != text.size()) return std::nullopt;
+    if (pos != text.size())
+        return std::nullopt;
     return Build(fields, pattern.utc ? DateTimeKind::Utc : DateTimeKind::Unspecified);
 }
 

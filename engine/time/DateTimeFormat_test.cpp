@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "engine/errors/Errors.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/WallTime.h"
 
@@ -32,16 +31,17 @@ TEST(DateTimeFormatTest, FormatsTheInvariantPatterns) {
         {"'Day' d \\o\\f M", "Day 5 of 3"},
         {"%d", "5"},
     };
-    for (const Case& c : cases) EXPECT_EQ(value.ToString(c.format), c.expected) << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(value.ToString(c.format), c.expected) << c.format;
     EXPECT_EQ(DateTime(2024, 3, 5, 21, 0, 5).ToString("h tt ss.FFF"), "9 PM 05");
 }
 
 TEST(DateTimeFormatTest, RejectsPatternsItCannotHonour) {
     const DateTime value(2024, 3, 5);
-    EXPECT_THROW(value.ToString("x"), std::invalid_argument);
-    EXPECT_THROW(value.ToString("yyyy zzz"), std::invalid_argument);
-    EXPECT_THROW(value.ToString("'open"), std::invalid_argument);
-    EXPECT_THROW(DateTime::ParseExact("Mar", "MMM"), std::invalid_argument);
+    EXPECT_THROW(value.ToString("x"), ArgumentError);
+    EXPECT_THROW(value.ToString("yyyy zzz"), ArgumentError);
+    EXPECT_THROW(value.ToString("'open"), ArgumentError);
+    EXPECT_THROW(DateTime::ParseExact("Mar", "MMM"), ArgumentError);
 }
 
 TEST(DateTimeFormatTest, ParsesExactlyOrNotAtAll) {
@@ -66,7 +66,8 @@ TEST(DateTimeFormatTest, ParsesExactlyOrNotAtAll) {
         {"7/3/2024 9:05 PM", "d/M/yyyy h:mm tt", DateTime(2024, 3, 7, 21, 5, 0)},
         {"12:00:00.5", "HH:mm:ss.FFF", std::nullopt},  // no date: today, set below
     };
-    auto clock = std::make_shared<ManualWallClock>(DateTime(2030, 6, 1, 8, 0, 0, DateTimeKind::Utc).ToTimePoint());
+    auto clock =
+        std::make_shared<ManualWallClock>(DateTime(2030, 6, 1, 8, 0, 0, DateTimeKind::Utc).ToTimePoint());
     ScopedWallTime wallTime(clock, TimeZone::Utc());
     for (const Case& c : cases) {
         const auto parsed = DateTime::ParseExact(c.text, c.format);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "engine/errors/Errors.h"
 #include "engine/time/WallTime.h"
 
 namespace engine {
@@ -29,17 +28,18 @@ TEST(DateTimeTest, TicksAndPartsOfAKnownDate) {
     EXPECT_EQ(date.Date().Kind(), DateTimeKind::Utc);
     EXPECT_EQ(DateTime::UnixEpoch, DateTime(1970, 1, 1));
     EXPECT_EQ(DateTime::MinValue.DayOfWeek(), DayOfWeek::Monday);
-    EXPECT_EQ(DateTime::MaxValue, DateTime(9999, 12, 31, 23, 59, 59, 999, DateTimeKind::Unspecified).AddTicks(9999));
+    EXPECT_EQ(DateTime::MaxValue,
+              DateTime(9999, 12, 31, 23, 59, 59, 999, DateTimeKind::Unspecified).AddTicks(9999));
 }
 
 TEST(DateTimeTest, RejectsValuesOutsideTheCalendar) {
-    EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
-    EXPECT_THROW(DateTime(0, 1, 1), std::out_of_range);
-    EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), std::out_of_range);
-    EXPECT_THROW(DateTime(-1), std::out_of_range);
-    EXPECT_THROW(DateTime::MaxValue.AddTicks(1), std::out_of_range);
-    EXPECT_THROW(DateTime::MinValue.AddDays(-1), std::out_of_range);
-    EXPECT_THROW(DateTime::MinValue.AddMonths(-1), std::out_of_range);
+    EXPECT_THROW(DateTime(2023, 2, 29), ArgumentError);
+    EXPECT_THROW(DateTime(0, 1, 1), ArgumentError);
+    EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), ArgumentError);
+    EXPECT_THROW(DateTime(-1), ArgumentError);
+    EXPECT_THROW(DateTime::MaxValue.AddTicks(1), ArgumentError);
+    EXPECT_THROW(DateTime::MinValue.AddDays(-1), ArgumentError);
+    EXPECT_THROW(DateTime::MinValue.AddMonths(-1), ArgumentError);
 }
 
 TEST(DateTimeTest, AddMonthsClampsTheDay) {
@@ -58,7 +58,8 @@ TEST(DateTimeTest, AddMonthsClampsTheDay) {
         {DateTime(2024, 5, 31, 18, 30, 0), 1, DateTime(2024, 6, 30, 18, 30, 0)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.from.AddMonths(c.months), c.expected) << c.from.ToString("yyyy-MM-dd") << " + " << c.months;
+        EXPECT_EQ(c.from.AddMonths(c.months), c.expected)
+            << c.from.ToString("yyyy-MM-dd") << " + " << c.months;
     }
 }
 
@@ -67,7 +68,7 @@ TEST(DateTimeTest, DaysInMonthFollowsGregorianLeapYears) {
     EXPECT_EQ(DateTime::DaysInMonth(1900, 2), 28);
     EXPECT_EQ(DateTime::DaysInMonth(2000, 2), 29);
     EXPECT_EQ(DateTime::DaysInMonth(2023, 4), 30);
-    EXPECT_THROW(DateTime::DaysInMonth(2023, 13), std::out_of_range);
+    EXPECT_THROW(DateTime::DaysInMonth(2023, 13), ArgumentError);
 }
 
 TEST(DateTimeTest, ArithmeticKeepsTheKindAndIgnoresItInComparisons) {
@@ -78,7 +79,8 @@ TEST(DateTimeTest, ArithmeticKeepsTheKindAndIgnoresItInComparisons) {
     EXPECT_EQ(next - local, TimeSpan::FromHours(36));
     EXPECT_EQ(DateTime(2024, 3, 5, DateTimeKind::Utc), DateTime(2024, 3, 5, DateTimeKind::Local));
     EXPECT_LT(DateTime(2024, 3, 5), DateTime(2024, 3, 6));
-    EXPECT_EQ(local.AddSeconds(0.00000015).Ticks(), local.Ticks() + 1);  // kept to the tick, not the millisecond
+    EXPECT_EQ(local.AddSeconds(0.00000015).Ticks(),
+              local.Ticks() + 1);  // kept to the tick, not the millisecond
 }
 
 TEST(DateTimeTest, LocalAndUniversalConversionsFollowTheZoneRules) {
@@ -88,8 +90,10 @@ TEST(DateTimeTest, LocalAndUniversalConversionsFollowTheZoneRules) {
         DateTime local;
     };
     const Case cases[] = {
-        {DateTime(2024, 1, 15, 12, 0, 0, DateTimeKind::Utc), DateTime(2024, 1, 15, 13, 0, 0, DateTimeKind::Local)},
-        {DateTime(2024, 7, 1, 12, 0, 0, DateTimeKind::Utc), DateTime(2024, 7, 1, 14, 0, 0, DateTimeKind::Local)},
+        {DateTime(2024, 1, 15, 12, 0, 0, DateTimeKind::Utc),
+         DateTime(2024, 1, 15, 13, 0, 0, DateTimeKind::Local)},
+        {DateTime(2024, 7, 1, 12, 0, 0, DateTimeKind::Utc),
+         DateTime(2024, 7, 1, 14, 0, 0, DateTimeKind::Local)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.utc.ToLocalTime(berlin), c.local);
@@ -97,7 +101,8 @@ TEST(DateTimeTest, LocalAndUniversalConversionsFollowTheZoneRules) {
         EXPECT_EQ(c.local.ToUniversalTime(berlin), c.utc);
         EXPECT_EQ(c.local.ToUniversalTime(berlin).Kind(), DateTimeKind::Utc);
     }
-    // 02:30 never happens on the spring change and happens twice on the autumn one: both read as standard time.
+    // 02:30 never happens on the spring change and happens twice on the autumn one: both read as standard
+    // time.
     EXPECT_EQ(DateTime(2024, 3, 31, 2, 30, 0, DateTimeKind::Local).ToUniversalTime(berlin),
               DateTime(2024, 3, 31, 1, 30, 0));
     EXPECT_EQ(DateTime(2024, 10, 27, 2, 30, 0, DateTimeKind::Local).ToUniversalTime(berlin),
@@ -126,7 +131,8 @@ TEST(DateTimeTest, PackedFormRoundTripsEveryKind) {
         EXPECT_EQ(back.Kind(), value.Kind());
     }
     // A local value is the same instant when read in another zone.
-    const DateTime inBerlin = DateTime::FromBinary(local.ToBinary(plusThree), TimeZone::FromId("Europe/Berlin"));
+    const DateTime inBerlin =
+        DateTime::FromBinary(local.ToBinary(plusThree), TimeZone::FromId("Europe/Berlin"));
     EXPECT_EQ(inBerlin, DateTime(2024, 3, 5, 8, 0, 0));
     EXPECT_EQ(inBerlin.Kind(), DateTimeKind::Local);
     // Local times whose UTC instant lies before year 1 wrap round and still read back.
@@ -135,9 +141,9 @@ TEST(DateTimeTest, PackedFormRoundTripsEveryKind) {
 }
 
 TEST(DateTimeTest, PackedFormRejectsTicksBeyondTheRange) {
-    EXPECT_THROW(DateTime::FromBinary(DateTime::MaxTicks + 1, TimeZone::Utc()), std::invalid_argument);
+    EXPECT_THROW(DateTime::FromBinary(DateTime::MaxTicks + 1, TimeZone::Utc()), ArgumentError);
     EXPECT_THROW(DateTime::FromBinary((std::int64_t{1} << 62) | (DateTime::MaxTicks + 1), TimeZone::Utc()),
-                 std::invalid_argument);
+                 ArgumentError);
 }
 
 TEST(DateTimeTest, UnixTimeIsUtcAndRoundsDown) {
@@ -147,14 +153,15 @@ TEST(DateTimeTest, UnixTimeIsUtcAndRoundsDown) {
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(1709596800), DateTime(2024, 3, 5));
     EXPECT_EQ(DateTime(2024, 3, 5, DateTimeKind::Utc).ToUnixTimeMilliseconds(), 1709596800000);
     EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc).ToUnixTimeSeconds(), -1);
-    EXPECT_THROW(DateTime::FromUnixTimeSeconds(253402300800), std::out_of_range);
+    EXPECT_THROW(DateTime::FromUnixTimeSeconds(253402300800), ArgumentError);
 
     ScopedWallTime zone(TimeZone::Fixed(TimeSpan(2, 0, 0)));
     EXPECT_EQ(DateTime(2024, 3, 5, 2, 0, 0, DateTimeKind::Local).ToUnixTimeSeconds(), 1709596800);
 }
 
 TEST(DateTimeTest, NowAndTodayReadTheInstalledClockAndZone) {
-    auto clock = std::make_shared<ManualWallClock>(DateTime(2024, 3, 5, 22, 30, 0, DateTimeKind::Utc).ToTimePoint());
+    auto clock =
+        std::make_shared<ManualWallClock>(DateTime(2024, 3, 5, 22, 30, 0, DateTimeKind::Utc).ToTimePoint());
     {
         ScopedWallTime wallTime(clock, TimeZone::Fixed(TimeSpan(3, 0, 0)));
         EXPECT_EQ(DateTime::UtcNow(), DateTime(2024, 3, 5, 22, 30, 0));
@@ -183,7 +190,7 @@ TEST(DateTimeTest, TimePointsConvertBothWays) {
     const DateTime value(2024, 3, 5, 10, 0, 0, DateTimeKind::Utc);
     EXPECT_EQ(DateTime::FromTimePoint(value.ToTimePoint()), value);
     EXPECT_EQ(DateTime::FromTimePoint(std::chrono::system_clock::time_point{}), DateTime::UnixEpoch);
-    EXPECT_THROW(DateTime::MaxValue.ToTimePoint(), std::out_of_range);
+    EXPECT_THROW(DateTime::MaxValue.ToTimePoint(), ArgumentError);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace {
 
 std::int64_t CheckedAdd(std::int64_t a, std::int64_t b) {
     std::int64_t result;
-    if (__builtin_add_overflow(a, b, &result)) throw std::overflow_error("TimeSpan overflowed");
+    if (__builtin_add_overflow(a, b, &result))
+        throw std::overflow_error("TimeSpan overflowed");
     return result;
 }
 
@@ -41,24 +42,40 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds) : _ticks(TicksOf(0, hour
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
     : _ticks(TicksOf(days, hours, minutes, seconds, milliseconds)) {}
 
-TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, TicksPerDay); }
-TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, TicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, TicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, TicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, TicksPerMillisecond); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return FromUnits(days, TicksPerDay);
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return FromUnits(hours, TicksPerHour);
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return FromUnits(minutes, TicksPerMinute);
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return FromUnits(seconds, TicksPerSecond);
+}
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return FromUnits(milliseconds, TicksPerMillisecond);
+}
 
-TimeSpan TimeSpan::Duration() const { return _ticks < 0 ? -*this : *this; }
+TimeSpan TimeSpan::Duration() const {
+    return _ticks < 0 ? -*this : *this;
+}
 
 TimeSpan TimeSpan::operator-() const {
-    if (_ticks == INT64_MIN) throw std::overflow_error("TimeSpan overflowed");
+    if (_ticks == INT64_MIN)
+        throw std::overflow_error("TimeSpan overflowed");
     return TimeSpan(-_ticks);
 }
 
-TimeSpan TimeSpan::operator+(TimeSpan other) const { return TimeSpan(CheckedAdd(_ticks, other._ticks)); }
+TimeSpan TimeSpan::operator+(TimeSpan other) const {
+    return TimeSpan(CheckedAdd(_ticks, other._ticks));
+}
 
 TimeSpan TimeSpan::operator-(TimeSpan other) const {
     std::int64_t result;
-    if (__builtin_sub_overflow(_ticks, other._ticks, &result)) throw std::overflow_error("TimeSpan overflowed");
+    if (__builtin_sub_overflow(_ticks, other._ticks, &result))
+        throw std::overflow_error("TimeSpan overflowed");
     return TimeSpan(result);
 }
 
@@ -75,10 +92,13 @@ std::string TimeSpan::ToString() const {
 
     char buffer[64];
     int length = std::snprintf(buffer, sizeof buffer, "%s", negative ? "-" : "");
-    if (days != 0) length += std::snprintf(buffer + length, sizeof buffer - length, "%llu.", (unsigned long long)days);
-    length += std::snprintf(buffer + length, sizeof buffer - length, "%02llu:%02llu:%02llu", (unsigned long long)hours,
-                            (unsigned long long)minutes, (unsigned long long)seconds);
-    if (fraction != 0) std::snprintf(buffer + length, sizeof buffer - length, ".%07llu", (unsigned long long)fraction);
+    if (days != 0)
+        length += std::snprintf(buffer + length, sizeof buffer - length, "%llu.", (unsigned long long)days);
+    length +=
+        std::snprintf(buffer + length, sizeof buffer - length, "%02llu:%02llu:%02llu",
+                      (unsigned long long)hours, (unsigned long long)minutes, (unsigned long long)seconds);
+    if (fraction != 0)
+        std::snprintf(buffer + length, sizeof buffer - length, ".%07llu", (unsigned long long)fraction);
     return buffer;
 }
 

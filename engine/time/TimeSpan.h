@@ -9,7 +9,7 @@ namespace engine {
 // A signed length of time in ticks of 100 nanoseconds. Arithmetic that leaves the 64-bit range throws
 // std::overflow_error.
 class TimeSpan {
-public:
+  public:
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
     static constexpr std::int64_t TicksPerSecond = TicksPerMillisecond * 1000;
     static constexpr std::int64_t TicksPerMinute = TicksPerSecond * 60;
@@ -33,8 +33,8 @@ public:
     static TimeSpan FromMilliseconds(double milliseconds);
 
     constexpr std::int64_t Ticks() const { return _ticks; }
-    // Components: Days() any value, Hours() −23..23, Minutes() and Seconds() −59..59, Milliseconds() −999..999,
-    // all with the sign of the span.
+    // Components: Days() any value, Hours() −23..23, Minutes() and Seconds() −59..59, Milliseconds()
+    // −999..999, all with the sign of the span.
     int Days() const { return static_cast<int>(_ticks / TicksPerDay); }
     int Hours() const { return static_cast<int>(_ticks / TicksPerHour % 24); }
     int Minutes() const { return static_cast<int>(_ticks / TicksPerMinute % 60); }
@@ -57,7 +57,7 @@ public:
     // The constant form "c": [-][d.]hh:mm:ss[.fffffff], the fraction only when it is not zero.
     std::string ToString() const;
 
-private:
+  private:
     std::int64_t _ticks = 0;
 };
 

@@ -35,7 +35,8 @@ TEST(TimeSpanTest, ConstantFormat) {
         {TimeSpan::MaxValue, "10675199.02:48:05.4775807"},
         {TimeSpan::MinValue, "-10675199.02:48:05.4775808"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.span.ToString(), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.span.ToString(), c.expected);
 }
 
 TEST(TimeSpanTest, OverflowThrows) {

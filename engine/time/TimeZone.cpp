@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/errors/Errors.h"
+
 namespace engine {
 
 struct TimeZone::Rules {
@@ -27,7 +29,8 @@ std::unique_ptr<icu::BasicTimeZone> AsBasic(icu::TimeZone* zone) {
     std::unique_ptr<icu::TimeZone> owned(zone);
     // Every zone ICU creates from its database or a fixed offset is a BasicTimeZone.
     auto* basic = dynamic_cast<icu::BasicTimeZone*>(owned.get());
-    if (basic == nullptr) throw std::runtime_error("ICU returned a time zone without transition rules");
+    if (basic == nullptr)
+        throw std::runtime_error("ICU returned a time zone without transition rules");
     owned.release();
     return std::unique_ptr<icu::BasicTimeZone>(basic);
 }
@@ -45,14 +48,17 @@ std::string FixedZoneId(TimeSpan offset) {
 
 TimeZone::TimeZone(std::shared_ptr<const Rules> rules) : _rules(std::move(rules)) {}
 
-TimeZone TimeZone::Utc() { return FromId("Etc/UTC"); }
+TimeZone TimeZone::Utc() {
+    return FromId("Etc/UTC");
+}
 
 TimeZone TimeZone::System() {
     return TimeZone(std::make_shared<const Rules>(Rules{AsBasic(icu::TimeZone::detectHostTimeZone())}));
 }
 
 TimeZone TimeZone::Fixed(TimeSpan offset) {
-    if (offset.Duration() >= TimeSpan(24, 0, 0)) throw std::invalid_argument("A time-zone offset must be under a day");
+    if (offset.Duration() >= TimeSpan(24, 0, 0))
+        throw ArgumentError("A time-zone offset must be under a day");
     const auto milliseconds = static_cast<int32_t>(offset.Ticks() / TimeSpan::TicksPerMillisecond);
     const std::string id = FixedZoneId(offset);
     auto zone = std::make_unique<icu::SimpleTimeZone>(milliseconds, icu::UnicodeString::fromUTF8(id));
@@ -60,11 +66,12 @@ TimeZone TimeZone::Fixed(TimeSpan offset) {
 }
 
 TimeZone TimeZone::FromId(std::string_view id) {
-    const auto icuId = icu::UnicodeString::fromUTF8(icu::StringPiece(id.data(), static_cast<int32_t>(id.size())));
+    const auto icuId =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(id.data(), static_cast<int32_t>(id.size())));
     auto zone = AsBasic(icu::TimeZone::createTimeZone(icuId));
     icu::UnicodeString createdId;
     if (zone->getID(createdId) == UNICODE_STRING_SIMPLE(UCAL_UNKNOWN_ZONE_ID)) {
-        throw std::invalid_argument("Unknown time zone \"" + std::string(id) + "\"");
+        throw ArgumentError("Unknown time zone \"" + std::string(id) + "\"");
     }
     return TimeZone(std::make_shared<const Rules>(Rules{std::move(zone)}));
 }
@@ -81,7 +88,8 @@ TimeSpan TimeZone::OffsetAtUtc(std::int64_t utcTicks) const {
     int32_t dst = 0;
     UErrorCode status = U_ZERO_ERROR;
     _rules->zone->getOffset(ToIcuDate(utcTicks), false, raw, dst, status);
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("ICU time-zone offset: ") + u_errorName(status));
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("ICU time-zone offset: ") + u_errorName(status));
     return TimeSpan(static_cast<std::int64_t>(raw + dst) * TimeSpan::TicksPerMillisecond);
 }
 
@@ -91,7 +99,8 @@ TimeSpan TimeZone::OffsetAtLocal(std::int64_t localTicks) const {
     UErrorCode status = U_ZERO_ERROR;
     _rules->zone->getOffsetFromLocal(ToIcuDate(localTicks), UCAL_TZ_LOCAL_STANDARD_FORMER,
                                      UCAL_TZ_LOCAL_STANDARD_LATTER, raw, dst, status);
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("ICU time-zone offset: ") + u_errorName(status));
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("ICU time-zone offset: ") + u_errorName(status));
     return TimeSpan(static_cast<std::int64_t>(raw + dst) * TimeSpan::TicksPerMillisecond);
 }
 

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "engine/errors/Errors.h"
 #include "engine/time/DateTime.h"
 
 namespace engine {
@@ -26,8 +25,8 @@ TEST(TimeZoneTest, FixedAndDatabaseZones) {
 }
 
 TEST(TimeZoneTest, RejectsUnknownZonesAndOffsetsOfADayOrMore) {
-    EXPECT_THROW(TimeZone::FromId("Mars/Olympus_Mons"), std::invalid_argument);
-    EXPECT_THROW(TimeZone::Fixed(TimeSpan(24, 0, 0)), std::invalid_argument);
+    EXPECT_THROW(TimeZone::FromId("Mars/Olympus_Mons"), ArgumentError);
+    EXPECT_THROW(TimeZone::Fixed(TimeSpan(24, 0, 0)), ArgumentError);
 }
 
 }  // namespace

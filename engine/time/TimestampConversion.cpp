@@ -1,6 +1,6 @@
 #include "engine/time/TimestampConversion.h"
 
-#include <stdexcept>
+#include "engine/errors/Errors.h"
 
 namespace engine {
 namespace {
@@ -19,20 +19,21 @@ std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor) {
 
 google::protobuf::Timestamp ToTimestamp(DateTime utc) {
     if (utc.Kind() != DateTimeKind::Utc) {
-        throw std::invalid_argument("Only a UTC DateTime converts to a Timestamp");
+        throw ArgumentError("Only a UTC DateTime converts to a Timestamp");
     }
     const std::int64_t sinceEpoch = utc.Ticks() - UnixEpochTicks;
     const std::int64_t seconds = FloorDivide(sinceEpoch, TimeSpan::TicksPerSecond);
     google::protobuf::Timestamp timestamp;
     timestamp.set_seconds(seconds);
-    timestamp.set_nanos(static_cast<std::int32_t>((sinceEpoch - seconds * TimeSpan::TicksPerSecond) * NanosecondsPerTick));
+    timestamp.set_nanos(
+        static_cast<std::int32_t>((sinceEpoch - seconds * TimeSpan::TicksPerSecond) * NanosecondsPerTick));
     return timestamp;
 }
 
 DateTime FromTimestamp(const google::protobuf::Timestamp& timestamp) {
     if (timestamp.nanos() < 0 || timestamp.nanos() > 999'999'999 || timestamp.seconds() < MinSeconds ||
         timestamp.seconds() > MaxSeconds) {
-        throw std::invalid_argument("Timestamp out of the DateTime range");
+        throw ArgumentError("Timestamp out of the DateTime range");
     }
     return DateTime(UnixEpochTicks + timestamp.seconds() * TimeSpan::TicksPerSecond +
                         timestamp.nanos() / NanosecondsPerTick,

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "engine/errors/Errors.h"
 
 namespace engine {
 namespace {
@@ -23,10 +23,12 @@ TEST(TimestampConversionTest, UtcValuesRoundTrip) {
     EXPECT_EQ(FromTimestamp(timestamp).Kind(), DateTimeKind::Utc);
 
     // Before 1970 the nanoseconds stay positive.
-    const google::protobuf::Timestamp early = ToTimestamp(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc));
+    const google::protobuf::Timestamp early =
+        ToTimestamp(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc));
     EXPECT_EQ(early.seconds(), -1);
     EXPECT_EQ(early.nanos(), 500'000'000);
-    EXPECT_EQ(ToTimestamp(DateTime::SpecifyKind(DateTime::MinValue, DateTimeKind::Utc)).seconds(), -62135596800);
+    EXPECT_EQ(ToTimestamp(DateTime::SpecifyKind(DateTime::MinValue, DateTimeKind::Utc)).seconds(),
+              -62135596800);
 }
 
 TEST(TimestampConversionTest, CutsNanosecondsToTicks) {
@@ -34,11 +36,11 @@ TEST(TimestampConversionTest, CutsNanosecondsToTicks) {
 }
 
 TEST(TimestampConversionTest, RejectsOtherKindsAndInvalidTimestamps) {
-    EXPECT_THROW(ToTimestamp(DateTime(2024, 3, 5)), std::invalid_argument);
-    EXPECT_THROW(ToTimestamp(DateTime(2024, 3, 5, DateTimeKind::Local)), std::invalid_argument);
-    EXPECT_THROW(FromTimestamp(MakeTimestamp(0, -1)), std::invalid_argument);
-    EXPECT_THROW(FromTimestamp(MakeTimestamp(0, 1'000'000'000)), std::invalid_argument);
-    EXPECT_THROW(FromTimestamp(MakeTimestamp(253402300800, 0)), std::invalid_argument);
+    EXPECT_THROW(ToTimestamp(DateTime(2024, 3, 5)), ArgumentError);
+    EXPECT_THROW(ToTimestamp(DateTime(2024, 3, 5, DateTimeKind::Local)), ArgumentError);
+    EXPECT_THROW(FromTimestamp(MakeTimestamp(0, -1)), ArgumentError);
+    EXPECT_THROW(FromTimestamp(MakeTimestamp(0, 1'000'000'000)), ArgumentError);
+    EXPECT_THROW(FromTimestamp(MakeTimestamp(253402300800, 0)), ArgumentError);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "engine/time/WallTime.h"
 
 #include <mutex>
-#include <stdexcept>
 #include <utility>
+
+#include "engine/errors/Errors.h"
 
 namespace engine {
 namespace {
@@ -32,10 +33,12 @@ WallTime::Source WallTime::Current() {
 
 ScopedWallTime::ScopedWallTime(std::shared_ptr<const IWallClock> clock, TimeZone zone)
     : _previous(clock ? Exchange({std::move(clock), std::move(zone)})
-                      : throw std::invalid_argument("ScopedWallTime needs a clock")) {}
+                      : throw ArgumentError("ScopedWallTime needs a clock")) {}
 
 ScopedWallTime::ScopedWallTime(TimeZone zone) : ScopedWallTime(WallTime::Clock(), std::move(zone)) {}
 
-ScopedWallTime::~ScopedWallTime() { Exchange(std::move(_previous)); }
+ScopedWallTime::~ScopedWallTime() {
+    Exchange(std::move(_previous));
+}
 
 }  // namespace engine

@@ -8,10 +8,10 @@
 namespace engine {
 
 // The process-wide wall time that DateTime::Now(), UtcNow() and Today() read: one clock and one local zone.
-// Until something is installed it is the system clock in the system's zone. The App installs its own clock for
-// its lifetime with a ScopedWallTime; a test nests another one to fix "now" or the zone.
+// Until something is installed it is the system clock in the system's zone. The App installs its own clock
+// for its lifetime with a ScopedWallTime; a test nests another one to fix "now" or the zone.
 class WallTime {
-public:
+  public:
     struct Source {
         std::shared_ptr<const IWallClock> clock;
         TimeZone zone;
@@ -25,7 +25,7 @@ public:
 // Installs a clock and a zone for its lifetime and puts back what was there before. Guards must end in the
 // reverse order of their start, as scopes do. Thread-safe against readers on other threads.
 class ScopedWallTime {
-public:
+  public:
     ScopedWallTime(std::shared_ptr<const IWallClock> clock, TimeZone zone);
     // Keeps the current clock and installs only the zone.
     explicit ScopedWallTime(TimeZone zone);
@@ -33,7 +33,7 @@ public:
     ScopedWallTime(const ScopedWallTime&) = delete;
     ScopedWallTime& operator=(const ScopedWallTime&) = delete;
 
-private:
+  private:
     WallTime::Source _previous;
 };
 

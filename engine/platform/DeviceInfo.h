@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/platform/SystemLanguage.h"
+
+namespace engine {
+
+enum class DeviceType { Unknown, Handheld, Console, Desktop };
+
+const char* ToString(DeviceType type);
+
+// Facts about the device, fixed for the run.
+struct DeviceInfo {
+    std::string locale = "en_US";  // language and region, "tr_TR"
+    SystemLanguage language = SystemLanguage::English;
+    std::string operatingSystem;
+    DeviceType type = DeviceType::Unknown;
+    std::string model;
+    std::string uniqueIdentifier;  // stable for this application on this device
+
+    // The parts of `locale`: "tr" and "TR".
+    std::string LanguageCode() const;
+    std::string RegionCode() const;
+};
+
+// The facts of this machine: the locale from the environment (LC_ALL, LC_MESSAGES, LANG), the kernel, the
+// machine's model name, and an identifier derived from the machine id and `applicationIdentifier` (the same
+// for one application on one machine, different between applications, and not the machine id itself).
+DeviceInfo ReadDesktopDeviceInfo(std::string_view applicationIdentifier);
+
+}  // namespace engine
