@@ -51,6 +51,7 @@ void AnimationState::Replace(int track, TrackEntryPtr entry) {
 
 TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view animation, bool loop) {
     TrackEntryPtr entry = MakeEntry(track, animation, loop);
+    _requests.push_back({AnimationRequest::Kind::SetAnimation, track, entry->_animation, loop});
     Replace(track, entry);
     return entry;
 }
@@ -58,6 +59,7 @@ TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view animation
 TrackEntryPtr AnimationState::AddAnimation(int track, std::string_view animation, bool loop, float delay) {
     TrackEntryPtr entry = MakeEntry(track, animation, loop);
     entry->_delay = delay;
+    _requests.push_back({AnimationRequest::Kind::AddAnimation, track, entry->_animation, loop, delay});
     Track& slot = TrackAt(track);
     if (slot.current) {
         slot.queue.push_back(entry);
@@ -77,22 +79,28 @@ TrackEntryPtr AnimationState::SetEmptyAnimation(int track, float mixDuration) {
     entry->_empty = true;
     entry->_track = track;
     entry->_mixDuration = mixDuration;
+    _requests.push_back({AnimationRequest::Kind::SetEmptyAnimation, track, "", false, mixDuration});
     Replace(track, entry);
     return entry;
 }
 
-void AnimationState::ClearTrack(int track) {
-    if (track < 0 || static_cast<size_t>(track) >= _tracks.size())
-        return;
-    Track& slot = _tracks[track];
-    slot.queue.clear();
-    if (TrackEntryPtr previous = std::exchange(slot.current, nullptr))
+void AnimationState::EndTrack(Track& track) {
+    track.queue.clear();
+    if (TrackEntryPtr previous = std::exchange(track.current, nullptr))
         _ended.Invoke(*previous);
 }
 
+void AnimationState::ClearTrack(int track) {
+    _requests.push_back({AnimationRequest::Kind::ClearTrack, track, ""});
+    if (track >= 0 && static_cast<size_t>(track) < _tracks.size())
+        EndTrack(_tracks[track]);
+}
+
 void AnimationState::ClearTracks() {
+    _requests.push_back({AnimationRequest::Kind::ClearTracks, -1, ""});
+    // By index: an Ended handler may set animations, which can add tracks.
     for (size_t track = 0; track < _tracks.size(); ++track)
-        ClearTrack(static_cast<int>(track));
+        EndTrack(_tracks[track]);
 }
 
 TrackEntryPtr AnimationState::GetCurrent(int track) const {

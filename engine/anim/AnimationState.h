@@ -56,6 +56,17 @@ class TrackEntry {
 
 using TrackEntryPtr = std::shared_ptr<TrackEntry>;
 
+// One thing the game asked of an animation state, as the state records it.
+struct AnimationRequest {
+    enum class Kind { SetAnimation, AddAnimation, SetEmptyAnimation, ClearTrack, ClearTracks };
+    Kind kind;
+    int track;  // -1 for ClearTracks
+    std::string animation;
+    bool loop = false;
+    float seconds = 0;  // the delay of AddAnimation, the mix duration of SetEmptyAnimation
+    bool operator==(const AnimationRequest&) const = default;
+};
+
 // Plays a skeleton's animations on numbered tracks: each track has its current entry and a queue of entries
 // that follow it. Update moves time on (scaled by TimeScale and each entry's time scale), raises the events,
 // and moves queued entries up; Apply poses a skeleton from the current entries. The stand-in draws nothing;
@@ -90,6 +101,9 @@ class AnimationState {
     // Poses the skeleton with each track's current animation and time; false when nothing plays.
     bool Apply(Skeleton& skeleton) const;
 
+    // Every request, in order.
+    const std::vector<AnimationRequest>& Requests() const { return _requests; }
+
     Event<TrackEntry&>& Started() { return _started; }
     Event<TrackEntry&>& Completed() { return _completed; }
     Event<TrackEntry&>& Ended() { return _ended; }
@@ -105,10 +119,12 @@ class AnimationState {
     void Replace(int track, TrackEntryPtr entry);
     void Advance(TrackEntry& entry, float seconds);
     void UpdateTrack(size_t index, float deltaTime);
+    void EndTrack(Track& track);
 
     std::shared_ptr<const SkeletonData> _data;
     std::vector<Track> _tracks;
     float _timeScale = 1;
+    std::vector<AnimationRequest> _requests;
     Event<TrackEntry&> _started;
     Event<TrackEntry&> _completed;
     Event<TrackEntry&> _ended;

@@ -113,6 +113,11 @@ TEST_F(AnimationStateTest, EmptyAnimationsAndClearingEndTheTracks) {
     EXPECT_FALSE(state.Apply(skeleton));
     EXPECT_EQ(events, (Events{"start loop", "start Firework_1", "end loop", "start <empty>", "end <empty>",
                               "end Firework_1"}));
+    using Kind = AnimationRequest::Kind;
+    EXPECT_EQ(state.Requests(), (std::vector<AnimationRequest>{{Kind::SetAnimation, 0, "loop", true},
+                                                               {Kind::SetAnimation, 2, "Firework_1", false},
+                                                               {Kind::SetEmptyAnimation, 0, "", false, 0},
+                                                               {Kind::ClearTracks, -1, ""}}));
 }
 
 TEST_F(AnimationStateTest, HandlersMayClearTheTracksDuringAnUpdate) {

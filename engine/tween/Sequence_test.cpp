@@ -269,6 +269,7 @@ TEST_F(SequenceTest, RefusesStepsItCannotPlace) {
     Tween once = Linear(x, 1, 1);
     open.Append(once);
     EXPECT_THROW(Sequence::Create().Append(once), InvalidOperationError);
+    EXPECT_THROW(once.SetLoops(2), InvalidOperationError);
     Tween playing = Linear(x, 1, 1);
     Step();
     EXPECT_THROW(Sequence::Create().Append(playing), InvalidOperationError);

@@ -10,6 +10,11 @@ detail::TweenCore& TweenHandle::Core() const {
     return *_core;
 }
 
+void TweenHandle::CheckTimingOpen() const {
+    if (Core().IsNested())
+        throw InvalidOperationError("The delay and loops of a tween inside a sequence cannot change.");
+}
+
 void TweenHandle::Play() {
     if (_core)
         _core->SetPlaying(true);

@@ -52,6 +52,8 @@ class TweenHandle {
 
   protected:
     detail::TweenCore& Core() const;
+    // A tween inside a sequence keeps the delay and loops its place in the timeline was measured with.
+    void CheckTimingOpen() const;
 
     std::shared_ptr<detail::TweenCore> _core;
 };
@@ -63,6 +65,7 @@ class TweenSettings : public TweenHandle {
     using TweenHandle::TweenHandle;
 
     Self& SetDelay(float seconds) {
+        CheckTimingOpen();
         Core().delay = seconds > 0 ? seconds : 0;
         return Me();
     }
@@ -78,6 +81,7 @@ class TweenSettings : public TweenHandle {
     }
     // loops: how many times the tween plays; -1 without end. 0 counts as 1.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        CheckTimingOpen();
         Core().loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
         Core().loopType = type;
         return Me();
