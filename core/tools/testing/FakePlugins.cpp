@@ -1,0 +1,23 @@
+#include "core/tools/testing/FakePlugins.h"
+
+#include <stdexcept>
+
+namespace Orvanta::Core::Tools::testing {
+
+std::string FakeLocalePlugin::GetLocale() {
+    if (!locale)
+        throw std::runtime_error("The locale plug-in failed.");
+    return *locale;
+}
+
+std::optional<std::string> FakeGeolocationPlugin::GetCountryCode() {
+    ++calls;
+    return countryCode;
+}
+
+void InstalledFakePlugins::Install() {
+    NativePlugins::Install(locale);
+    NativePlugins::Install(geolocation);
+}
+
+}  // namespace Orvanta::Core::Tools::testing
