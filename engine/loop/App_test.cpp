@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/io/testing/TempFolder.h"
+#include "engine/platform/testing/FakePlatform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/DateTime.h"
 
@@ -62,6 +64,40 @@ TEST(AppTest, DatesReadTheAppClockInItsZone) {
     EXPECT_EQ(DateTime::Now().Hour(), 3);
     app.Step(60.0f);
     EXPECT_EQ(DateTime::UtcNow().Minute(), 1);
+}
+
+TEST(AppTest, TheDeviceIsTheGivenPlatformElseThisMachine) {
+    {
+        FakePlatform fake;
+        AppOptions options;
+        options.platform = fake.platform;
+        App app(options);
+        EXPECT_EQ(app.GetPlatform().device.model, "Test Phone");
+        EXPECT_EQ(app.GetPlatform().network, fake.network);
+    }
+    AppOptions options;
+    options.productName = "Product";
+    App app(options);
+    EXPECT_EQ(app.GetPlatform().application.productName, "Product");
+    EXPECT_NE(dynamic_cast<DesktopNetworkStatus*>(app.GetPlatform().network.get()), nullptr);
+    EXPECT_EQ(&app.GetPlatform(), &app.GetPlatform()) << "made once";
+}
+
+TEST(AppTest, PerAppStateIsDestroyedNewestFirst) {
+    static std::vector<int> destroyed;
+    destroyed.clear();
+    struct First {
+        ~First() { destroyed.push_back(1); }
+    };
+    struct Second {
+        ~Second() { destroyed.push_back(2); }
+    };
+    {
+        App app;
+        app.Local<First>();
+        app.Local<Second>();
+    }
+    EXPECT_EQ(destroyed, (std::vector<int>{2, 1}));
 }
 
 }  // namespace
