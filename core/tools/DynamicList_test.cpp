@@ -157,10 +157,11 @@ TEST_F(DynamicListTest, DeactivateClearsEveryView) {
 // A row of a scrolling list: placed at its data row under the content and labelled with it.
 class RowView : public engine::Component, public IDynamicItem {
   public:
-    static constexpr float Height = 100;
+    static constexpr float kHeight = 100;
 
     void OnSetView(std::int32_t index) override {
-        engine::ui::RequireRectTransform(*this).SetAnchoredPosition({0, -Height * static_cast<float>(index)});
+        engine::ui::RequireRectTransform(*this).SetAnchoredPosition(
+            {0, -kHeight * static_cast<float>(index)});
         label->SetText("Row " + std::to_string(index));
     }
     void Deactivate() override { GetGameObject().SetActive(false); }
@@ -171,27 +172,27 @@ class RowView : public engine::Component, public IDynamicItem {
 // Twenty data rows of 100 pixels in a 300-pixel viewport, shown by five row views that move with the scroll.
 class ScrollingListTest : public engine::ui::testing::UiFixture {
   protected:
-    static constexpr int Rows = 20;
-    static constexpr int ViewCount = 5;
+    static constexpr int kRows = 20;
+    static constexpr int kViewCount = 5;
 
     ScrollingListTest() {
         engine::ui::Image& viewport = CreateImage("Scroll", canvasRect, {100, 100, 400, 300});
         viewport.GetGameObject().AddComponent<engine::ui::RectMask2D>();
         scroll = &viewport.GetGameObject().AddComponent<engine::ui::ScrollRect>();
         content = &engine::ui::CreateUiObject("Content", &viewport.GetTransform());
-        content->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, RowView::Height * Rows});
+        content->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, RowView::kHeight * kRows});
         scroll->SetContent(content);
         scroll->SetHorizontal(false);
         scroll->SetMovementType(engine::ui::ScrollRect::MovementType::Clamped);
 
-        for (int i = 0; i < ViewCount; ++i) {
+        for (int i = 0; i < kViewCount; ++i) {
             engine::ui::RectTransform& row = engine::ui::CreateUiObject("Row", content);
-            row.SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, RowView::Height});
+            row.SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, RowView::kHeight});
             auto& view = row.GetGameObject().AddComponent<RowView>();
             view.label = row.GetGameObject().AddComponent<engine::ui::Text>();
             views.emplace_back(view);
         }
-        list.emplace(views, Rows, false);
+        list.emplace(views, kRows, false);
         list->Initialize(0);
         scroll->OnValueChanged().Add([this](engine::Vector2) { FollowScroll(); });
         Step();
@@ -199,8 +200,8 @@ class ScrollingListTest : public engine::ui::testing::UiFixture {
 
     // Moves the window so that its first view is the first row at least partly visible.
     void FollowScroll() {
-        int first = static_cast<int>(std::floor(content->AnchoredPosition().y / RowView::Height));
-        while (list->StartIndex() < first && list->StartIndex() + list->Count() < Rows)
+        int first = static_cast<int>(std::floor(content->AnchoredPosition().y / RowView::kHeight));
+        while (list->StartIndex() < first && list->StartIndex() + list->Count() < kRows)
             list->FromStartToEnd();
         while (list->StartIndex() > first && list->FromEndToStart()) {
         }
@@ -231,7 +232,7 @@ class ScrollingListTest : public engine::ui::testing::UiFixture {
 TEST_F(ScrollingListTest, TheViewsShowTheRowsUnderTheViewportAfterAScroll) {
     EXPECT_EQ(VisibleLabels(), (std::vector<std::string>{"Row 0", "Row 1", "Row 2"}));
 
-    scroll->SetVerticalNormalizedPosition(1 - 750.0f / (RowView::Height * Rows - 300));  // 7.5 rows down
+    scroll->SetVerticalNormalizedPosition(1 - 750.0f / (RowView::kHeight * kRows - 300));  // 7.5 rows down
     Step();
     EXPECT_EQ(list->StartIndex(), 7);
     EXPECT_EQ(VisibleLabels(), (std::vector<std::string>{"Row 7", "Row 8", "Row 9", "Row 10"}));
@@ -242,12 +243,12 @@ TEST_F(ScrollingListTest, TheViewsShowTheRowsUnderTheViewportAfterAScroll) {
     Step();
     const float offset = content->AnchoredPosition().y;
     ASSERT_LT(offset, 700);
-    const int first = static_cast<int>(offset / RowView::Height);
+    const int first = static_cast<int>(offset / RowView::kHeight);
     EXPECT_EQ(VisibleLabels().front(), "Row " + std::to_string(first));
 
     scroll->SetVerticalNormalizedPosition(0);  // the end of the list
     Step();
-    EXPECT_EQ(list->StartIndex(), Rows - ViewCount);
+    EXPECT_EQ(list->StartIndex(), kRows - kViewCount);
     EXPECT_EQ(VisibleLabels(), (std::vector<std::string>{"Row 17", "Row 18", "Row 19"}));
 }
 

@@ -12,7 +12,7 @@ void FPS::RefreshFps() {
 }
 
 void FPS::Start() {
-    _nextRefresh = engine::Time::TimeSinceStart() + RefreshPeriod;
+    _nextRefresh = engine::Time::TimeSinceStart() + kRefreshPeriod;
 }
 
 void FPS::Update() {
@@ -22,7 +22,7 @@ void FPS::Update() {
     RefreshFps();
     // A frame longer than a period refreshes once.
     while (_nextRefresh <= now)
-        _nextRefresh += RefreshPeriod;
+        _nextRefresh += kRefreshPeriod;
 }
 
 }  // namespace Orvanta::Core::Tools

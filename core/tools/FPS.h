@@ -20,7 +20,7 @@ class FPS : public engine::Component {
     void Update() override;
 
   private:
-    static constexpr double RefreshPeriod = 1;
+    static constexpr double kRefreshPeriod = 1;
 
     engine::Ref<engine::ui::Text> _text;
     float _fps = 0;

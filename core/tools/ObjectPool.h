@@ -22,7 +22,7 @@ class ObjectPool {
     ObjectPool(std::function<T()> onCreate, std::function<bool(const T&)> onValid,
                std::function<void(T&)> onReturn)
         : _onCreate(std::move(onCreate)), _onReturn(std::move(onReturn)), _onValid(std::move(onValid)) {
-        _pool.reserve(InitialCapacity);
+        _pool.reserve(kInitialCapacity);
     }
 
     // The most recently returned idle object that the check accepts, or a new one. Rejected objects leave
@@ -48,7 +48,7 @@ class ObjectPool {
     }
 
   private:
-    static constexpr int InitialCapacity = 32;
+    static constexpr int kInitialCapacity = 32;
 
     std::function<T()> _onCreate;
     std::function<void(T&)> _onReturn;

@@ -7,9 +7,9 @@
 namespace Orvanta::Core::Tools {
 
 std::int32_t StatusBarIOS::BarHeight() {
-    constexpr float BarPoints = 20;
+    constexpr float kBarPoints = 20;
     // The default rounding mode takes a half to the even neighbour.
-    return static_cast<std::int32_t>(std::nearbyint(DeviceScreen::Density() * BarPoints));
+    return static_cast<std::int32_t>(std::nearbyint(DeviceScreen::Density() * kBarPoints));
 }
 
 }  // namespace Orvanta::Core::Tools
