@@ -22,7 +22,6 @@ namespace Orvanta::Core::Container {
 class InstantiateManager : public engine::di::IInitializable,
                            public std::enable_shared_from_this<InstantiateManager> {
   public:
-    using Interfaces = std::tuple<engine::di::IInitializable>;
     using Dependencies = std::tuple<engine::di::LifetimeScope>;
 
     // The scope whose container injects: the one that built this manager.

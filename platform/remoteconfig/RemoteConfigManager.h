@@ -1,0 +1,87 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/tools/OrderedDictionary.h"
+#include "engine/event/Event.h"
+#include "platform/remoteconfig/RemoteConfigValue.h"
+
+namespace Orvanta::RemoteConfig {
+
+// Defaults keyed by their remote key.
+using RemoteDefaults = Core::Tools::OrderedDictionary<std::string, std::shared_ptr<RemoteConfigValue>>;
+// Defaults keyed by an enumeration whose member names are the remote keys.
+template <class TKey>
+using RemoteDefaultsOf = Core::Tools::OrderedDictionary<TKey, std::shared_ptr<RemoteConfigValue>>;
+
+// An enumeration of remote keys declares, beside itself, the function that gives a member's name:
+// std::string_view RemoteKeyName(MyKey key).
+template <class TKey>
+concept RemoteKey = std::is_enum_v<TKey> && requires(TKey key) {
+    { RemoteKeyName(key) } -> std::convertible_to<std::string_view>;
+};
+
+// The one place where modules and the game read remotely configured values. Modules register their keys with
+// built-in defaults; once the manager is initialised, reads answer from the remote service where it holds a
+// value and from the defaults otherwise. This build has no remote service: Initialize puts the defaults in
+// force, no fetch ever completes, and every read gives the registered default. The state belongs to the
+// current App. Main thread only.
+class RemoteConfigManager {
+  public:
+    // Adds or replaces defaults: the last registration of a key wins. Each value takes the key it is
+    // registered under. Allowed before and after Initialize.
+    static void RegisterValues(const RemoteDefaults& defaults);
+    template <RemoteKey TKey>
+    static void RegisterValues(const RemoteDefaultsOf<TKey>& defaults) {
+        RegisterValues(PrepareParameters(defaults));
+    }
+    // The same defaults keyed by their members' names, in the same order.
+    template <RemoteKey TKey>
+    static RemoteDefaults PrepareParameters(const RemoteDefaultsOf<TKey>& defaults) {
+        RemoteDefaults prepared;
+        for (const auto& [key, value] : defaults)
+            prepared.Add(std::string(RemoteKeyName(key)), value);
+        return prepared;
+    }
+
+    // Starts the remote configuration; without a remote service it is initialised at once.
+    static void Initialize();
+    static bool IsInitialized();
+    // Freshly fetched values have been activated; never in this build.
+    static bool FetchedAndActivated();
+
+    // Raised with true when the manager becomes initialised.
+    static engine::Event<bool>& OnInitializeComplete();
+    // Raised after a fetch, with true when fetched values were activated; services that depend on remote
+    // values read them again then.
+    static engine::Event<bool>& OnFetchComplete();
+
+    // Typed reads; before initialisation they throw engine::InvalidOperationError naming the key, and a key
+    // nobody registered throws engine::ArgumentError.
+    static std::int32_t GetInt(std::string_view key, bool isDefault = false);
+    static float GetFloat(std::string_view key, bool isDefault = false);
+    static std::string GetString(std::string_view key, bool isDefault = false);
+    static bool GetBool(std::string_view key, bool isDefault = false);
+    template <RemoteKey TKey>
+    static std::int32_t GetInt(TKey key, bool isDefault = false) {
+        return GetInt(RemoteKeyName(key), isDefault);
+    }
+    template <RemoteKey TKey>
+    static float GetFloat(TKey key, bool isDefault = false) {
+        return GetFloat(RemoteKeyName(key), isDefault);
+    }
+    template <RemoteKey TKey>
+    static std::string GetString(TKey key, bool isDefault = false) {
+        return GetString(RemoteKeyName(key), isDefault);
+    }
+    template <RemoteKey TKey>
+    static bool GetBool(TKey key, bool isDefault = false) {
+        return GetBool(RemoteKeyName(key), isDefault);
+    }
+};
+
+}  // namespace Orvanta::RemoteConfig

@@ -1,0 +1,14 @@
+#include "ui/audio/AudioManager.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+
+namespace Orvanta::Core::Audio {
+
+void AudioManager::Initialize() {
+    engine::GameObject& root = engine::GameObject::Create("Audio Manager");
+    engine::DontDestroyOnLoad(root);
+    _audioRoot = root;
+}
+
+}  // namespace Orvanta::Core::Audio
