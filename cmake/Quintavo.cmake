@@ -65,10 +65,11 @@ function(quintavo_library name)
     target_link_libraries(${target} PUBLIC protobuf::libprotobuf)
   endif()
 
-  # Test-support code (folders named testing/) is a library of its own so other tests can reuse fixtures.
+  # Test-support code (folders named testing/) is a library of its own so other tests can reuse fixtures; it
+  # builds on the folder's test dependencies, as its tests do.
   if(QUINTAVO_TESTS AND test_support)
     add_library(${target}_testing STATIC ${test_support})
-    target_link_libraries(${target}_testing PUBLIC ${target} GTest::gtest GTest::gmock)
+    target_link_libraries(${target}_testing PUBLIC ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock)
     set(${target}_HAS_TESTING ON PARENT_SCOPE)
   endif()
 

@@ -298,6 +298,15 @@ void App::RegisterRoutineHost(Component& component) {
     _routineHosts.push_back(std::move(self));
 }
 
+Platform& App::GetPlatform() {
+    if (!_options.platform) {
+        ApplicationInfo application;
+        application.productName = _options.productName;
+        _options.platform = DesktopPlatform(std::move(application), ScreenInfo{});
+    }
+    return *_options.platform;
+}
+
 void App::ScheduleDestroy(Object& object, float delaySeconds) {
     _scheduledDestroys.push_back({object.weak_from_this(), _time.time + delaySeconds});
 }

@@ -12,6 +12,7 @@
 #include "engine/event/Event.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/MainThreadQueue.h"
@@ -48,6 +49,9 @@ struct AppOptions {
     // App ends (pass a folder to keep data across two Apps, as a restart test does); otherwise the user's
     // data folder for the product.
     std::string dataFolder;
+    // The device's facts and services. Default: this machine's (DesktopPlatform with the product name and a
+    // default screen), made on first use. Tests that touch the device give a FakePlatform's.
+    std::optional<Platform> platform;
 };
 
 // The running engine: frame loop, scenes, time, main-thread queue, worker threads and the per-App state of
@@ -93,6 +97,8 @@ class App {
     // The folder of saved data (the engine's persistent data path).
     const std::string& PersistentDataPath() const { return _dataFolder; }
     PrefsStore& Prefs() { return *_prefs; }
+    // The device: AppOptions::platform, else this machine's. Main thread only.
+    Platform& GetPlatform();
     const AppOptions& Options() const { return _options; }
 
     MainThreadQueue& MainQueue() { return *_mainQueue; }

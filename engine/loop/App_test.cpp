@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/io/testing/TempFolder.h"
+#include "engine/platform/testing/FakePlatform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/DateTime.h"
 
@@ -62,6 +63,23 @@ TEST(AppTest, DatesReadTheAppClockInItsZone) {
     EXPECT_EQ(DateTime::Now().Hour(), 3);
     app.Step(60.0f);
     EXPECT_EQ(DateTime::UtcNow().Minute(), 1);
+}
+
+TEST(AppTest, TheDeviceIsTheGivenPlatformElseThisMachine) {
+    {
+        FakePlatform fake;
+        AppOptions options;
+        options.platform = fake.platform;
+        App app(options);
+        EXPECT_EQ(app.GetPlatform().device.model, "Test Phone");
+        EXPECT_EQ(app.GetPlatform().network, fake.network);
+    }
+    AppOptions options;
+    options.productName = "Product";
+    App app(options);
+    EXPECT_EQ(app.GetPlatform().application.productName, "Product");
+    EXPECT_NE(dynamic_cast<DesktopNetworkStatus*>(app.GetPlatform().network.get()), nullptr);
+    EXPECT_EQ(&app.GetPlatform(), &app.GetPlatform()) << "made once";
 }
 
 }  // namespace

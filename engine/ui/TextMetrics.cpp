@@ -1,0 +1,23 @@
+#include "engine/ui/TextMetrics.h"
+
+#include "engine/loop/App.h"
+
+namespace engine::ui {
+namespace {
+
+struct MetricsState {
+    std::shared_ptr<ITextMetrics> metrics = std::make_shared<DefaultTextMetrics>();
+};
+
+}  // namespace
+
+const ITextMetrics& TextMetrics::Current() {
+    return *App::Current().Local<MetricsState>().metrics;
+}
+
+void TextMetrics::Set(std::shared_ptr<ITextMetrics> metrics) {
+    App::Current().Local<MetricsState>().metrics =
+        metrics ? std::move(metrics) : std::make_shared<DefaultTextMetrics>();
+}
+
+}  // namespace engine::ui
