@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "ads/IAdsController.h"
+#include "core/tools/IAdsSessionState.h"
 
 namespace Orvanta::Ads {
 
@@ -10,7 +11,7 @@ namespace Orvanta::Ads {
 // advertisement.
 class AdsDefaultController : public IAdsController {
   public:
-    using Interfaces = std::tuple<IAdsController>;
+    using Interfaces = std::tuple<IAdsController, Core::Tools::IAdsSessionState>;
 
     bool IsInternalInitialized() const override { return false; }
     bool IsHideApplicationByAds() const override { return false; }

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "core/tools/IAdsSessionState.h"
+
 namespace Orvanta::Ads {
 
-// The program's view of advertising.
-class IAdsController {
-  public:
-    virtual ~IAdsController() = default;
-
-    // The controller has finished its own initialisation.
-    virtual bool IsInternalInitialized() const = 0;
-    // A full-screen advertisement is on screen: from the start of its show until its completion callback.
-    virtual bool IsHideApplicationByAds() const = 0;
-};
+// The program's view of advertising. The session tracking reads its two state flags through the core's
+// IAdsSessionState.
+class IAdsController : public Core::Tools::IAdsSessionState {};
 
 }  // namespace Orvanta::Ads

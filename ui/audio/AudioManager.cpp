@@ -8,7 +8,6 @@ namespace Orvanta::Core::Audio {
 void AudioManager::Initialize() {
     engine::GameObject& root = engine::GameObject::Create("Audio Manager");
     engine::DontDestroyOnLoad(root);
-    _audioRoot = root;
 }
 
 }  // namespace Orvanta::Core::Audio
