@@ -6,8 +6,7 @@
 namespace Modules::Core {
 
 std::unique_ptr<Orvanta::Modules::Base::IModuleInstaller> CoreConfig::GetModuleInstaller() {
-    return std::make_unique<CoreModuleInstaller>(
-        std::static_pointer_cast<CoreConfig>(shared_from_this()));
+    return std::make_unique<CoreModuleInstaller>(std::static_pointer_cast<CoreConfig>(shared_from_this()));
 }
 
 Orvanta::Core::Tools::OrderedDictionary<std::string, std::string> CoreConfig::GetAdjustTokens() const {

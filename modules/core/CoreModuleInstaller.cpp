@@ -47,8 +47,8 @@ void CoreModuleInstaller::Install(ContainerBuilder& builder) {
     RegisterSingleton<Orvanta::UI::Screen>(builder);
     RegisterSingleton<Orvanta::Core::Container::InstantiateManager>(builder);
     builder.RegisterComponentInNewCopy(_windowsManager, OnSceneLoad::Keep);
-    builder.RegisterComponentOnNewObject<Orvanta::Core::Tools::ApplicationPauseExecute>("ApplicationPauseExecute",
-                                                                                       OnSceneLoad::Keep);
+    builder.RegisterComponentOnNewObject<Orvanta::Core::Tools::ApplicationPauseExecute>(
+        "ApplicationPauseExecute", OnSceneLoad::Keep);
     RegisterSingleton<Orvanta::Modules::Loader::GameLoader>(builder);
     RegisterAnalytics(builder);
     RegisterVibrationWrapper(builder);

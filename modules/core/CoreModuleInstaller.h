@@ -10,9 +10,9 @@
 namespace Modules::Core {
 
 // Registers the framework's services: the core configuration itself, the screen, the instantiation service,
-// the window manager (a copy of the packaged template "WindowsManager", loaded first), the pause notifications,
-// the loader, the analytics services, vibration, the start-up parameter holders, the core signals, audio,
-// currencies and lives.
+// the window manager (a copy of the packaged template "WindowsManager", loaded first), the pause
+// notifications, the loader, the analytics services, vibration, the start-up parameter holders, the core
+// signals, audio, currencies and lives.
 class CoreModuleInstaller : public Orvanta::Modules::Base::IModuleInstaller {
   public:
     explicit CoreModuleInstaller(std::shared_ptr<CoreConfig> config);
