@@ -179,13 +179,13 @@ void App::ForEachBehaviour(F&& call) {
 }
 
 void App::RunLoopItems(LoopPhase phase) {
+    // Compacts in place, so a frame with pending items allocates nothing. Items added during the pass are
+    // appended behind and run from the next frame.
     auto& items = _loopItems[static_cast<int>(phase)];
-    if (items.empty())
-        return;
-    auto running = std::move(items);
-    items.clear();
-    std::vector<std::function<bool()>> kept;
-    for (auto& item : running) {
+    size_t count = items.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        std::function<bool()> item = std::move(items[i]);
         bool again;
         try {
             again = item();
@@ -194,11 +194,10 @@ void App::RunLoopItems(LoopPhase phase) {
             again = false;
         }
         if (again)
-            kept.push_back(std::move(item));
+            items[kept++] = std::move(item);
     }
-    // Items added during the pass run from the next frame, after the kept ones.
-    kept.insert(kept.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    items = std::move(kept);
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept),
+                items.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void App::RunPhaseEvent(LoopPhase phase) {
@@ -337,9 +336,9 @@ void App::Shutdown() {
     _pendingStarts.clear();
     _routineHosts.clear();
     _graveyard.clear();
+    _locals.clear();  // the order list holds the last references: destroy newest first
     while (!_localOrder.empty())
         _localOrder.pop_back();
-    _locals.clear();
     _scenes.reset();
     _graveyard.clear();
     SetCurrentMainThreadQueue(nullptr);

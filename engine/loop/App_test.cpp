@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/io/testing/TempFolder.h"
 #include "engine/platform/testing/FakePlatform.h"
@@ -80,6 +81,23 @@ TEST(AppTest, TheDeviceIsTheGivenPlatformElseThisMachine) {
     EXPECT_EQ(app.GetPlatform().application.productName, "Product");
     EXPECT_NE(dynamic_cast<DesktopNetworkStatus*>(app.GetPlatform().network.get()), nullptr);
     EXPECT_EQ(&app.GetPlatform(), &app.GetPlatform()) << "made once";
+}
+
+TEST(AppTest, PerAppStateIsDestroyedNewestFirst) {
+    static std::vector<int> destroyed;
+    destroyed.clear();
+    struct First {
+        ~First() { destroyed.push_back(1); }
+    };
+    struct Second {
+        ~Second() { destroyed.push_back(2); }
+    };
+    {
+        App app;
+        app.Local<First>();
+        app.Local<Second>();
+    }
+    EXPECT_EQ(destroyed, (std::vector<int>{2, 1}));
 }
 
 }  // namespace

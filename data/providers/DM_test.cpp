@@ -1,0 +1,200 @@
+#include "data/providers/DM.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/order/OrderTask.h"
+#include "engine/errors/Errors.h"
+#include "engine/io/BinaryArchive.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/io/testing/TempFolder.h"
+#include "engine/testing/AppFixture.h"
+
+namespace dm_test {
+
+struct Level {
+    std::string Name;
+    std::int32_t Words = 0;
+    static constexpr auto JsonFields() {
+        return std::tuple{engine::json::Field{"Name", &Level::Name},
+                          engine::json::Field{"Words", &Level::Words}};
+    }
+    bool operator==(const Level&) const = default;
+};
+
+}  // namespace dm_test
+
+using dm_test::Level;
+
+template <>
+struct engine::io::ArchiveType<Level> {
+    static constexpr std::string_view Name = "Test.Level";
+    static void Write(ArchiveWriter& writer, const Level& level) {
+        writer.Write(level.Name);
+        writer.Write(level.Words);
+    }
+    static void Read(ArchiveReader& reader, Level& level) {
+        reader.Read(level.Name);
+        reader.Read(level.Words);
+    }
+};
+
+namespace Orvanta::Core::DataManager {
+namespace {
+
+namespace io = engine::io;
+using Provider::Bytes;
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+using ::testing::Optional;
+
+class DMTest : public engine::testing::AppFixture {
+  protected:
+    std::string Data(const std::string& name) const { return io::PathJoin(DM::PersistentPath(), name); }
+};
+
+TEST_F(DMTest, TheDataRootIsInsideTheAppsDataFolder) {
+    EXPECT_EQ(DM::PersistentPath(), app->PersistentDataPath());
+    EXPECT_STREQ(DM::MAIN_FOLDER, "LocalContainer");
+}
+
+TEST_F(DMTest, ProvidersAreMissingUntilInitialize) {
+    EXPECT_THROW(DM::Files(), engine::InvalidOperationError);
+    EXPECT_THROW(DM::OrderTask(), engine::InvalidOperationError);
+    EXPECT_EQ(DM::LoadProvider(OrderTaskProvider::Files), nullptr);
+
+    DM::Initialize();
+    Provider::FileProvider& files = DM::Files();
+    OrderTask& queue = DM::OrderTask();
+    EXPECT_EQ(DM::LoadProvider(OrderTaskProvider::Files).get(),
+              static_cast<Provider::ILoadSerializeProvider*>(&files));
+    EXPECT_EQ(DM::LoadProvider(OrderTaskProvider::Server), nullptr);
+    EXPECT_THROW(DM::Server(), engine::InvalidOperationError);
+    EXPECT_THROW(DM::Resources(), engine::InvalidOperationError);
+    EXPECT_THROW(DM::Streaming(), engine::InvalidOperationError);
+
+    DM::Initialize();
+    EXPECT_NE(&DM::Files(), &files);
+    EXPECT_NE(&DM::OrderTask(), &queue);
+}
+
+TEST_F(DMTest, InitializeAgainDropsTheWorkWaitingInTheOldQueue) {
+    DM::Initialize();
+    std::vector<std::string> loaded;
+    for (std::string name : {"a", "b", "c"}) {
+        io::WriteAllText(Data(name), name);
+        DM::OrderTask()
+            .GetOrderTaskBuilder<std::string>(OrderTaskProvider::Files, OrderTaskResultDataType::String,
+                                              Data(name))
+            .SetCallback(
+                [&loaded](const std::optional<std::string>& text) { loaded.push_back(text.value_or("-")); })
+            .BuildAndOrder();
+    }
+    DM::Initialize();
+    StepUntil([&] { return loaded.size() == 2; });
+    Steps(5);
+    EXPECT_THAT(loaded, UnorderedElementsAre("a", "b"));  // read on workers, in either order
+}
+
+TEST_F(DMTest, InitFolderCreatesMissingFoldersWithTheirParents) {
+    std::string saves = Data("LocalContainer/saves");
+    std::string models = Data("LocalContainer/DataModels/deep");
+    io::CreateFolder(saves);
+    io::WriteAllText(io::PathJoin(saves, "kept"), "x");
+    DM::InitFolder({saves, models});
+    EXPECT_TRUE(io::FolderExists(models));
+    EXPECT_TRUE(io::FileExists(io::PathJoin(saves, "kept")));
+}
+
+class StreamingRoutineCopyTest : public DMTest {
+  protected:
+    StreamingRoutineCopyTest() { DM::Initialize(); }
+
+    std::string Shipped(const std::string& name, std::string_view content) {
+        std::string path = shipped / name;
+        io::WriteAllText(path, content);
+        return "file://" + path;
+    }
+
+    void WaitForEnd() {
+        StepUntil([&] { return !ends.empty(); });
+        Steps(3);
+    }
+
+    io::testing::TempFolder shipped;
+    std::vector<bool> ends;
+    std::vector<std::optional<Bytes>> loads;
+    std::function<void(bool)> onEnd = [this](bool saved) { ends.push_back(saved); };
+    Provider::LoadCallback<Bytes> onLoaded = [this](const std::optional<Bytes>& bytes) {
+        loads.push_back(bytes);
+    };
+};
+
+TEST_F(StreamingRoutineCopyTest, AShippedFileIsCopiedIntoTheDataFolder) {
+    DM::CopyFileFromStreaming(Shipped("words.txt", "apple"), Data("words.txt"), false, onEnd, onLoaded);
+    WaitForEnd();
+    EXPECT_THAT(ends, ElementsAre(true));
+    EXPECT_THAT(loads, ElementsAre(Optional(Bytes{'a', 'p', 'p', 'l', 'e'})));
+    EXPECT_EQ(io::ReadAllText(Data("words.txt")), "apple");
+}
+
+TEST_F(StreamingRoutineCopyTest, AnExistingTargetStaysUnlessItIsEmptyOrReplaced) {
+    struct Case {
+        const char* existing;
+        bool replace;
+        bool copied;
+    };
+    for (Case c : {Case{"old", false, false}, Case{"", false, true}, Case{"old", true, true}}) {
+        SCOPED_TRACE(std::string(c.existing) + (c.replace ? " replaced" : ""));
+        ends.clear();
+        loads.clear();
+        io::WriteAllText(Data("words.txt"), c.existing);
+        DM::CopyFileFromStreaming(Shipped("words.txt", "apple"), Data("words.txt"), c.replace, onEnd,
+                                  onLoaded);
+        WaitForEnd();
+        EXPECT_THAT(ends, ElementsAre(c.copied));
+        EXPECT_EQ(loads.size(), c.copied ? 1u : 0u);
+        EXPECT_EQ(io::ReadAllText(Data("words.txt")), c.copied ? "apple" : c.existing);
+    }
+}
+
+TEST_F(StreamingRoutineCopyTest, AFailedOrEmptyDownloadIsAFailure) {
+    for (std::string from : {"file://" + (shipped / "missing.txt"), Shipped("empty.txt", "")}) {
+        SCOPED_TRACE(from);
+        ends.clear();
+        loads.clear();
+        DM::CopyFileFromStreaming(from, Data("copy.txt"), true, onEnd, onLoaded);
+        WaitForEnd();
+        EXPECT_THAT(ends, ElementsAre(false));
+        EXPECT_THAT(loads, ElementsAre(std::nullopt));
+        EXPECT_FALSE(io::FileExists(Data("copy.txt")));
+    }
+}
+
+TEST_F(StreamingRoutineCopyTest, AJsonSourceIsSavedInBinaryForm) {
+    std::vector<std::optional<Level>> levels;
+    auto onLevel = [&](const std::optional<Level>& level) { levels.push_back(level); };
+    DM::CopyJsonFromStreamingToBinary<Level>(Shipped("level.json", R"({"Name":"first","Words":7})"),
+                                             Data("level.bin"), false, onEnd, onLevel);
+    WaitForEnd();
+    EXPECT_THAT(ends, ElementsAre(true));
+    EXPECT_THAT(levels, ElementsAre(Optional(Level{"first", 7})));
+    auto saved = DM::Files().LoadBinaryAsync<Level>(Data("level.bin"));
+    EXPECT_THAT(saved.GetResult(), Optional(Level{"first", 7}));
+
+    ends.clear();
+    levels.clear();
+    DM::CopyJsonFromStreamingToBinary<Level>(Shipped("bad.json", "{nope"), Data("bad.bin"), false, onEnd,
+                                             onLevel);
+    WaitForEnd();
+    EXPECT_THAT(ends, ElementsAre(false));
+    EXPECT_THAT(levels, ElementsAre(std::nullopt));
+}
+
+}  // namespace
+}  // namespace Orvanta::Core::DataManager

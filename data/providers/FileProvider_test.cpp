@@ -1,0 +1,400 @@
+#include "data/providers/FileProvider.h"
+
+#include <gmock/gmock.h>
+#include <google/protobuf/wrappers.pb.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/io/BinaryArchive.h"
+#include "engine/io/FileStream.h"
+#include "engine/io/Files.h"
+#include "engine/io/IoError.h"
+#include "engine/io/Paths.h"
+#include "engine/json/Json.h"
+#include "engine/testing/AppFixture.h"
+
+namespace file_provider_test {
+
+struct Note {
+    std::string Text;
+    std::int32_t Stars = 0;
+    static constexpr auto JsonFields() {
+        return std::tuple{engine::json::Field{"Text", &Note::Text},
+                          engine::json::Field{"Stars", &Note::Stars}};
+    }
+    bool operator==(const Note&) const = default;
+};
+
+// Fails halfway through being written, as a write cut short would.
+struct Failing {};
+
+}  // namespace file_provider_test
+
+using file_provider_test::Failing;
+using file_provider_test::Note;
+
+template <>
+struct engine::io::ArchiveType<Note> {
+    static constexpr std::string_view Name = "Test.Note";
+    static void Write(ArchiveWriter& writer, const Note& note) {
+        writer.Write(note.Text);
+        writer.Write(note.Stars);
+    }
+    static void Read(ArchiveReader& reader, Note& note) {
+        reader.Read(note.Text);
+        reader.Read(note.Stars);
+    }
+};
+
+template <>
+struct engine::io::ArchiveType<Failing> {
+    static constexpr std::string_view Name = "Test.Note";
+    static void Write(ArchiveWriter& writer, const Failing&) {
+        writer.Write(std::string("half"));
+        throw std::runtime_error("cut short");
+    }
+    static void Read(ArchiveReader&, Failing&) {}
+};
+
+namespace Orvanta::Core::DataManager::Provider {
+namespace {
+
+namespace io = engine::io;
+using google::protobuf::StringValue;
+using ::testing::Optional;
+
+StringValue Message(const std::string& value) {
+    StringValue message;
+    message.set_value(value);
+    return message;
+}
+
+std::string Encoded(const std::string& value) {
+    return Message(value).SerializeAsString();
+}
+
+Bytes BytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+class FileProviderTest : public engine::testing::AppFixture {
+  public:
+    std::string Path(const std::string& name) const { return io::PathJoin(app->PersistentDataPath(), name); }
+    std::string Temp(const std::string& name) const { return Path(name) + ".tmp"; }
+
+    static void Write(const std::string& path, std::string_view content) { io::WriteAllText(path, content); }
+    static std::optional<std::string> Read(const std::string& path) {
+        if (!io::FileExists(path))
+            return std::nullopt;
+        std::string raw;
+        Bytes bytes = io::ReadAllBytes(path);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    template <class T>
+    T Await(engine::Task<T> task) {
+        StepUntil([&] { return task.IsCompleted(); });
+        return task.GetResult();
+    }
+
+    // Runs a callback form and waits for its one call.
+    template <class R>
+    R Called(const std::function<void(std::function<void(const R&)>)>& start) {
+        std::vector<R> results;
+        start([&](const R& result) { results.push_back(result); });
+        StepUntil([&] { return !results.empty(); });
+        Steps(3);
+        EXPECT_EQ(results.size(), 1u) << "the callback must run exactly once";
+        return results.front();
+    }
+
+    std::optional<std::string> LoadStringNow(FileProvider& files, const std::string& path) {
+        return Called<std::optional<std::string>>([&](auto done) { files.LoadStringAsync(path, done); });
+    }
+
+    FileProvider files;
+};
+
+// Where each save puts its content, and whether a ".tmp" from an earlier save survives it.
+TEST_F(FileProviderTest, EachSaveFormLeavesItsTemporaryFileAsItShould) {
+    enum class Temp { SameContent, Gone };
+    struct Case {
+        const char* name;
+        std::function<bool(FileProviderTest&, FileProvider&, const std::string&)> save;
+        std::string stored;
+        Temp temp;
+    };
+    const std::vector<Case> cases = {
+        {"plain SaveString",
+         [](auto&, FileProvider& f, const std::string& p) { return f.SaveString(p, "new"); }, "new",
+         Temp::SameContent},
+        {"callback SaveStringAsync",
+         [](auto& t, FileProvider& f, const std::string& p) {
+             return t.template Called<bool>([&](auto done) { f.SaveStringAsync(p, "new", done); });
+         },
+         "new", Temp::SameContent},
+        {"callback SaveJsonAsync",
+         [](auto& t, FileProvider& f, const std::string& p) {
+             return t.template Called<bool>([&](auto done) { f.SaveJsonAsync(p, Note{"new", 2}, done); });
+         },
+         R"({"Text":"new","Stars":2})", Temp::SameContent},
+        {"awaitable SaveProtobufAsync",
+         [](auto& t, FileProvider& f, const std::string& p) {
+             return t.Await(f.SaveProtobufAsync(Message("new"), p));
+         },
+         Encoded("new"), Temp::SameContent},
+        {"callback SaveProtobufAsync",
+         [](auto& t, FileProvider& f, const std::string& p) {
+             return t.template Called<bool>([&](auto done) { f.SaveProtobufAsync(Message("new"), p, done); });
+         },
+         Encoded("new"), Temp::SameContent},
+        {"plain SaveBytes",
+         [](auto&, FileProvider& f, const std::string& p) { return f.SaveBytes(p, BytesOf("new")); }, "new",
+         Temp::Gone},
+        {"callback SaveBytesAsync",
+         [](auto& t, FileProvider& f, const std::string& p) {
+             return t.template Called<bool>([&](auto done) { f.SaveBytesAsync(p, BytesOf("new"), done); });
+         },
+         "new", Temp::Gone},
+        // Direct writes: a ".tmp" older than the target must not outlive them.
+        {"awaitable SaveStringAsync",
+         [](auto& t, FileProvider& f, const std::string& p) { return t.Await(f.SaveStringAsync(p, "new")); },
+         "new", Temp::Gone},
+        {"awaitable SaveBytesAsync",
+         [](auto& t, FileProvider& f, const std::string& p) {
+             return t.Await(f.SaveBytesAsync(p, BytesOf("new")));
+         },
+         "new", Temp::Gone},
+        {"awaitable SaveJsonAsync",
+         [](auto& t, FileProvider& f, const std::string& p) {
+             return t.Await(f.SaveJsonAsync(p, Note{"new", 2}));
+         },
+         R"({"Text":"new","Stars":2})", Temp::Gone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = Path(c.name);
+        Write(path, "old content, longer than the new");
+        Write(path + ".tmp", "stale");
+
+        EXPECT_TRUE(c.save(*this, files, path));
+
+        EXPECT_THAT(Read(path), Optional(c.stored));
+        EXPECT_EQ(Read(path + ".tmp"), c.temp == Temp::SameContent ? std::optional(c.stored) : std::nullopt);
+    }
+}
+
+TEST_F(FileProviderTest, ABinarySaveReplacesTheWholeTargetThroughTheTemporaryFile) {
+    std::string path = Path("note.bin");
+    EXPECT_TRUE(Await(files.SaveBinaryAsync(path, Note{std::string(200, 'x'), 1})));
+    EXPECT_TRUE(Called<bool>([&](auto done) { files.SaveBinaryAsync(path, Note{"short", 2}, done); }));
+
+    std::ostringstream expected;
+    io::WriteArchive(expected, Note{"short", 2});
+    EXPECT_THAT(Read(path), Optional(expected.str()));  // no tail of the longer graph
+    EXPECT_FALSE(io::FileExists(path + ".tmp"));
+    EXPECT_THAT(Await(files.LoadBinaryAsync<Note>(path)), Optional(Note{"short", 2}));
+}
+
+TEST_F(FileProviderTest, ABinarySaveThatFailsHalfwayLeavesTheTargetAsItWas) {
+    std::string path = Path("note.bin");
+    ASSERT_TRUE(Await(files.SaveBinaryAsync(path, Note{"kept", 3})));
+
+    EXPECT_FALSE(Await(files.SaveBinaryAsync(path, Failing{})));
+    EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveBinaryAsync(path, Failing{}, done); }));
+
+    EXPECT_THAT(Await(files.LoadBinaryAsync<Note>(path)), Optional(Note{"kept", 3}));
+}
+
+TEST_F(FileProviderTest, ABinaryTargetThatCannotBeOpenedFaultsTheAwaitableLoadOnly) {
+    std::string path = Path("note.bin");
+    ASSERT_TRUE(Await(files.SaveBinaryAsync(path, Note{"held", 1})));
+    io::FileStream hold(path, io::FileMode::Open, io::FileShare::None);
+    EXPECT_THROW(Await(files.LoadBinaryAsync<Note>(path)), io::IoError);
+    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadBinaryAsync<Note>(path, done); }),
+              std::nullopt);
+}
+
+TEST_F(FileProviderTest, RefusedSavesWriteNothing) {
+    std::string path = Path("doc");
+    EXPECT_FALSE(files.SaveString("", "text"));
+    EXPECT_FALSE(files.SaveBytes(path, {}));
+    EXPECT_FALSE(Await(files.SaveBytesAsync(path, {})));
+    EXPECT_FALSE(Await(files.SaveStringAsync("", "text")));
+    EXPECT_FALSE(Await(files.SaveProtobufAsync(Message("x"), "")));
+
+    bool called = false;
+    files.SaveBytesAsync(path, {}, [&](bool saved) { called = !saved; });
+    EXPECT_TRUE(called);  // before the call returned
+    EXPECT_FALSE(io::FileExists(path));
+    EXPECT_FALSE(io::FileExists(path + ".tmp"));
+}
+
+TEST_F(FileProviderTest, SavesIntoAMissingFolderFailAndCreateNothing) {
+    std::string path = Path("missing/doc");
+    EXPECT_FALSE(files.SaveString(path, "x"));
+    EXPECT_FALSE(files.SaveBytes(path, BytesOf("x")));
+    EXPECT_FALSE(Await(files.SaveStringAsync(path, "x")));
+    EXPECT_FALSE(Await(files.SaveProtobufAsync(Message("x"), path)));
+    EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveJsonAsync(path, Note{}, done); }));
+    EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveBinaryAsync(path, Note{}, done); }));
+    EXPECT_THROW(Await(files.SaveBinaryAsync(path, Note{})), io::IoError);
+    EXPECT_FALSE(io::FolderExists(Path("missing")));
+}
+
+TEST_F(FileProviderTest, WithTheTargetGoneLoadsFallBackToTheTemporaryFile) {
+    std::string text = Path("text"), message = Path("message"), note = Path("note.bin");
+    Write(text + ".tmp", R"({"Text":"saved","Stars":4})");
+    Write(message + ".tmp", Encoded("saved"));
+    ASSERT_TRUE(Await(files.SaveBinaryAsync(note, Note{"saved", 4})));
+    io::MoveFile(note, note + ".tmp");
+
+    const std::string json = R"({"Text":"saved","Stars":4})";
+    EXPECT_THAT(files.LoadString(text), Optional(json));
+    EXPECT_THAT(files.LoadBytes(text), Optional(BytesOf(json)));
+    EXPECT_THAT(Await(files.LoadStringAsync(text)), Optional(json));
+    EXPECT_THAT(LoadStringNow(files, text), Optional(json));
+    EXPECT_THAT(Await(files.LoadBytesAsync(text)), Optional(BytesOf(json)));
+    EXPECT_THAT(Called<std::optional<Bytes>>([&](auto done) { files.LoadBytesAsync(text, done); }),
+                Optional(BytesOf(json)));
+    EXPECT_THAT(Await(files.LoadJsonAsync<Note>(text)), Optional(Note{"saved", 4}));
+    EXPECT_THAT(Called<std::optional<Note>>([&](auto done) { files.LoadJsonAsync<Note>(text, done); }),
+                Optional(Note{"saved", 4}));
+
+    MessageParser<StringValue> parser;
+    EXPECT_EQ(Await(files.LoadProtobufAsync(parser, message))->value(), "saved");
+    EXPECT_EQ(Called<std::optional<StringValue>>([&](auto done) {
+                  files.LoadProtobufAsync(parser, message, done);
+              })->value(),
+              "saved");
+
+    // Binary loads never read the temporary file.
+    EXPECT_EQ(Await(files.LoadBinaryAsync<Note>(note)), std::nullopt);
+    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadBinaryAsync<Note>(note, done); }),
+              std::nullopt);
+    EXPECT_FALSE(files.Exist(text));
+}
+
+TEST_F(FileProviderTest, AnEmptyTargetIsKeptOnlyByTheLoadsThatSaySo) {
+    std::string text = Path("text"), message = Path("message");
+    Write(text, "");
+    Write(text + ".tmp", R"({"Text":"saved","Stars":4})");
+    Write(message, "");
+    Write(message + ".tmp", Encoded("saved"));
+
+    EXPECT_THAT(files.LoadString(text), Optional(std::string()));
+    EXPECT_THAT(files.LoadBytes(text), Optional(Bytes()));
+    EXPECT_THAT(Await(files.LoadBytesAsync(text)), Optional(Bytes()));
+    EXPECT_THAT(Await(files.LoadStringAsync(text)), Optional(std::string(R"({"Text":"saved","Stars":4})")));
+    EXPECT_THAT(Await(files.LoadJsonAsync<Note>(text)), Optional(Note{"saved", 4}));
+    // A message file of length 0 is what an interrupted copy leaves: the temporary file's message wins.
+    EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message))->value(), "saved");
+
+    io::DeleteFile(message + ".tmp");
+    std::optional<StringValue> empty = Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message));
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(empty->value(), "");
+}
+
+TEST_F(FileProviderTest, UnreadableContentFallsBackOnlyForMessages) {
+    std::string json = Path("doc.json"), message = Path("doc.pb");
+    Write(json, "{not json");
+    Write(json + ".tmp", R"({"Text":"saved"})");
+    Write(message, "\xff\xff\xff\xff\xff");
+    Write(message + ".tmp", Encoded("saved"));
+
+    EXPECT_EQ(Await(files.LoadJsonAsync<Note>(json)), std::nullopt);
+    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadJsonAsync<Note>(json, done); }),
+              std::nullopt);
+    EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message))->value(), "saved");
+
+    io::DeleteFile(message + ".tmp");
+    EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message)), std::nullopt);
+    Write(json, R"({"Text":"other"})");
+    EXPECT_EQ(Await(files.LoadBinaryAsync<Note>(json)), std::nullopt);  // not an archive
+    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadBinaryAsync<Note>(json, done); }),
+              std::nullopt);
+}
+
+TEST_F(FileProviderTest, LoadsOfMissingFilesCallBackBeforeReturning) {
+    std::string path = Path("nothing");
+    int calls = 0;
+    files.LoadBytesAsync(path, [&](const std::optional<Bytes>& bytes) { calls += !bytes; });
+    files.LoadStringAsync(path, [&](const std::optional<std::string>& text) { calls += !text; });
+    files.LoadJsonAsync<Note>(path, [&](const std::optional<Note>& note) { calls += !note; });
+    files.LoadBinaryAsync<Note>(path, [&](const std::optional<Note>& note) { calls += !note; });
+    files.LoadProtobufAsync(MessageParser<StringValue>(), path,
+                            [&](const std::optional<StringValue>& m) { calls += !m; });
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(files.LoadString(path), std::nullopt);
+    EXPECT_EQ(Await(files.LoadStringAsync("")), std::nullopt);
+}
+
+// A save that stops after writing the temporary file, before the target is replaced: here the copy fails on a
+// target held by another opener. The target keeps the last saved content, and every load still finds it.
+TEST_F(FileProviderTest, ASaveStoppedBeforeTheReplaceLosesNothing) {
+    std::string text = Path("text"), message = Path("message");
+    ASSERT_TRUE(files.SaveString(text, "saved"));
+    ASSERT_TRUE(Await(files.SaveProtobufAsync(Message("saved"), message)));
+    {
+        io::FileStream holdText(text, io::FileMode::Open, io::FileShare::None);
+        io::FileStream holdMessage(message, io::FileMode::Open, io::FileShare::None);
+        EXPECT_THROW(files.SaveString(text, "newer"), io::IoError);
+        EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveStringAsync(text, "newer", done); }));
+        EXPECT_THROW(Await(files.SaveProtobufAsync(Message("newer"), message)), io::IoError);
+        EXPECT_FALSE(
+            Called<bool>([&](auto done) { files.SaveProtobufAsync(Message("newer"), message, done); }));
+    }
+    EXPECT_THAT(files.LoadString(text), Optional(std::string("saved")));
+    EXPECT_THAT(Await(files.LoadStringAsync(text)), Optional(std::string("saved")));
+    EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message))->value(), "saved");
+    EXPECT_THAT(Read(text + ".tmp"), Optional(std::string("newer")));
+}
+
+// What a crash leaves in the middle of a replace: a copy cut off after truncating the target, or a byte save
+// stopped between deleting the target and moving the temporary file. The loads find the new content.
+TEST_F(FileProviderTest, ACrashDuringTheReplaceLosesNothing) {
+    std::string text = Path("text"), message = Path("message"), bytes = Path("bytes");
+    Write(text, "");
+    Write(text + ".tmp", "newer");
+    Write(message, "");
+    Write(message + ".tmp", Encoded("newer"));
+    Write(bytes + ".tmp", "newer");
+
+    EXPECT_THAT(Await(files.LoadStringAsync(text)), Optional(std::string("newer")));
+    EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message))->value(), "newer");
+    EXPECT_THAT(files.LoadBytes(bytes), Optional(BytesOf("newer")));
+    EXPECT_THAT(Await(files.LoadBytesAsync(bytes)), Optional(BytesOf("newer")));
+}
+
+TEST_F(FileProviderTest, RemoveAndClearFolder) {
+    std::string path = Path("doc");
+    Write(path, "a");
+    Write(path + ".tmp", "a");
+    files.Remove(path, false);
+    EXPECT_FALSE(io::FileExists(path));
+    EXPECT_TRUE(io::FileExists(path + ".tmp"));
+    Write(path, "a");
+    files.Remove(path, true);
+    EXPECT_FALSE(io::FileExists(path + ".tmp"));
+    files.Remove(path, true);  // nothing there: no error
+
+    std::string folder = Path("cache");
+    io::CreateFolder(io::PathJoin(folder, "inner"));
+    Write(io::PathJoin(folder, "one"), "1");
+    Write(io::PathJoin(folder, "two.tmp"), "2");
+    Write(io::PathJoin(folder, "inner", "three"), "3");
+    files.ClearFolder(folder);
+    EXPECT_TRUE(io::ListFiles(folder).empty());
+    EXPECT_TRUE(io::FileExists(io::PathJoin(folder, "inner", "three")));
+    files.ClearFolder(Path("no such folder"));
+}
+
+}  // namespace
+}  // namespace Orvanta::Core::DataManager::Provider
