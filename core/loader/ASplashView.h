@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
-#include "engine/tasks/Task.h"
+#include "engine/tween/Tween.h"
 
 namespace Orvanta::Modules::Loader::UI {
 
@@ -10,8 +10,8 @@ class ASplashView : public engine::Component {
   public:
     // Makes the splash fully visible at once, without animation.
     virtual void ShowFast() = 0;
-    // Fades the splash out; it is gone when the returned animation completes.
-    virtual engine::Task<> Hide() = 0;
+    // Fades the splash out; it is gone when the returned tween completes.
+    virtual engine::Tween Hide() = 0;
 };
 
 }  // namespace Orvanta::Modules::Loader::UI

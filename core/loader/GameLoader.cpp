@@ -11,6 +11,7 @@
 #include "engine/object/Lifetime.h"
 #include "engine/object/Scene.h"
 #include "engine/tasks/Await.h"
+#include "engine/tween/TweenTask.h"
 
 namespace Orvanta::Modules::Loader {
 namespace {
@@ -68,11 +69,11 @@ engine::Task<> GameLoader::LoadAsync(engine::CancellationToken cancellationToken
 
     std::sort(_loadingStages.begin(), _loadingStages.end(),
               [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
-    WarnOfStagesOutsideTheWindows();
+    ReportStages();
     engine::DontDestroyOnLoad(*this);
 
     co_await ProcessStagesAsync(kStart, LoadingPriorities::SplashHide, cancellationToken);
-    co_await _splashView->Hide();
+    co_await engine::tween::AwaitCompletion(_splashView->Hide(), cancellationToken);
     co_await ProcessStagesAsync(LoadingPriorities::SplashHide, kEnd, cancellationToken);
     engine::Log::Info("Start-up complete");
     engine::Destroy(GetGameObject());
@@ -90,14 +91,18 @@ engine::Task<> GameLoader::ProcessStagesAsync(int startPriority, int endPriority
     }
 }
 
-void GameLoader::WarnOfStagesOutsideTheWindows() const {
+void GameLoader::ReportStages() const {
+    size_t running = 0;
     for (const auto& stage : _loadingStages) {
         int priority = stage->Priority();
-        if (priority < kStart || priority >= kEnd)
+        if (priority >= kStart && priority < kEnd)
+            ++running;
+        else
             engine::Log::Warning("Loading stage " + stage->StageName() + " has priority " +
                                  std::to_string(priority) + ", outside the start-up windows [" +
                                  std::to_string(kStart) + ", " + std::to_string(kEnd) + "): it never runs.");
     }
+    engine::Log::Info("Start-up: " + std::to_string(running) + " loading stages to run");
 }
 
 }  // namespace Orvanta::Modules::Loader

@@ -43,8 +43,8 @@ class GameLoader : public engine::Component, public engine::di::IInjectable {
     // followed by a frame.
     engine::Task<> ProcessStagesAsync(int startPriority, int endPriorityExcluded,
                                       engine::CancellationToken cancellationToken);
-    // Warns of stages that lie outside both windows and so never run.
-    void WarnOfStagesOutsideTheWindows() const;
+    // Logs how many stages will run, and warns of each that lies outside both windows and so never runs.
+    void ReportStages() const;
 
     engine::Ref<UI::ASplashView> _splashView;
     engine::Ref<Core::Container::GameLifetimeScope> _gameLifetimeScope;

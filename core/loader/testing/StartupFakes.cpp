@@ -4,6 +4,7 @@
 
 #include "engine/loop/App.h"
 #include "engine/tasks/Await.h"
+#include "engine/tween/Sequence.h"
 
 namespace Orvanta::Modules::testing {
 namespace {
@@ -75,10 +76,11 @@ void ScriptedSplashView::ShowFast() {
     _journal->Write("ShowFast");
 }
 
-engine::Task<> ScriptedSplashView::Hide() {
+engine::Tween ScriptedSplashView::Hide() {
     _journal->Write("Hide");
-    co_await Frames(_hideFrames);
-    _journal->Write("hidden");
+    return engine::Sequence::Create()
+        .AppendInterval(static_cast<float>(_hideFrames) / 60)
+        .OnComplete([journal = _journal] { journal->Write("hidden"); });
 }
 
 ScriptedModuleConfig::ScriptedModuleConfig(std::string name, std::shared_ptr<Journal> journal, int loadFrames,

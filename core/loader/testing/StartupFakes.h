@@ -50,13 +50,14 @@ class ScriptedStage : public Base::ALoadingStage {
     engine::TaskCompletionSource<> _finish;
 };
 
-// A splash that writes "ShowFast", "Hide" and "hidden", the last after hideFrames frames.
+// A splash that writes "ShowFast", "Hide" and "hidden", the last when its hide tween of hideFrames frames of
+// 1/60 s completes.
 class ScriptedSplashView : public Loader::UI::ASplashView {
   public:
     explicit ScriptedSplashView(std::shared_ptr<Journal> journal, int hideFrames = 1);
 
     void ShowFast() override;
-    engine::Task<> Hide() override;
+    engine::Tween Hide() override;
 
   private:
     std::shared_ptr<Journal> _journal;
