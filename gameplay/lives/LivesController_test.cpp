@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/AppFixture.h"
+#include "platform/firebase/FirebaseManager.h"
 #include "platform/remoteconfig/CoreModuleRemoteKey.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
 
@@ -19,17 +20,25 @@ class LivesControllerTest : public engine::testing::AppFixture {
     void Override(CoreModuleRemoteKey key, RemoteConfigValue::Value value) {
         ModuleRemoteValues::Defaults().insert_or_assign(
             key, std::make_shared<RemoteConfigValue>(std::move(value), "override"));
+        RemoteConfigManager::RegisterValues(ModuleRemoteValues::Defaults());
     }
+    // Up to the point where reads work; the fetch is still on its way.
     void StartRemoteConfiguration() {
         RemoteConfigManager::RegisterValues(ModuleRemoteValues::Defaults());
+        FirebaseManagers::FirebaseManager::Initialize();
         RemoteConfigManager::Initialize();
+        StepUntil([] { return RemoteConfigManager::IsInitialized(); });
     }
+    void FinishFetch() {
+        StepUntil([] { return RemoteConfigManager::FetchedAndActivated(); });
+    }
+
+    LivesController controller;
 };
 
 TEST_F(LivesControllerTest, InitializeReadsTheRemoteConfiguration) {
     Override(CoreModuleRemoteKey::lives_restore_time, 1800);
     StartRemoteConfiguration();
-    LivesController controller;
     controller.Initialize();
     EXPECT_TRUE(controller.IsEnabled());
     EXPECT_EQ(controller.MaxLives(), 5);
@@ -37,25 +46,31 @@ TEST_F(LivesControllerTest, InitializeReadsTheRemoteConfiguration) {
     controller.Dispose();
 }
 
-TEST_F(LivesControllerTest, DisabledLivesKeepNoMaximumAndFetchesAreReadAgain) {
+TEST_F(LivesControllerTest, TheConfigurationIsReadAgainAfterTheFetchUntilDisposed) {
     Override(CoreModuleRemoteKey::lives_enable, 0);
     StartRemoteConfiguration();
-    LivesController controller;
     controller.Initialize();
     EXPECT_FALSE(controller.IsEnabled());
-    EXPECT_EQ(controller.MaxLives(), 0);
+    EXPECT_EQ(controller.MaxLives(), 0);  // never enabled in this run
 
     Override(CoreModuleRemoteKey::lives_enable, 1);
-    RemoteConfigManager::RegisterValues(ModuleRemoteValues::Defaults());
-    RemoteConfigManager::OnFetchComplete().Invoke(false);  // read again whatever the outcome
+    FinishFetch();
     EXPECT_TRUE(controller.IsEnabled());
     EXPECT_EQ(controller.MaxLives(), 5);
 
     controller.Dispose();
     Override(CoreModuleRemoteKey::lives_enable, 0);
-    RemoteConfigManager::RegisterValues(ModuleRemoteValues::Defaults());
     RemoteConfigManager::OnFetchComplete().Invoke(true);
-    EXPECT_TRUE(controller.IsEnabled());  // disposed: no longer following
+    EXPECT_TRUE(controller.IsEnabled());
+}
+
+TEST_F(LivesControllerTest, AfterAnActivatedFetchNoFurtherFetchIsAwaited) {
+    StartRemoteConfiguration();
+    FinishFetch();
+    controller.Initialize();
+    Override(CoreModuleRemoteKey::lives_enable, 0);
+    RemoteConfigManager::OnFetchComplete().Invoke(true);
+    EXPECT_TRUE(controller.IsEnabled());
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
 #include "platform/firebase/FirebaseManager.h"
 
+#include <string>
+
+#include "engine/log/Log.h"
 #include "engine/loop/App.h"
+#include "engine/tasks/Await.h"
+#include "sdks/firebase/FirebaseApp.h"
 
 namespace Orvanta::FirebaseManagers {
 namespace {
+
+using sdks::firebase::DependencyStatus;
+
+constexpr float kRetrySeconds = 3;
 
 struct ManagerState {
     bool isInitialized = false;
@@ -16,18 +25,31 @@ ManagerState& State() {
     return engine::App::Current().Local<ManagerState>();
 }
 
-}  // namespace
-
-void FirebaseManager::Initialize() {
+engine::Task<> CheckDependencies() {
+    DependencyStatus status = co_await sdks::firebase::FirebaseApp::CheckAndFixDependenciesAsync();
     ManagerState& state = State();
     if (!state.isInitialized) {
         state.isInitialized = true;
         state.onInitialized.Invoke();
     }
-    if (!state.isFullReady) {
-        state.isFullReady = true;
-        state.onFullReady.Invoke();
+    if (status == DependencyStatus::Available) {
+        if (!state.isFullReady) {
+            state.isFullReady = true;
+            state.onFullReady.Invoke();
+        }
+        co_return;
     }
+    engine::Log::Error(std::string("Could not resolve all Firebase dependencies: ") +
+                       sdks::firebase::ToString(status));
+    co_await engine::DelaySeconds(kRetrySeconds);
+    FirebaseManager::Initialize();
+}
+
+}  // namespace
+
+void FirebaseManager::Initialize() {
+    sdks::firebase::FirebaseApp::SetLogLevel(sdks::firebase::FirebaseLogLevel::Error);
+    CheckDependencies().Forget();
 }
 
 bool FirebaseManager::IsInitialized() {

@@ -4,17 +4,19 @@
 
 namespace Orvanta::FirebaseManagers {
 
-// Brings the Firebase client up at start-up and tells the program when it may be used. This build has no
-// Firebase client, so Initialize finds nothing missing: the manager is initialised and fully ready at once.
-// The state belongs to the current App. Main thread only.
+// Brings the Firebase client up at start-up and tells the program when it may be used. Initialize limits the
+// client's log to errors and starts its dependency check; when the check completes the manager is initialised
+// whatever the outcome, and fully ready when every dependency is available. A failed check is logged and
+// repeated 3 seconds of game time later, until one succeeds. The state belongs to the current App. Main
+// thread only.
 class FirebaseManager {
   public:
     static void Initialize();
-    // Started; true after the first dependency check, whatever its outcome.
+    // True from the first completed dependency check on.
     static bool IsInitialized();
-    // The dependency check found everything available.
+    // A dependency check found everything available.
     static bool IsFullReady();
-    // Raised once, when IsInitialized becomes true, and when IsFullReady does.
+    // Raised once each, when IsInitialized and when IsFullReady becomes true.
     static engine::Event<>& OnInitialized();
     static engine::Event<>& OnFullReady();
 };

@@ -4,19 +4,38 @@
 
 #include "engine/errors/Errors.h"
 #include "engine/loop/App.h"
+#include "platform/remoteconfig/FirebaseRemoteConfigPlatform.h"
 
 namespace Orvanta::RemoteConfig {
 namespace {
 
 struct ManagerState {
     std::unordered_map<std::string, std::shared_ptr<RemoteConfigValue>> defaults;
+    bool initializeCalled = false;
     bool isInitialized = false;
+    bool fetchedAndActivated = false;
     engine::Event<bool> onInitializeComplete;
     engine::Event<bool> onFetchComplete;
 };
 
 ManagerState& State() {
     return engine::App::Current().Local<ManagerState>();
+}
+
+engine::Task<> FetchRemote() {
+    State().fetchedAndActivated = false;
+    if (!co_await FirebaseRemoteConfigPlatform::FetchAndActivateAsync())
+        co_return;
+    ManagerState& state = State();
+    state.fetchedAndActivated = true;
+    state.onFetchComplete.Invoke(true);
+}
+
+void InitializeInner() {
+    ManagerState& state = State();
+    state.isInitialized = true;
+    state.onInitializeComplete.Invoke(true);
+    FetchRemote().Forget();
 }
 
 // The registered value of a key, once the manager is initialised.
@@ -32,23 +51,29 @@ const RemoteConfigValue& ValueOf(std::string_view key, const char* kind) {
     return *found->second;
 }
 
+// Before this run's fetch has been activated only the defaults count.
+bool UseDefault(bool isDefault) {
+    return isDefault || !State().fetchedAndActivated;
+}
+
 }  // namespace
 
 void RemoteConfigManager::RegisterValues(const RemoteDefaults& defaults) {
-    auto& registered = State().defaults;
-    for (const auto& [key, value] : defaults) {
+    for (const auto& [key, value] : defaults)
         if (value->Key() != key)
             value->SetKey(key);
+    FirebaseRemoteConfigPlatform::ConnectNativeRemoteGetters(defaults);
+    auto& registered = State().defaults;
+    for (const auto& [key, value] : defaults)
         registered.insert_or_assign(key, value);
-    }
 }
 
 void RemoteConfigManager::Initialize() {
     ManagerState& state = State();
-    if (state.isInitialized)
+    if (state.initializeCalled)
         return;
-    state.isInitialized = true;
-    state.onInitializeComplete.Invoke(true);
+    state.initializeCalled = true;
+    FirebaseRemoteConfigPlatform::WhenFirebaseInitialized(&InitializeInner);
 }
 
 bool RemoteConfigManager::IsInitialized() {
@@ -56,7 +81,7 @@ bool RemoteConfigManager::IsInitialized() {
 }
 
 bool RemoteConfigManager::FetchedAndActivated() {
-    return false;  // there is no remote service to fetch from
+    return State().fetchedAndActivated;
 }
 
 engine::Event<bool>& RemoteConfigManager::OnInitializeComplete() {
@@ -68,19 +93,19 @@ engine::Event<bool>& RemoteConfigManager::OnFetchComplete() {
 }
 
 std::int32_t RemoteConfigManager::GetInt(std::string_view key, bool isDefault) {
-    return ValueOf(key, "int").GetInt(isDefault);
+    return ValueOf(key, "int").GetInt(UseDefault(isDefault));
 }
 
 float RemoteConfigManager::GetFloat(std::string_view key, bool isDefault) {
-    return ValueOf(key, "float").GetFloat(isDefault);
+    return ValueOf(key, "float").GetFloat(UseDefault(isDefault));
 }
 
 std::string RemoteConfigManager::GetString(std::string_view key, bool isDefault) {
-    return ValueOf(key, "string").GetString(isDefault);
+    return ValueOf(key, "string").GetString(UseDefault(isDefault));
 }
 
 bool RemoteConfigManager::GetBool(std::string_view key, bool isDefault) {
-    return ValueOf(key, "bool").GetBool(isDefault);
+    return ValueOf(key, "bool").GetBool(UseDefault(isDefault));
 }
 
 }  // namespace Orvanta::RemoteConfig

@@ -26,14 +26,14 @@ concept RemoteKey = std::is_enum_v<TKey> && requires(TKey key) {
 };
 
 // The one place where modules and the game read remotely configured values. Modules register their keys with
-// built-in defaults; once the manager is initialised, reads answer from the remote service where it holds a
-// value and from the defaults otherwise. This build has no remote service: Initialize puts the defaults in
-// force, no fetch ever completes, and every read gives the registered default. The state belongs to the
-// current App. Main thread only.
+// built-in defaults. Initialize waits for the Firebase client, then the manager is initialised and fetches
+// the service's values in the background. Reads give the defaults until this run's fetch has been activated,
+// and from then on the remote value wherever the service holds one. The state belongs to the current App.
+// Main thread only.
 class RemoteConfigManager {
   public:
     // Adds or replaces defaults: the last registration of a key wins. Each value takes the key it is
-    // registered under. Allowed before and after Initialize.
+    // registered under and the getters of its remote value. Allowed before and after Initialize.
     static void RegisterValues(const RemoteDefaults& defaults);
     template <RemoteKey TKey>
     static void RegisterValues(const RemoteDefaultsOf<TKey>& defaults) {
@@ -48,10 +48,11 @@ class RemoteConfigManager {
         return prepared;
     }
 
-    // Starts the remote configuration; without a remote service it is initialised at once.
+    // Starts the remote configuration: once the Firebase client is up, the manager is initialised and
+    // fetches. A second call does nothing.
     static void Initialize();
     static bool IsInitialized();
-    // Freshly fetched values have been activated; never in this build.
+    // This run's fetch has been activated.
     static bool FetchedAndActivated();
 
     // Raised with true when the manager becomes initialised.

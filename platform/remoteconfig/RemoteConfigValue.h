@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
 namespace Orvanta::RemoteConfig {
 
-// One remotely configurable setting: its key and its built-in default, an integer, a float, a boolean or a
-// text. Reads give the remote value where the remote service holds one; this build has no remote service, so
-// every read gives the default.
+// One remotely configurable setting: its key, its built-in default (an integer, a float, a boolean or a
+// text) and the getters through which the remote-configuration platform delivers the remote value. Each read
+// decides between the remote value and the default.
 class RemoteConfigValue {
   public:
     using Value = std::variant<std::monostate, std::int32_t, float, bool, std::string>;
@@ -19,12 +21,19 @@ class RemoteConfigValue {
     const std::string& Key() const { return _key; }
     void SetKey(std::string key) { _key = std::move(key); }
 
-    // The value read as the kind of the default; another kind of default throws engine::InvalidOperationError.
-    // With isDefault the default is read even where a remote value exists.
+    // The platform's getters of the remote value; each gives nothing where the service holds no such value.
+    void InitializeNative(std::function<std::optional<std::int32_t>()> intGetter,
+                          std::function<std::optional<float>()> floatGetter,
+                          std::function<std::optional<std::string>()> stringGetter,
+                          std::function<std::optional<bool>()> boolGetter);
+
+    // The remote value unless isDefault is set or there is none, else the default read as that kind; a
+    // default of another kind throws engine::InvalidOperationError. An empty remote text counts only where
+    // the default text is empty.
     std::int32_t GetInt(bool isDefault = false) const;
     float GetFloat(bool isDefault = false) const;
     std::string GetString(bool isDefault = false) const;
-    // An integer default reads as true only for 1, so switches may be declared as 0 and 1.
+    // With an integer default: whether the integer read is 1, so switches may be declared as 0 and 1.
     bool GetBool(bool isDefault = false) const;
 
   private:
@@ -33,6 +42,10 @@ class RemoteConfigValue {
 
     Value _defaultValue;
     std::string _key;
+    std::function<std::optional<std::int32_t>()> _intGetter;
+    std::function<std::optional<float>()> _floatGetter;
+    std::function<std::optional<std::string>()> _stringGetter;
+    std::function<std::optional<bool>()> _boolGetter;
 };
 
 }  // namespace Orvanta::RemoteConfig

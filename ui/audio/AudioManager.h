@@ -6,7 +6,8 @@ namespace Orvanta::Core::Audio {
 // sound-effect managers.
 class AudioManager {
   public:
-    // Called once at start-up: makes the audio root "Audio Manager", kept across scene loads.
+    // Called once at start-up: makes the audio root "Audio Manager" with the listener, kept across scene
+    // loads.
     void Initialize();
 };
 
