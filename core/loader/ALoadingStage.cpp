@@ -4,7 +4,6 @@
 #include <typeinfo>
 
 #include "engine/di/TypeName.h"
-#include "engine/log/Log.h"
 
 namespace Orvanta::Modules::Base {
 namespace {
@@ -34,10 +33,6 @@ std::string ALoadingStage::StageName() const {
     for (size_t found = name.find(kStageSuffix); found != std::string::npos; found = name.find(kStageSuffix))
         name.erase(found, kStageSuffix.size());
     return name;
-}
-
-void ALoadingStage::LogRun() const {
-    engine::Log::Info("Loading stage " + StageName() + " (priority " + std::to_string(Priority()) + ")");
 }
 
 }  // namespace Orvanta::Modules::Base

@@ -13,11 +13,6 @@ class ALoadingStage : public ILoadingStage {
     // The simple name of the stage's run-time class with every "LoadingStage" removed:
     // InitializeLivesLoadingStage gives "InitializeLives".
     std::string StageName() const override;
-
-  protected:
-    // Logs that the stage runs, under its name; a stage calls it first thing in LoadAsync, so the log shows
-    // the start-up step by step.
-    void LogRun() const;
 };
 
 }  // namespace Orvanta::Modules::Base

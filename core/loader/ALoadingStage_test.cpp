@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log/Log.h"
 
 namespace Some::Module::Loading {
 
@@ -10,7 +9,6 @@ class TestStage : public Orvanta::Modules::Base::ALoadingStage {
   public:
     int Priority() const override { return 1600; }
     engine::Task<> LoadAsync(engine::CancellationToken) override {
-        LogRun();
         return engine::Task<>::CompletedTask();
     }
 };
@@ -32,12 +30,6 @@ TEST(ALoadingStageTest, TheDefaultNameIsTheSimpleClassNameWithoutLoadingStage) {
     EXPECT_EQ(SplitLoadingStageInTheMiddle().StageName(), "SplitInTheMiddle");
     const ILoadingStage& throughTheInterface = InitializeLivesLoadingStage();
     EXPECT_EQ(throughTheInterface.StageName(), "InitializeLives");
-}
-
-TEST(ALoadingStageTest, ARunningStageLogsItsName) {
-    engine::ScopedLogCapture log;
-    InitializeLivesLoadingStage().LoadAsync({}).GetResult();
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "Loading stage InitializeLives (priority 1600)"));
 }
 
 }  // namespace

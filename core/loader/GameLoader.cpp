@@ -86,6 +86,8 @@ engine::Task<> GameLoader::ProcessStagesAsync(int startPriority, int endPriority
         int priority = stage->Priority();
         if (priority < startPriority || priority >= endPriorityExcluded)
             continue;
+        // The log shows the start-up step by step.
+        engine::Log::Info("Loading stage " + stage->StageName() + " (priority " + std::to_string(priority) + ")");
         co_await stage->LoadAsync(cancellationToken);
         co_await engine::NextFrame(cancellationToken);
     }

@@ -83,6 +83,8 @@ TEST_F(GameLoaderTest, RunsTheStagesByPriorityBehindTheSplashThenAfterIt) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Loading stage Negative has priority -1"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Loading stage Largest has priority 2147483647"));
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 2u);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "Loading stage JustBelowSplashHide (priority 2399)"));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Info, "Loading stage Negative ("));
 }
 
 TEST_F(GameLoaderTest, EachStageStartsOneFrameAfterThePreviousHasCompleted) {
