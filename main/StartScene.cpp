@@ -27,8 +27,7 @@ void AddStartScene(engine::SceneManager& scenes) {
     scenes.AddScene("Start", [](engine::Scene&) {
         engine::GameObject& loader = engine::GameObject::Create("GameLoader");
         SplashView& splash = CreateSplash(loader.GetTransform());
-        auto rootScope =
-            engine::Resources::Load<Orvanta::Core::Container::GameLifetimeScope>("GameLifetimeScope");
+        auto rootScope = engine::Resources::Load<Orvanta::Core::Container::GameLifetimeScope>("ClientLifetimeScope");
         loader.AddComponent<GameLoader>(&splash, rootScope.get());
     });
 }

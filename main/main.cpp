@@ -1,12 +1,28 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/ClientLifetimeScope.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
 #include "modules/PackagedContent.h"
+
+namespace {
+
+// This machine, running the application as the build states it.
+engine::Platform ProgramPlatform(const std::string& productName) {
+    engine::ApplicationInfo application;
+    application.identifier = QUINTAVO_APPLICATION_ID;
+    application.productName = productName;
+    application.version = QUINTAVO_VERSION;
+    application.buildNumber = QUINTAVO_BUILD_NUMBER;
+    return engine::DesktopPlatform(std::move(application), engine::ScreenInfo{});
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CommandLine line;
@@ -24,9 +40,11 @@ int main(int argc, char** argv) {
     engine::AppOptions options;
     options.clock = line.headless ? engine::FrameClock::Fixed : engine::FrameClock::Real;
     options.dataFolder = line.dataFolder;
+    options.platform = ProgramPlatform(options.productName);
     engine::App app(options);
     engine::Resources::SetRoot(line.resourcesFolder);
-    Modules::RegisterPackagedContent();
+    Client::RegisterPackagedContent();
+    Modules::ApplyPackagedSettings();
     AddStartScene(app.Scenes());
     app.Scenes().LoadScene(0);
     int exitCode = app.Run(line.frames);

@@ -2,21 +2,43 @@
 
 #include "core/container/GameLifetimeScope.h"
 #include "core/container/ModuleConfigContainer.h"
+#include "core/tools/GeoTool.h"
+#include "core/tools/NetworkConnectionChecker.h"
 #include "engine/resources/Resources.h"
+#include "modules/SettingsAsset.h"
 #include "modules/core/CoreConfig.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Modules {
+namespace {
+
+using Orvanta::Core::Tools::GeoToolConfig;
+using Orvanta::Core::Tools::NetworkConnectionCheckerConfig;
+
+constexpr const char* kGeoToolConfig = "GeoToolConfig";
+constexpr const char* kNetworkConnectionCheckerConfig = "NetworkConnectionCheckerConfig";
+
+}  // namespace
 
 void RegisterPackagedContent() {
     Orvanta::Modules::ModuleConfigContainer::RegisterAssetType();
     Core::CoreConfig::RegisterAssetType();
+    SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);
+    SettingsAsset<NetworkConnectionCheckerConfig>::RegisterAssetType(kNetworkConnectionCheckerConfig);
     engine::Resources::RegisterTemplate(
         "WindowsManager", [](engine::GameObject& root) { root.AddComponent<Orvanta::UI::WindowsManager>(); });
     engine::Resources::RegisterTemplate("GameLifetimeScope", [](engine::GameObject& root) {
         root.AddComponent<Orvanta::Core::Container::GameLifetimeScope>(
             engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));
     });
+}
+
+void ApplyPackagedSettings() {
+    if (auto geoTool = engine::Resources::Load<SettingsAsset<GeoToolConfig>>(kGeoToolConfig))
+        Orvanta::Core::Tools::GeoTool::Configure(geoTool->Settings);
+    if (auto checker =
+            engine::Resources::Load<SettingsAsset<NetworkConnectionCheckerConfig>>(kNetworkConnectionCheckerConfig))
+        Orvanta::Core::Tools::NetworkConnectionChecker::Configure(checker->Settings);
 }
 
 }  // namespace Modules

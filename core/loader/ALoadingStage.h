@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "core/loader/ILoadingStage.h"
 
@@ -10,6 +11,9 @@ namespace Orvanta::Modules::Base {
 // collaborators through their constructors.
 class ALoadingStage : public ILoadingStage {
   public:
+    // What the installers' RegisterSingleton binds a stage to, besides itself.
+    using Interfaces = std::tuple<ILoadingStage>;
+
     // The simple name of the stage's run-time class with every "LoadingStage" removed:
     // InitializeLivesLoadingStage gives "InitializeLives".
     std::string StageName() const override;

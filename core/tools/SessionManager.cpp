@@ -29,11 +29,6 @@ SessionState& State() {
     return ServiceState<SessionState>();
 }
 
-SessionManager& Instance() {
-    SessionManager::CheckInstance();
-    return *State().instance;
-}
-
 // The standard text of a GUID given in its 16-byte form, whose first three fields (4, 2 and 2 bytes) are
 // stored little-endian.
 std::string GuidText(const std::array<std::uint8_t, 16>& bytes) {
@@ -56,6 +51,11 @@ std::string GuidText(const std::array<std::uint8_t, 16>& bytes) {
 void SessionManager::CheckInstance() {
     if (!State().instance)
         Initialize();
+}
+
+SessionManager& SessionManager::Instance() {
+    CheckInstance();
+    return *State().instance;
 }
 
 void SessionManager::Initialize() {

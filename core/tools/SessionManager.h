@@ -28,6 +28,8 @@ class SessionManager : public engine::Component, public engine::di::IInjectable 
 
     // Makes the manager, and so starts the first session, when there is none.
     static void CheckInstance();
+    // The live manager, made when there is none.
+    static SessionManager& Instance();
     static void Initialize();
 
     // The current session's identifier (GenerateSessionID).

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdsDefaultController.h"
 #include "core/container/ContainerExtensions.h"
 #include "core/container/InstantiateManager.h"
 #include "core/loader/GameLoader.h"
@@ -14,7 +15,14 @@
 #include "gameplay/lives/LivesController.h"
 #include "gameplay/lives/LivesCurrencyManager.h"
 #include "gameplay/lives/LivesDataModel.h"
+#include "modules/core/SessionManagerInjector.h"
 #include "modules/core/StartupParameters.h"
+#include "modules/core/stages/AnalyticsStages.h"
+#include "modules/core/stages/FirebaseStages.h"
+#include "modules/core/stages/FrameworkStages.h"
+#include "modules/core/stages/GameServiceStages.h"
+#include "modules/core/stages/LocalizationStages.h"
+#include "modules/core/stages/ShowGdprLoadingStage.h"
 #include "platform/analytics/AnalyticsParameters.h"
 #include "platform/analytics/services/AdjustTokensService.h"
 #include "platform/analytics/services/GameEconomyAnalytics.h"
@@ -54,9 +62,12 @@ void CoreModuleInstaller::Install(ContainerBuilder& builder) {
     RegisterVibrationWrapper(builder);
     RegisterParameterProviders(builder);
     RegisterSignaling(builder);
+    RegisterLoadingStages(builder);
     RegisterAudio(builder);
     RegisterCurrencies(builder);
     RegisterLives(builder);
+    RegisterAdsController(builder);
+    RegisterSingleton<SessionManagerInjector>(builder);
 }
 
 void CoreModuleInstaller::RegisterAnalytics(ContainerBuilder& builder) {
@@ -84,6 +95,28 @@ void CoreModuleInstaller::RegisterSignaling(ContainerBuilder& builder) {
     RegisterSingleton<MainMenuOpenedSignalProducer>(builder);
 }
 
+void CoreModuleInstaller::RegisterLoadingStages(ContainerBuilder& builder) {
+    using namespace OrvantaModules::Loading;
+    RegisterSingleton<InitializeDataManagerLoadingStage>(builder);
+    RegisterSingleton<InitializeDefaultCultureInfoLoadingStage>(builder);
+    RegisterSingleton<InitializeStatusBarWrapperLoadingStage>(builder);
+    RegisterSingleton<InitializeEngineThreadDispatcherLoadingStage>(builder);
+    RegisterSingleton<InitializeMainTimerLoadingStage>(builder);
+    RegisterSingleton<InitializeVersionManagerLoadingStage>(builder);
+    RegisterSingleton<InitializeLocalizationLoadingStage>(builder);
+    RegisterSingleton<PreInitializeAnalyticsManagerLoadingStage>(builder);
+    RegisterSingleton<ConfigureAdsManagerLoadingStage>(builder);
+    RegisterSingleton<Orvanta::Core::Loading::Stages::InitializeAudioManagerLoadingStage>(builder);
+    RegisterSingleton<InitializeFirebaseLoadingStage>(builder);
+    RegisterSingleton<InitializeRemoteConfigLoadingStage>(builder);
+    RegisterSingleton<WaitForLocalizationLoadingLoadingStage>(builder);
+    RegisterSingleton<InitializeAnalyticsManagerLoadingStage>(builder);
+    RegisterSingleton<InitializeCrashlyticsLoadingStage>(builder);
+    RegisterSingleton<WaitForeRemoteConfigInitializationLoadingStage>(builder);
+    RegisterSingleton<ShowGdprLoadingStage>(builder);
+    RegisterSingleton<Orvanta::Core::Loading::InitializeLivesLoadingStage>(builder);
+}
+
 void CoreModuleInstaller::RegisterAudio(ContainerBuilder& builder) {
     using namespace Orvanta::Core::Audio;
     RegisterSingleton<AudioManager>(builder);
@@ -101,6 +134,10 @@ void CoreModuleInstaller::RegisterLives(ContainerBuilder& builder) {
     RegisterSingleton<LivesController>(builder);
     RegisterSingleton<LivesCurrencyManager>(builder);
     RegisterSingleton<LivesDataModel>(builder);
+}
+
+void CoreModuleInstaller::RegisterAdsController(ContainerBuilder& builder) {
+    RegisterSingleton<Orvanta::Ads::AdsDefaultController>(builder);
 }
 
 }  // namespace Modules::Core

@@ -12,7 +12,8 @@ namespace Modules::Core {
 // Registers the framework's services: the core configuration itself, the screen, the instantiation service,
 // the window manager (a copy of the packaged template "WindowsManager", loaded first), the pause
 // notifications, the loader, the analytics services, vibration, the start-up parameter holders, the core
-// signals, audio, currencies and lives.
+// signals, the core loading stages, audio, currencies and lives; then the ads controller of a build without
+// an ad platform (a later registration, the game's, takes its place) and the session manager's injection.
 class CoreModuleInstaller : public Orvanta::Modules::Base::IModuleInstaller {
   public:
     explicit CoreModuleInstaller(std::shared_ptr<CoreConfig> config);
@@ -26,9 +27,12 @@ class CoreModuleInstaller : public Orvanta::Modules::Base::IModuleInstaller {
     void RegisterVibrationWrapper(engine::di::ContainerBuilder& builder);
     void RegisterParameterProviders(engine::di::ContainerBuilder& builder);
     void RegisterSignaling(engine::di::ContainerBuilder& builder);
+    // The core stages, in the order the loader receives them before it sorts them by priority.
+    void RegisterLoadingStages(engine::di::ContainerBuilder& builder);
     void RegisterAudio(engine::di::ContainerBuilder& builder);
     void RegisterCurrencies(engine::di::ContainerBuilder& builder);
     void RegisterLives(engine::di::ContainerBuilder& builder);
+    void RegisterAdsController(engine::di::ContainerBuilder& builder);
 
     std::shared_ptr<CoreConfig> _config;
     engine::Ref<Orvanta::UI::WindowsManager> _windowsManager;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/loop/App.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "platform/consent/NoGdprPlatform.h"
 
 namespace Orvanta::Legal {
 namespace {
@@ -16,6 +16,7 @@ struct LegalState {
     std::function<void()> gdprShouldShow;
     std::shared_ptr<IGdprPlatformView> gdprWindow;
     std::string overrideGdprKey;
+    std::shared_ptr<AGdprPlatform> gdprPlatform;
     engine::HandlerId acceptHandler = 0;
 };
 
@@ -25,16 +26,26 @@ LegalState& State() {
 
 // The end of the privacy-regulation step: the accepted callback runs once, then is forgotten.
 void AfterGdprEnd() {
-    LegalState& state = State();
-    if (auto accepted = std::exchange(state.gdprSuccessAccepted, nullptr))
-        accepted(engine::PlayerPrefs::GetInt(state.overrideGdprKey, 0) == 1);
+    if (auto accepted = std::exchange(State().gdprSuccessAccepted, nullptr))
+        accepted(OrvantaLegal::GdprPlatform().IsGDPRAccepted());
 }
 
 void OnAcceptGdpr() {
+    OrvantaLegal::GdprPlatform().OnGdprClickedAccept();
     LegalState& state = State();
     if (state.gdprWindow)
         state.gdprWindow->OnGdprWindowAccept().Remove(std::exchange(state.acceptHandler, 0));
     AfterGdprEnd();
+}
+
+// The gate's answer: without the window the step ends now; with it the step waits for the accept event.
+void OnShouldShowGdpr(bool shouldShow) {
+    if (!shouldShow) {
+        AfterGdprEnd();
+        return;
+    }
+    if (auto shouldShowCallback = std::exchange(State().gdprShouldShow, nullptr))
+        shouldShowCallback();
 }
 
 }  // namespace
@@ -54,8 +65,18 @@ void OrvantaLegal::Initialize(std::shared_ptr<IGdprPlatformView> gdprWindow,
     state.gdprShouldShow = std::move(onGdprShouldShow);
     state.gdprSuccessAccepted = std::move(onGdprSuccessAccepted);
     state.overrideGdprKey = std::move(overrideGdprKey);
-    // The gate of this build never asks for the window: the step ends at once.
-    AfterGdprEnd();
+    GdprPlatform().RequestToCheckShouldShowGDPR(&OnShouldShowGdpr);
+}
+
+AGdprPlatform& OrvantaLegal::GdprPlatform() {
+    LegalState& state = State();
+    if (!state.gdprPlatform)
+        state.gdprPlatform = std::make_shared<NoGdprPlatform>(state.overrideGdprKey);
+    return *state.gdprPlatform;
+}
+
+void OrvantaLegal::UseGdprPlatform(std::shared_ptr<AGdprPlatform> gate) {
+    State().gdprPlatform = std::move(gate);
 }
 
 }  // namespace Orvanta::Legal

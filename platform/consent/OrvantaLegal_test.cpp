@@ -6,6 +6,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/AppFixture.h"
+#include "platform/consent/testing/ScriptedGdprPlatform.h"
 
 namespace Orvanta::Legal {
 namespace {
@@ -34,6 +35,36 @@ TEST_F(OrvantaLegalTest, ThePrivacyStepEndsAtOnceReportingTheStoredAcceptanceOnc
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(accepted, stored == 1);
     }
+}
+
+TEST_F(OrvantaLegalTest, AGateThatAsksForTheWindowEndsTheStepWhenThePlayerAccepts) {
+    auto gate = std::make_shared<testing::ScriptedGdprPlatform>("gdpr_accept_value");
+    OrvantaLegal::UseGdprPlatform(gate);
+    auto window = std::make_shared<GdprWindow>();
+    int shouldShowCalls = 0;
+    std::optional<bool> accepted;
+    OrvantaLegal::Initialize(window, nullptr, true, nullptr, "gdpr_accept_value", [&] { ++shouldShowCalls; },
+                             [&](bool value) { accepted = value; });
+    ASSERT_TRUE(gate->IsAsked());
+    EXPECT_FALSE(accepted);
+
+    gate->Answer(true);
+    EXPECT_EQ(shouldShowCalls, 1);
+    EXPECT_FALSE(accepted) << "the step waits for the window";
+
+    window->accept.Invoke();
+    EXPECT_EQ(accepted, true) << "accepting stored 1 under the key";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("gdpr_accept_value", 0), 1);
+    EXPECT_EQ(window->accept.Count(), 0u) << "the accept handler is removed";
+}
+
+TEST_F(OrvantaLegalTest, TheGateMadeOnFirstUseReadsTheKeyInitializeWasGiven) {
+    engine::PlayerPrefs::SetInt("custom_key", 1);
+    std::optional<bool> accepted;
+    OrvantaLegal::Initialize(nullptr, nullptr, false, nullptr, "custom_key", nullptr,
+                             [&](bool value) { accepted = value; });
+    EXPECT_EQ(accepted, true);
+    EXPECT_TRUE(OrvantaLegal::GdprPlatform().IsGDPRAccepted());
 }
 
 }  // namespace

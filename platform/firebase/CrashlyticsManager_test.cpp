@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "core/tools/NonFatalErrors.h"
+#include "engine/log/Log.h"
 #include "engine/testing/AppFixture.h"
 #include "sdks/adjust/Adjust.h"
 #include "sdks/adjust/AdjustControl.h"
@@ -30,6 +34,24 @@ TEST_F(CrashlyticsManagerTest, AnEmptyIdentifierOrNoRequestTagsNothing) {
         EXPECT_EQ(CrashlyticsManager::GetDefaultUserId(), "empty_user");
         EXPECT_FALSE(sdks::firebase::CrashlyticsControl::Current().UserId().has_value());
     }
+}
+
+TEST_F(CrashlyticsManagerTest, OnceInitialisedItReceivesTheNonFatalErrorsUntilTheAppEnds) {
+    auto& control = sdks::firebase::CrashlyticsControl::Current();
+    {
+        engine::ScopedLogCapture log;
+        Core::Tools::NonFatalErrors::LogException(std::runtime_error("before"));
+        EXPECT_TRUE(control.Reports().empty()) << "before Initialize the engine log takes the report";
+    }
+    CrashlyticsManager::Initialize(false);
+    Core::Tools::NonFatalErrors::LogException(std::runtime_error("plug-in failed"));
+    EXPECT_EQ(control.Reports(), std::vector<std::string>{"plug-in failed"});
+
+    control.FailCalls("library down");
+    EXPECT_NO_THROW(Core::Tools::NonFatalErrors::LogException(std::runtime_error("lost")));
+
+    app.reset();
+    EXPECT_EQ(Core::Tools::NonFatalErrors::Install(nullptr), nullptr) << "the App's end removed the reporter";
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "app/ClientLifetimeScope.h"
+
+#include "app/analytics/AnalyticsManager.h"
+#include "app/loading/InitializeAnalyticsLoadingStage.h"
+#include "app/loading/SetupStartupParametersLoadingStage.h"
+#include "core/container/ContainerExtensions.h"
+#include "engine/resources/Resources.h"
+#include "modules/PackagedContent.h"
+
+namespace Client {
+
+using Orvanta::Core::Tools::Extensions::RegisterSingleton;
+
+void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
+    GameLifetimeScope::Configure(builder);
+    RegisterAnalyticsServices(builder);
+    RegisterLoadingStages(builder);
+}
+
+void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder& builder) {
+    RegisterSingleton<Analytics::AnalyticsManager>(builder);
+}
+
+void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& builder) {
+    RegisterSingleton<Loading::SetupStartupParametersLoadingStage>(builder);
+    RegisterSingleton<Loading::InitializeAnalyticsLoadingStage>(builder);
+}
+
+void RegisterPackagedContent() {
+    Modules::RegisterPackagedContent();
+    engine::Resources::RegisterTemplate("ClientLifetimeScope", [](engine::GameObject& root) {
+        root.AddComponent<ClientLifetimeScope>(
+            engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));
+    });
+}
+
+}  // namespace Client

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "core/container/GameLifetimeScope.h"
+
+namespace Client {
+
+// The game's root scope: the modules' services first (the base), then the game's own. The game's services
+// join it as they are built; for now these are its start-up stages that publish the parameters the core
+// stages read.
+class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
+  public:
+    using GameLifetimeScope::GameLifetimeScope;
+
+  protected:
+    void Configure(engine::di::ContainerBuilder& builder) override;
+
+  private:
+    void RegisterAnalyticsServices(engine::di::ContainerBuilder& builder);
+    void RegisterLoadingStages(engine::di::ContainerBuilder& builder);
+};
+
+// Makes the game's packaged content known to the current App's resources, the modules' included: the root
+// scope template "ClientLifetimeScope", whose module configuration list is the asset "ModuleConfigContainer".
+void RegisterPackagedContent();
+
+}  // namespace Client

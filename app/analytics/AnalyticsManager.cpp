@@ -1,0 +1,24 @@
+#include "app/analytics/AnalyticsManager.h"
+
+#include <utility>
+
+#include "platform/remoteconfig/CoreModuleRemoteKey.h"
+#include "platform/remoteconfig/RemoteConfigManager.h"
+
+namespace Client::Analytics {
+
+using Orvanta::RemoteConfig::CoreModuleRemoteKey;
+using Orvanta::RemoteConfig::RemoteConfigManager;
+
+AnalyticsManager::AnalyticsManager(std::shared_ptr<Modules::Core::CoreConfig> coreConfig)
+    : _coreConfig(std::move(coreConfig)) {}
+
+Orvanta::Analytics::AnalyticsParameters AnalyticsManager::GetParameters() const {
+    Orvanta::Analytics::AnalyticsParameters parameters;
+    parameters.MainAnalyticsPlatforms = _coreConfig->MainAnalytics;
+    parameters.AllAnalyticsPlatforms = _coreConfig->AllAnalytics;
+    parameters.CpeNAll = [] { return RemoteConfigManager::GetInt(CoreModuleRemoteKey::cpe_n_all); };
+    return parameters;
+}
+
+}  // namespace Client::Analytics

@@ -1,0 +1,30 @@
+#include "app/loading/SetupStartupParametersLoadingStage.h"
+
+#include <utility>
+
+#include "core/loader/LoadingPriorities.h"
+#include "platform/remoteconfig/CoreModuleRemoteKey.h"
+#include "platform/remoteconfig/RemoteConfigManager.h"
+
+namespace Client::Loading {
+
+using Orvanta::RemoteConfig::CoreModuleRemoteKey;
+using Orvanta::RemoteConfig::RemoteConfigManager;
+
+SetupStartupParametersLoadingStage::SetupStartupParametersLoadingStage(
+    std::shared_ptr<Orvanta::Core::Loading::StartupParametersProvider> startupParametersProvider)
+    : _startupParametersProvider(std::move(startupParametersProvider)) {}
+
+int SetupStartupParametersLoadingStage::Priority() const {
+    return Orvanta::Modules::Base::LoadingPriorities::BeforeDataLoading;
+}
+
+engine::Task<> SetupStartupParametersLoadingStage::LoadAsync(engine::CancellationToken) {
+    Orvanta::Core::Loading::StartupParameters parameters;
+    parameters.CurrentLanguage = Orvanta::Localizations::SystemLanguageOrvanta::English;
+    parameters.CmpDays = [] { return RemoteConfigManager::GetInt(CoreModuleRemoteKey::cmp_tcf_days); };
+    _startupParametersProvider->SetParameters(std::move(parameters));
+    co_return;
+}
+
+}  // namespace Client::Loading
