@@ -27,7 +27,8 @@ void AddStartScene(engine::SceneManager& scenes) {
     scenes.AddScene("Start", [](engine::Scene&) {
         engine::GameObject& loader = engine::GameObject::Create("GameLoader");
         SplashView& splash = CreateSplash(loader.GetTransform());
-        auto rootScope = engine::Resources::Load<Orvanta::Core::Container::GameLifetimeScope>("ClientLifetimeScope");
+        auto rootScope =
+            engine::Resources::Load<Orvanta::Core::Container::GameLifetimeScope>("ClientLifetimeScope");
         loader.AddComponent<GameLoader>(&splash, rootScope.get());
     });
 }

@@ -47,7 +47,8 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
     EXPECT_EQ(stages.back(), "Loading stage InitializeLives (priority 1600)");
     EXPECT_EQ(app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::GameLoader>(), nullptr)
         << "the loader destroyed itself";
-    EXPECT_NE(app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>(), nullptr) << "the root scope stays";
+    EXPECT_NE(app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>(), nullptr)
+        << "the root scope stays";
 }
 
 }  // namespace

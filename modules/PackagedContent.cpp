@@ -36,8 +36,8 @@ void RegisterPackagedContent() {
 void ApplyPackagedSettings() {
     if (auto geoTool = engine::Resources::Load<SettingsAsset<GeoToolConfig>>(kGeoToolConfig))
         Orvanta::Core::Tools::GeoTool::Configure(geoTool->Settings);
-    if (auto checker =
-            engine::Resources::Load<SettingsAsset<NetworkConnectionCheckerConfig>>(kNetworkConnectionCheckerConfig))
+    if (auto checker = engine::Resources::Load<SettingsAsset<NetworkConnectionCheckerConfig>>(
+            kNetworkConnectionCheckerConfig))
         Orvanta::Core::Tools::NetworkConnectionChecker::Configure(checker->Settings);
 }
 

@@ -12,7 +12,8 @@ namespace Client::Loading {
 // 100: publishes the game's analytics configuration, which the SDK's analytics take at 300.
 class InitializeAnalyticsLoadingStage : public Orvanta::Modules::Base::ALoadingStage {
   public:
-    using Dependencies = std::tuple<Orvanta::Analytics::AnalyticsParametersProvider, Analytics::AnalyticsManager>;
+    using Dependencies =
+        std::tuple<Orvanta::Analytics::AnalyticsParametersProvider, Analytics::AnalyticsManager>;
 
     InitializeAnalyticsLoadingStage(
         std::shared_ptr<Orvanta::Analytics::AnalyticsParametersProvider> analyticsParametersProvider,

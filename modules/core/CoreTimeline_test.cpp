@@ -59,7 +59,7 @@ class PublishParametersLoadingStage : public Orvanta::Modules::Base::ALoadingSta
     using Dependencies = std::tuple<StartupParametersProvider, AnalyticsParametersProvider>;
 
     PublishParametersLoadingStage(std::shared_ptr<StartupParametersProvider> startup,
-                           std::shared_ptr<AnalyticsParametersProvider> analytics)
+                                  std::shared_ptr<AnalyticsParametersProvider> analytics)
         : _startup(std::move(startup)), _analytics(std::move(analytics)) {}
 
     int Priority() const override { return 100; }
@@ -131,7 +131,8 @@ class CoreTimelineTest : public engine::testing::AppFixture {
     void SetUp() override {
         engine::Resources::SetRoot(resources.Path().string());
         RegisterPackagedContent();
-        engine::io::WriteAllText(resources / "CoreConfig.asset", R"({"$type": "CoreConfig", "AppVersion": 7})");
+        engine::io::WriteAllText(resources / "CoreConfig.asset",
+                                 R"({"$type": "CoreConfig", "AppVersion": 7})");
     }
     void TearDown() override {
         AppFixture::TearDown();
@@ -196,7 +197,8 @@ TEST_F(CoreTimelineTest, TheCoreStagesRunOnceEachInPriorityOrderAndBringTheirSer
     EXPECT_TRUE(Orvanta::FirebaseManagers::FirebaseManager::IsInitialized());
     EXPECT_TRUE(Orvanta::RemoteConfig::RemoteConfigManager::IsInitialized());
     EXPECT_TRUE(Orvanta::Crashlytics::CrashlyticsManager::IsInitialized());
-    EXPECT_EQ(Orvanta::Core::Tools::SessionManager::SessionNumber(), 1) << "the container made the session manager";
+    EXPECT_EQ(Orvanta::Core::Tools::SessionManager::SessionNumber(), 1)
+        << "the container made the session manager";
 }
 
 TEST_F(CoreTimelineTest, ReadingTheParametersBeforeAGameStageSetThemEndsTheStartUp) {
@@ -218,7 +220,8 @@ TEST_F(CoreTimelineTest, EachStageThatReadsTheParametersFailsWhileTheyAreNotSet)
     auto analytics = std::make_shared<AnalyticsParametersProvider>();
     std::vector<std::shared_ptr<Orvanta::Modules::Base::ILoadingStage>> readers = {
         std::make_shared<InitializeLocalizationLoadingStage>(startup),
-        std::make_shared<PreInitializeAnalyticsManagerLoadingStage>(analytics, std::make_shared<CoreConfig>()),
+        std::make_shared<PreInitializeAnalyticsManagerLoadingStage>(analytics,
+                                                                    std::make_shared<CoreConfig>()),
         std::make_shared<InitializeRemoteConfigLoadingStage>(startup),
         std::make_shared<ShowGdprLoadingStage>(startup),
     };

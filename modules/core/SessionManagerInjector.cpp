@@ -6,7 +6,8 @@
 
 namespace Modules::Core {
 
-SessionManagerInjector::SessionManagerInjector(std::shared_ptr<Orvanta::Core::Tools::IAdsSessionState> adsController)
+SessionManagerInjector::SessionManagerInjector(
+    std::shared_ptr<Orvanta::Core::Tools::IAdsSessionState> adsController)
     : _adsController(std::move(adsController)) {}
 
 void SessionManagerInjector::Initialize() {

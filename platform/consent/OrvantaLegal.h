@@ -21,9 +21,10 @@ class OrvantaLegal {
   public:
     // Keeps the error view, the blocked-flow flag and the day count for the consent platform; subscribes to
     // the window's accept event when a window is given; keeps the callbacks and the key; then asks the gate.
-    static void Initialize(std::shared_ptr<IGdprPlatformView> gdprWindow, std::shared_ptr<IErrorView> errorWindow,
-                           bool isConsentBlockFlow, std::function<std::int32_t()> cmpDays,
-                           std::string overrideGdprKey, std::function<void()> onGdprShouldShow,
+    static void Initialize(std::shared_ptr<IGdprPlatformView> gdprWindow,
+                           std::shared_ptr<IErrorView> errorWindow, bool isConsentBlockFlow,
+                           std::function<std::int32_t()> cmpDays, std::string overrideGdprKey,
+                           std::function<void()> onGdprShouldShow,
                            std::function<void(bool)> onGdprSuccessAccepted);
 
     // The gate, made on first use as a NoGdprPlatform over the key Initialize was given.

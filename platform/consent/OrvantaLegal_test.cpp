@@ -26,10 +26,11 @@ TEST_F(OrvantaLegalTest, ThePrivacyStepEndsAtOnceReportingTheStoredAcceptanceOnc
         auto window = std::make_shared<GdprWindow>();
         int calls = 0;
         std::optional<bool> accepted;
-        OrvantaLegal::Initialize(window, nullptr, false, nullptr, "gdpr_accept_value", nullptr, [&](bool value) {
-            ++calls;
-            accepted = value;
-        });
+        OrvantaLegal::Initialize(window, nullptr, false, nullptr, "gdpr_accept_value", nullptr,
+                                 [&](bool value) {
+                                     ++calls;
+                                     accepted = value;
+                                 });
         window->accept.Invoke();  // a late accept does not report again
 
         EXPECT_EQ(calls, 1);
@@ -43,8 +44,9 @@ TEST_F(OrvantaLegalTest, AGateThatAsksForTheWindowEndsTheStepWhenThePlayerAccept
     auto window = std::make_shared<GdprWindow>();
     int shouldShowCalls = 0;
     std::optional<bool> accepted;
-    OrvantaLegal::Initialize(window, nullptr, true, nullptr, "gdpr_accept_value", [&] { ++shouldShowCalls; },
-                             [&](bool value) { accepted = value; });
+    OrvantaLegal::Initialize(
+        window, nullptr, true, nullptr, "gdpr_accept_value", [&] { ++shouldShowCalls; },
+        [&](bool value) { accepted = value; });
     ASSERT_TRUE(gate->IsAsked());
     EXPECT_FALSE(accepted);
 

@@ -16,7 +16,8 @@ using Orvanta::Modules::Base::LoadingPriorities;
 PreInitializeAnalyticsManagerLoadingStage::PreInitializeAnalyticsManagerLoadingStage(
     std::shared_ptr<Orvanta::Analytics::AnalyticsParametersProvider> analyticsParametersProvider,
     std::shared_ptr<::Modules::Core::CoreConfig> coreConfig)
-    : _analyticsParametersProvider(std::move(analyticsParametersProvider)), _coreConfig(std::move(coreConfig)) {}
+    : _analyticsParametersProvider(std::move(analyticsParametersProvider)),
+      _coreConfig(std::move(coreConfig)) {}
 
 int PreInitializeAnalyticsManagerLoadingStage::Priority() const {
     return LoadingPriorities::AfterDataLoaded;
@@ -24,9 +25,9 @@ int PreInitializeAnalyticsManagerLoadingStage::Priority() const {
 
 engine::Task<> PreInitializeAnalyticsManagerLoadingStage::LoadAsync(engine::CancellationToken) {
     AnalyticsManager::PreInitialize(_analyticsParametersProvider->Parameters());
-    AnalyticsManager::SetUninstallTrackingPushTokenRequestMode(_coreConfig->AutoRequestUninstallTrackingPushToken
-                                                                   ? UninstallTrackingPushTokenRequestMode::Automatic
-                                                                   : UninstallTrackingPushTokenRequestMode::Manual);
+    AnalyticsManager::SetUninstallTrackingPushTokenRequestMode(
+        _coreConfig->AutoRequestUninstallTrackingPushToken ? UninstallTrackingPushTokenRequestMode::Automatic
+                                                           : UninstallTrackingPushTokenRequestMode::Manual);
     co_return;
 }
 

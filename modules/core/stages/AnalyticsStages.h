@@ -17,7 +17,8 @@ using Orvanta::Modules::Base::ALoadingStage;
 // Manual.
 class PreInitializeAnalyticsManagerLoadingStage : public ALoadingStage {
   public:
-    using Dependencies = std::tuple<Orvanta::Analytics::AnalyticsParametersProvider, ::Modules::Core::CoreConfig>;
+    using Dependencies =
+        std::tuple<Orvanta::Analytics::AnalyticsParametersProvider, ::Modules::Core::CoreConfig>;
 
     PreInitializeAnalyticsManagerLoadingStage(
         std::shared_ptr<Orvanta::Analytics::AnalyticsParametersProvider> analyticsParametersProvider,

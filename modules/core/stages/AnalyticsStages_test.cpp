@@ -26,9 +26,9 @@ TEST_F(AnalyticsStagesTest, ThePushTokenModeFollowsTheConfiguration) {
     };
     for (const auto& c : cases) {
         // The other mode first, so that the stage has to set it.
-        AnalyticsManager::SetUninstallTrackingPushTokenRequestMode(c.autoRequest
-                                                                       ? UninstallTrackingPushTokenRequestMode::Manual
-                                                                       : UninstallTrackingPushTokenRequestMode::Automatic);
+        AnalyticsManager::SetUninstallTrackingPushTokenRequestMode(
+            c.autoRequest ? UninstallTrackingPushTokenRequestMode::Manual
+                          : UninstallTrackingPushTokenRequestMode::Automatic);
         auto config = std::make_shared<::Modules::Core::CoreConfig>();
         config->AutoRequestUninstallTrackingPushToken = c.autoRequest;
         auto provider = std::make_shared<AnalyticsParametersProvider>();

@@ -33,7 +33,8 @@ class FirebaseStagesTest : public engine::testing::AppFixture {
 TEST_F(FirebaseStagesTest, TheGameDefaultsAreRegisteredAfterTheCoreDefaultsAndWinForASharedKey) {
     Orvanta::RemoteConfig::RemoteDefaults gameDefaults;
     gameDefaults.Add("max_lives", std::make_shared<RemoteConfigValue>(9, "max_lives"));
-    gameDefaults.Add("games_count_for_rate_us", std::make_shared<RemoteConfigValue>(3, "games_count_for_rate_us"));
+    gameDefaults.Add("games_count_for_rate_us",
+                     std::make_shared<RemoteConfigValue>(3, "games_count_for_rate_us"));
     StartServices(std::move(gameDefaults));
     Steps(5);
     ASSERT_TRUE(RemoteConfigManager::IsInitialized());

@@ -39,7 +39,8 @@ engine::Task<> InitializeAudioManagerLoadingStage::LoadAsync(engine::Cancellatio
 
 namespace Orvanta::Core::Loading {
 
-InitializeLivesLoadingStage::InitializeLivesLoadingStage(std::shared_ptr<Lives::LivesController> livesController)
+InitializeLivesLoadingStage::InitializeLivesLoadingStage(
+    std::shared_ptr<Lives::LivesController> livesController)
     : _livesController(std::move(livesController)) {}
 
 int InitializeLivesLoadingStage::Priority() const {

@@ -21,10 +21,9 @@ engine::Task<> ShowGdprLoadingStage::LoadAsync(engine::CancellationToken token) 
     // Shared with the callback, which the consent flow keeps until the step ends, perhaps after this wait was
     // cancelled.
     auto accepted = std::make_shared<bool>(false);
-    Orvanta::Legal::OrvantaLegal::Initialize(parameters.GdprWindow, parameters.CmpErrorWindow,
-                                             parameters.IsCmpBlockFlow, parameters.CmpDays,
-                                             parameters.GdprAcceptValueKey, nullptr,
-                                             [accepted](bool) { *accepted = true; });
+    Orvanta::Legal::OrvantaLegal::Initialize(
+        parameters.GdprWindow, parameters.CmpErrorWindow, parameters.IsCmpBlockFlow, parameters.CmpDays,
+        parameters.GdprAcceptValueKey, nullptr, [accepted](bool) { *accepted = true; });
     engine::Task<> ended = engine::WaitUntil([accepted] { return *accepted; }, token);
     co_await ended;
 }
