@@ -50,8 +50,8 @@ namespace {
 namespace io = engine::io;
 using Provider::Bytes;
 using ::testing::ElementsAre;
-using ::testing::UnorderedElementsAre;
 using ::testing::Optional;
+using ::testing::UnorderedElementsAre;
 
 class DMTest : public engine::testing::AppFixture {
   protected:
