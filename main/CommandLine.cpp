@@ -4,11 +4,28 @@
 #include <stdexcept>
 
 const char* CommandLine::Usage() {
-    return "Usage: quintavo [--headless] [--frames N] [--data-dir DIR]\n"
-           "  --headless      run without a window, on a fixed 60 frames-per-second clock\n"
-           "  --frames N      stop after N frames\n"
-           "  --data-dir DIR  keep saved data in DIR instead of the user's data folder\n";
+    return "Usage: quintavo [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
+           "  --headless       run without a window, on a fixed 60 frames-per-second clock\n"
+           "  --frames N       stop after N frames\n"
+           "  --data-dir DIR   keep saved data in DIR instead of the user's data folder\n"
+           "  --resources DIR  read the packaged resources from DIR instead of the repository's resources "
+           "folder\n";
 }
+
+const char* CommandLine::DefaultResourcesFolder() {
+    return QUINTAVO_RESOURCES_DIR;
+}
+
+namespace {
+
+// The folder that follows the option at i, which moves past it.
+const std::string& FolderAfter(const std::vector<std::string>& arguments, size_t& i) {
+    if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+        throw std::invalid_argument(arguments[i] + " needs a folder");
+    return arguments[++i];
+}
+
+}  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine line;
@@ -28,9 +45,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 throw std::invalid_argument("--frames needs a non-negative number, not '" + value + "'");
             line.frames = frames;
         } else if (argument == "--data-dir") {
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
-                throw std::invalid_argument("--data-dir needs a folder");
-            line.dataFolder = arguments[++i];
+            line.dataFolder = FolderAfter(arguments, i);
+        } else if (argument == "--resources") {
+            line.resourcesFolder = FolderAfter(arguments, i);
         } else {
             throw std::invalid_argument("unknown argument '" + argument + "'");
         }

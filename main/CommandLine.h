@@ -9,9 +9,12 @@ struct CommandLine {
     bool headless = false;
     std::optional<int> frames;
     std::string dataFolder;  // empty: the user's data folder
+    std::string resourcesFolder = DefaultResourcesFolder();
     bool help = false;
 
     static const char* Usage();
+    // The repository's resources folder, fixed when the program is built.
+    static const char* DefaultResourcesFolder();
     // Throws std::invalid_argument with a message naming the bad argument.
     static CommandLine Parse(const std::vector<std::string>& arguments);
 };

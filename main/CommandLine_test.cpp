@@ -10,9 +10,17 @@ TEST(CommandLineTest, ParsesHeadlessFrames) {
     EXPECT_FALSE(CommandLine::Parse({}).frames.has_value());
 }
 
+TEST(CommandLineTest, ResourcesDefaultToTheRepositoryFolder) {
+    EXPECT_EQ(CommandLine::Parse({}).resourcesFolder, CommandLine::DefaultResourcesFolder());
+    EXPECT_TRUE(std::string(CommandLine::DefaultResourcesFolder()).ends_with("/resources"));
+    EXPECT_EQ(CommandLine::Parse({"--resources", "/opt/q"}).resourcesFolder, "/opt/q");
+}
+
 TEST(CommandLineTest, RejectsBadArguments) {
     for (auto arguments : std::vector<std::vector<std::string>>{{"--frames"},
                                                                 {"--data-dir"},
+                                                                {"--resources"},
+                                                                {"--resources", ""},
                                                                 {"--frames", "x"},
                                                                 {"--frames", "-1"},
                                                                 {"--frames", "3x"},

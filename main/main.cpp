@@ -3,7 +3,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
+#include "engine/resources/Resources.h"
 #include "main/CommandLine.h"
+#include "main/StartScene.h"
+#include "modules/PackagedContent.h"
 
 int main(int argc, char** argv) {
     CommandLine line;
@@ -22,7 +25,9 @@ int main(int argc, char** argv) {
     options.clock = line.headless ? engine::FrameClock::Fixed : engine::FrameClock::Real;
     options.dataFolder = line.dataFolder;
     engine::App app(options);
-    app.Scenes().AddScene("Boot", [](engine::Scene&) {});
+    engine::Resources::SetRoot(line.resourcesFolder);
+    Modules::RegisterPackagedContent();
+    AddStartScene(app.Scenes());
     app.Scenes().LoadScene(0);
     int exitCode = app.Run(line.frames);
     engine::Log::Info("Quintavo stopped after " + std::to_string(app.GetTime().frameCount) + " frames");

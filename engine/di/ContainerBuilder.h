@@ -12,6 +12,7 @@
 #include "engine/di/ResolutionError.h"
 #include "engine/errors/Errors.h"
 #include "engine/object/Lifetime.h"
+#include "engine/object/Scene.h"
 
 namespace engine::di {
 

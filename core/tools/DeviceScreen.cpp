@@ -1,0 +1,19 @@
+#include "core/tools/DeviceScreen.h"
+
+#include "engine/loop/App.h"
+
+namespace Orvanta::Core::Tools {
+
+bool DeviceScreen::IsTablet() {
+    return Info().IsTablet();
+}
+
+float DeviceScreen::Density() {
+    return Info().density;
+}
+
+const engine::ScreenInfo& DeviceScreen::Info() {
+    return engine::App::Current().GetPlatform().screen;
+}
+
+}  // namespace Orvanta::Core::Tools
