@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/net/WebRequest.h"
+
 namespace Orvanta::Core::DataManager::Provider::detail {
 
 // One request reported to the performance service as a network metric: started when made, stopped once.
@@ -11,12 +13,14 @@ class NetworkMetric {
     // method is "GET", "POST" or "HEAD".
     NetworkMetric(std::string url, const char* method);
 
-    // The request completed with this response code and this many bytes received.
-    void Stop(std::int64_t responseCode, std::uint64_t responseSize);
+    // The request completed: its response code and the bytes received.
+    void Stop(const engine::net::WebRequest& request);
     // The request was aborted.
     void StopAborted() { Stop(0, 0); }
 
   private:
+    void Stop(std::int32_t responseCode, std::int64_t responseSize);
+
     std::string _url;
 };
 

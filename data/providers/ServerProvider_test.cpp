@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tools/Performance.h"
 #include "data/providers/ServerAddress.h"
 #include "engine/log/Log.h"
 #include "engine/net/testing/TestHttpServer.h"
@@ -52,6 +53,20 @@ enum class Form { Awaitable, Callback };
 std::string FormName(Form form) {
     return form == Form::Awaitable ? "awaitable" : "callback";
 }
+
+// Writes each metric call as a line: "start GET <url>", "stop <url> 200 8".
+class RecordingPerformance final : public Tools::IPerformancePlatform {
+  public:
+    void StartNetworkMetric(std::string_view url, std::string_view httpMethod) override {
+        calls.push_back("start " + std::string(httpMethod) + " " + std::string(url));
+    }
+    void StopNetworkMetric(std::string_view url, std::int32_t responseCode,
+                           std::int64_t responseSize) override {
+        calls.push_back("stop " + std::string(url) + " " + std::to_string(responseCode) + " " +
+                        std::to_string(responseSize));
+    }
+    std::vector<std::string> calls;
+};
 
 class ServerProviderTest : public engine::testing::AppFixture {
   protected:
@@ -413,6 +428,30 @@ TEST_F(ServerProviderTest, ContentThatDoesNotParseGivesNothing) {
     EXPECT_EQ(std::count_if(messages.begin(), messages.end(), [](const auto& m) { return m.has_value(); }),
               1);
     EXPECT_THAT(levels, ::testing::UnorderedElementsAre(Optional(Level{"first"}), std::nullopt));
+}
+
+TEST_F(ServerProviderTest, RequestsAreReportedAsNetworkMetrics) {
+    auto performance = std::make_shared<RecordingPerformance>();
+    Tools::Performance::SetPlatform(performance);
+    server.SetReply("/doc", TestReply().Body("document").Header("Last-Modified", kLastModified));
+    server.SetReply("/slow", TestReply().Body("late").Delay(30s));
+    std::string doc = server.Url("/doc");
+    std::string slow = server.Url("/slow");
+
+    auto control = std::make_shared<ServerRequestControl>();
+    control->SetLastModifiedSaved(DateTime::MinValue);
+    EXPECT_EQ(LoadText(Form::Awaitable, ServerRequestParams(doc, ServerPathType::Clear, kService), control),
+              "document");
+    auto canceled = std::make_shared<ServerRequestControl>();
+    auto task =
+        provider.LoadStringAsync(ServerRequestParams(slow, ServerPathType::Clear, kService), canceled);
+    StepUntil([&] { return server.RequestCount("GET", "/slow") == 1; });
+    canceled->SetShouldCancel(true);
+    Await(std::move(task));
+
+    EXPECT_THAT(performance->calls,
+                ElementsAre("start HEAD " + doc, "stop " + doc + " 200 0", "start GET " + doc,
+                            "stop " + doc + " 200 8", "start GET " + slow, "stop " + slow + " 0 0"));
 }
 
 TEST_F(ServerProviderTest, TheBlockingFormKeepsTheServerDateInUtc) {

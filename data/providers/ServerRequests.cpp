@@ -106,7 +106,7 @@ Task<std::optional<DateTime>> SendHeadRequest(std::string url, std::int32_t time
         metric.StopAborted();
         co_return std::nullopt;
     }
-    metric.Stop(request->ResponseCode(), request->DownloadedBytes());
+    metric.Stop(*request);
     if (!request->IsSuccess()) {
         control->SetResultStatus(ResponseStatus::Error);
         co_return std::nullopt;
@@ -175,7 +175,7 @@ Task<Result> SendSingleRequest(std::string url, ServerRequestParams params, bool
         co_return result;
     }
 
-    metric.Stop(request->ResponseCode(), request->DownloadedBytes());
+    metric.Stop(*request);
     bool succeeded = TakeBody(*request, isTextResponse, result);
     if (control) {
         if (succeeded && serverDate)
