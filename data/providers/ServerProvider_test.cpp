@@ -14,6 +14,7 @@
 
 #include "core/tools/Performance.h"
 #include "data/providers/ServerAddress.h"
+#include "data/providers/testing/RecordingPerformance.h"
 #include "engine/log/Log.h"
 #include "engine/net/testing/TestHttpServer.h"
 #include "engine/testing/AppFixture.h"
@@ -53,20 +54,6 @@ enum class Form { Awaitable, Callback };
 std::string FormName(Form form) {
     return form == Form::Awaitable ? "awaitable" : "callback";
 }
-
-// Writes each metric call as a line: "start GET <url>", "stop <url> 200 8".
-class RecordingPerformance final : public Tools::IPerformancePlatform {
-  public:
-    void StartNetworkMetric(std::string_view url, std::string_view httpMethod) override {
-        calls.push_back("start " + std::string(httpMethod) + " " + std::string(url));
-    }
-    void StopNetworkMetric(std::string_view url, std::int32_t responseCode,
-                           std::int64_t responseSize) override {
-        calls.push_back("stop " + std::string(url) + " " + std::to_string(responseCode) + " " +
-                        std::to_string(responseSize));
-    }
-    std::vector<std::string> calls;
-};
 
 class ServerProviderTest : public engine::testing::AppFixture {
   protected:
@@ -431,7 +418,7 @@ TEST_F(ServerProviderTest, ContentThatDoesNotParseGivesNothing) {
 }
 
 TEST_F(ServerProviderTest, RequestsAreReportedAsNetworkMetrics) {
-    auto performance = std::make_shared<RecordingPerformance>();
+    auto performance = std::make_shared<testing::RecordingPerformance>();
     Tools::Performance::SetPlatform(performance);
     server.SetReply("/doc", TestReply().Body("document").Header("Last-Modified", kLastModified));
     server.SetReply("/slow", TestReply().Body("late").Delay(30s));
