@@ -2,6 +2,7 @@
 
 #include "core/container/GameLifetimeScope.h"
 #include "core/container/ModuleConfigContainer.h"
+#include "data/providers/StreamingConfig.h"
 #include "engine/resources/Resources.h"
 #include "modules/core/CoreConfig.h"
 #include "ui/windows/WindowsManager.h"
@@ -11,6 +12,7 @@ namespace Modules {
 void RegisterPackagedContent() {
     Orvanta::Modules::ModuleConfigContainer::RegisterAssetType();
     Core::CoreConfig::RegisterAssetType();
+    Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
     engine::Resources::RegisterTemplate(
         "WindowsManager", [](engine::GameObject& root) { root.AddComponent<Orvanta::UI::WindowsManager>(); });
     engine::Resources::RegisterTemplate("GameLifetimeScope", [](engine::GameObject& root) {
