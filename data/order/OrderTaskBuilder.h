@@ -238,8 +238,8 @@ class OrderTaskBuilder {
             case OrderTaskResultDataType::Json:
                 if constexpr (Provider::JsonValue<T>)
                     return WithServerSettings(std::make_shared<LoadJsonFromServerAllHostTaskInfo<T>>(
-                        AllHostsServer("load JSON"), _needRestartCheckerDelegate, _restartDelays, _path, _callback,
-                        _priority));
+                        AllHostsServer("load JSON"), _needRestartCheckerDelegate, _restartDelays, _path,
+                        _callback, _priority));
                 detail::RefuseForm("the type has no JSON form");
             case OrderTaskResultDataType::Bytes:
                 return WithServerSettings(std::make_shared<LoadBytesFromServerAllHostTaskInfo>(
