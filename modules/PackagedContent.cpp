@@ -4,6 +4,7 @@
 #include "core/container/ModuleConfigContainer.h"
 #include "core/tools/GeoTool.h"
 #include "core/tools/NetworkConnectionChecker.h"
+#include "data/providers/StreamingConfig.h"
 #include "engine/resources/Resources.h"
 #include "modules/SettingsAsset.h"
 #include "modules/core/CoreConfig.h"
@@ -23,6 +24,7 @@ constexpr const char* kNetworkConnectionCheckerConfig = "NetworkConnectionChecke
 void RegisterPackagedContent() {
     Orvanta::Modules::ModuleConfigContainer::RegisterAssetType();
     Core::CoreConfig::RegisterAssetType();
+    Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
     SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);
     SettingsAsset<NetworkConnectionCheckerConfig>::RegisterAssetType(kNetworkConnectionCheckerConfig);
     engine::Resources::RegisterTemplate(

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/crypto/testing/OpensslTool.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -108,36 +110,16 @@ TEST(AESHelperTest, MalformedUtf8IsReplacedAndAByteOrderMarkDropped) {
               "b");
 }
 
-// Runs `openssl enc` with the pass phrase read from a file, from the file `input` to the file `output`;
-// false when the tool is missing or fails.
-class OpensslTool {
-  public:
-    static bool IsInstalled() { return std::system("command -v openssl >/dev/null 2>&1") == 0; }
-
-    std::optional<std::string> Run(std::string_view arguments, std::string_view input) {
-        engine::io::WriteAllText(_folder / "pass", Passphrase);
-        engine::io::WriteAllText(_folder / "in", input);
-        const std::string command = "openssl enc " + std::string(arguments) +
-                                    " -pass 'file:" + _folder / "pass" + "' -in '" + _folder / "in" +
-                                    "' -out '" + _folder / "out" + "' 2>/dev/null";
-        if (std::system(command.c_str()) != 0)
-            return std::nullopt;
-        return engine::io::ReadAllText(_folder / "out");
-    }
-
-  private:
-    engine::io::testing::TempFolder _folder;
-};
-
 TEST(AESHelperTest, TheOpensslToolReadsWhatThisWritesAndTheReverse) {
-    if (!OpensslTool::IsInstalled())
+    if (!engine::testing::OpensslTool::IsInstalled())
         GTEST_SKIP() << "openssl is not installed";
-    OpensslTool tool;
+    engine::testing::OpensslTool tool;
     const std::string text = std::string(Document) + std::string(100, '.');
 
-    EXPECT_EQ(tool.Run("-d -aes-256-cbc -md md5 -a -A", AESHelper::EncryptAes(text, Passphrase)), text);
+    EXPECT_EQ(tool.Enc("-d -aes-256-cbc -md md5 -a -A", Passphrase, AESHelper::EncryptAes(text, Passphrase)),
+              text);
 
-    const std::optional<std::string> byTool = tool.Run("-aes-256-cbc -md md5 -salt -a", text);
+    const std::optional<std::string> byTool = tool.Enc("-aes-256-cbc -md md5 -salt -a", Passphrase, text);
     ASSERT_TRUE(byTool.has_value());
     EXPECT_EQ(AESHelper::DecryptAes(*byTool, Passphrase), text);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "data/order/IOrderTaskInfo.h"
+#include "data/providers/ServerRequestControl.h"
+#include "data/providers/ServerRequestParams.h"
 
 namespace Orvanta::Core::DataManager {
 
@@ -23,12 +26,26 @@ class AOrderTaskInfo : public IOrderTaskInfo {
     void OnTick(float deltaTime) override {}
     bool Equals(const IOrderTaskInfo& other) const override { return this == &other; }
 
+    // The request settings and control of a load from every content host, shared with whoever gave them; a
+    // null value leaves the current one in place.
+    void SetServerParams(std::shared_ptr<Provider::ServerRequestParams> serverRequestParams) {
+        if (serverRequestParams)
+            _serverRequestParams = std::move(serverRequestParams);
+    }
+    void SetServerControl(std::shared_ptr<Provider::ServerRequestControl> serverRequestControl) {
+        if (serverRequestControl)
+            _serverRequestControl = std::move(serverRequestControl);
+    }
+
   protected:
     AOrderTaskInfo(OrderTaskProvider provider, std::string path, std::int32_t priority)
         : _provider(provider), _priority(priority), _path(std::move(path)) {}
 
     void CallEnded() { _onEnded.Invoke(*this); }
     void RequestRestart() { _onRequestRestart.Invoke(*this); }
+
+    std::shared_ptr<Provider::ServerRequestParams> _serverRequestParams;
+    std::shared_ptr<Provider::ServerRequestControl> _serverRequestControl;
 
   private:
     TaskEvent _onEnded;

@@ -17,7 +17,9 @@
 #include "data/order/LoadTaskKinds.h"
 #include "data/order/OrderTaskProvider.h"
 #include "data/order/SaveTaskKinds.h"
+#include "data/order/ServerAllHostsTaskKinds.h"
 #include "data/providers/DM.h"
+#include "data/providers/ServerProvider.h"
 #include "engine/errors/Errors.h"
 
 namespace Orvanta::Core::DataManager {
@@ -124,6 +126,16 @@ class OrderTaskBuilder {
         _boolCallback = std::move(callback);
         return *this;
     }
+    // The request settings and control of a ServersAll load (without them: the path on all hosts of the
+    // "Default Service", and a fresh control). The control stays shared with the caller.
+    OrderTaskBuilder& SetServerRequestParams(Provider::ServerRequestParams requestParams) {
+        _serverRequestParams = std::make_shared<Provider::ServerRequestParams>(std::move(requestParams));
+        return *this;
+    }
+    OrderTaskBuilder& SetServerRequestControl(std::shared_ptr<Provider::ServerRequestControl> control) {
+        _serverRequestControl = std::move(control);
+        return *this;
+    }
 
     // Throws, ordering nothing: engine::NotSupportedError for an empty path; engine::InvalidOperationError
     // "Use OrderTaskBuilderProtobuf for protobuf data type"; engine::ArgumentError for a save on another
@@ -220,10 +232,38 @@ class OrderTaskBuilder {
         }
     }
 
-    // The loads that try every content host are made with the server provider's all-hosts requests, which the
-    // data manager does not have yet.
+    // The load from every content host, with the builder's request settings and control.
     virtual OrderTaskInfoPtr BuildServerAllHostsLoad() {
-        throw engine::NotSupportedError("ServersAll loads need the server provider's all-hosts requests.");
+        switch (_dataType) {
+            case OrderTaskResultDataType::Json:
+                if constexpr (Provider::JsonValue<T>)
+                    return WithServerSettings(std::make_shared<LoadJsonFromServerAllHostTaskInfo<T>>(
+                        AllHostsServer("load JSON"), _needRestartCheckerDelegate, _restartDelays, _path,
+                        _callback, _priority));
+                detail::RefuseForm("the type has no JSON form");
+            case OrderTaskResultDataType::Bytes:
+                return WithServerSettings(std::make_shared<LoadBytesFromServerAllHostTaskInfo>(
+                    AllHostsServer("load bytes"), UntypedChecker<Provider::Bytes>(), _restartDelays, _path,
+                    UntypedCallback<Provider::Bytes>(), _priority));
+            case OrderTaskResultDataType::String:
+                return WithServerSettings(std::make_shared<LoadStringFromServerAllHostTaskInfo>(
+                    AllHostsServer("load text"), UntypedChecker<std::string>(), _restartDelays, _path,
+                    UntypedCallback<std::string>(), _priority));
+            default:
+                detail::RefuseForm("a load of an unlisted data type");
+        }
+    }
+
+    // The server provider DM has, which serves the loads from every host.
+    static std::shared_ptr<Provider::ServerProvider> AllHostsServer(const char* form) {
+        return detail::LoadContract<Provider::ServerProvider>(OrderTaskProvider::ServersAll, form);
+    }
+
+    template <class Kind>
+    OrderTaskInfoPtr WithServerSettings(std::shared_ptr<Kind> task) const {
+        task->SetServerParams(_serverRequestParams);
+        task->SetServerControl(_serverRequestControl);
+        return task;
     }
 
     Provider::SaveCallback _boolCallback;
@@ -233,6 +273,8 @@ class OrderTaskBuilder {
     std::int32_t _priority;
     OrderTaskProvider _provider;
     std::optional<T> _saveObj;
+    std::shared_ptr<Provider::ServerRequestControl> _serverRequestControl;
+    std::shared_ptr<Provider::ServerRequestParams> _serverRequestParams;
     CheckIfNeedsRestartDelegate _needRestartCheckerDelegate;
     std::vector<float> _restartDelays;
     OrderTaskCallback _orderTaskCallback;

@@ -44,6 +44,12 @@ class OrderTaskBuilderProtobuf : public OrderTaskBuilder<T> {
             provider, this->_path, _parser, this->_callback, this->_priority);
     }
 
+    OrderTaskInfoPtr BuildServerAllHostsLoad() override {
+        return this->WithServerSettings(std::make_shared<LoadProtobufFromServerAllHostTaskInfo<T>>(
+            this->AllHostsServer("load Protocol Buffers messages"), this->_needRestartCheckerDelegate,
+            this->_restartDelays, this->_path, _parser, this->_callback, this->_priority));
+    }
+
   private:
     Provider::MessageParser<T> _parser;
 };

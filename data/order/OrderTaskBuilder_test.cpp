@@ -240,9 +240,6 @@ TEST_F(OrderTaskBuilderTest, RefusedRequestsOrderNothing) {
     EXPECT_THAT(
         Refusal<ArgumentError>([&] { Builder<std::string>(Type(9), path).SetSaveObj("x").BuildAndOrder(); }),
         HasSubstr("unlisted"));
-    EXPECT_THAT(Refusal<InvalidOperationError>(
-                    [&] { Builder<std::string>(Type::String, path, Kind::Resources).BuildAndOrder(); }),
-                HasSubstr("Resources"));
     Steps(3);
     EXPECT_FALSE(io::FileExists(path));
 }

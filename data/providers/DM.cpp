@@ -1,6 +1,9 @@
 #include "data/providers/DM.h"
 
 #include "data/order/OrderTask.h"
+#include "data/providers/ResourcesProvider.h"
+#include "data/providers/ServerProvider.h"
+#include "data/providers/StreamingAssetsProvider.h"
 #include "engine/errors/Errors.h"
 #include "engine/io/Files.h"
 #include "engine/loop/App.h"
@@ -11,7 +14,6 @@ namespace {
 
 struct DataManagerState {
     std::shared_ptr<Provider::FileProvider> files;
-    // Missing until the providers of packaged resources, content servers and streaming assets are set up.
     std::shared_ptr<Provider::ResourcesProvider> resources;
     std::shared_ptr<Provider::ServerProvider> server;
     std::shared_ptr<Provider::StreamingAssetsProvider> streaming;
@@ -39,6 +41,10 @@ std::string DM::PersistentPath() {
 void DM::Initialize() {
     DataManagerState& state = State();
     state.files = std::make_shared<Provider::FileProvider>();
+    state.resources = std::make_shared<Provider::ResourcesProvider>();
+    state.server = std::make_shared<Provider::ServerProvider>();
+    // Its configuration loads through the resources provider, which must be in place first.
+    state.streaming = std::make_shared<Provider::StreamingAssetsProvider>(state.files, state.server);
     state.orderTask = std::make_shared<DataManager::OrderTask>();
 }
 
@@ -71,13 +77,25 @@ std::shared_ptr<Provider::ILoadSerializeProvider> DM::LoadProvider(OrderTaskProv
     switch (provider) {
         case OrderTaskProvider::Files:
             return State().files;
-        default:
-            return nullptr;
+        case OrderTaskProvider::Resources:
+            return State().resources;
+        case OrderTaskProvider::StreamingAssets:
+            return State().streaming;
+        case OrderTaskProvider::Server:
+        case OrderTaskProvider::ServersAll:
+            return State().server;
     }
+    return nullptr;
 }
 
 std::shared_ptr<Provider::ISaveSerializeProvider> DM::SaveProvider() {
     return State().files;
+}
+
+engine::Task<std::optional<Provider::Bytes>> DM::CopyFileFromStreamingAsync(std::string from, std::string to,
+                                                                            bool replace) {
+    return Provider::CopyFileFromStreamingAsync(Streaming(), Files(), std::move(from), std::move(to),
+                                                replace);
 }
 
 void DM::CopyFileFromStreaming(std::string from, std::string to, bool replace,

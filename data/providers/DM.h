@@ -10,6 +10,7 @@
 #include "core/tools/CoroutineManager.h"
 #include "data/order/OrderTaskProvider.h"
 #include "data/providers/FileProvider.h"
+#include "data/providers/StreamingAssetsProvider.h"
 #include "data/providers/StreamingCopy.h"
 #include "engine/json/Json.h"
 
@@ -19,8 +20,6 @@ class OrderTask;
 
 namespace Provider {
 class ResourcesProvider;
-class ServerProvider;
-class StreamingAssetsProvider;
 }  // namespace Provider
 
 // The data manager's entry point: the providers, the order queue and the data root. Initialize fills it
@@ -34,8 +33,10 @@ class DM {
     // The application's persistent data folder, asked of the App on every call.
     static std::string PersistentPath();
 
-    // Creates a fresh file provider and order queue. A second call replaces them; work waiting in the old
-    // queue is dropped. It creates no folder and reads no file.
+    // Creates fresh providers (files, packaged resources, content servers, streaming assets, in that order)
+    // and a fresh order queue. A second call replaces them; work waiting in the old queue is dropped. It
+    // creates no folder and reads no file itself; the streaming-assets provider starts loading its
+    // configuration asset.
     static void Initialize();
 
     // Creates each folder that does not exist yet, with its missing parents, in list order. Throws
@@ -53,6 +54,19 @@ class DM {
     // provider); null while it is missing. The order task builders read them.
     static std::shared_ptr<Provider::ILoadSerializeProvider> LoadProvider(OrderTaskProvider provider);
     static std::shared_ptr<Provider::ISaveSerializeProvider> SaveProvider();
+
+    // Awaitable copies of a shipped file into the data folder (see StreamingCopy.h): `from` is the file's
+    // address in the streaming-assets folder, checked against the streaming configuration; the result is what
+    // was copied, or nothing.
+    static engine::Task<std::optional<Provider::Bytes>> CopyFileFromStreamingAsync(std::string from,
+                                                                                   std::string to,
+                                                                                   bool replace);
+    template <class T>
+    static engine::Task<std::optional<T>> CopyJsonFromStreamingToBinary(std::string from, std::string to,
+                                                                        bool replace) {
+        return Provider::CopyJsonFromStreamingToBinary<T>(Streaming(), Files(), std::move(from),
+                                                          std::move(to), replace);
+    }
 
     // Copies a shipped file into the data folder with a routine on CoroutineManager and returns at once.
     // `from` is an address the engine's web request reads (a file:// address inside the streaming-assets

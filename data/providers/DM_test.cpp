@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/order/OrderTask.h"
+#include "data/providers/ResourcesProvider.h"
 #include "engine/errors/Errors.h"
 #include "engine/io/BinaryArchive.h"
 #include "engine/io/Files.h"
@@ -50,8 +51,8 @@ namespace {
 namespace io = engine::io;
 using Provider::Bytes;
 using ::testing::ElementsAre;
-using ::testing::UnorderedElementsAre;
 using ::testing::Optional;
+using ::testing::UnorderedElementsAre;
 
 class DMTest : public engine::testing::AppFixture {
   protected:
@@ -65,18 +66,22 @@ TEST_F(DMTest, TheDataRootIsInsideTheAppsDataFolder) {
 
 TEST_F(DMTest, ProvidersAreMissingUntilInitialize) {
     EXPECT_THROW(DM::Files(), engine::InvalidOperationError);
+    EXPECT_THROW(DM::Resources(), engine::InvalidOperationError);
+    EXPECT_THROW(DM::Server(), engine::InvalidOperationError);
+    EXPECT_THROW(DM::Streaming(), engine::InvalidOperationError);
     EXPECT_THROW(DM::OrderTask(), engine::InvalidOperationError);
     EXPECT_EQ(DM::LoadProvider(OrderTaskProvider::Files), nullptr);
 
     DM::Initialize();
     Provider::FileProvider& files = DM::Files();
     OrderTask& queue = DM::OrderTask();
-    EXPECT_EQ(DM::LoadProvider(OrderTaskProvider::Files).get(),
-              static_cast<Provider::ILoadSerializeProvider*>(&files));
-    EXPECT_EQ(DM::LoadProvider(OrderTaskProvider::Server), nullptr);
-    EXPECT_THROW(DM::Server(), engine::InvalidOperationError);
-    EXPECT_THROW(DM::Resources(), engine::InvalidOperationError);
-    EXPECT_THROW(DM::Streaming(), engine::InvalidOperationError);
+    auto loads = [](OrderTaskProvider kind) { return DM::LoadProvider(kind).get(); };
+    using Loads = Provider::ILoadSerializeProvider*;
+    EXPECT_EQ(loads(OrderTaskProvider::Files), static_cast<Loads>(&files));
+    EXPECT_EQ(loads(OrderTaskProvider::Resources), static_cast<Loads>(&DM::Resources()));
+    EXPECT_EQ(loads(OrderTaskProvider::StreamingAssets), static_cast<Loads>(&DM::Streaming()));
+    EXPECT_EQ(loads(OrderTaskProvider::Server), static_cast<Loads>(&DM::Server()));
+    EXPECT_EQ(loads(OrderTaskProvider::ServersAll), static_cast<Loads>(&DM::Server()));
 
     DM::Initialize();
     EXPECT_NE(&DM::Files(), &files);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/crypto/testing/OpensslTool.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,37 +52,14 @@ TEST(OpensslInteropTest, DecryptsAFixedVectorMadeByTheTool) {
     EXPECT_THROW(DecryptSalted(encrypted, "another pass phrase"), CryptoError);
 }
 
-// Runs the installed openssl tool on a file holding `input` and returns what it printed.
-std::optional<std::string> RunOpenssl(const std::string& arguments, std::string_view input) {
-    if (std::system("command -v openssl >/dev/null 2>&1") != 0)
-        return std::nullopt;
-    static int runs = 0;
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("quintavo_openssl_" + std::to_string(getpid()) + "_" + std::to_string(++runs));
-    std::ofstream(path, std::ios::binary) << input;
-    const std::string command = "openssl enc " + arguments + " -in '" + path.string() + "' 2>/dev/null";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        std::size_t read;
-        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, read);
-        pclose(pipe);
-    }
-    std::filesystem::remove(path);
-    return output;
-}
-
 TEST(OpensslInteropTest, TheToolAndThesePrimitivesReadEachOther) {
     const std::string plain = R"({"theme":"Çay","words":["İ","ı"]})" + std::string(100, '.');
-    const std::string passArgument = "-pass 'pass:" + std::string(PassPhrase) + "'";
-    const auto decryptedByTool =
-        RunOpenssl("-d -aes-256-cbc -md md5 -a -A " + passArgument, EncryptSalted(plain, PassPhrase));
-    if (!decryptedByTool)
+    if (!testing::OpensslTool::IsInstalled())
         GTEST_SKIP() << "openssl is not installed";
-    EXPECT_EQ(*decryptedByTool, plain);
+    testing::OpensslTool tool;
+    EXPECT_EQ(tool.Enc("-d -aes-256-cbc -md md5 -a -A", PassPhrase, EncryptSalted(plain, PassPhrase)), plain);
 
-    const auto encryptedByTool = RunOpenssl("-aes-256-cbc -md md5 -salt -a " + passArgument, plain);
+    const auto encryptedByTool = tool.Enc("-aes-256-cbc -md md5 -salt -a", PassPhrase, plain);
     ASSERT_TRUE(encryptedByTool.has_value());
     EXPECT_NE(encryptedByTool->find('\n'),
               encryptedByTool->size() - 1);  // long enough to be broken into lines

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/container/AModuleConfig.h"
+#include "data/providers/IServerListConfig.h"
 #include "model/SystemLanguageOrvanta.h"
 #include "platform/analytics/AnalyticPlatforms.h"
 #include "platform/analytics/IAdjustTokens.h"
@@ -16,9 +17,11 @@ namespace Modules::Core {
 // The core module's configuration asset "CoreConfig": content hosts, the application version, the analytics
 // set-up and the attribution tokens. Its installer registers the framework's services.
 class CoreConfig : public Orvanta::Modules::Base::AModuleConfig,
-                   public Orvanta::Analytics::Interfaces::IAdjustTokens {
+                   public Orvanta::Analytics::Interfaces::IAdjustTokens,
+                   public Orvanta::Core::DataManager::Provider::IServerListConfig {
   public:
-    using Interfaces = std::tuple<Orvanta::Analytics::Interfaces::IAdjustTokens>;
+    using Interfaces = std::tuple<Orvanta::Analytics::Interfaces::IAdjustTokens,
+                                  Orvanta::Core::DataManager::Provider::IServerListConfig>;
 
     // The base address of the content-server host list.
     std::string ServersMainHostUrl;
@@ -41,6 +44,9 @@ class CoreConfig : public Orvanta::Modules::Base::AModuleConfig,
     std::unique_ptr<Orvanta::Modules::Base::IModuleInstaller> GetModuleInstaller() override;
     // The Android tokens.
     Orvanta::Core::Tools::OrderedDictionary<std::string, std::string> GetAdjustTokens() const override;
+    // The content hosts, for the host list.
+    std::string GetServersMainHostUrl() const override { return ServersMainHostUrl; }
+    std::vector<std::string> GetServerDefaultUrls() const override { return ServerDefaultUrls; }
 
     static constexpr auto JsonFields() {
         using engine::json::Field;

@@ -91,6 +91,8 @@ TEST_F(CoreModuleInstallerTest, TheCoreModuleRegistersEveryServiceAsASingleInsta
     EXPECT_EQ(config->ServerDefaultUrls, std::vector<std::string>{"https://content.example/"});
     EXPECT_EQ(container.Resolve<Orvanta::Analytics::Interfaces::IAdjustTokens>().get(),
               static_cast<Orvanta::Analytics::Interfaces::IAdjustTokens*>(config.get()));
+    using Orvanta::Core::DataManager::Provider::IServerListConfig;
+    EXPECT_EQ(container.Resolve<IServerListConfig>().get(), static_cast<IServerListConfig*>(config.get()));
 
     ExpectResolvesOnce<Orvanta::UI::Screen>(container);
     EXPECT_NO_THROW(Orvanta::Core::Container::InstantiateManager::Instance());

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "data/providers/LoadedValue.h"
+#include "engine/io/Bytes.h"
+
+namespace Orvanta::Core::DataManager::Provider {
+
+// Runs a decoder over a memory stream of the bytes; its errors reach the caller.
+inline LoadedValue DecodeBytes(const StreamDecoder& decode, const engine::io::Bytes& bytes) {
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    return decode(in);
+}
+
+// The decoded content, or nothing when there are no bytes, none at all, or the decoder refuses them.
+inline LoadedValue DecodeBytesOrNothing(const StreamDecoder& decode,
+                                        const std::optional<engine::io::Bytes>& bytes) {
+    if (!bytes || bytes->empty())
+        return nullptr;
+    try {
+        return DecodeBytes(decode, *bytes);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace Orvanta::Core::DataManager::Provider
