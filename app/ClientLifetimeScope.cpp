@@ -5,6 +5,7 @@
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 #include "core/container/ContainerExtensions.h"
 #include "engine/resources/Resources.h"
+#include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 
 namespace Client {
@@ -15,6 +16,7 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     GameLifetimeScope::Configure(builder);
     RegisterAnalyticsServices(builder);
     RegisterLoadingStages(builder);
+    RegisterDataModels(builder);
 }
 
 void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder& builder) {
@@ -24,6 +26,10 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
 void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& builder) {
     RegisterSingleton<Loading::SetupStartupParametersLoadingStage>(builder);
     RegisterSingleton<Loading::InitializeAnalyticsLoadingStage>(builder);
+}
+
+void ClientLifetimeScope::RegisterDataModels(engine::di::ContainerBuilder& builder) {
+    RegisterSingleton<DataModels::ProgressListDataModel>(builder);
 }
 
 void RegisterPackagedContent() {

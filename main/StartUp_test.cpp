@@ -5,24 +5,43 @@
 
 #include "app/ClientLifetimeScope.h"
 #include "core/loader/GameLoader.h"
+#include "core/tools/testing/RestartFixture.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
+#include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
+#include "ui/audio/AudioManagerDataModel.h"
 
 namespace {
 
-// The program's start-up as main runs it, from the repository's packaged resources, on the manual clock.
-class StartUpTest : public engine::testing::AppFixture {
+using Client::DataModels::ProgressListDataModel;
+using Orvanta::Core::Audio::DataModel::AudioManagerDataModel;
+
+// The program's start-up as main runs it, from the repository's packaged resources, on the manual clock; a
+// restart runs the program again over the same data folder.
+class StartUpTest : public Orvanta::Core::Tools::testing::RestartFixture {
   protected:
-    void SetUp() override {
+    void SetUp() override { StartProgram(); }
+
+    void StartProgram() {
         engine::Resources::SetRoot(CommandLine::DefaultResourcesFolder());
         Client::RegisterPackagedContent();
         Modules::ApplyPackagedSettings();
         AddStartScene(app->Scenes());
         app->Scenes().LoadScene(0);
+    }
+
+    // Runs the start-up to its end.
+    void RunStartUp() {
+        Steps(200);
+        ASSERT_TRUE(log->Contains(engine::LogLevel::Info, "Start-up complete"));
+    }
+
+    engine::di::IObjectResolver& RootContainer() {
+        return app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>()->Container();
     }
 
     std::vector<std::string> StageLines() {
@@ -37,9 +56,7 @@ class StartUpTest : public engine::testing::AppFixture {
 };
 
 TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
-    Steps(200);
-
-    ASSERT_TRUE(log->Contains(engine::LogLevel::Info, "Start-up complete"));
+    RunStartUp();
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u);
     std::vector<std::string> stages = StageLines();
@@ -49,6 +66,36 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
         << "the loader destroyed itself";
     EXPECT_NE(app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>(), nullptr)
         << "the root scope stays";
+}
+
+TEST_F(StartUpTest, ASecondRunFindsTheDataModelsTheFirstSaved) {
+    RunStartUp();
+    {
+        // What the models' owners do during a run: the player switches the sounds off, a level is played.
+        auto audio = RootContainer().Resolve<AudioManagerDataModel>();
+        EXPECT_FALSE(audio->Exists());
+        audio->SfxEnabled = false;
+        audio->Save();
+        auto progress = RootContainer().Resolve<ProgressListDataModel>();
+        ASSERT_TRUE(progress->Data().has_value()) << "the binary stage loaded it";
+        (*progress->Data()->mutable_progresses())[42].set_trycount(3);
+        auto saving = progress->SaveAsync();
+        StepUntil([&] { return saving.IsCompleted(); });
+        ASSERT_TRUE(saving.IsCompletedSuccessfully());
+    }
+
+    Restart();
+    log->Clear();
+    StartProgram();
+    RunStartUp();
+
+    auto audio = RootContainer().Resolve<AudioManagerDataModel>();
+    EXPECT_TRUE(audio->Exists());
+    EXPECT_FALSE(audio->SfxEnabled);
+    EXPECT_TRUE(audio->AmbientEnabled);
+    auto progress = RootContainer().Resolve<ProgressListDataModel>();
+    ASSERT_TRUE(progress->Data().has_value());
+    EXPECT_EQ(progress->Data()->progresses().at(42).trycount(), 3);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "core/loader/GameLoader.h"
 #include "core/signals/BaseSignalProducers.h"
 #include "core/tools/ApplicationPauseExecute.h"
+#include "data/models/LoadBinaryDataModelsLoadingStage.h"
+#include "data/models/LoadPlayerPrefsDataModelsLoadingStage.h"
+#include "data/providers/ServerDataProvider.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/Await.h"
 #include "gameplay/currencies/CoinCurrencyManager.h"
@@ -22,6 +25,7 @@
 #include "modules/core/stages/FrameworkStages.h"
 #include "modules/core/stages/GameServiceStages.h"
 #include "modules/core/stages/LocalizationStages.h"
+#include "modules/core/stages/ServerStages.h"
 #include "modules/core/stages/ShowGdprLoadingStage.h"
 #include "platform/analytics/AnalyticsParameters.h"
 #include "platform/analytics/services/AdjustTokensService.h"
@@ -58,6 +62,7 @@ void CoreModuleInstaller::Install(ContainerBuilder& builder) {
     builder.RegisterComponentOnNewObject<Orvanta::Core::Tools::ApplicationPauseExecute>(
         "ApplicationPauseExecute", OnSceneLoad::Keep);
     RegisterSingleton<Orvanta::Modules::Loader::GameLoader>(builder);
+    RegisterSingleton<Orvanta::Core::DataManager::Provider::ServerDataProvider>(builder);
     RegisterAnalytics(builder);
     RegisterVibrationWrapper(builder);
     RegisterParameterProviders(builder);
@@ -97,7 +102,11 @@ void CoreModuleInstaller::RegisterSignaling(ContainerBuilder& builder) {
 
 void CoreModuleInstaller::RegisterLoadingStages(ContainerBuilder& builder) {
     using namespace OrvantaModules::Loading;
+    namespace Loading = Orvanta::Core::Loading;
     RegisterSingleton<InitializeDataManagerLoadingStage>(builder);
+    RegisterSingleton<Loading::DataModel::LoadPlayerPrefsDataModelsLoadingStage>(builder);
+    RegisterSingleton<Loading::DataModel::LoadBinaryDataModelsLoadingStage>(builder);
+    RegisterSingleton<InitializeServerProviderLoadingStage>(builder);
     RegisterSingleton<InitializeDefaultCultureInfoLoadingStage>(builder);
     RegisterSingleton<InitializeStatusBarWrapperLoadingStage>(builder);
     RegisterSingleton<InitializeEngineThreadDispatcherLoadingStage>(builder);
@@ -106,7 +115,7 @@ void CoreModuleInstaller::RegisterLoadingStages(ContainerBuilder& builder) {
     RegisterSingleton<InitializeLocalizationLoadingStage>(builder);
     RegisterSingleton<PreInitializeAnalyticsManagerLoadingStage>(builder);
     RegisterSingleton<ConfigureAdsManagerLoadingStage>(builder);
-    RegisterSingleton<Orvanta::Core::Loading::Stages::InitializeAudioManagerLoadingStage>(builder);
+    RegisterSingleton<Loading::Stages::InitializeAudioManagerLoadingStage>(builder);
     RegisterSingleton<InitializeFirebaseLoadingStage>(builder);
     RegisterSingleton<InitializeRemoteConfigLoadingStage>(builder);
     RegisterSingleton<WaitForLocalizationLoadingLoadingStage>(builder);
@@ -114,7 +123,8 @@ void CoreModuleInstaller::RegisterLoadingStages(ContainerBuilder& builder) {
     RegisterSingleton<InitializeCrashlyticsLoadingStage>(builder);
     RegisterSingleton<WaitForeRemoteConfigInitializationLoadingStage>(builder);
     RegisterSingleton<ShowGdprLoadingStage>(builder);
-    RegisterSingleton<Orvanta::Core::Loading::InitializeLivesLoadingStage>(builder);
+    RegisterSingleton<Loading::ServerDataProviderLoadingStage>(builder);
+    RegisterSingleton<Loading::InitializeLivesLoadingStage>(builder);
 }
 
 void CoreModuleInstaller::RegisterAudio(ContainerBuilder& builder) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/container/GameLifetimeScope.h"
 #include "core/container/InstantiateManager.h"
 #include "core/loader/GameLoader.h"
 #include "core/signals/BaseSignalProducers.h"
 #include "core/tools/ApplicationPauseExecute.h"
+#include "data/providers/ServerDataProvider.h"
 #include "engine/di/ResolutionError.h"
 #include "engine/errors/Errors.h"
 #include "engine/io/Files.h"
@@ -95,6 +98,7 @@ TEST_F(CoreModuleInstallerTest, TheCoreModuleRegistersEveryServiceAsASingleInsta
     EXPECT_EQ(container.Resolve<IServerListConfig>().get(), static_cast<IServerListConfig*>(config.get()));
 
     ExpectResolvesOnce<Orvanta::UI::Screen>(container);
+    ExpectResolvesOnce<Orvanta::Core::DataManager::Provider::ServerDataProvider>(container);
     EXPECT_NO_THROW(Orvanta::Core::Container::InstantiateManager::Instance());
     ExpectResolvesOnce<Orvanta::Analytics::Services::GameEconomyAnalytics>(container);
     ExpectResolvesOnce<Orvanta::Analytics::Services::LevelProgressionAnalytics>(container);
@@ -107,6 +111,12 @@ TEST_F(CoreModuleInstallerTest, TheCoreModuleRegistersEveryServiceAsASingleInsta
     ExpectResolvesOnce<Orvanta::Core::Audio::AudioManager>(container);
     ExpectResolvesOnce<Orvanta::Core::Audio::SoundsLibrary>(container);
     ExpectResolvesOnce<Orvanta::Core::Audio::DataModel::AudioManagerDataModel>(container);
+    auto preferenceModels =
+        container.ResolveAll<Orvanta::Core::DataModel::PlayerPrefs::IPlayerPrefsDataModel>();
+    EXPECT_NE(std::find(preferenceModels.begin(), preferenceModels.end(),
+                        container.Resolve<Orvanta::Core::Audio::DataModel::AudioManagerDataModel>()),
+              preferenceModels.end())
+        << "the preference stage loads the audio switches";
     ExpectResolvesOnce<Orvanta::Core::Lives::LivesController>(container);
     ExpectResolvesOnce<Orvanta::Core::Lives::LivesDataModel>(container);
 

@@ -18,6 +18,7 @@
 #include "core/tools/SessionManager.h"
 #include "core/tools/VersionManager.h"
 #include "data/providers/DM.h"
+#include "data/providers/ServerProvider.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/io/Files.h"
 #include "engine/io/testing/TempFolder.h"
@@ -105,6 +106,9 @@ void PrintTo(const StageRun& run, std::ostream* out) {
 // The core stages in the order the core module registers them.
 const std::vector<StageRun> kCoreStages = {
     {"InitializeDataManager", 100},
+    {"LoadPlayerPrefsDataModels", 200},
+    {"LoadBinaryDataModels", 200},
+    {"InitializeServerProvider", 300},
     {"InitializeDefaultCultureInfo", 300},
     {"InitializeStatusBarWrapper", 300},
     {"InitializeEngineThreadDispatcher", 300},
@@ -121,6 +125,7 @@ const std::vector<StageRun> kCoreStages = {
     {"InitializeCrashlytics", 1002},
     {"WaitForeRemoteConfigInitialization", 1200},
     {"ShowGdpr", 1500},
+    {"ServerDataProvider", 1599},
     {"InitializeLives", 1600},
 };
 
@@ -131,8 +136,9 @@ class CoreTimelineTest : public engine::testing::AppFixture {
     void SetUp() override {
         engine::Resources::SetRoot(resources.Path().string());
         RegisterPackagedContent();
-        engine::io::WriteAllText(resources / "CoreConfig.asset",
-                                 R"({"$type": "CoreConfig", "AppVersion": 7})");
+        engine::io::WriteAllText(
+            resources / "CoreConfig.asset",
+            R"({"$type": "CoreConfig", "AppVersion": 7, "ServerDefaultUrls": ["https://content.example/", "https://mirror.example/"]})");
     }
     void TearDown() override {
         AppFixture::TearDown();
@@ -183,6 +189,10 @@ TEST_F(CoreTimelineTest, TheCoreStagesRunOnceEachInPriorityOrderAndBringTheirSer
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
 
     EXPECT_NO_THROW(Orvanta::Core::DataManager::DM::Files());
+    using Orvanta::Core::DataManager::Provider::ServerProvider;
+    EXPECT_EQ(ServerProvider::GetDatabaseHosts(ServerProvider::DEFAULT_SERVICE_ID),
+              (std::vector<std::string>{"https://content.example/", "https://mirror.example/"}))
+        << "the defaults, as no earlier run cached a list";
     EXPECT_EQ(std::locale(), std::locale::classic());
     EXPECT_FALSE(sdks::plugins::StatusBarControl::Current().Active());
     EXPECT_EQ(sdks::plugins::StatusBarControl::Current().Theme(), 0);
