@@ -67,7 +67,8 @@ engine::Task<> GameLoader::LoadAsync(engine::CancellationToken cancellationToken
     rootScope->Build();
     rootScope->Container().Inject(*this);
 
-    std::sort(_loadingStages.begin(), _loadingStages.end(),
+    // Equal priorities have no defined order; keeping registration order among them makes every run alike.
+    std::stable_sort(_loadingStages.begin(), _loadingStages.end(),
               [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
     ReportStages();
     engine::DontDestroyOnLoad(*this);
