@@ -40,10 +40,6 @@ using ::testing::Optional;
 using testing::Sample;
 using ::testing::SizeIs;
 
-Bytes BytesOf(std::string_view text) {
-    return Bytes(text.begin(), text.end());
-}
-
 class ResourcesProviderTest : public engine::testing::AppFixture {
   protected:
     ResourcesProviderTest() {
@@ -162,8 +158,9 @@ TEST_F(ResourcesProviderTest, CallbackMessageLoads) {
             CallBack<StringValue>([&](auto cb) { resources.LoadProtobufAsync(parser, c.path, cb); });
         ASSERT_THAT(received, SizeIs(1));
         EXPECT_EQ(received[0].has_value(), c.value.has_value());
-        if (received[0] && c.value)
+        if (received[0] && c.value) {
             EXPECT_EQ(received[0]->value(), *c.value);
+        }
     }
 }
 
