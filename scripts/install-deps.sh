@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
 )
 if [[ "${1:-run}" == "test" ]]; then
-  packages+=(libcpp-httplib-dev openssl)
+  packages+=(libcpp-httplib-dev openssl libbenchmark-dev)
 fi
 
 missing=()
