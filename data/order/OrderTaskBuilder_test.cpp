@@ -11,23 +11,16 @@
 
 #include "data/order/OrderTask.h"
 #include "data/providers/DM.h"
+#include "data/providers/testing/ContentSamples.h"
 #include "engine/errors/Errors.h"
 #include "engine/io/BinaryArchive.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/AppFixture.h"
 
-namespace builder_test {
+using Orvanta::Core::DataManager::testing::Sample;
 
-struct Profile {
-    std::string Name;
-    std::int32_t Level = 0;
-    static constexpr auto JsonFields() {
-        return std::tuple{engine::json::Field{"Name", &Profile::Name},
-                          engine::json::Field{"Level", &Profile::Level}};
-    }
-    bool operator==(const Profile&) const = default;
-};
+namespace builder_test {
 
 // Neither JSON nor archived nor text.
 struct Opaque {};
@@ -35,20 +28,6 @@ struct Opaque {};
 }  // namespace builder_test
 
 using builder_test::Opaque;
-using builder_test::Profile;
-
-template <>
-struct engine::io::ArchiveType<Profile> {
-    static constexpr std::string_view Name = "Test.Profile";
-    static void Write(ArchiveWriter& writer, const Profile& profile) {
-        writer.Write(profile.Name);
-        writer.Write(profile.Level);
-    }
-    static void Read(ArchiveReader& reader, Profile& profile) {
-        reader.Read(profile.Name);
-        reader.Read(profile.Level);
-    }
-};
 
 namespace Orvanta::Core::DataManager {
 namespace {
@@ -105,8 +84,8 @@ class OrderTaskBuilderTest : public engine::testing::AppFixture {
 };
 
 TEST_F(OrderTaskBuilderTest, EachFormRoundTripsThroughTheFileProvider) {
-    EXPECT_THAT(RoundTrip(Type::Json, Profile{"Ann", 4}), Optional(Profile{"Ann", 4}));
-    EXPECT_THAT(RoundTrip(Type::Binary, Profile{"Bob", 5}), Optional(Profile{"Bob", 5}));
+    EXPECT_THAT(RoundTrip(Type::Json, Sample{"Ann", 4}), Optional(Sample{"Ann", 4}));
+    EXPECT_THAT(RoundTrip(Type::Binary, Sample{"Bob", 5}), Optional(Sample{"Bob", 5}));
     EXPECT_THAT(RoundTrip(Type::Bytes, Bytes{1, 2, 3}), Optional(Bytes{1, 2, 3}));
     EXPECT_THAT(RoundTrip(Type::String, std::string("text")), Optional(std::string("text")));
 }
@@ -137,12 +116,12 @@ TEST_F(OrderTaskBuilderTest, UntypedFormsTakeOnlyTheirOwnType) {
     io::WriteAllText(Data("doc"), "content");
     int calls = 0;
     bool checked = false;
-    Builder<Profile>(Type::Bytes, Data("doc"))
-        .SetCallback([&](const std::optional<Profile>&) { ++calls; })
-        .SetNeedRestartChecker([&](const std::optional<Profile>&) { return checked = true; })
+    Builder<Sample>(Type::Bytes, Data("doc"))
+        .SetCallback([&](const std::optional<Sample>&) { ++calls; })
+        .SetNeedRestartChecker([&](const std::optional<Sample>&) { return checked = true; })
         .BuildAndOrder();
-    Builder<Profile>(Type::String, Data("doc"))
-        .SetCallback([&](const std::optional<Profile>&) { ++calls; })
+    Builder<Sample>(Type::String, Data("doc"))
+        .SetCallback([&](const std::optional<Sample>&) { ++calls; })
         .BuildAndOrder();
     Steps(10);
     EXPECT_EQ(calls, 0);
@@ -229,7 +208,7 @@ TEST_F(OrderTaskBuilderTest, RefusedRequestsOrderNothing) {
         HasSubstr("_provider"));
     for (Kind kind : {Kind::Server, Kind::ServersAll})
         EXPECT_THAT(
-            Refusal<ArgumentError>([&] { Builder<Profile>(Type::Binary, path, kind).BuildAndOrder(); }),
+            Refusal<ArgumentError>([&] { Builder<Sample>(Type::Binary, path, kind).BuildAndOrder(); }),
             HasSubstr("_dataType"))
             << ToString(kind);
     EXPECT_THAT(Refusal<ArgumentError>([&] { Builder<Opaque>(Type::Json, path).BuildAndOrder(); }),

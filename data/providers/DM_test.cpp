@@ -9,6 +9,7 @@
 
 #include "data/order/OrderTask.h"
 #include "data/providers/ResourcesProvider.h"
+#include "data/providers/testing/ContentSamples.h"
 #include "engine/errors/Errors.h"
 #include "engine/io/BinaryArchive.h"
 #include "engine/io/Files.h"
@@ -16,34 +17,7 @@
 #include "engine/io/testing/TempFolder.h"
 #include "engine/testing/AppFixture.h"
 
-namespace dm_test {
-
-struct Level {
-    std::string Name;
-    std::int32_t Words = 0;
-    static constexpr auto JsonFields() {
-        return std::tuple{engine::json::Field{"Name", &Level::Name},
-                          engine::json::Field{"Words", &Level::Words}};
-    }
-    bool operator==(const Level&) const = default;
-};
-
-}  // namespace dm_test
-
-using dm_test::Level;
-
-template <>
-struct engine::io::ArchiveType<Level> {
-    static constexpr std::string_view Name = "Test.Level";
-    static void Write(ArchiveWriter& writer, const Level& level) {
-        writer.Write(level.Name);
-        writer.Write(level.Words);
-    }
-    static void Read(ArchiveReader& reader, Level& level) {
-        reader.Read(level.Name);
-        reader.Read(level.Words);
-    }
-};
+using Orvanta::Core::DataManager::testing::Sample;
 
 namespace Orvanta::Core::DataManager {
 namespace {
@@ -182,20 +156,20 @@ TEST_F(StreamingRoutineCopyTest, AFailedOrEmptyDownloadIsAFailure) {
 }
 
 TEST_F(StreamingRoutineCopyTest, AJsonSourceIsSavedInBinaryForm) {
-    std::vector<std::optional<Level>> levels;
-    auto onLevel = [&](const std::optional<Level>& level) { levels.push_back(level); };
-    DM::CopyJsonFromStreamingToBinary<Level>(Shipped("level.json", R"({"Name":"first","Words":7})"),
-                                             Data("level.bin"), false, onEnd, onLevel);
+    std::vector<std::optional<Sample>> levels;
+    auto onLevel = [&](const std::optional<Sample>& level) { levels.push_back(level); };
+    DM::CopyJsonFromStreamingToBinary<Sample>(Shipped("level.json", R"({"Name":"first","Count":7})"),
+                                              Data("level.bin"), false, onEnd, onLevel);
     WaitForEnd();
     EXPECT_THAT(ends, ElementsAre(true));
-    EXPECT_THAT(levels, ElementsAre(Optional(Level{"first", 7})));
-    auto saved = DM::Files().LoadBinaryAsync<Level>(Data("level.bin"));
-    EXPECT_THAT(saved.GetResult(), Optional(Level{"first", 7}));
+    EXPECT_THAT(levels, ElementsAre(Optional(Sample{"first", 7})));
+    auto saved = DM::Files().LoadBinaryAsync<Sample>(Data("level.bin"));
+    EXPECT_THAT(saved.GetResult(), Optional(Sample{"first", 7}));
 
     ends.clear();
     levels.clear();
-    DM::CopyJsonFromStreamingToBinary<Level>(Shipped("bad.json", "{nope"), Data("bad.bin"), false, onEnd,
-                                             onLevel);
+    DM::CopyJsonFromStreamingToBinary<Sample>(Shipped("bad.json", "{nope"), Data("bad.bin"), false, onEnd,
+                                              onLevel);
     WaitForEnd();
     EXPECT_THAT(ends, ElementsAre(false));
     EXPECT_THAT(levels, ElementsAre(std::nullopt));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/providers/testing/ContentSamples.h"
 #include "engine/io/BinaryArchive.h"
 #include "engine/io/FileStream.h"
 #include "engine/io/Files.h"
@@ -19,17 +20,9 @@
 #include "engine/json/Json.h"
 #include "engine/testing/AppFixture.h"
 
-namespace file_provider_test {
+using Orvanta::Core::DataManager::testing::Sample;
 
-struct Note {
-    std::string Text;
-    std::int32_t Stars = 0;
-    static constexpr auto JsonFields() {
-        return std::tuple{engine::json::Field{"Text", &Note::Text},
-                          engine::json::Field{"Stars", &Note::Stars}};
-    }
-    bool operator==(const Note&) const = default;
-};
+namespace file_provider_test {
 
 // Fails halfway through being written, as a write cut short would.
 struct Failing {};
@@ -37,24 +30,10 @@ struct Failing {};
 }  // namespace file_provider_test
 
 using file_provider_test::Failing;
-using file_provider_test::Note;
-
-template <>
-struct engine::io::ArchiveType<Note> {
-    static constexpr std::string_view Name = "Test.Note";
-    static void Write(ArchiveWriter& writer, const Note& note) {
-        writer.Write(note.Text);
-        writer.Write(note.Stars);
-    }
-    static void Read(ArchiveReader& reader, Note& note) {
-        reader.Read(note.Text);
-        reader.Read(note.Stars);
-    }
-};
 
 template <>
 struct engine::io::ArchiveType<Failing> {
-    static constexpr std::string_view Name = "Test.Note";
+    static constexpr std::string_view Name = ArchiveType<Orvanta::Core::DataManager::testing::Sample>::Name;
     static void Write(ArchiveWriter& writer, const Failing&) {
         writer.Write(std::string("half"));
         throw std::runtime_error("cut short");
@@ -141,9 +120,9 @@ TEST_F(FileProviderTest, EachSaveFormLeavesItsTemporaryFileAsItShould) {
          "new", Temp::SameContent},
         {"callback SaveJsonAsync",
          [](auto& t, FileProvider& f, const std::string& p) {
-             return t.template Called<bool>([&](auto done) { f.SaveJsonAsync(p, Note{"new", 2}, done); });
+             return t.template Called<bool>([&](auto done) { f.SaveJsonAsync(p, Sample{"new", 2}, done); });
          },
-         R"({"Text":"new","Stars":2})", Temp::SameContent},
+         R"({"Name":"new","Count":2})", Temp::SameContent},
         {"awaitable SaveProtobufAsync",
          [](auto& t, FileProvider& f, const std::string& p) {
              return t.Await(f.SaveProtobufAsync(Message("new"), p));
@@ -173,9 +152,9 @@ TEST_F(FileProviderTest, EachSaveFormLeavesItsTemporaryFileAsItShould) {
          "new", Temp::Gone},
         {"awaitable SaveJsonAsync",
          [](auto& t, FileProvider& f, const std::string& p) {
-             return t.Await(f.SaveJsonAsync(p, Note{"new", 2}));
+             return t.Await(f.SaveJsonAsync(p, Sample{"new", 2}));
          },
-         R"({"Text":"new","Stars":2})", Temp::Gone},
+         R"({"Name":"new","Count":2})", Temp::Gone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,32 +171,32 @@ TEST_F(FileProviderTest, EachSaveFormLeavesItsTemporaryFileAsItShould) {
 
 TEST_F(FileProviderTest, ABinarySaveReplacesTheWholeTargetThroughTheTemporaryFile) {
     std::string path = Path("note.bin");
-    EXPECT_TRUE(Await(files.SaveBinaryAsync(path, Note{std::string(200, 'x'), 1})));
-    EXPECT_TRUE(Called<bool>([&](auto done) { files.SaveBinaryAsync(path, Note{"short", 2}, done); }));
+    EXPECT_TRUE(Await(files.SaveBinaryAsync(path, Sample{std::string(200, 'x'), 1})));
+    EXPECT_TRUE(Called<bool>([&](auto done) { files.SaveBinaryAsync(path, Sample{"short", 2}, done); }));
 
     std::ostringstream expected;
-    io::WriteArchive(expected, Note{"short", 2});
+    io::WriteArchive(expected, Sample{"short", 2});
     EXPECT_THAT(Read(path), Optional(expected.str()));  // no tail of the longer graph
     EXPECT_FALSE(io::FileExists(path + ".tmp"));
-    EXPECT_THAT(Await(files.LoadBinaryAsync<Note>(path)), Optional(Note{"short", 2}));
+    EXPECT_THAT(Await(files.LoadBinaryAsync<Sample>(path)), Optional(Sample{"short", 2}));
 }
 
 TEST_F(FileProviderTest, ABinarySaveThatFailsHalfwayLeavesTheTargetAsItWas) {
     std::string path = Path("note.bin");
-    ASSERT_TRUE(Await(files.SaveBinaryAsync(path, Note{"kept", 3})));
+    ASSERT_TRUE(Await(files.SaveBinaryAsync(path, Sample{"kept", 3})));
 
     EXPECT_FALSE(Await(files.SaveBinaryAsync(path, Failing{})));
     EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveBinaryAsync(path, Failing{}, done); }));
 
-    EXPECT_THAT(Await(files.LoadBinaryAsync<Note>(path)), Optional(Note{"kept", 3}));
+    EXPECT_THAT(Await(files.LoadBinaryAsync<Sample>(path)), Optional(Sample{"kept", 3}));
 }
 
 TEST_F(FileProviderTest, ABinaryTargetThatCannotBeOpenedFaultsTheAwaitableLoadOnly) {
     std::string path = Path("note.bin");
-    ASSERT_TRUE(Await(files.SaveBinaryAsync(path, Note{"held", 1})));
+    ASSERT_TRUE(Await(files.SaveBinaryAsync(path, Sample{"held", 1})));
     io::FileStream hold(path, io::FileMode::Open, io::FileShare::None);
-    EXPECT_THROW(Await(files.LoadBinaryAsync<Note>(path)), io::IoError);
-    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadBinaryAsync<Note>(path, done); }),
+    EXPECT_THROW(Await(files.LoadBinaryAsync<Sample>(path)), io::IoError);
+    EXPECT_EQ(Called<std::optional<Sample>>([&](auto done) { files.LoadBinaryAsync<Sample>(path, done); }),
               std::nullopt);
 }
 
@@ -242,20 +221,20 @@ TEST_F(FileProviderTest, SavesIntoAMissingFolderFailAndCreateNothing) {
     EXPECT_FALSE(files.SaveBytes(path, BytesOf("x")));
     EXPECT_FALSE(Await(files.SaveStringAsync(path, "x")));
     EXPECT_FALSE(Await(files.SaveProtobufAsync(Message("x"), path)));
-    EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveJsonAsync(path, Note{}, done); }));
-    EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveBinaryAsync(path, Note{}, done); }));
-    EXPECT_THROW(Await(files.SaveBinaryAsync(path, Note{})), io::IoError);
+    EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveJsonAsync(path, Sample{}, done); }));
+    EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveBinaryAsync(path, Sample{}, done); }));
+    EXPECT_THROW(Await(files.SaveBinaryAsync(path, Sample{})), io::IoError);
     EXPECT_FALSE(io::FolderExists(Path("missing")));
 }
 
 TEST_F(FileProviderTest, WithTheTargetGoneLoadsFallBackToTheTemporaryFile) {
     std::string text = Path("text"), message = Path("message"), note = Path("note.bin");
-    Write(text + ".tmp", R"({"Text":"saved","Stars":4})");
+    Write(text + ".tmp", R"({"Name":"saved","Count":4})");
     Write(message + ".tmp", Encoded("saved"));
-    ASSERT_TRUE(Await(files.SaveBinaryAsync(note, Note{"saved", 4})));
+    ASSERT_TRUE(Await(files.SaveBinaryAsync(note, Sample{"saved", 4})));
     io::MoveFile(note, note + ".tmp");
 
-    const std::string json = R"({"Text":"saved","Stars":4})";
+    const std::string json = R"({"Name":"saved","Count":4})";
     EXPECT_THAT(files.LoadString(text), Optional(json));
     EXPECT_THAT(files.LoadBytes(text), Optional(BytesOf(json)));
     EXPECT_THAT(Await(files.LoadStringAsync(text)), Optional(json));
@@ -263,9 +242,9 @@ TEST_F(FileProviderTest, WithTheTargetGoneLoadsFallBackToTheTemporaryFile) {
     EXPECT_THAT(Await(files.LoadBytesAsync(text)), Optional(BytesOf(json)));
     EXPECT_THAT(Called<std::optional<Bytes>>([&](auto done) { files.LoadBytesAsync(text, done); }),
                 Optional(BytesOf(json)));
-    EXPECT_THAT(Await(files.LoadJsonAsync<Note>(text)), Optional(Note{"saved", 4}));
-    EXPECT_THAT(Called<std::optional<Note>>([&](auto done) { files.LoadJsonAsync<Note>(text, done); }),
-                Optional(Note{"saved", 4}));
+    EXPECT_THAT(Await(files.LoadJsonAsync<Sample>(text)), Optional(Sample{"saved", 4}));
+    EXPECT_THAT(Called<std::optional<Sample>>([&](auto done) { files.LoadJsonAsync<Sample>(text, done); }),
+                Optional(Sample{"saved", 4}));
 
     MessageParser<StringValue> parser;
     EXPECT_EQ(Await(files.LoadProtobufAsync(parser, message))->value(), "saved");
@@ -275,8 +254,8 @@ TEST_F(FileProviderTest, WithTheTargetGoneLoadsFallBackToTheTemporaryFile) {
               "saved");
 
     // Binary loads never read the temporary file.
-    EXPECT_EQ(Await(files.LoadBinaryAsync<Note>(note)), std::nullopt);
-    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadBinaryAsync<Note>(note, done); }),
+    EXPECT_EQ(Await(files.LoadBinaryAsync<Sample>(note)), std::nullopt);
+    EXPECT_EQ(Called<std::optional<Sample>>([&](auto done) { files.LoadBinaryAsync<Sample>(note, done); }),
               std::nullopt);
     EXPECT_FALSE(files.Exist(text));
 }
@@ -284,15 +263,15 @@ TEST_F(FileProviderTest, WithTheTargetGoneLoadsFallBackToTheTemporaryFile) {
 TEST_F(FileProviderTest, AnEmptyTargetIsKeptOnlyByTheLoadsThatSaySo) {
     std::string text = Path("text"), message = Path("message");
     Write(text, "");
-    Write(text + ".tmp", R"({"Text":"saved","Stars":4})");
+    Write(text + ".tmp", R"({"Name":"saved","Count":4})");
     Write(message, "");
     Write(message + ".tmp", Encoded("saved"));
 
     EXPECT_THAT(files.LoadString(text), Optional(std::string()));
     EXPECT_THAT(files.LoadBytes(text), Optional(Bytes()));
     EXPECT_THAT(Await(files.LoadBytesAsync(text)), Optional(Bytes()));
-    EXPECT_THAT(Await(files.LoadStringAsync(text)), Optional(std::string(R"({"Text":"saved","Stars":4})")));
-    EXPECT_THAT(Await(files.LoadJsonAsync<Note>(text)), Optional(Note{"saved", 4}));
+    EXPECT_THAT(Await(files.LoadStringAsync(text)), Optional(std::string(R"({"Name":"saved","Count":4})")));
+    EXPECT_THAT(Await(files.LoadJsonAsync<Sample>(text)), Optional(Sample{"saved", 4}));
     // A message file of length 0 is what an interrupted copy leaves: the temporary file's message wins.
     EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message))->value(), "saved");
 
@@ -305,20 +284,20 @@ TEST_F(FileProviderTest, AnEmptyTargetIsKeptOnlyByTheLoadsThatSaySo) {
 TEST_F(FileProviderTest, UnreadableContentFallsBackOnlyForMessages) {
     std::string json = Path("doc.json"), message = Path("doc.pb");
     Write(json, "{not json");
-    Write(json + ".tmp", R"({"Text":"saved"})");
+    Write(json + ".tmp", R"({"Name":"saved"})");
     Write(message, "\xff\xff\xff\xff\xff");
     Write(message + ".tmp", Encoded("saved"));
 
-    EXPECT_EQ(Await(files.LoadJsonAsync<Note>(json)), std::nullopt);
-    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadJsonAsync<Note>(json, done); }),
+    EXPECT_EQ(Await(files.LoadJsonAsync<Sample>(json)), std::nullopt);
+    EXPECT_EQ(Called<std::optional<Sample>>([&](auto done) { files.LoadJsonAsync<Sample>(json, done); }),
               std::nullopt);
     EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message))->value(), "saved");
 
     io::DeleteFile(message + ".tmp");
     EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message)), std::nullopt);
-    Write(json, R"({"Text":"other"})");
-    EXPECT_EQ(Await(files.LoadBinaryAsync<Note>(json)), std::nullopt);  // not an archive
-    EXPECT_EQ(Called<std::optional<Note>>([&](auto done) { files.LoadBinaryAsync<Note>(json, done); }),
+    Write(json, R"({"Name":"other"})");
+    EXPECT_EQ(Await(files.LoadBinaryAsync<Sample>(json)), std::nullopt);  // not an archive
+    EXPECT_EQ(Called<std::optional<Sample>>([&](auto done) { files.LoadBinaryAsync<Sample>(json, done); }),
               std::nullopt);
 }
 
@@ -327,8 +306,8 @@ TEST_F(FileProviderTest, LoadsOfMissingFilesCallBackBeforeReturning) {
     int calls = 0;
     files.LoadBytesAsync(path, [&](const std::optional<Bytes>& bytes) { calls += !bytes; });
     files.LoadStringAsync(path, [&](const std::optional<std::string>& text) { calls += !text; });
-    files.LoadJsonAsync<Note>(path, [&](const std::optional<Note>& note) { calls += !note; });
-    files.LoadBinaryAsync<Note>(path, [&](const std::optional<Note>& note) { calls += !note; });
+    files.LoadJsonAsync<Sample>(path, [&](const std::optional<Sample>& note) { calls += !note; });
+    files.LoadBinaryAsync<Sample>(path, [&](const std::optional<Sample>& note) { calls += !note; });
     files.LoadProtobufAsync(MessageParser<StringValue>(), path,
                             [&](const std::optional<StringValue>& m) { calls += !m; });
     EXPECT_EQ(calls, 5);

@@ -8,29 +8,13 @@
 #include <set>
 #include <string>
 
+#include "data/providers/testing/ContentSamples.h"
 #include "engine/io/BinaryArchive.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/AppFixture.h"
 
-namespace streaming_copy_test {
-
-struct Theme {
-    std::string Title;
-    static constexpr auto JsonFields() { return std::tuple{engine::json::Field{"Title", &Theme::Title}}; }
-    bool operator==(const Theme&) const = default;
-};
-
-}  // namespace streaming_copy_test
-
-using streaming_copy_test::Theme;
-
-template <>
-struct engine::io::ArchiveType<Theme> {
-    static constexpr std::string_view Name = "Test.Theme";
-    static void Write(ArchiveWriter& writer, const Theme& theme) { writer.Write(theme.Title); }
-    static void Read(ArchiveReader& reader, Theme& theme) { reader.Read(theme.Title); }
-};
+using Orvanta::Core::DataManager::testing::Sample;
 
 namespace Orvanta::Core::DataManager::Provider {
 namespace {
@@ -121,12 +105,12 @@ TEST_F(StreamingCopyTest, AFailedSaveIsNoCopy) {
 }
 
 TEST_F(StreamingCopyTest, AJsonSourceIsSavedInBinaryForm) {
-    streaming.Ship("file:///streaming/theme.json", R"({"Title":"Animals"})");
-    auto task = CopyJsonFromStreamingToBinary<Theme>(streaming, files, "file:///streaming/theme.json",
-                                                     Data("theme.bin"), false);
+    streaming.Ship("file:///streaming/theme.json", R"({"Name":"Animals"})");
+    auto task = CopyJsonFromStreamingToBinary<Sample>(streaming, files, "file:///streaming/theme.json",
+                                                      Data("theme.bin"), false);
     StepUntil([&] { return task.IsCompleted(); });
-    EXPECT_THAT(task.GetResult(), Optional(Theme{"Animals"}));
-    EXPECT_THAT(files.LoadBinaryAsync<Theme>(Data("theme.bin")).GetResult(), Optional(Theme{"Animals"}));
+    EXPECT_THAT(task.GetResult(), Optional(Sample{"Animals"}));
+    EXPECT_THAT(files.LoadBinaryAsync<Sample>(Data("theme.bin")).GetResult(), Optional(Sample{"Animals"}));
 }
 
 }  // namespace

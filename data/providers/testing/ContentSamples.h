@@ -2,6 +2,7 @@
 
 #include <google/protobuf/wrappers.pb.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -11,10 +12,14 @@
 
 namespace Orvanta::Core::DataManager::testing {
 
-// A record the providers' tests load in every form: as JSON, as a binary archive.
+// A record the data layer's tests load and save in every form: as JSON ({"Name":..,"Count":..}), as a binary
+// archive.
 struct Sample {
     std::string Name;
-    static constexpr auto JsonFields() { return std::tuple{engine::json::Field{"Name", &Sample::Name}}; }
+    std::int32_t Count = 0;
+    static constexpr auto JsonFields() {
+        return std::tuple{engine::json::Field{"Name", &Sample::Name}, engine::json::Field{"Count", &Sample::Count}};
+    }
     bool operator==(const Sample&) const = default;
 };
 
@@ -33,8 +38,10 @@ struct engine::io::ArchiveType<Orvanta::Core::DataManager::testing::Sample> {
     static constexpr std::string_view Name = "Test.Sample";
     static void Write(ArchiveWriter& writer, const Orvanta::Core::DataManager::testing::Sample& sample) {
         writer.Write(sample.Name);
+        writer.Write(sample.Count);
     }
     static void Read(ArchiveReader& reader, Orvanta::Core::DataManager::testing::Sample& sample) {
         reader.Read(sample.Name);
+        reader.Read(sample.Count);
     }
 };
