@@ -12,105 +12,88 @@ namespace Orvanta::Core::DataManager {
 
 // The loads on one provider, each awaiting one operation of a provider contract with the task's path.
 
-template <Provider::JsonValue T>
-class LoadJsonTaskInfo final : public ALoadTaskInfo<T> {
+// A load through one provider contract, which it holds; each kind names the operation it awaits.
+template <class T, class TProvider>
+class AProviderLoadTaskInfo : public ALoadTaskInfo<T> {
   public:
-    LoadJsonTaskInfo(typename ALoadTaskInfo<T>::CheckIfNeedsRestartDelegate needRestartCheckerDelegate,
-                     std::vector<float> restartDelays,
-                     std::shared_ptr<Provider::ILoadJsonSerializeProvider> serializeProvider,
-                     OrderTaskProvider provider, std::string path, Provider::LoadCallback<T> onFinished,
-                     std::int32_t priority)
+    using typename ALoadTaskInfo<T>::Callback;
+    using typename ALoadTaskInfo<T>::CheckIfNeedsRestartDelegate;
+
+    AProviderLoadTaskInfo(CheckIfNeedsRestartDelegate needRestartCheckerDelegate,
+                          std::vector<float> restartDelays, std::shared_ptr<TProvider> serializeProvider,
+                          OrderTaskProvider provider, std::string path, Callback onFinished,
+                          std::int32_t priority)
         : ALoadTaskInfo<T>(std::move(needRestartCheckerDelegate), std::move(restartDelays), provider,
                            std::move(path), std::move(onFinished), priority),
           _serializeProvider(std::move(serializeProvider)) {}
 
   protected:
-    engine::Task<std::optional<T>> Load() override {
-        return _serializeProvider->template LoadJsonAsync<T>(this->Path());
-    }
+    TProvider& SerializeProvider() const { return *_serializeProvider; }
 
   private:
-    std::shared_ptr<Provider::ILoadJsonSerializeProvider> _serializeProvider;
+    std::shared_ptr<TProvider> _serializeProvider;
+};
+
+template <Provider::JsonValue T>
+class LoadJsonTaskInfo final : public AProviderLoadTaskInfo<T, Provider::ILoadJsonSerializeProvider> {
+  public:
+    using AProviderLoadTaskInfo<T, Provider::ILoadJsonSerializeProvider>::AProviderLoadTaskInfo;
+
+  protected:
+    engine::Task<std::optional<T>> Load() override {
+        return this->SerializeProvider().template LoadJsonAsync<T>(this->Path());
+    }
 };
 
 template <engine::io::Archivable T>
-class LoadBinaryTaskInfo final : public ALoadTaskInfo<T> {
+class LoadBinaryTaskInfo final : public AProviderLoadTaskInfo<T, Provider::ILoadBinarySerializeProvider> {
   public:
-    LoadBinaryTaskInfo(typename ALoadTaskInfo<T>::CheckIfNeedsRestartDelegate needRestartCheckerDelegate,
-                       std::vector<float> restartDelays,
-                       std::shared_ptr<Provider::ILoadBinarySerializeProvider> serializeProvider,
-                       OrderTaskProvider provider, std::string path, Provider::LoadCallback<T> onFinished,
-                       std::int32_t priority)
-        : ALoadTaskInfo<T>(std::move(needRestartCheckerDelegate), std::move(restartDelays), provider,
-                           std::move(path), std::move(onFinished), priority),
-          _serializeProvider(std::move(serializeProvider)) {}
+    using AProviderLoadTaskInfo<T, Provider::ILoadBinarySerializeProvider>::AProviderLoadTaskInfo;
 
   protected:
     engine::Task<std::optional<T>> Load() override {
-        return _serializeProvider->template LoadBinaryAsync<T>(this->Path());
+        return this->SerializeProvider().template LoadBinaryAsync<T>(this->Path());
     }
-
-  private:
-    std::shared_ptr<Provider::ILoadBinarySerializeProvider> _serializeProvider;
 };
 
 template <Provider::ProtobufMessage T>
-class LoadProtobufTaskInfo final : public ALoadTaskInfo<T> {
+class LoadProtobufTaskInfo final : public AProviderLoadTaskInfo<T, Provider::ILoadProtobufSerializeProvider> {
   public:
     LoadProtobufTaskInfo(typename ALoadTaskInfo<T>::CheckIfNeedsRestartDelegate needRestartCheckerDelegate,
                          std::vector<float> restartDelays,
                          std::shared_ptr<Provider::ILoadProtobufSerializeProvider> serializeProvider,
                          OrderTaskProvider provider, std::string path, Provider::MessageParser<T> parser,
                          Provider::LoadCallback<T> onFinished, std::int32_t priority)
-        : ALoadTaskInfo<T>(std::move(needRestartCheckerDelegate), std::move(restartDelays), provider,
-                           std::move(path), std::move(onFinished), priority),
-          _serializeProvider(std::move(serializeProvider)),
+        : AProviderLoadTaskInfo<T, Provider::ILoadProtobufSerializeProvider>(
+              std::move(needRestartCheckerDelegate), std::move(restartDelays), std::move(serializeProvider),
+              provider, std::move(path), std::move(onFinished), priority),
           _parser(parser) {}
 
   protected:
     engine::Task<std::optional<T>> Load() override {
-        return _serializeProvider->LoadProtobufAsync(_parser, this->Path());
+        return this->SerializeProvider().LoadProtobufAsync(_parser, this->Path());
     }
 
   private:
-    std::shared_ptr<Provider::ILoadProtobufSerializeProvider> _serializeProvider;
     Provider::MessageParser<T> _parser;
 };
 
-class LoadBytesTaskInfo final : public ALoadTaskInfo<Provider::Bytes> {
+class LoadBytesTaskInfo final
+    : public AProviderLoadTaskInfo<Provider::Bytes, Provider::ILoadBytesSerializeProvider> {
   public:
-    LoadBytesTaskInfo(CheckIfNeedsRestartDelegate needRestartCheckerDelegate,
-                      std::vector<float> restartDelays,
-                      std::shared_ptr<Provider::ILoadBytesSerializeProvider> serializeProvider,
-                      OrderTaskProvider provider, std::string path, Callback onFinished,
-                      std::int32_t priority)
-        : ALoadTaskInfo(std::move(needRestartCheckerDelegate), std::move(restartDelays), provider,
-                        std::move(path), std::move(onFinished), priority),
-          _serializeProvider(std::move(serializeProvider)) {}
+    using AProviderLoadTaskInfo::AProviderLoadTaskInfo;
 
   protected:
-    engine::Task<Result> Load() override { return _serializeProvider->LoadBytesAsync(Path()); }
-
-  private:
-    std::shared_ptr<Provider::ILoadBytesSerializeProvider> _serializeProvider;
+    engine::Task<Result> Load() override { return SerializeProvider().LoadBytesAsync(Path()); }
 };
 
-class LoadStringTaskInfo final : public ALoadTaskInfo<std::string> {
+class LoadStringTaskInfo final
+    : public AProviderLoadTaskInfo<std::string, Provider::ILoadStringSerializeProvider> {
   public:
-    LoadStringTaskInfo(CheckIfNeedsRestartDelegate needRestartCheckerDelegate,
-                       std::vector<float> restartDelays,
-                       std::shared_ptr<Provider::ILoadStringSerializeProvider> serializeProvider,
-                       OrderTaskProvider provider, std::string path, Callback onFinished,
-                       std::int32_t priority)
-        : ALoadTaskInfo(std::move(needRestartCheckerDelegate), std::move(restartDelays), provider,
-                        std::move(path), std::move(onFinished), priority),
-          _serializeProvider(std::move(serializeProvider)) {}
+    using AProviderLoadTaskInfo::AProviderLoadTaskInfo;
 
   protected:
-    engine::Task<Result> Load() override { return _serializeProvider->LoadStringAsync(Path()); }
-
-  private:
-    std::shared_ptr<Provider::ILoadStringSerializeProvider> _serializeProvider;
+    engine::Task<Result> Load() override { return SerializeProvider().LoadStringAsync(Path()); }
 };
 
 }  // namespace Orvanta::Core::DataManager

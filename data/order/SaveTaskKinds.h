@@ -11,89 +11,74 @@ namespace Orvanta::Core::DataManager {
 
 // The saves, each awaiting one operation of a provider contract with the task's path and data.
 
-template <Provider::JsonValue T>
-class SaveJsonTaskInfo final : public ASaveTaskInfo<T> {
+// A save through one provider contract, which it holds; each kind names the operation it awaits.
+template <class T, class TProvider>
+class AProviderSaveTaskInfo : public ASaveTaskInfo<T> {
   public:
-    SaveJsonTaskInfo(std::shared_ptr<Provider::ISaveJsonSerializeProvider> serializeProvider,
-                     OrderTaskProvider provider, std::string path, T obj, Provider::SaveCallback onFinished,
-                     std::int32_t priority)
+    using typename ASaveTaskInfo<T>::Callback;
+
+    AProviderSaveTaskInfo(std::shared_ptr<TProvider> serializeProvider, OrderTaskProvider provider,
+                          std::string path, T obj, Callback onFinished, std::int32_t priority)
         : ASaveTaskInfo<T>(provider, std::move(path), std::move(obj), std::move(onFinished), priority),
           _serializeProvider(std::move(serializeProvider)) {}
 
   protected:
-    engine::Task<bool> Save() override {
-        return _serializeProvider->SaveJsonAsync(this->Path(), this->Data());
-    }
+    TProvider& SerializeProvider() const { return *_serializeProvider; }
 
   private:
-    std::shared_ptr<Provider::ISaveJsonSerializeProvider> _serializeProvider;
+    std::shared_ptr<TProvider> _serializeProvider;
+};
+
+template <Provider::JsonValue T>
+class SaveJsonTaskInfo final : public AProviderSaveTaskInfo<T, Provider::ISaveJsonSerializeProvider> {
+  public:
+    using AProviderSaveTaskInfo<T, Provider::ISaveJsonSerializeProvider>::AProviderSaveTaskInfo;
+
+  protected:
+    engine::Task<bool> Save() override {
+        return this->SerializeProvider().SaveJsonAsync(this->Path(), this->Data());
+    }
 };
 
 template <engine::io::Archivable T>
-class SaveBinaryTaskInfo final : public ASaveTaskInfo<T> {
+class SaveBinaryTaskInfo final : public AProviderSaveTaskInfo<T, Provider::ISaveBinarySerializeProvider> {
   public:
-    SaveBinaryTaskInfo(std::shared_ptr<Provider::ISaveBinarySerializeProvider> serializeProvider,
-                       OrderTaskProvider provider, std::string path, T obj, Provider::SaveCallback onFinished,
-                       std::int32_t priority)
-        : ASaveTaskInfo<T>(provider, std::move(path), std::move(obj), std::move(onFinished), priority),
-          _serializeProvider(std::move(serializeProvider)) {}
+    using AProviderSaveTaskInfo<T, Provider::ISaveBinarySerializeProvider>::AProviderSaveTaskInfo;
 
   protected:
     engine::Task<bool> Save() override {
-        return _serializeProvider->SaveBinaryAsync(this->Path(), this->Data());
+        return this->SerializeProvider().SaveBinaryAsync(this->Path(), this->Data());
     }
-
-  private:
-    std::shared_ptr<Provider::ISaveBinarySerializeProvider> _serializeProvider;
 };
 
 // The task holds the message until its save has completed.
 template <Provider::ProtobufMessage T>
-class SaveProtobufTaskInfo final : public ASaveTaskInfo<T> {
+class SaveProtobufTaskInfo final : public AProviderSaveTaskInfo<T, Provider::ISaveProtobufSerializeProvider> {
   public:
-    SaveProtobufTaskInfo(std::shared_ptr<Provider::ISaveProtobufSerializeProvider> serializeProvider,
-                         OrderTaskProvider provider, std::string path, T obj,
-                         Provider::SaveCallback onFinished, std::int32_t priority)
-        : ASaveTaskInfo<T>(provider, std::move(path), std::move(obj), std::move(onFinished), priority),
-          _serializeProvider(std::move(serializeProvider)) {}
+    using AProviderSaveTaskInfo<T, Provider::ISaveProtobufSerializeProvider>::AProviderSaveTaskInfo;
 
   protected:
     engine::Task<bool> Save() override {
-        return _serializeProvider->SaveProtobufAsync(this->Data(), this->Path());
+        return this->SerializeProvider().SaveProtobufAsync(this->Data(), this->Path());
     }
-
-  private:
-    std::shared_ptr<Provider::ISaveProtobufSerializeProvider> _serializeProvider;
 };
 
-class SaveByteTaskInfo final : public ASaveTaskInfo<Provider::Bytes> {
+class SaveByteTaskInfo final
+    : public AProviderSaveTaskInfo<Provider::Bytes, Provider::ISaveBytesSerializeProvider> {
   public:
-    SaveByteTaskInfo(std::shared_ptr<Provider::ISaveBytesSerializeProvider> serializeProvider,
-                     OrderTaskProvider provider, std::string path, Provider::Bytes obj, Callback onFinished,
-                     std::int32_t priority)
-        : ASaveTaskInfo(provider, std::move(path), std::move(obj), std::move(onFinished), priority),
-          _serializeProvider(std::move(serializeProvider)) {}
+    using AProviderSaveTaskInfo::AProviderSaveTaskInfo;
 
   protected:
-    engine::Task<bool> Save() override { return _serializeProvider->SaveBytesAsync(Path(), Data()); }
-
-  private:
-    std::shared_ptr<Provider::ISaveBytesSerializeProvider> _serializeProvider;
+    engine::Task<bool> Save() override { return SerializeProvider().SaveBytesAsync(Path(), Data()); }
 };
 
-class SaveStringTaskInfo final : public ASaveTaskInfo<std::string> {
+class SaveStringTaskInfo final
+    : public AProviderSaveTaskInfo<std::string, Provider::ISaveStringSerializeProvider> {
   public:
-    SaveStringTaskInfo(std::shared_ptr<Provider::ISaveStringSerializeProvider> serializeProvider,
-                       OrderTaskProvider provider, std::string path, std::string obj, Callback onFinished,
-                       std::int32_t priority)
-        : ASaveTaskInfo(provider, std::move(path), std::move(obj), std::move(onFinished), priority),
-          _serializeProvider(std::move(serializeProvider)) {}
+    using AProviderSaveTaskInfo::AProviderSaveTaskInfo;
 
   protected:
-    engine::Task<bool> Save() override { return _serializeProvider->SaveStringAsync(Path(), Data()); }
-
-  private:
-    std::shared_ptr<Provider::ISaveStringSerializeProvider> _serializeProvider;
+    engine::Task<bool> Save() override { return SerializeProvider().SaveStringAsync(Path(), Data()); }
 };
 
 }  // namespace Orvanta::Core::DataManager
