@@ -5,7 +5,7 @@
 
 #include "app/ClientLifetimeScope.h"
 #include "core/loader/GameLoader.h"
-#include "core/tools/testing/RestartFixture.h"
+#include "engine/testing/RestartFixture.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
@@ -22,7 +22,7 @@ using Orvanta::Core::Audio::DataModel::AudioManagerDataModel;
 
 // The program's start-up as main runs it, from the repository's packaged resources, on the manual clock; a
 // restart runs the program again over the same data folder.
-class StartUpTest : public Orvanta::Core::Tools::testing::RestartFixture {
+class StartUpTest : public engine::testing::RestartFixture {
   protected:
     void SetUp() override { StartProgram(); }
 

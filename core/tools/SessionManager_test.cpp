@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "core/tools/testing/RestartFixture.h"
+#include "engine/testing/RestartFixture.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/errors/Errors.h"
@@ -27,7 +27,7 @@ class FakeAdsState final : public IAdsSessionState {
     bool hiding;
 };
 
-class SessionManagerTest : public testing::RestartFixture {
+class SessionManagerTest : public engine::testing::RestartFixture {
   protected:
     // After a frame (components hear of pauses from their first frame on), hides the application for that
     // many seconds of wall time and brings it back. Gives the time it was hidden at.

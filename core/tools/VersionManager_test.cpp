@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "core/tools/testing/RestartFixture.h"
+#include "engine/testing/RestartFixture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -12,7 +12,7 @@ namespace Orvanta::Core::Tools {
 namespace {
 
 using engine::DateTime;
-using VersionManagerTest = testing::RestartFixture;
+using VersionManagerTest = engine::testing::RestartFixture;
 
 TEST_F(VersionManagerTest, AFreshInstallRecordsTheVersionAndTheFirstStart) {
     VersionManager::Initialize(7, false);

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/tools/testing/RestartFixture.h"
+#include "engine/testing/RestartFixture.h"
 #include "data/models/APlayerPrefsDataModel.h"
 #include "data/models/AProtobufDataModel.h"
 #include "data/models/LoadBinaryDataModelsLoadingStage.h"
@@ -61,7 +61,7 @@ using ::testing::ElementsAre;
 using Testing::LivesDataModel;
 using Testing::NotesDataModel;
 
-class DataModelsTest : public Tools::testing::RestartFixture {
+class DataModelsTest : public engine::testing::RestartFixture {
   protected:
     DataModelsTest() { DM::Initialize(); }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/tools/Performance.h"
-#include "core/tools/testing/RestartFixture.h"
+#include "engine/testing/RestartFixture.h"
 #include "data/providers/DM.h"
 #include "data/providers/ServerProvider.h"
 #include "data/providers/testing/RecordingPerformance.h"
@@ -40,7 +40,7 @@ class FakeServerListConfig final : public IServerListConfig {
     std::string mainHostUrl;
 };
 
-class ServerDataProviderTest : public Tools::testing::RestartFixture {
+class ServerDataProviderTest : public engine::testing::RestartFixture {
   protected:
     ServerDataProviderTest() {
         config->mainHostUrl = server.Url("/main");

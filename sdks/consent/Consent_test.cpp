@@ -7,12 +7,12 @@
 #include "sdks/consent/ConsentControl.h"
 #include "sdks/consent/ConsentForm.h"
 #include "sdks/consent/ConsentInformation.h"
-#include "sdks/testing/RestartingAppFixture.h"
+#include "engine/testing/RestartFixture.h"
 
 namespace sdks::consent {
 namespace {
 
-class ConsentTest : public testing::RestartingAppFixture {
+class ConsentTest : public engine::testing::RestartFixture {
   protected:
     static ConsentControl& Control() { return ConsentControl::Current(); }
 

@@ -6,12 +6,12 @@
 #include "engine/log/Log.h"
 #include "sdks/common/SdkError.h"
 #include "sdks/firebase/RemoteConfigControl.h"
-#include "sdks/testing/RestartingAppFixture.h"
+#include "engine/testing/RestartFixture.h"
 
 namespace sdks::firebase {
 namespace {
 
-class FirebaseRemoteConfigTest : public testing::RestartingAppFixture {
+class FirebaseRemoteConfigTest : public engine::testing::RestartFixture {
   protected:
     static FirebaseRemoteConfig& Config() { return FirebaseRemoteConfig::DefaultInstance(); }
 
@@ -92,7 +92,7 @@ TEST_F(FirebaseRemoteConfigTest, ARestartKeepsTheActiveValuesAndAFetchNotYetActi
 }
 
 TEST_F(FirebaseRemoteConfigTest, AnUnreadableCacheIsLoggedAndIgnored) {
-    engine::io::WriteAllText(dataFolder / "firebase-remote-config.json", "{not json");
+    engine::io::WriteAllText(folder / "firebase-remote-config.json", "{not json");
     Restart();
     engine::ScopedLogCapture log;
     EXPECT_EQ(Config().GetValue("anything").Source(), ValueSource::Static);

@@ -7,20 +7,20 @@
 #include "engine/testing/AppFixture.h"
 #include "engine/time/WallClock.h"
 
-namespace Orvanta::Core::Tools::testing {
+namespace engine::testing {
 
 // What lasts from one run of the application to the next: the data folder and the wall clock.
 struct LastingData {
-    engine::io::testing::TempFolder folder;
+    io::testing::TempFolder folder;
     // 2026-01-01 10:00 UTC at first; the App of each run moves it with its frames.
-    std::shared_ptr<engine::ManualWallClock> clock;
+    std::shared_ptr<ManualWallClock> clock;
 
     LastingData();
-    engine::AppOptions Options() const;
+    AppOptions Options() const;
 };
 
 // An App that a test can restart over the same data folder and wall clock.
-class RestartFixture : protected LastingData, public engine::testing::AppFixture {
+class RestartFixture : protected LastingData, public AppFixture {
   protected:
     RestartFixture() : AppFixture(Options()) {}
 
@@ -28,4 +28,4 @@ class RestartFixture : protected LastingData, public engine::testing::AppFixture
     void Restart();
 };
 
-}  // namespace Orvanta::Core::Tools::testing
+}  // namespace engine::testing
