@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/testing/UiFixture.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/testing/UiFixture.h"
 #include "ui/elements/LoaderAnimation.h"
 
 namespace Orvanta::UI::Elements {

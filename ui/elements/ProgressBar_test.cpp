@@ -24,7 +24,9 @@ class ProgressBarTest : public engine::ui::testing::UiFixture {
         bar->UpdateProgressBar().Add([this](float amount) { steps.push_back(amount); });
     }
     float EndX() const { return engine::ui::RequireRectTransform(*endCap).AnchoredPosition().x; }
-    bool CapsShown() const { return startCap->GetGameObject().ActiveSelf() && endCap->GetGameObject().ActiveSelf(); }
+    bool CapsShown() const {
+        return startCap->GetGameObject().ActiveSelf() && endCap->GetGameObject().ActiveSelf();
+    }
 
     ProgressBar* bar;
     Image* fill;

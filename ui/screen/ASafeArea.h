@@ -10,8 +10,8 @@
 namespace Orvanta::UI {
 
 // A layout element that keeps clear of the status bar, cut-outs and the bottom inset. It applies at its start
-// and whenever its canvas listener hears a size change, always from the size and anchored position it had when
-// it was created, so repeated applies do not accumulate. The insets reach it in root-canvas units.
+// and whenever its canvas listener hears a size change, always from the size and anchored position it had
+// when it was created, so repeated applies do not accumulate. The insets reach it in root-canvas units.
 class ASafeArea : public engine::Component {
   public:
     // The root is the nearest canvas scaler's rectangle and the listener the nearest one, unless set.

@@ -10,7 +10,8 @@ namespace {
 
 template <class T>
 void AddOnce(std::vector<engine::Ref<T>>& items, T* item) {
-    if (item && std::ranges::none_of(items, [&](const engine::Ref<T>& listed) { return listed.Get() == item; }))
+    if (item &&
+        std::ranges::none_of(items, [&](const engine::Ref<T>& listed) { return listed.Get() == item; }))
         items.emplace_back(item);
 }
 

@@ -35,7 +35,8 @@ const Measures& Measured() {
         taken.height = static_cast<float>(screen.height);
         taken.width = static_cast<float>(screen.width);
         const float belowTop = taken.height - (screen.safeArea.y + screen.safeArea.height);
-        taken.topOffset = std::max({0.0f, static_cast<float>(Core::Tools::StatusBarWrapper::BarHeight()), belowTop});
+        taken.topOffset =
+            std::max({0.0f, static_cast<float>(Core::Tools::StatusBarWrapper::BarHeight()), belowTop});
         taken.bottomOffset = std::max(screen.safeArea.y, 0.0f);
         measures = taken;
     }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/object/Lifetime.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/object/Lifetime.h"
 #include "engine/tween/Ease.h"
 #include "ui/windows/BaseGameWindow.h"
 #include "ui/windows/BaseLoadingWindow.h"
@@ -96,16 +96,47 @@ std::vector<VariantCase> VariantCases() {
         };
     };
     return {
-        {"Alpha", [](WindowsManager& m) -> BaseWindow* { return m.GetWindow<AlphaWindow>(); }, {0, 0}, 0, {0, 0}, 0,
-         Ease::InQuad, false},
-        {"Pos", [](WindowsManager& m) -> BaseWindow* { return m.GetWindow<PosWindow>(); }, {0, kHeight}, 1,
-         {0, -kHeight}, 1, Ease::InQuad, true},
-        {"PosAlpha", [](WindowsManager& m) -> BaseWindow* { return m.GetWindow<PosAlphaWindow>(); }, {0, kHeight},
-         0, {0, -kHeight}, 0, Ease::InQuad, true},
+        {"Alpha",
+         [](WindowsManager& m) -> BaseWindow* { return m.GetWindow<AlphaWindow>(); },
+         {0, 0},
+         0,
+         {0, 0},
+         0,
+         Ease::InQuad,
+         false},
+        {"Pos",
+         [](WindowsManager& m) -> BaseWindow* { return m.GetWindow<PosWindow>(); },
+         {0, kHeight},
+         1,
+         {0, -kHeight},
+         1,
+         Ease::InQuad,
+         true},
+        {"PosAlpha",
+         [](WindowsManager& m) -> BaseWindow* { return m.GetWindow<PosAlphaWindow>(); },
+         {0, kHeight},
+         0,
+         {0, -kHeight},
+         0,
+         Ease::InQuad,
+         true},
         {"MultipleAlpha", multiple(AnimationWindowType::alpha), {0, 0}, 0, {0, 0}, 0, Ease::InQuad, false},
-        {"MultiplePos", multiple(AnimationWindowType::pos), {0, kHeight}, 1, {0, -kHeight}, 1, Ease::OutQuad, true},
-        {"Drag", [](WindowsManager& m) -> BaseWindow* { return m.GetWindow<DragWindow>(); }, {0, kHeight}, 1,
-         {0, -kHeight}, 1, Ease::InQuad, true},
+        {"MultiplePos",
+         multiple(AnimationWindowType::pos),
+         {0, kHeight},
+         1,
+         {0, -kHeight},
+         1,
+         Ease::OutQuad,
+         true},
+        {"Drag",
+         [](WindowsManager& m) -> BaseWindow* { return m.GetWindow<DragWindow>(); },
+         {0, kHeight},
+         1,
+         {0, -kHeight},
+         1,
+         Ease::InQuad,
+         true},
     };
 }
 
@@ -276,7 +307,8 @@ class GameScreen : public BaseGameWindow {
     std::function<void()> closeSettings;
 
   protected:
-    void OpenExitWindow(std::function<void()> onExitRequested, std::function<void()> onExitCanceled) override {
+    void OpenExitWindow(std::function<void()> onExitRequested,
+                        std::function<void()> onExitCanceled) override {
         Manager()->OpenFast<PopupWindow>();
         leave = std::move(onExitRequested);
         stay = std::move(onExitCanceled);
@@ -322,13 +354,16 @@ TEST_F(GameWindowTest, TheBackKeyPausesOnceAndStayingResumes) {
 
 TEST_F(GameWindowTest, TheButtonsAskToLeaveAndOpenTheSettings) {
     auto makeButton = [&](const char* name) -> engine::ui::Button& {
-        return engine::ui::CreateUiObject(name, &game->GetTransform()).GetGameObject().AddComponent<engine::ui::Button>();
+        return engine::ui::CreateUiObject(name, &game->GetTransform())
+            .GetGameObject()
+            .AddComponent<engine::ui::Button>();
     };
     engine::ui::Button& back = makeButton("Back");
     engine::ui::Button& settings = makeButton("Settings");
     auto screenTemplate = CreateWindowTemplate<GameScreen>("GameScreen", WindowLayersEnum::Fullscreen);
     // The buttons are wired before the start hook runs.
-    GameScreen& other = engine::Instantiate(*screenTemplate, &Layer(WindowLayersEnum::Fullscreen).Canvas->GetTransform());
+    GameScreen& other =
+        engine::Instantiate(*screenTemplate, &Layer(WindowLayersEnum::Fullscreen).Canvas->GetTransform());
     other.SetButtons(&back, &settings);
     std::vector<bool> otherPauses;
     other.OnPauseChanged().Add([&](bool paused) { otherPauses.push_back(paused); });
