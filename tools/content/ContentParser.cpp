@@ -326,6 +326,7 @@ ContentSources ContentParser::Parse(const fs::path& folder, const std::string& d
     fs::path serversPath = folder / "servers.txt";
     SourceFile servers(serversPath, Display(displayName, folder, serversPath));
     sources.serversPlace = SourcePlace{servers.Name(), 0};
+    sources.serversUpdatedMs = servers.ModifiedMs();
     for (const Statement& statement : servers.Statements()) {
         if (statement.keyword != "host")
             Unknown(servers, statement, "host");

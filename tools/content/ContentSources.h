@@ -107,6 +107,7 @@ struct ContentSources {
     std::int64_t goalsUpdatedMs = 0;
     std::vector<std::string> servers;  // the host list; "{self}" stands for the content server's own address
     SourcePlace serversPlace;
+    std::int64_t serversUpdatedMs = 0;
     std::vector<PictureSource> pictures;
 };
 

@@ -1,7 +1,6 @@
 #include "tools/content/ContentValidator.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -10,6 +9,7 @@
 #include "engine/text/Utf.h"
 #include "model/goals/DailyGoalsConfigValidator.h"
 #include "tools/content/BoardRules.h"
+#include "tools/content/ContentPaths.h"
 #include "tools/content/DailyCalendar.h"
 #include "ui/localization/AppLocalization.h"
 
@@ -28,12 +28,9 @@ std::string Utf8(std::u16string_view text) {
 }
 
 std::string DayText(std::chrono::sys_days day) {
-    std::chrono::year_month_day date(day);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
+    return ContentPaths::Day(day);
 }
+
 
 std::vector<std::u16string> SplitAtSpaces(const std::u16string& text) {
     std::vector<std::u16string> words;
