@@ -5,6 +5,7 @@
 
 #include "ads/RewardResult.h"
 #include "core/tools/IAdsSessionState.h"
+#include "engine/event/Event.h"
 
 namespace Orvanta::Ads {
 
@@ -12,6 +13,18 @@ namespace Orvanta::Ads {
 // IAdsSessionState.
 class IAdsController : public Core::Tools::IAdsSessionState {
   public:
+    // --- The banner ---
+    // The windows' permission for the banner: the window manager passes the IsShowBanner flag of the window
+    // that is or becomes topmost after every open, close and replace. The banner shows only while the last
+    // flag received is true and the controller's own banner conditions hold.
+    virtual void SetWindowsHidden(bool hidden) = 0;
+    // The banner's height in the units of a canvas that is canvasHeight units high.
+    virtual float GetBannerHeight(float canvasHeight) const = 0;
+    virtual bool IsBannerEnabled() const = 0;
+    // Raised with the new state when the banner is enabled or disabled.
+    virtual engine::Event<bool>& OnBannerEnableChange() = 0;
+
+    // --- Interstitials and rewarded advertisements ---
     // Shows an interstitial of the placement when the controller allows one, and says whether it did.
     // closeCallback (may be empty) is called exactly once: with true when the shown interstitial closes, or
     // at once with false when none is shown.
