@@ -3,6 +3,9 @@
 #include <initializer_list>
 #include <memory>
 
+#include "engine/text/CaseMapping.h"
+#include "ui/localization/AppLocalization.h"
+
 namespace ClientMigration::Scripts {
 namespace {
 
@@ -358,6 +361,60 @@ KeyboardLayout KeyboardData::GetPolishKeyBoardByType(KeyboardType type) {
 
 KeyboardLayout KeyboardData::GetIndonesianKeyBoardByType(KeyboardType type) {
     return ByFamily(type, EnglishLayout, IndonesianQwertz, IndonesianAzerty);
+}
+
+const SymbolsConstants::SymbolMap* KeyboardData::CurrentLanguageMap() {
+    switch (Orvanta::Localizations::AppLocalization::CurrentLanguage()) {
+        case Language::Portuguese:
+            return &SymbolsConstants::INTERCHANGEABLE_SYMBOL_PT();
+        case Language::Russian:
+            return &SymbolsConstants::INTERCHANGEABLE_SYMBOL_RU();
+        case Language::Spanish:
+            return &SymbolsConstants::INTERCHANGEABLE_SYMBOL_ES();
+        case Language::Turkish:
+            return &SymbolsConstants::INTERCHANGEABLE_SYMBOL_TR();
+        default:
+            return nullptr;
+    }
+}
+
+char16_t KeyboardData::GetBaseSymbol(char16_t symbol) {
+    const SymbolsConstants::SymbolMap* map = CurrentLanguageMap();
+    if (!map)
+        return symbol;
+    auto found = map->find(symbol);
+    return found == map->end() ? symbol : found->second;
+}
+
+bool KeyboardData::IsSymbolInterchangeable(char16_t symbol) {
+    const SymbolsConstants::SymbolMap* map = CurrentLanguageMap();
+    return map && CheckContainsInValuesAndKeys(*map, symbol);
+}
+
+bool KeyboardData::CheckContainsInValuesAndKeys(const SymbolsConstants::SymbolMap& map, char16_t symbol) {
+    if (map.contains(symbol))
+        return true;
+    for (const auto& [key, value] : map)
+        if (value == symbol)
+            return true;
+    return false;
+}
+
+bool KeyboardData::AreSymbolsEqual(char16_t symbol1, char16_t symbol2) {
+    return GetBaseSymbol(symbol1) == GetBaseSymbol(symbol2);
+}
+
+std::u16string KeyboardData::ToUpperCase(std::u16string_view word) {
+    std::u16string text(word);
+    if (Orvanta::Localizations::AppLocalization::CurrentLanguage() == Language::Turkish) {
+        for (char16_t& letter : text) {
+            if (letter == u'i')
+                letter = u'\u0130';        // İ
+            else if (letter == u'\u0131')  // ı
+                letter = u'I';
+        }
+    }
+    return engine::ToUpperInvariant(text);
 }
 
 bool KeyboardData::LanguageHasDifferentKeyboardTypes(Language language) {

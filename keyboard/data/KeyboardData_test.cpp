@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/errors/Errors.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/testing/AppFixture.h"
 #include "engine/text/Utf.h"
 
 namespace ClientMigration::Scripts {
@@ -224,6 +226,85 @@ TEST(SymbolsConstants, MapsHoldOnlyTheListedCapitalsInOrder) {
     EXPECT_EQ(pairs(SymbolsConstants::INTERCHANGEABLE_SYMBOL_ES()), u"ÁA ÉE ÍI ÓO ÚU ");
     EXPECT_EQ(pairs(SymbolsConstants::INTERCHANGEABLE_SYMBOL_RU()), u"\u0401\u0415 ");
     EXPECT_EQ(pairs(SymbolsConstants::INTERCHANGEABLE_SYMBOL_TR()), u"ÂA ÛU ÎI ");
+}
+
+// The letter rules follow the game language, which the player's stored choice sets.
+class KeyboardLetterRules : public engine::testing::AppFixture {
+  protected:
+    static void UseLanguage(Language language) {
+        engine::PlayerPrefs::SetInt("lang", static_cast<int>(language));
+    }
+};
+
+TEST_F(KeyboardLetterRules, AccentedCapitalsCountAsTheirPlainCapitalOnlyInTheirLanguage) {
+    const struct {
+        Language language;
+        char16_t typed;
+        char16_t answer;
+        bool equal;
+    } cases[] = {
+        {Language::Spanish, u'É', u'E', true},     {Language::Portuguese, u'É', u'E', true},
+        {Language::French, u'É', u'E', false},     {Language::Italian, u'É', u'E', false},
+        {Language::English, u'É', u'E', false},    {Language::Spanish, u'é', u'e', false},
+        {Language::Portuguese, u'é', u'e', false}, {Language::Portuguese, u'Ñ', u'N', true},
+        {Language::Portuguese, u'Ç', u'C', false}, {Language::Portuguese, u'Õ', u'Ô', true},
+        {Language::Spanish, u'Ñ', u'N', false},    {Language::Spanish, u'Ü', u'U', false},
+        {Language::Russian, u'Ё', u'Е', true},     {Language::Russian, u'ё', u'е', false},
+        {Language::Turkish, u'Â', u'A', true},     {Language::Turkish, u'Î', u'I', true},
+        {Language::Turkish, u'Î', u'İ', false},    {Language::Turkish, u'Ö', u'O', false},
+        {Language::German, u'Ä', u'A', false},     {Language::Spanish, u'B', u'B', true},
+    };
+    for (const auto& c : cases) {
+        UseLanguage(c.language);
+        EXPECT_EQ(KeyboardData::AreSymbolsEqual(c.typed, c.answer), c.equal)
+            << static_cast<int>(c.language) << " " << engine::ToUtf8(std::u16string{c.typed, u' ', c.answer});
+    }
+}
+
+TEST_F(KeyboardLetterRules, BaseSymbolsAndInterchangeableLettersPerLanguage) {
+    const struct {
+        Language language;
+        char16_t symbol;
+        char16_t base;
+        bool interchangeable;
+    } cases[] = {
+        {Language::Portuguese, u'Ç', u'Ç', false}, {Language::Portuguese, u'Ñ', u'N', true},
+        {Language::Portuguese, u'Ã', u'A', true},  {Language::Portuguese, u'ã', u'ã', false},
+        {Language::Spanish, u'Á', u'A', true},     {Language::Spanish, u'A', u'A', true},
+        {Language::Spanish, u'B', u'B', false},    {Language::Spanish, u'Ñ', u'Ñ', false},
+        {Language::French, u'É', u'É', false},     {Language::French, u'E', u'E', false},
+        {Language::Russian, u'Ё', u'Е', true},     {Language::Russian, u'Е', u'Е', true},
+        {Language::Turkish, u'Û', u'U', true},     {Language::Turkish, u'I', u'I', true},
+        {Language::Turkish, u'E', u'E', false},    {Language::English, u'A', u'A', false},
+    };
+    for (const auto& c : cases) {
+        UseLanguage(c.language);
+        const std::string label =
+            std::to_string(static_cast<int>(c.language)) + " " + engine::ToUtf8(std::u16string(1, c.symbol));
+        EXPECT_EQ(KeyboardData::GetBaseSymbol(c.symbol), c.base) << label;
+        EXPECT_EQ(KeyboardData::IsSymbolInterchangeable(c.symbol), c.interchangeable) << label;
+    }
+}
+
+TEST_F(KeyboardLetterRules, UpperCaseTurnsDottedAndDotlessIAsTurkishOnlyUnderTurkish) {
+    const struct {
+        Language language;
+        std::u16string word;
+        std::u16string upper;
+    } cases[] = {
+        {Language::Turkish, u"istanbul", u"İSTANBUL"},
+        {Language::English, u"istanbul", u"ISTANBUL"},
+        {Language::Turkish, u"kırmızı iç", u"KIRMIZI İÇ"},
+        {Language::German, u"kırmızı iç", u"KIRMIZI IÇ"},
+        {Language::Turkish, u"Iİiı", u"IİİI"},
+        {Language::French, u"Iİiı", u"IİII"},
+        {Language::French, u"élève, ß", u"ÉLÈVE, ß"},  // one for one: lengths are kept
+    };
+    for (const auto& c : cases) {
+        UseLanguage(c.language);
+        EXPECT_EQ(engine::ToUtf8(KeyboardData::ToUpperCase(c.word)), engine::ToUtf8(c.upper))
+            << static_cast<int>(c.language);
+    }
 }
 
 }  // namespace
