@@ -29,8 +29,9 @@ void KeyboardFixture::TearDown() {
     keyboardTemplate.reset();
 }
 
-KeyboardView& KeyboardFixture::CreateKeyboard(float width) {
-    keyboardTemplate = UI::Elements::Keyboard::BuildKeyboardTemplate();
+KeyboardView& KeyboardFixture::CreateKeyboard(
+    float width, const UI::Elements::Keyboard::KeyboardTemplateSettings& settings) {
+    keyboardTemplate = UI::Elements::Keyboard::BuildKeyboardTemplate(settings);
     engine::ui::RectTransform& screen = CreateRect("Screen", canvasRect, engine::Rect{0, 0, width, 1920});
     keyboard = engine::Instantiate(*keyboardTemplate, &screen).GetComponent<KeyboardView>();
     return *keyboard;

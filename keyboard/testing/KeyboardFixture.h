@@ -32,7 +32,8 @@ class KeyboardFixture : public engine::ui::testing::UiFixture {
     void TearDown() override;
 
     // A keyboard from the template, at the bottom of a screen area `width` wide; not yet Init.
-    UI::Elements::Keyboard::KeyboardView& CreateKeyboard(float width = 1080);
+    UI::Elements::Keyboard::KeyboardView& CreateKeyboard(
+        float width = 1080, const UI::Elements::Keyboard::KeyboardTemplateSettings& settings = {});
     std::shared_ptr<InputHandler> Input() const;
 
     // A key of the keyboard by its row and index.

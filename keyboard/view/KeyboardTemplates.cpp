@@ -37,10 +37,19 @@ engine::ui::Text& Label(RectTransform& parent, const std::string& text, float fo
     return label;
 }
 
+engine::ui::Image& KeyImage(RectTransform& rect, const KeyboardTemplateSettings& settings) {
+    auto& image = rect.GetGameObject().AddComponent<engine::ui::Image>();
+    if (settings.keySprite) {
+        image.SetSprite(settings.keySprite);
+        image.SetType(engine::ui::ImageType::Sliced);
+    }
+    return image;
+}
+
 LetterButton& BuildKey(RectTransform& parent, const KeyboardTemplateSettings& settings) {
     RectTransform& rect = CreateUiObject("Key", &parent);
     rect.SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {94, 126});
-    auto& background = rect.GetGameObject().AddComponent<engine::ui::Image>();
+    auto& background = KeyImage(rect, settings);
     auto& key = rect.GetGameObject().AddComponent<LetterButton>();
     key.SetParts(background, Label(rect, "", settings.letterFontSize, settings), settings.keyColors);
     return key;
@@ -61,10 +70,11 @@ KeyboardRowWithBackspace& BuildBottomRow(RectTransform& parent, const KeyboardTe
     // Right of the centred keys, one key gap from the row's right edge, as high as the row.
     RectTransform& backspaceRect = CreateUiObject("Backspace", &rect);
     backspaceRect.SetLayout({1, 0}, {1, 1}, {1, 0.5f}, {-KeyboardCreatorHelper::LETTERS_OFFSET, 0}, {120, 0});
-    auto& image = backspaceRect.GetGameObject().AddComponent<engine::ui::Image>();
+    auto& image = KeyImage(backspaceRect, settings);
     auto& button = backspaceRect.GetGameObject().AddComponent<engine::ui::Button>();
     button.SetTargetGraphic(&image);
-    Label(backspaceRect, "\u232B", settings.backspaceFontSize, settings);
+    Label(backspaceRect, "\u232B", settings.backspaceFontSize, settings)
+        .SetColor(settings.keyColors.originalText);
     row.SetBackspaceParts(button, image, settings.backspace);
     return row;
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Sprite.h"
 #include "keyboard/tooltip/KeyboardTooltipLetterView.h"
 #include "keyboard/view/LetterButton.h"
 
@@ -19,6 +20,9 @@ struct KeyboardTemplateSettings {
     KeyboardTooltipLetterColors tooltipColors;
     engine::Color tooltipBackground = engine::Color::White();
     std::shared_ptr<engine::ui::Font> font;
+    // The picture of a key and of the backspace, drawn sliced and tinted by their colours; none draws plain
+    // rectangles.
+    std::shared_ptr<engine::ui::Sprite> keySprite;
     float letterFontSize = 56;
     float backspaceFontSize = 56;
     // The height the tooltip's row of cells is made for; with lower keys it sits higher above the key.
