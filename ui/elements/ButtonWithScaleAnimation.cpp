@@ -27,6 +27,8 @@ void ButtonWithScaleAnimation::DoStateTransition(engine::ui::SelectionState stat
 
 void ButtonWithScaleAnimation::InstantClearState() {
     Button::InstantClearState();
+    _animation.Kill();
+    _animation = {};
     GetTransform().SetLocalScale({1, 1, 1});
 }
 
