@@ -5,6 +5,8 @@
 
 #include "app/ClientLifetimeScope.h"
 #include "core/loader/GameLoader.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
@@ -12,6 +14,7 @@
 #include "gameplay/currencies/CoinCurrencyManager.h"
 #include "gameplay/lives/LivesCurrencyManager.h"
 #include "gameplay/lives/LivesDataModel.h"
+#include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
 #include "model/progress/ProgressListDataModel.h"
@@ -131,6 +134,22 @@ TEST_F(StartUpTest, ASecondRunKeepsTheBalancesAndTheLivesRecord) {
     EXPECT_EQ(RootContainer().Resolve<Coins::CoinCurrencyManager>()->Get(), 27);
     EXPECT_EQ(RootContainer().Resolve<Lives::LivesCurrencyManager>()->Get(), 3);
     EXPECT_EQ(RootContainer().Resolve<Lives::LivesDataModel>()->LastRestoreTimeTicks(), restorePoint);
+}
+
+TEST_F(StartUpTest, TheRootScopesInputHandlerFollowsTheFirstTouchEveryFrame) {
+    RunStartUp();
+    auto handler = RootContainer().Resolve<ClientMigration::Scripts::InputHandler>();
+    std::vector<engine::Vector2> moves;
+    int ups = 0;
+    handler->OnMove().Add([&](engine::Vector2 position) { moves.push_back(position); });
+    handler->OnPointerUp().Add([&] { ++ups; });
+    auto input = std::make_shared<engine::ScriptedInput>();
+    engine::Input::SetSource(input);
+    input->Press({100, 200}).MoveTo({130, 200}).Wait(2).Release();
+    Steps(6);
+    // Moved, then resting twice; the press and the frame after the release raise no move.
+    EXPECT_EQ(moves, (std::vector<engine::Vector2>{{130, 200}, {130, 200}, {130, 200}}));
+    EXPECT_EQ(ups, 1);
 }
 
 }  // namespace
