@@ -5,10 +5,10 @@
 
 #include "app/ClientLifetimeScope.h"
 #include "core/loader/GameLoader.h"
-#include "engine/testing/RestartFixture.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
+#include "engine/testing/RestartFixture.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
 #include "model/progress/ProgressListDataModel.h"
@@ -27,7 +27,7 @@ class StartUpTest : public engine::testing::RestartFixture {
     void SetUp() override { StartProgram(); }
 
     void StartProgram() {
-        engine::Resources::SetRoot(CommandLine::DefaultResourcesFolder());
+        Client::UsePackagedFolders(CommandLine::DefaultResourcesFolder());
         Client::RegisterPackagedContent();
         Modules::ApplyPackagedSettings();
         AddStartScene(app->Scenes());

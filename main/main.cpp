@@ -5,7 +5,6 @@
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "engine/platform/Platform.h"
-#include "engine/resources/Resources.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
 #include "modules/PackagedContent.h"
@@ -42,7 +41,7 @@ int main(int argc, char** argv) {
     options.dataFolder = line.dataFolder;
     options.platform = ProgramPlatform(options.productName);
     engine::App app(options);
-    engine::Resources::SetRoot(line.resourcesFolder);
+    Client::UsePackagedFolders(line.resourcesFolder);
     Client::RegisterPackagedContent();
     Modules::ApplyPackagedSettings();
     AddStartScene(app.Scenes());
