@@ -141,7 +141,7 @@ engine::Task<> LocalizationManager::RetranslateViews() {
     LocalizationImage::TranslateAll();
 }
 
-bool LocalizationManager::HasTable(SystemLanguageOrvanta language) {
+bool LocalizationManager::IsLanguageLoaded(SystemLanguageOrvanta language) {
     return State().lockit.container().contains(static_cast<std::int32_t>(language));
 }
 
@@ -152,9 +152,9 @@ bool LocalizationManager::IsLoaded() {
 engine::Task<bool> LocalizationManager::SetLanguage(SystemLanguageOrvanta language) {
     ManagerState& state = State();
     state.onPreChangeLanguage.Invoke();
-    if (!HasTable(language))
+    if (!IsLanguageLoaded(language))
         co_await LoadLanguageProtoAsync(language);
-    if (!HasTable(language))
+    if (!IsLanguageLoaded(language))
         co_return false;
     state.currentLanguage = language;
     if (state.fontsSystem)
@@ -303,7 +303,7 @@ SystemLanguageOrvanta LocalizationManager::GetSystemLanguageNative() {
 NotificationLocalize LocalizationManager::GetNotification(const std::string& key, int randomCount) {
     std::string chosen = key;
     if (randomCount > 1)
-        chosen += "_" + std::to_string(engine::Random::Range(1, randomCount + 1));
+        chosen += "_" + std::to_string(1 + engine::Random::Range(0, randomCount));
     return {TranslateKey(chosen + "_title", false), TranslateKey(chosen + "_body", false), chosen};
 }
 

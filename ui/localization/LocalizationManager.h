@@ -32,6 +32,8 @@ class LocalizationManager {
     // so far stay) and the task completes with false, so the start-up is never held up by it.
     static engine::Task<bool> Initialize(SystemLanguageOrvanta language, bool loadDefault);
     static bool IsLoaded();
+    // Whether the language's table has loaded (under the language's own number, whichever file it shares).
+    static bool IsLanguageLoaded(SystemLanguageOrvanta language);
 
     // Raises OnPreChangeLanguageEvent, loads the language's table unless it is loaded already and, when there
     // is one, switches to it: the fonts follow, the texts are retranslated, a frame later the images, then
@@ -95,7 +97,6 @@ class LocalizationManager {
     static engine::Task<bool> LoadLanguageProtoAsync(SystemLanguageOrvanta language);
     static engine::Task<> LoadFontsSystem();
     static engine::Task<> RetranslateViews();
-    static bool HasTable(SystemLanguageOrvanta language);
 
     template <class Key>
     static bool TryGetTranslateFromDict(const Localization<Key>& localization, SystemLanguageOrvanta language,
