@@ -14,6 +14,8 @@
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "ui/audio/AudioManagerDataModel.h"
+#include "ui/windows/WindowLayer.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace {
 
@@ -66,6 +68,14 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
         << "the loader destroyed itself";
     EXPECT_NE(app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>(), nullptr)
         << "the root scope stays";
+
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    std::vector<int> layers;
+    for (auto* layer : windowsManager->GetGameObject().GetComponentsInChildren<Orvanta::UI::WindowLayer>())
+        layers.push_back(static_cast<int>(layer->LayerId));
+    EXPECT_EQ(layers, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(windowsManager->IsWindowShowBanner());
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
 }
 
 TEST_F(StartUpTest, ASecondRunFindsTheDataModelsTheFirstSaved) {
