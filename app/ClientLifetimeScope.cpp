@@ -6,6 +6,7 @@
 #include "core/container/ContainerExtensions.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
+#include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "ui/localization/FontAsset.h"
@@ -20,6 +21,7 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     RegisterAnalyticsServices(builder);
     RegisterLoadingStages(builder);
     RegisterDataModels(builder);
+    RegisterInput(builder);
 }
 
 void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder& builder) {
@@ -33,6 +35,10 @@ void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& bu
 
 void ClientLifetimeScope::RegisterDataModels(engine::di::ContainerBuilder& builder) {
     RegisterSingleton<DataModels::ProgressListDataModel>(builder);
+}
+
+void ClientLifetimeScope::RegisterInput(engine::di::ContainerBuilder& builder) {
+    RegisterSingleton<ClientMigration::Scripts::InputHandler>(builder);
 }
 
 void RegisterPackagedContent() {

@@ -92,7 +92,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             if (x && y) {
                 command.kind = ScriptCommand::Kind::TapPoint;
                 command.point = {static_cast<float>(*x), static_cast<float>(*y)};
-            } else if (!rest.empty() && gap == std::string::npos) {
+            } else if (!rest.empty() && gap == std::string::npos && !NumberOf(rest)) {
                 command.kind = ScriptCommand::Kind::TapObject;
                 command.text = rest;
             } else {

@@ -12,7 +12,7 @@
 //
 //   wait N             N frames          wait 1.5s          seconds of real time
 //   tap X Y            a tap at pixels from the top-left corner, as in a screenshot
-//   tap PATH           a tap at the centre of the UI object at PATH ("Splash/Icon/Tile")
+//   tap PATH           a tap at the centre of the UI object at PATH ("Splash/Icon/Tile"; not a lone number)
 //   type TEXT          the rest of the line, typed
 //   back               the back key (Escape)
 //   screenshot FILE    the frame as a PNG

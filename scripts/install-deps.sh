@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
 )
 if [[ "${1:-run}" == "test" ]]; then
-  packages+=(libcpp-httplib-dev openssl libbenchmark-dev)
+  packages+=(libcpp-httplib-dev openssl libbenchmark-dev xvfb xauth)
 fi
 
 missing=()
