@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Lockit.pb.h"
 #include "core/tools/KeyTranslation.h"
 #include "data/providers/DM.h"
 #include "data/providers/MessageParser.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "Lockit.pb.h"
 #include "engine/event/Event.h"
 #include "engine/tasks/Task.h"
 #include "model/SystemLanguageOrvanta.h"

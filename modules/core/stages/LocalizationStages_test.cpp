@@ -4,6 +4,7 @@
 
 #include "data/providers/DM.h"
 #include "engine/io/testing/TempFolder.h"
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/testing/AppFixture.h"
@@ -71,6 +72,27 @@ TEST_F(LocalizationStagesTest, ACancelledTokenEndsTheWaitAsCancelled) {
     cancel.Cancel();
     Step();
     EXPECT_TRUE(task.IsCanceled());
+}
+
+// Without the data manager every table load throws: the start logs it and still gets past the wait, in
+// English.
+using FailingLocalizationStagesTest = engine::testing::AppFixture;
+
+TEST_F(FailingLocalizationStagesTest, AStartWhoseLoadThrowsStillPassesTheWaitInEnglish) {
+    engine::ScopedLogCapture log;
+    auto provider = std::make_shared<Orvanta::Core::Loading::StartupParametersProvider>();
+    Orvanta::Core::Loading::StartupParameters parameters;
+    parameters.CurrentLanguage = SystemLanguageOrvanta::Turkish;
+    provider->SetParameters(std::move(parameters));
+    InitializeLocalizationLoadingStage start(provider);
+    WaitForLocalizationLoadingLoadingStage wait;
+
+    EXPECT_TRUE(start.LoadAsync({}).IsCompletedSuccessfully());
+    auto waiting = wait.LoadAsync({});
+    StepUntil([&] { return waiting.IsCompleted(); });
+    EXPECT_TRUE(waiting.IsCompletedSuccessfully());
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), SystemLanguageOrvanta::English);
+    EXPECT_GE(log->Count(engine::LogLevel::Exception), 1u);
 }
 
 }  // namespace
