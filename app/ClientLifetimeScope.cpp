@@ -5,9 +5,12 @@
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 #include "core/container/ContainerExtensions.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
 #include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
+#include "ui/localization/FontAsset.h"
+#include "ui/localization/FontsSystem.h"
 
 namespace Client {
 
@@ -40,10 +43,17 @@ void ClientLifetimeScope::RegisterInput(engine::di::ContainerBuilder& builder) {
 
 void RegisterPackagedContent() {
     Modules::RegisterPackagedContent();
+    Orvanta::Localizations::FontAsset::RegisterAssetType();
+    Orvanta::Localizations::FontsSystem::RegisterAssetType();
     engine::Resources::RegisterTemplate("ClientLifetimeScope", [](engine::GameObject& root) {
         root.AddComponent<ClientLifetimeScope>(
             engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));
     });
+}
+
+void UsePackagedFolders(const std::string& resourcesFolder) {
+    engine::Resources::SetRoot(resourcesFolder);
+    engine::StreamingAssets::SetRoot(resourcesFolder + "/StreamingAssets");
 }
 
 }  // namespace Client
