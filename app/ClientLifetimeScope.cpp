@@ -4,11 +4,17 @@
 #include "app/loading/InitializeAnalyticsLoadingStage.h"
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 #include "core/container/ContainerExtensions.h"
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
+#include "ui/audio/SoundsConfig.h"
 
 namespace Client {
+
+namespace {
+constexpr const char* kSoundsConfig = "SoundsConfig";
+}  // namespace
 
 using Orvanta::Core::Tools::Extensions::RegisterSingleton;
 
@@ -17,6 +23,7 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     RegisterAnalyticsServices(builder);
     RegisterLoadingStages(builder);
     RegisterDataModels(builder);
+    RegisterSounds(builder);
 }
 
 void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder& builder) {
@@ -30,6 +37,13 @@ void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& bu
 
 void ClientLifetimeScope::RegisterDataModels(engine::di::ContainerBuilder& builder) {
     RegisterSingleton<DataModels::ProgressListDataModel>(builder);
+}
+
+void ClientLifetimeScope::RegisterSounds(engine::di::ContainerBuilder& builder) {
+    if (auto sounds = engine::Resources::Load<Orvanta::Core::Audio::SoundsConfig>(kSoundsConfig))
+        builder.RegisterInstance(sounds);
+    else
+        engine::Log::Error(std::string("The sound configuration \"") + kSoundsConfig + "\" is missing.");
 }
 
 void RegisterPackagedContent() {

@@ -20,6 +20,8 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
     void RegisterAnalyticsServices(engine::di::ContainerBuilder& builder);
     void RegisterLoadingStages(engine::di::ContainerBuilder& builder);
     void RegisterDataModels(engine::di::ContainerBuilder& builder);
+    // The game's sound configuration, from the packaged resources.
+    void RegisterSounds(engine::di::ContainerBuilder& builder);
 };
 
 // Makes the game's packaged content known to the current App's resources, the modules' included: the root

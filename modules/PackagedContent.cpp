@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "modules/SettingsAsset.h"
 #include "modules/core/CoreConfig.h"
+#include "ui/audio/SoundsConfig.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Modules {
@@ -27,6 +28,8 @@ void RegisterPackagedContent() {
     Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
     SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);
     SettingsAsset<NetworkConnectionCheckerConfig>::RegisterAssetType(kNetworkConnectionCheckerConfig);
+    Orvanta::Core::Audio::SoundsConfig::RegisterAssetType();
+    Orvanta::Core::Audio::ModuleSoundsConfig::RegisterAssetType();
     engine::Resources::RegisterTemplate(
         "WindowsManager", [](engine::GameObject& root) { root.AddComponent<Orvanta::UI::WindowsManager>(); });
     engine::Resources::RegisterTemplate("GameLifetimeScope", [](engine::GameObject& root) {
