@@ -15,6 +15,18 @@ class AdsDefaultController : public IAdsController {
 
     bool IsInternalInitialized() const override { return false; }
     bool IsHideApplicationByAds() const override { return false; }
+
+    // --- The banner: never enabled, so it has no height ---
+    void SetWindowsHidden(bool hidden) override { _windowsAllowBanner = hidden; }
+    float GetBannerHeight(float canvasHeight) const override { return 0; }
+    bool IsBannerEnabled() const override { return false; }
+    engine::Event<bool>& OnBannerEnableChange() override { return _onBannerEnableChange; }
+    // The last flag the window manager passed.
+    bool WindowsAllowBanner() const { return _windowsAllowBanner; }
+
+  private:
+    bool _windowsAllowBanner = false;
+    engine::Event<bool> _onBannerEnableChange;
 };
 
 }  // namespace Orvanta::Ads

@@ -12,6 +12,17 @@ namespace Orvanta::Ads {
 // IAdsSessionState.
 class IAdsController : public Core::Tools::IAdsSessionState {
   public:
+    // --- The banner ---
+    // The windows' permission for the banner: the window manager passes the IsShowBanner flag of the window
+    // that is or becomes topmost after every open, close and replace. The banner shows only while the last
+    // flag received is true and the controller's own banner conditions hold.
+    virtual void SetWindowsHidden(bool hidden) = 0;
+    // The banner's height in the units of a canvas that is canvasHeight units high.
+    virtual float GetBannerHeight(float canvasHeight) const = 0;
+    virtual bool IsBannerEnabled() const = 0;
+    // Raised with the new state when the banner is enabled or disabled.
+    virtual engine::Event<bool>& OnBannerEnableChange() = 0;
+
     // Full-screen ads shown and closed, raised on the main thread; a shown or impression event of an ad comes
     // before its closed event. The music pauses on them.
     engine::Event<const AdInfo&>& OnInterstitialShown() { return _interstitialShown; }

@@ -6,6 +6,7 @@
 #include "core/container/ContainerExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "ui/audio/SoundsConfig.h"
@@ -23,6 +24,7 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     RegisterAnalyticsServices(builder);
     RegisterLoadingStages(builder);
     RegisterDataModels(builder);
+    RegisterInput(builder);
     RegisterSounds(builder);
 }
 
@@ -37,6 +39,10 @@ void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& bu
 
 void ClientLifetimeScope::RegisterDataModels(engine::di::ContainerBuilder& builder) {
     RegisterSingleton<DataModels::ProgressListDataModel>(builder);
+}
+
+void ClientLifetimeScope::RegisterInput(engine::di::ContainerBuilder& builder) {
+    RegisterSingleton<ClientMigration::Scripts::InputHandler>(builder);
 }
 
 void ClientLifetimeScope::RegisterSounds(engine::di::ContainerBuilder& builder) {

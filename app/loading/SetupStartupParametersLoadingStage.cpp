@@ -5,6 +5,7 @@
 #include "core/loader/LoadingPriorities.h"
 #include "platform/remoteconfig/CoreModuleRemoteKey.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
+#include "ui/localization/AppLocalization.h"
 
 namespace Client::Loading {
 
@@ -21,7 +22,7 @@ int SetupStartupParametersLoadingStage::Priority() const {
 
 engine::Task<> SetupStartupParametersLoadingStage::LoadAsync(engine::CancellationToken) {
     Orvanta::Core::Loading::StartupParameters parameters;
-    parameters.CurrentLanguage = Orvanta::Localizations::SystemLanguageOrvanta::English;
+    parameters.CurrentLanguage = Orvanta::Localizations::AppLocalization::CurrentLanguage();
     parameters.CmpDays = [] { return RemoteConfigManager::GetInt(CoreModuleRemoteKey::cmp_tcf_days); };
     _startupParametersProvider->SetParameters(std::move(parameters));
     co_return;

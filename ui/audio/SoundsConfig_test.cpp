@@ -81,7 +81,7 @@ TEST_F(SoundsConfigTest, LoadingTheAssetLoadsItsClipsAndKeepsIdsWithoutOne) {
     SoundsLibrary library({config}, {});
     auto [beep, known] = library.Get("beep");
     ASSERT_TRUE(known && beep);
-    EXPECT_EQ(beep->Name(), "sounds/beep");
+    EXPECT_EQ(beep->Name(), "beep") << "named as the audio backend finds it under sounds/";
     EXPECT_FLOAT_EQ(beep->Length(), 0.25f);
     for (const char* id : {"none", "broken", "missing"})
         EXPECT_EQ(library.Get(id), std::make_pair(engine::AudioClipPtr{}, true)) << id;

@@ -26,6 +26,13 @@ bool HasTag(std::span<const std::uint8_t> bytes, std::size_t at, const char* tag
 
 }  // namespace
 
+std::string ClipName(std::string_view resourcePath) {
+    constexpr std::string_view kSounds = "sounds/";
+    if (resourcePath.starts_with(kSounds))
+        resourcePath.remove_prefix(kSounds.size());
+    return std::string(resourcePath);
+}
+
 float WavLengthSeconds(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE"))
         throw WavFormatError("not a RIFF WAVE file");
@@ -61,7 +68,7 @@ engine::AudioClipPtr LoadWavClip(const std::string& resourcePath) {
         return nullptr;
     }
     try {
-        return std::make_shared<engine::AudioClip>(resourcePath, WavLengthSeconds(file->Bytes()));
+        return std::make_shared<engine::AudioClip>(ClipName(resourcePath), WavLengthSeconds(file->Bytes()));
     } catch (const WavFormatError& error) {
         engine::Log::Warning("Sound file '" + resourcePath + "' cannot be read: " + error.what());
         return nullptr;

@@ -3,6 +3,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 
@@ -18,8 +19,12 @@ class WavFormatError : public std::runtime_error {
 // anything else.
 float WavLengthSeconds(std::span<const std::uint8_t> bytes);
 
-// The clip of the WAV file at a path of the packaged resources (no extension), named by that path; nothing,
-// with a warning, when there is no such file or it cannot be read.
+// The name of the clip of a resource path: the path below the sounds folder ("sounds/tap" is "tap"), which is
+// where the audio backend finds the file to play.
+std::string ClipName(std::string_view resourcePath);
+
+// The clip of the WAV file at a path of the packaged resources (no extension); nothing, with a warning, when
+// there is no such file or it cannot be read.
 engine::AudioClipPtr LoadWavClip(const std::string& resourcePath);
 
 }  // namespace Orvanta::Core::Audio

@@ -17,6 +17,7 @@ class ManagerTranslator final : public Core::Tools::IKeyTranslator {
 
 struct ManagerState {
     bool isLoaded = false;
+    SystemLanguageOrvanta currentLanguage = SystemLanguageOrvanta::English;
     ManagerTranslator translator;
     // Installed by Initialize; put back when the App ends.
     std::optional<Core::Tools::ScopedKeyTranslator> installed;
@@ -38,6 +39,15 @@ engine::Task<bool> LocalizationManager::Initialize(SystemLanguageOrvanta languag
 
 bool LocalizationManager::IsLoaded() {
     return State().isLoaded;
+}
+
+engine::Task<bool> LocalizationManager::SetLanguage(SystemLanguageOrvanta language) {
+    State().currentLanguage = language;
+    return engine::Task<bool>::FromResult(true);
+}
+
+SystemLanguageOrvanta LocalizationManager::CurrentLanguage() {
+    return State().currentLanguage;
 }
 
 std::string LocalizationManager::TranslateKey(std::string_view key, bool emptyIfNotFound) {

@@ -17,6 +17,9 @@ class LocalizationManager {
     // Completes with true once the texts are loaded; IsLoaded is true from then on.
     static engine::Task<bool> Initialize(SystemLanguageOrvanta language, bool loadDefault);
     static bool IsLoaded();
+    // Switches the language of lookups; completes with whether the language could be switched to.
+    static engine::Task<bool> SetLanguage(SystemLanguageOrvanta language);
+    static SystemLanguageOrvanta CurrentLanguage();
     // The key's text in the current language, else in the default language, else the key itself (the empty
     // text with emptyIfNotFound); the empty text for an empty key. Never fails for an unknown key.
     static std::string TranslateKey(std::string_view key, bool emptyIfNotFound);

@@ -4,7 +4,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/tween/Tween.h"
-#include "ui/tabs/Side.h"
+#include "ui/windows/Side.h"
 
 namespace Orvanta::UI::Tabs {
 
