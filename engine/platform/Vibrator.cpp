@@ -22,10 +22,12 @@ std::string Describe(const RecordingVibrator::Call& call) {
     };
     switch (call.kind) {
         case Kind::OneShot:
-            return "one-shot " + std::to_string(call.timings[0]) + " ms at " + std::to_string(call.amplitudes[0]);
+            return "one-shot " + std::to_string(call.timings[0]) + " ms at " +
+                   std::to_string(call.amplitudes[0]);
         case Kind::Waveform:
-            return "waveform " + list(call.timings) + (call.amplitudes.empty() ? "" : " at " + list(call.amplitudes)) +
-                   " repeat " + std::to_string(call.repeat);
+            return "waveform " + list(call.timings) +
+                   (call.amplitudes.empty() ? "" : " at " + list(call.amplitudes)) + " repeat " +
+                   std::to_string(call.repeat);
         case Kind::LegacyOneShot:
             return "vibrate " + std::to_string(call.timings[0]) + " ms";
         case Kind::LegacyPattern:
@@ -52,8 +54,8 @@ void RecordingVibrator::VibrateWaveform(const std::vector<std::int64_t>& timings
     Record({Call::Kind::Waveform, timings, {}, repeat});
 }
 
-void RecordingVibrator::VibrateWaveform(const std::vector<std::int64_t>& timings, const std::vector<int>& amplitudes,
-                                        int repeat) {
+void RecordingVibrator::VibrateWaveform(const std::vector<std::int64_t>& timings,
+                                        const std::vector<int>& amplitudes, int repeat) {
     Record({Call::Kind::Waveform, timings, amplitudes, repeat});
 }
 
@@ -72,8 +74,8 @@ void RecordingVibrator::Cancel() {
 std::shared_ptr<IVibratorService> Vibrator::Current() {
     auto& state = App::Current().Local<VibratorState>();
     if (!state.vibrator)
-        state.vibrator =
-            std::make_shared<RecordingVibrator>(App::Current().GetPlatform().device.apiLevel, -1, /*log*/ true);
+        state.vibrator = std::make_shared<RecordingVibrator>(App::Current().GetPlatform().device.apiLevel, -1,
+                                                             /*log*/ true);
     return state.vibrator;
 }
 

@@ -121,8 +121,10 @@ std::vector<std::uint8_t> EncodeWav(const Samples& samples) {
 
 std::vector<SoundFile> GameSounds() {
     // Notes, in Hz.
-    constexpr double C5 = 523.25, E5 = 659.26, G5 = 783.99, C6 = 1046.5, E6 = 1318.5, G6 = 1568.0, A6 = 1760.0;
-    auto sound = [](std::string id, std::vector<Voice> voices, double length, double peak, std::uint32_t seed) {
+    constexpr double C5 = 523.25, E5 = 659.26, G5 = 783.99, C6 = 1046.5, E6 = 1318.5, G6 = 1568.0,
+                     A6 = 1760.0;
+    auto sound = [](std::string id, std::vector<Voice> voices, double length, double peak,
+                    std::uint32_t seed) {
         return SoundFile{std::move(id), EncodeWav(Render(voices, length, peak, seed))};
     };
     auto note = [](double start, double length, double frequency, double gain) {
@@ -146,12 +148,12 @@ std::vector<SoundFile> GameSounds() {
                            0.32, 0.65, 16));
     sounds.push_back(sound("shopHint", {note(0, 0.1, E6, 0.6), note(0.07, 0.26, A6, 0.6)}, 0.34, 0.65, 17));
     // Arpeggios: a goal reached, a level done, a round finished.
-    sounds.push_back(sound("goal", {note(0, 0.2, C5, 0.5), note(0.1, 0.2, E5, 0.5), note(0.2, 0.3, G5, 0.5)}, 0.5,
-                           0.7, 18));
-    sounds.push_back(sound("level",
-                           {note(0, 0.2, C5, 0.5), note(0.1, 0.2, E5, 0.5), note(0.2, 0.2, G5, 0.5),
-                            note(0.3, 0.4, C6, 0.55)},
-                           0.7, 0.7, 19));
+    sounds.push_back(sound("goal", {note(0, 0.2, C5, 0.5), note(0.1, 0.2, E5, 0.5), note(0.2, 0.3, G5, 0.5)},
+                           0.5, 0.7, 18));
+    sounds.push_back(sound(
+        "level",
+        {note(0, 0.2, C5, 0.5), note(0.1, 0.2, E5, 0.5), note(0.2, 0.2, G5, 0.5), note(0.3, 0.4, C6, 0.55)},
+        0.7, 0.7, 19));
     sounds.push_back(sound("finish",
                            {{0, 0.8, C5, C5, 0.4, 0.15, 2, 0.3, 0.1, 0},
                             {0, 0.8, E5, E5, 0.35, 0.2, 2, 0.3, 0.1, 0},
@@ -159,8 +161,11 @@ std::vector<SoundFile> GameSounds() {
                            0.85, 0.7, 20));
     // A fanfare with a shimmer of noise for the win.
     sounds.push_back(sound("win",
-                           {note(0, 0.18, G5, 0.5), note(0.12, 0.18, C6, 0.5), note(0.24, 0.18, E6, 0.5),
-                            note(0.36, 0.7, G6, 0.55), note(0.36, 0.7, C6, 0.35),
+                           {note(0, 0.18, G5, 0.5),
+                            note(0.12, 0.18, C6, 0.5),
+                            note(0.24, 0.18, E6, 0.5),
+                            note(0.36, 0.7, G6, 0.55),
+                            note(0.36, 0.7, C6, 0.35),
                             {0.36, 0.8, 5000, 7000, 0.12, 0.05, 3, 0, 0, 1.0}},
                            1.2, 0.75, 21));
     return sounds;

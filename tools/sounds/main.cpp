@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         }
         std::filesystem::create_directories(folder);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(sound.wav.data()), static_cast<std::streamsize>(sound.wav.size()));
+        out.write(reinterpret_cast<const char*>(sound.wav.data()),
+                  static_cast<std::streamsize>(sound.wav.size()));
         if (!out) {
             std::cerr << "cannot write " << path.string() << "\n";
             return 1;

@@ -6,7 +6,8 @@ namespace Orvanta::Core::Audio {
 
 AmbientManager::AmbientManager(std::shared_ptr<SoundsLibrary> soundsLibrary,
                                std::shared_ptr<DataModel::AudioManagerDataModel> dataModel,
-                               std::shared_ptr<Ads::IAdsController> adsController, std::unique_ptr<Source> source)
+                               std::shared_ptr<Ads::IAdsController> adsController,
+                               std::unique_ptr<Source> source)
     : _soundsLibrary(std::move(soundsLibrary)),
       _dataModel(std::move(dataModel)),
       _adsController(std::move(adsController)),
@@ -87,8 +88,8 @@ void AmbientManager::Play(const std::string& id, const FadeParams& fadeInParams,
     }
 }
 
-void AmbientManager::Switch(const std::string& id, const FadeParams& fadeOutParams, const FadeParams& fadeInParams,
-                            float volume, bool restart) {
+void AmbientManager::Switch(const std::string& id, const FadeParams& fadeOutParams,
+                            const FadeParams& fadeInParams, float volume, bool restart) {
     if (!_source)
         return;
     auto clip = ProcessClipRequest(id, volume);

@@ -7,8 +7,8 @@
 #include "engine/event/Event.h"
 #include "ui/audio/AudioManagerDataModel.h"
 #include "ui/audio/FadeParams.h"
-#include "ui/audio/Source.h"
 #include "ui/audio/SoundsLibrary.h"
+#include "ui/audio/Source.h"
 
 namespace Orvanta::Core::Audio {
 
@@ -17,7 +17,8 @@ namespace Orvanta::Core::Audio {
 class AmbientManager {
   public:
     // Follows the ads controller's full-screen ad events; takes Enabled from the stored switch.
-    AmbientManager(std::shared_ptr<SoundsLibrary> soundsLibrary, std::shared_ptr<DataModel::AudioManagerDataModel> dataModel,
+    AmbientManager(std::shared_ptr<SoundsLibrary> soundsLibrary,
+                   std::shared_ptr<DataModel::AudioManagerDataModel> dataModel,
                    std::shared_ptr<Ads::IAdsController> adsController, std::unique_ptr<Source> source);
     ~AmbientManager();
     AmbientManager(const AmbientManager&) = delete;
@@ -33,8 +34,8 @@ class AmbientManager {
     void Play(const std::string& id, float volume);
     void Play(const std::string& id, const FadeParams& fadeInParams, float volume);
     // Fades the current clip out and the new one in; the same clip without restart only fades to the volume.
-    void Switch(const std::string& id, const FadeParams& fadeOutParams, const FadeParams& fadeInParams, float volume,
-                bool restart);
+    void Switch(const std::string& id, const FadeParams& fadeOutParams, const FadeParams& fadeInParams,
+                float volume, bool restart);
     void Stop();
     void Stop(const FadeParams& fadeParams);
     // Changes Enabled and stores it in the player's record.

@@ -16,7 +16,8 @@ using RemoteConfig::RemoteConfigManager;
 AudioManager::AudioManager(std::shared_ptr<SoundsLibrary> soundsLibrary,
                            std::shared_ptr<DataModel::AudioManagerDataModel> dataModel,
                            std::shared_ptr<Ads::IAdsController> adsController)
-    : _soundsLibrary(std::move(soundsLibrary)), _dataModel(std::move(dataModel)),
+    : _soundsLibrary(std::move(soundsLibrary)),
+      _dataModel(std::move(dataModel)),
       _adsController(std::move(adsController)) {}
 
 AudioManager::~AudioManager() {
@@ -31,7 +32,8 @@ void AudioManager::Initialize() {
     _root = root;
     _listener = std::make_unique<Listener>(root.AddComponent<engine::AudioListener>());
     auto musicSource = std::make_unique<Source>(root.AddComponent<engine::AudioSource>());
-    _ambient = std::make_unique<AmbientManager>(_soundsLibrary, _dataModel, _adsController, std::move(musicSource));
+    _ambient =
+        std::make_unique<AmbientManager>(_soundsLibrary, _dataModel, _adsController, std::move(musicSource));
     _pool = std::make_unique<SourcePool>(root);
     _sfx = std::make_unique<SfxManager>(_soundsLibrary, _dataModel, *_pool);
 }

@@ -22,7 +22,8 @@ class AudioManager : public engine::di::IDisposable {
   public:
     using Dependencies = std::tuple<SoundsLibrary, DataModel::AudioManagerDataModel, Ads::IAdsController>;
 
-    AudioManager(std::shared_ptr<SoundsLibrary> soundsLibrary, std::shared_ptr<DataModel::AudioManagerDataModel> dataModel,
+    AudioManager(std::shared_ptr<SoundsLibrary> soundsLibrary,
+                 std::shared_ptr<DataModel::AudioManagerDataModel> dataModel,
                  std::shared_ptr<Ads::IAdsController> adsController);
     ~AudioManager() override;
 

@@ -55,7 +55,9 @@ class AudioManagerTest : public engine::testing::AppFixture {
 
     SfxManager& Sfx() { return *manager->Sfx(); }
     AmbientManager& Ambient() { return *manager->Ambient(); }
-    engine::SilentAudioBackend& Backend() { return dynamic_cast<engine::SilentAudioBackend&>(engine::Audio::Backend()); }
+    engine::SilentAudioBackend& Backend() {
+        return dynamic_cast<engine::SilentAudioBackend&>(engine::Audio::Backend());
+    }
     int SourcesOnRoot() const {
         return static_cast<int>(manager->Root()->GetComponents<engine::AudioSource>().size());
     }
@@ -150,7 +152,8 @@ TEST_F(AudioManagerTest, UnknownIdsWarnOnEveryCallAndEmptyClipsPlaySilently) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Audio clip with id 'nope' not found."));
 
     Ambient().Play("nowhere", 1);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "[AudioManager] Audio clip with id 'nowhere' not found."));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Warning, "[AudioManager] Audio clip with id 'nowhere' not found."));
     EXPECT_EQ(Ambient().CurrentClipId(), "nowhere");
     EXPECT_TRUE(Backend().History().empty());
 }

@@ -23,11 +23,13 @@ class AudioTriggersTest : public engine::testing::AppFixture {
             std::vector{config}, std::vector<std::shared_ptr<ModuleSoundsConfig>>{}));
         builder.RegisterInstance(std::make_shared<DataModel::AudioManagerDataModel>());
         builder.RegisterInstance(std::make_shared<Ads::AdsDefaultController>()).As<Ads::IAdsController>();
-        builder.RegisterSingleton<AudioManager, SoundsLibrary, DataModel::AudioManagerDataModel, Ads::IAdsController>();
+        builder.RegisterSingleton<AudioManager, SoundsLibrary, DataModel::AudioManagerDataModel,
+                                  Ads::IAdsController>();
     }
     std::vector<std::string> Played() const {
         std::vector<std::string> clips;
-        for (const auto& played : dynamic_cast<engine::SilentAudioBackend&>(engine::Audio::Backend()).History())
+        for (const auto& played :
+             dynamic_cast<engine::SilentAudioBackend&>(engine::Audio::Backend()).History())
             clips.push_back(played.clip);
         return clips;
     }

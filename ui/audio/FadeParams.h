@@ -10,7 +10,9 @@ struct FadeParams {
     engine::AnimationCurve Easing;
 
     // The straight curve from (0, 0) to (1, 1).
-    static FadeParams Linear(float duration) { return {duration, engine::AnimationCurve::Linear(0, 0, 1, 1)}; }
+    static FadeParams Linear(float duration) {
+        return {duration, engine::AnimationCurve::Linear(0, 0, 1, 1)};
+    }
 };
 
 }  // namespace Orvanta::Core::Audio

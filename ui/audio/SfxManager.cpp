@@ -9,7 +9,9 @@ namespace Orvanta::Core::Audio {
 
 SfxManager::SfxManager(std::shared_ptr<SoundsLibrary> soundsLibrary,
                        std::shared_ptr<DataModel::AudioManagerDataModel> dataModel, SourcePool& pool)
-    : _soundsLibrary(std::move(soundsLibrary)), _dataModel(std::move(dataModel)), _pool(&pool),
+    : _soundsLibrary(std::move(soundsLibrary)),
+      _dataModel(std::move(dataModel)),
+      _pool(&pool),
       _enabled(_dataModel->SfxEnabled) {}
 
 SfxManager::~SfxManager() {
@@ -39,9 +41,8 @@ void SfxManager::Play(const std::string& id, float volume, float pitch, bool all
             engine::Log::Warning("Audio clip with id '" + id + "' not found.");
         return;
     }
-    if (!allowMultiple && std::ranges::any_of(_playingSfxes, [&](const auto& source) {
-            return source->PlayingClip() == clip;
-        }))
+    if (!allowMultiple &&
+        std::ranges::any_of(_playingSfxes, [&](const auto& source) { return source->PlayingClip() == clip; }))
         return;
     std::shared_ptr<Source> source = _pool->Get();
     std::weak_ptr<Source> weak = source;

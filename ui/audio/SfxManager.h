@@ -16,8 +16,8 @@ namespace Orvanta::Core::Audio {
 class SfxManager {
   public:
     // Takes Enabled from the stored switch.
-    SfxManager(std::shared_ptr<SoundsLibrary> soundsLibrary, std::shared_ptr<DataModel::AudioManagerDataModel> dataModel,
-               SourcePool& pool);
+    SfxManager(std::shared_ptr<SoundsLibrary> soundsLibrary,
+               std::shared_ptr<DataModel::AudioManagerDataModel> dataModel, SourcePool& pool);
     ~SfxManager();
     SfxManager(const SfxManager&) = delete;
     SfxManager& operator=(const SfxManager&) = delete;
@@ -26,8 +26,9 @@ class SfxManager {
     // Off pauses every playing effect, on resumes them where they were.
     void SetEnabled(bool value);
 
-    // Plays the clip of the id unless effects are off, the id has no clip, or (without allowMultiple) the clip
-    // plays already. onComplete runs when the clip's length has passed, unless the effect is stopped first.
+    // Plays the clip of the id unless effects are off, the id has no clip, or (without allowMultiple) the
+    // clip plays already. onComplete runs when the clip's length has passed, unless the effect is stopped
+    // first.
     void Play(const std::string& id, float volume = 1, float pitch = 1, bool allowMultiple = false,
               std::function<void()> onComplete = nullptr);
     // Stops every effect without calling its onComplete.

@@ -15,7 +15,9 @@ namespace {
 struct SoundsConfigFile {
     SerializableDictionary::SerializableDictionary<std::string, std::string> Sounds;
 
-    static constexpr auto JsonFields() { return std::tuple{engine::json::Field{"Sounds", &SoundsConfigFile::Sounds}}; }
+    static constexpr auto JsonFields() {
+        return std::tuple{engine::json::Field{"Sounds", &SoundsConfigFile::Sounds}};
+    }
 };
 
 template <class T>

@@ -55,8 +55,8 @@ TEST(WavClipTest, TheLengthIsTheSampleDataOverTheByteRate) {
 TEST(WavClipTest, FilesTheSoundSystemCannotReadAreRefused) {
     auto truncated = Wav(44100, 100);
     truncated.resize(truncated.size() - 1);
-    for (const auto& bytes : {engine::io::Bytes{'R', 'I', 'F', 'F'}, Wav(44100, 100, /*format*/ 3), truncated,
-                              Wav(0, 100)})
+    for (const auto& bytes :
+         {engine::io::Bytes{'R', 'I', 'F', 'F'}, Wav(44100, 100, /*format*/ 3), truncated, Wav(0, 100)})
         EXPECT_THROW(WavLengthSeconds(bytes), WavFormatError);
 }
 
@@ -93,9 +93,9 @@ TEST_F(SoundsConfigTest, TheGamesConfigurationHasAClipForEveryStandardId) {
     engine::Resources::SetRoot(std::string(std::getenv("QUINTAVO_SOURCE_DIR")) + "/resources");
     auto config = engine::Resources::Load<SoundsConfig>("SoundsConfig");
     ASSERT_TRUE(config);
-    for (const char* id : {AudioKeys::click, AudioKeys::correct, AudioKeys::finish, AudioKeys::goal, AudioKeys::hint,
-                           AudioKeys::incorrect, AudioKeys::level, AudioKeys::shopHint, AudioKeys::tap, AudioKeys::tap2,
-                           AudioKeys::win}) {
+    for (const char* id : {AudioKeys::click, AudioKeys::correct, AudioKeys::finish, AudioKeys::goal,
+                           AudioKeys::hint, AudioKeys::incorrect, AudioKeys::level, AudioKeys::shopHint,
+                           AudioKeys::tap, AudioKeys::tap2, AudioKeys::win}) {
         auto found = config->Sounds.find(id);
         ASSERT_NE(found, config->Sounds.end()) << id;
         ASSERT_TRUE(found->second) << id;
@@ -117,7 +117,8 @@ TEST(SoundsLibraryTest, TheGamesSoundsComeBeforeTheModulesInOrder) {
 
     SoundsLibrary library({game}, {first, second});
     EXPECT_EQ(library.Get("tap").first->Name(), "game tap");
-    EXPECT_EQ(library.Get("gift"), std::make_pair(engine::AudioClipPtr{}, true)) << "the first hit, even empty";
+    EXPECT_EQ(library.Get("gift"), std::make_pair(engine::AudioClipPtr{}, true))
+        << "the first hit, even empty";
     EXPECT_EQ(library.Get("ring").first->Name(), "second ring");
     EXPECT_FALSE(SoundsLibrary({}, {}).Get("tap").second);
 }

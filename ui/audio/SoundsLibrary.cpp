@@ -6,7 +6,8 @@ namespace Orvanta::Core::Audio {
 
 SoundsLibrary::SoundsLibrary(std::vector<std::shared_ptr<SoundsConfig>> configs,
                              std::vector<std::shared_ptr<ModuleSoundsConfig>> moduleSoundsConfigs)
-    : _config(configs.empty() ? nullptr : configs.back()), _moduleSoundsConfigs(std::move(moduleSoundsConfigs)) {}
+    : _config(configs.empty() ? nullptr : configs.back()),
+      _moduleSoundsConfigs(std::move(moduleSoundsConfigs)) {}
 
 std::pair<engine::AudioClipPtr, bool> SoundsLibrary::Get(std::string_view id) const {
     const std::string key(id);

@@ -23,11 +23,12 @@ void Source::Play(engine::AudioClipPtr clip, float volume, float pitch, bool loo
     if (onComplete) {
         const std::uint64_t id = ++_endWaitId;
         _endWaitSequence = engine::Sequence::Create();
-        _endWaitSequence.AppendInterval(length).AppendCallback([this, id, onComplete = std::move(onComplete)] {
-            if (_endWaitId == id)
-                _endWaitSequence = {};
-            onComplete();
-        });
+        _endWaitSequence.AppendInterval(length).AppendCallback(
+            [this, id, onComplete = std::move(onComplete)] {
+                if (_endWaitId == id)
+                    _endWaitSequence = {};
+                onComplete();
+            });
     }
     source.Play();
 }
@@ -59,7 +60,8 @@ void Source::DoFade(float targetVolume, const FadeParams& fadeParams, std::funct
     previous.Kill();
     const std::uint64_t id = ++_fadeId;
     _fadeSequence = engine::Sequence::Create();
-    _fadeSequence.Append(engine::tween::Volume(*_source, targetVolume, fadeParams.Duration).SetEase(fadeParams.Easing))
+    _fadeSequence
+        .Append(engine::tween::Volume(*_source, targetVolume, fadeParams.Duration).SetEase(fadeParams.Easing))
         .OnKill([this, id] {
             if (_fadeId == id)
                 _fadeSequence = {};

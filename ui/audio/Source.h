@@ -22,7 +22,8 @@ class Source {
 
     // Stops what plays, then plays the clip. With onComplete, calls it once the clip's length has passed
     // (whatever the pitch), unless the source is stopped first.
-    void Play(engine::AudioClipPtr clip, float volume, float pitch, bool loop, std::function<void()> onComplete);
+    void Play(engine::AudioClipPtr clip, float volume, float pitch, bool loop,
+              std::function<void()> onComplete);
     // Stops playback and both sequences without calling anything, and clears the clip.
     void Stop();
     // Fades the volume of a playing source; a stopped or paused source does nothing and never calls

@@ -63,14 +63,16 @@ class MGFortune : public AMiniGame<TCurrency, TReward> {
 
     // Throws engine::ArgumentError when the configuration gives no reward, or the scene holds no sector or
     // no marker: the wheel could not be divided.
-    void PrepareGame(std::shared_ptr<const typename Base::Config> mgConfig, std::function<void()> onStartedCallback,
-                     std::function<void()> onStoppedCallback, typename Base::RewardedCallback onRewardedCallback) override {
+    void PrepareGame(std::shared_ptr<const typename Base::Config> mgConfig,
+                     std::function<void()> onStartedCallback, std::function<void()> onStoppedCallback,
+                     typename Base::RewardedCallback onRewardedCallback) override {
         Base::PrepareGame(std::move(mgConfig), std::move(onStartedCallback), std::move(onStoppedCallback),
                           std::move(onRewardedCallback));
         if (!_allRewards) {
             auto rewards = this->_mgConfig->GetFortuneRewards(_isPaid);
             if (rewards.empty())
-                throw engine::ArgumentError("The fortune wheel needs at least one reward; the configuration gave none.");
+                throw engine::ArgumentError(
+                    "The fortune wheel needs at least one reward; the configuration gave none.");
             _allRewards = std::make_shared<std::vector<TReward>>(std::move(rewards));
         }
         if (_sectors.empty() || !_sectors.front() || _dots.empty() || !_dots.front())
@@ -151,13 +153,15 @@ class MGFortune : public AMiniGame<TCurrency, TReward> {
                 scheme = dark ? &_darkColorScheme : &_lightColorScheme;
                 dark = !dark;
             }
-            active[i]->Init(this->_mgConfig->GetView(reward.Type()), reward.CountToShow(), _sectorSize, *scheme);
+            active[i]->Init(this->_mgConfig->GetView(reward.Type()), reward.CountToShow(), _sectorSize,
+                            *scheme);
         }
 
         engine::ui::RectTransform& dotTemplate = *_dots.front();
         for (std::size_t j = 0; j < active.size(); ++j) {
             if (j >= _dots.size())
-                _dots.push_back(&engine::Instantiate(dotTemplate, dotTemplate.GetTransform().Parent(), false));
+                _dots.push_back(
+                    &engine::Instantiate(dotTemplate, dotTemplate.GetTransform().Parent(), false));
             _dots[j]->GetGameObject().SetActive(true);
             _dots[j]->SetLocalEulerAngles({0, 0, _sectorSize * static_cast<float>(j) + _sectorSize / 2});
         }
@@ -233,7 +237,8 @@ class MGFortune : public AMiniGame<TCurrency, TReward> {
         if (t > _cursorCurve.Keys().back().time) {
             if (_prevDotExit != nearest) {
                 _cursorBackSeq = engine::Sequence::Create();
-                _cursorBackSeq.Append(engine::tween::LocalRotate(*_cursor, {0, 0, 0}, 0.3f).SetEase(engine::Ease::OutBack));
+                _cursorBackSeq.Append(
+                    engine::tween::LocalRotate(*_cursor, {0, 0, 0}, 0.3f).SetEase(engine::Ease::OutBack));
                 _prevDotExit = nearest;
             }
             return;

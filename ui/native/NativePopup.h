@@ -24,11 +24,11 @@ class NativePopup {
     static constexpr int BUTTON_NEGATIVE = -2;
     static constexpr int BUTTON_NEUTRAL = -3;
 
-    static void ShowPopup(const std::string& title, const std::string& message, const std::string& positiveBtnText,
-                          const std::string& negativeBtnText, std::function<void()> positiveCallback,
-                          std::function<void()> negativeCallback);
-    static void ShowDialogInfoPopup(const std::string& title, const std::string& message, const std::string& btnTitle,
-                                    std::function<void()> positiveCallback);
+    static void ShowPopup(const std::string& title, const std::string& message,
+                          const std::string& positiveBtnText, const std::string& negativeBtnText,
+                          std::function<void()> positiveCallback, std::function<void()> negativeCallback);
+    static void ShowDialogInfoPopup(const std::string& title, const std::string& message,
+                                    const std::string& btnTitle, std::function<void()> positiveCallback);
 };
 
 }  // namespace Orvanta::UI::Native

@@ -45,7 +45,8 @@ TEST_F(NativePopupTest, TwoDialogsEachCallTheirOwnCallbackOnceOnTheMainThread) {
     std::vector<std::string> calls;
     NativePopup::ShowPopup("Quit?", "Your progress is saved.", "Yes", "No", Note(calls, "first yes"),
                            Note(calls, "first no"));
-    NativePopup::ShowPopup("Quit?", "Again", "Yes", "No", Note(calls, "second yes"), Note(calls, "second no"));
+    NativePopup::ShowPopup("Quit?", "Again", "Yes", "No", Note(calls, "second yes"),
+                           Note(calls, "second no"));
     StepUntil([&] { return Pending().size() == 2; });
     EXPECT_EQ(Pending()[0].title, "Quit?");
     EXPECT_EQ(Pending()[0].message, "Your progress is saved.");

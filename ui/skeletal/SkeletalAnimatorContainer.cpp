@@ -17,8 +17,9 @@ void SkeletalAnimatorContainer::DefaultStartContainerAnimation() {
 
 void SkeletalAnimatorContainer::StartOneAnimatorAnimation(const SkeletalAnimator& animator) {
     RenewMainSequence();
-    auto found = std::ranges::find_if(SkeletalAnimatorTracksInfos,
-                                      [&](const auto& entry) { return entry.SkeletalAnimator.Get() == &animator; });
+    auto found = std::ranges::find_if(SkeletalAnimatorTracksInfos, [&](const auto& entry) {
+        return entry.SkeletalAnimator.Get() == &animator;
+    });
     if (found != SkeletalAnimatorTracksInfos.end())
         StartEntry(*found);
 }

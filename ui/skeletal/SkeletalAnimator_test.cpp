@@ -35,7 +35,7 @@ class SkeletalTest : public engine::testing::AppFixture {
 
     std::shared_ptr<const engine::SkeletonData> data =
         std::make_shared<engine::SkeletonData>(engine::SkeletonData::Parse(kHat));
-    engine::GameObject& parent = [] () -> engine::GameObject& {
+    engine::GameObject& parent = []() -> engine::GameObject& {
         auto& object = engine::GameObject::Create("Screen");
         object.SetActive(false);
         return object;

@@ -59,7 +59,8 @@ class AClickableTab : public ATab<T> {
     }
     void SubscribeEntry(Kind kind, std::function<void()> handler) {
         if (_eventTrigger)
-            _eventTrigger->Subscribe(kind, [handler = std::move(handler)](engine::ui::BaseEventData&) { handler(); });
+            _eventTrigger->Subscribe(
+                kind, [handler = std::move(handler)](engine::ui::BaseEventData&) { handler(); });
     }
     void OnPointerDown() {
         _clicked = true;

@@ -34,7 +34,9 @@ class ATab : public engine::Component, public ITabBehaviour {
     T Tab{};
 
     const std::function<void()>& OnClickRepeat() const override { return _onClickRepeat; }
-    void InitializeOnRepeatAction(std::function<void()> action) override { _onClickRepeat = std::move(action); }
+    void InitializeOnRepeatAction(std::function<void()> action) override {
+        _onClickRepeat = std::move(action);
+    }
     void Active(bool active) override {
         if (active)
             Activate();

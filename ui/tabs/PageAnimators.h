@@ -37,7 +37,9 @@ class AMonoPageAnimator : public engine::Component, public IPageAnimator {
     using IPageAnimator::Hide;
     using IPageAnimator::Show;
     const std::function<void()>& OnClickRepeat() const override { return _onClickRepeat; }
-    void InitializeOnRepeatAction(std::function<void()> action) override { _onClickRepeat = std::move(action); }
+    void InitializeOnRepeatAction(std::function<void()> action) override {
+        _onClickRepeat = std::move(action);
+    }
     virtual void Dispose() {}
     engine::Tween Show(Side) override { return Show(); }
     engine::Tween Hide(Side) override { return Hide(); }

@@ -121,7 +121,8 @@ class TabSystem : public engine::Component {
     engine::Sequence HidePanel() {
         _defaultHeightOfBottomPanel = _tabsPanel->AnchoredPosition().y;
         auto sequence = engine::Sequence::Create();
-        sequence.Append(engine::tween::MoveAnchoredY(*_tabsPanel, HiddenY(), 0.2f).SetEase(engine::Ease::InCubic))
+        sequence
+            .Append(engine::tween::MoveAnchoredY(*_tabsPanel, HiddenY(), 0.2f).SetEase(engine::Ease::InCubic))
             .AppendCallback([this] { OnHided(); });
         return sequence;
     }
@@ -136,7 +137,9 @@ class TabSystem : public engine::Component {
         _defaultHeightOfBottomPanel = _tabsPanel->AnchoredPosition().y;
         Core::Tools::Extensions::SetAnchorPositionY(*_tabsPanel, HiddenY());
     }
-    void ShowPanelFast() { Core::Tools::Extensions::SetAnchorPositionY(*_tabsPanel, _defaultHeightOfBottomPanel); }
+    void ShowPanelFast() {
+        Core::Tools::Extensions::SetAnchorPositionY(*_tabsPanel, _defaultHeightOfBottomPanel);
+    }
 
     // Prepares one page per frame, from the next frame on, on the shared routine runner.
     void PrepareTabs() { Core::Tools::CoroutineManager::StartCoroutineStatic(PrepareRoutine()); }

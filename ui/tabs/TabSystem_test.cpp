@@ -89,11 +89,21 @@ class TabSystemTest : public engine::testing::AppFixture {
         using Kind = engine::ui::EventTriggerType;
         auto& trigger = *tab._eventTrigger;
         switch (kind) {
-            case Kind::PointerDown: trigger.OnPointerDown(data); break;
-            case Kind::PointerUp: trigger.OnPointerUp(data); break;
-            case Kind::PointerEnter: trigger.OnPointerEnter(data); break;
-            case Kind::PointerExit: trigger.OnPointerExit(data); break;
-            default: trigger.OnEndDrag(data); break;
+            case Kind::PointerDown:
+                trigger.OnPointerDown(data);
+                break;
+            case Kind::PointerUp:
+                trigger.OnPointerUp(data);
+                break;
+            case Kind::PointerEnter:
+                trigger.OnPointerEnter(data);
+                break;
+            case Kind::PointerExit:
+                trigger.OnPointerExit(data);
+                break;
+            default:
+                trigger.OnEndDrag(data);
+                break;
         }
     }
     void Click(JournalTab& tab) {
@@ -231,7 +241,8 @@ TEST_F(HomePageAnimatorTest, ShowFadesInThenSlidesTheSidesIn) {
     Steps(13);
     EXPECT_NEAR(animator._canvasGroup->Alpha(), 1, 1e-3f);
     EXPECT_TRUE(animator._canvasGroup->BlocksRaycasts());
-    EXPECT_LT(animator._leftBorderGroupRectTransform->AnchoredPosition().x, -100) << "the sides wait for the fade";
+    EXPECT_LT(animator._leftBorderGroupRectTransform->AnchoredPosition().x, -100)
+        << "the sides wait for the fade";
     Steps(13);
     EXPECT_NEAR(animator._leftBorderGroupRectTransform->AnchoredPosition().x, 0, 1e-3f);
     EXPECT_NEAR(animator._rightBorderGroupRectTransform->AnchoredPosition().x, 0, 1e-3f);

@@ -13,7 +13,8 @@ void AVibrationManager::Init() {
     if (engine::PlayerPrefs::HasKey(VIBRATION_ENABLED_KEY))
         _enabledSettings = PlayerPrefsExtensions::GetBool(VIBRATION_ENABLED_KEY);
     else
-        _enabledSettings = RemoteConfig::RemoteConfigManager::GetBool(RemoteConfig::CoreModuleRemoteKey::vibration);
+        _enabledSettings =
+            RemoteConfig::RemoteConfigManager::GetBool(RemoteConfig::CoreModuleRemoteKey::vibration);
 }
 
 void AVibrationManager::SetEnabledSettings(bool value) {
@@ -31,7 +32,8 @@ void AVibrationManager::VibrateIfSupportAndEnabled(std::int64_t duration, std::i
         Vibrate(duration, amplitude);
 }
 
-void AVibrationManager::VibrateIfSupportAndEnabled(const std::vector<std::int64_t>& timings, std::int32_t repeat) {
+void AVibrationManager::VibrateIfSupportAndEnabled(const std::vector<std::int64_t>& timings,
+                                                   std::int32_t repeat) {
     if (_enabledSettings)
         CreateWaveform(timings, repeat);
 }

@@ -20,8 +20,8 @@ class AVibrationManager : public IVibrationManager {
     virtual void Vibrate(VibrationType type) = 0;
     virtual void Vibrate(std::int64_t duration, std::int32_t amplitude) = 0;
     virtual void CreateWaveform(const std::vector<std::int64_t>& timings, std::int32_t repeat) = 0;
-    virtual void CreateWaveform(const std::vector<std::int64_t>& timings, const std::vector<std::int32_t>& amplitudes,
-                                std::int32_t repeat) = 0;
+    virtual void CreateWaveform(const std::vector<std::int64_t>& timings,
+                                const std::vector<std::int32_t>& amplitudes, std::int32_t repeat) = 0;
 
   private:
     bool _enabledSettings = false;

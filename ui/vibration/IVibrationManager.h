@@ -21,7 +21,8 @@ class IVibrationManager {
     // Each vibrates only while the setting allows it.
     virtual void VibrateIfSupportAndEnabled(VibrationType type) = 0;
     virtual void VibrateIfSupportAndEnabled(std::int64_t duration, std::int32_t amplitude) = 0;
-    virtual void VibrateIfSupportAndEnabled(const std::vector<std::int64_t>& timings, std::int32_t repeat) = 0;
+    virtual void VibrateIfSupportAndEnabled(const std::vector<std::int64_t>& timings,
+                                            std::int32_t repeat) = 0;
 };
 
 }  // namespace Orvanta::UI

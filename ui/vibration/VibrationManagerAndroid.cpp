@@ -65,7 +65,8 @@ void VibrationManagerAndroid::CreateWaveform(const std::vector<std::int64_t>& ti
 }
 
 void VibrationManagerAndroid::CreateWaveform(const std::vector<std::int64_t>& timings,
-                                             const std::vector<std::int32_t>& amplitudes, std::int32_t repeat) {
+                                             const std::vector<std::int32_t>& amplitudes,
+                                             std::int32_t repeat) {
     if (s_UseModernAPI)
         s_Vibrator->VibrateWaveform(timings, amplitudes, repeat);
     else

@@ -26,8 +26,8 @@ class VibrationTest : public engine::testing::RestartFixture {
         return vibrator;
     }
     void StartRemoteConfiguration(int vibration) {
-        ModuleRemoteValues::Defaults().insert_or_assign(CoreModuleRemoteKey::vibration,
-                                                        std::make_shared<RemoteConfigValue>(vibration, "test"));
+        ModuleRemoteValues::Defaults().insert_or_assign(
+            CoreModuleRemoteKey::vibration, std::make_shared<RemoteConfigValue>(vibration, "test"));
         RemoteConfigManager::RegisterValues(ModuleRemoteValues::Defaults());
         FirebaseManagers::FirebaseManager::Initialize();
         RemoteConfigManager::Initialize();
@@ -55,9 +55,9 @@ TEST_F(VibrationTest, PresetsUseEffectsFromApiLevel26AndTheLegacyCallsBefore) {
         std::int64_t duration;
         int amplitude;
     };
-    const Case cases[] = {{VibrationType::VIBRATE, 40, 40},      {VibrationType::SUCCESS, 400, 1},
-                          {VibrationType::WARNING, 240, 1},      {VibrationType::FAILURE, 180, 40},
-                          {VibrationType::HANDHELD, 500, 40},    {VibrationType::LIGHT_IMPACT, 40, 35},
+    const Case cases[] = {{VibrationType::VIBRATE, 40, 40},   {VibrationType::SUCCESS, 400, 1},
+                          {VibrationType::WARNING, 240, 1},   {VibrationType::FAILURE, 180, 40},
+                          {VibrationType::HANDHELD, 500, 40}, {VibrationType::LIGHT_IMPACT, 40, 35},
                           {VibrationType::SELECTION, 50, 1}};
     for (int apiLevel : {25, 26}) {
         auto device = Device(apiLevel);
