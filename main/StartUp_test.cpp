@@ -11,6 +11,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/testing/RestartFixture.h"
+#include "gameplay/currencies/CoinCurrencyManager.h"
+#include "gameplay/lives/LivesCurrencyManager.h"
+#include "gameplay/lives/LivesDataModel.h"
 #include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
@@ -109,6 +112,28 @@ TEST_F(StartUpTest, ASecondRunFindsTheDataModelsTheFirstSaved) {
     auto progress = RootContainer().Resolve<ProgressListDataModel>();
     ASSERT_TRUE(progress->Data().has_value());
     EXPECT_EQ(progress->Data()->progresses().at(42).trycount(), 3);
+}
+
+TEST_F(StartUpTest, ASecondRunKeepsTheBalancesAndTheLivesRecord) {
+    using namespace Orvanta::Core;
+    RunStartUp();
+    std::int64_t restorePoint = 0;
+    {
+        RootContainer().Resolve<Coins::CoinCurrencyManager>()->Add(7, false);
+        // Spending from a full count starts the lives' restore period, which the record keeps.
+        ASSERT_TRUE(RootContainer().Resolve<Lives::LivesCurrencyManager>()->Use(2, true));
+        restorePoint = RootContainer().Resolve<Lives::LivesDataModel>()->LastRestoreTimeTicks();
+        ASSERT_NE(restorePoint, 0);
+    }
+
+    Restart();
+    log->Clear();
+    StartProgram();
+    RunStartUp();
+
+    EXPECT_EQ(RootContainer().Resolve<Coins::CoinCurrencyManager>()->Get(), 27);
+    EXPECT_EQ(RootContainer().Resolve<Lives::LivesCurrencyManager>()->Get(), 3);
+    EXPECT_EQ(RootContainer().Resolve<Lives::LivesDataModel>()->LastRestoreTimeTicks(), restorePoint);
 }
 
 TEST_F(StartUpTest, TheRootScopesInputHandlerFollowsTheFirstTouchEveryFrame) {
