@@ -23,6 +23,8 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
     void RegisterDataModels(engine::di::ContainerBuilder& builder);
     // The first-touch reader, ticked once per frame.
     void RegisterInput(engine::di::ContainerBuilder& builder);
+    // The game's sound configuration, from the packaged resources.
+    void RegisterSounds(engine::di::ContainerBuilder& builder);
 };
 
 // Makes the game's packaged content known to the current App's resources, the modules' included: the root
