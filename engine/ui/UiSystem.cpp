@@ -98,8 +98,10 @@ void UiSystem::DrawList(std::vector<DrawItem>& list) const {
     _drawOrder.clear();
     for (size_t i = 0; i < groupCount; ++i)
         _drawOrder.push_back(&_drawGroups[i]);
-    std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
-                     [](const DrawGroup* a, const DrawGroup* b) { return a->order < b->order; });
+    // Insertion sort: stable like std::stable_sort, but with no buffer to allocate, and there are few groups.
+    for (size_t i = 1; i < _drawOrder.size(); ++i)
+        for (size_t j = i; j > 0 && _drawOrder[j]->order < _drawOrder[j - 1]->order; --j)
+            std::swap(_drawOrder[j], _drawOrder[j - 1]);
     list.clear();
     for (const DrawGroup* group : _drawOrder)
         list.insert(list.end(), group->items.begin(), group->items.end());
