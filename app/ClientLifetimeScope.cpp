@@ -5,6 +5,7 @@
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 #include "core/container/ContainerExtensions.h"
 #include "engine/resources/Resources.h"
+#include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 
@@ -17,6 +18,7 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     RegisterAnalyticsServices(builder);
     RegisterLoadingStages(builder);
     RegisterDataModels(builder);
+    RegisterInput(builder);
 }
 
 void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder& builder) {
@@ -30,6 +32,10 @@ void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& bu
 
 void ClientLifetimeScope::RegisterDataModels(engine::di::ContainerBuilder& builder) {
     RegisterSingleton<DataModels::ProgressListDataModel>(builder);
+}
+
+void ClientLifetimeScope::RegisterInput(engine::di::ContainerBuilder& builder) {
+    RegisterSingleton<ClientMigration::Scripts::InputHandler>(builder);
 }
 
 void RegisterPackagedContent() {
