@@ -95,8 +95,12 @@ Task<> LevelsDataProvider::ReInit(Language language) {
 }
 
 void LevelsDataProvider::AddFetchRemoteListeners() {
+    // Held weakly, so a provider that goes without Dispose leaves no handler that reaches it.
     Orvanta::RemoteConfig::RemoteConfigManager::OnFetchComplete().Add(
-        KeyOf(this), [this](bool success) { OnRemoteConfigFetched(success); });
+        KeyOf(this), [provider = weak_from_this()](bool success) {
+            if (std::shared_ptr<LevelsDataProvider> held = provider.lock())
+                held->OnRemoteConfigFetched(success);
+        });
 }
 
 void LevelsDataProvider::Dispose() {
