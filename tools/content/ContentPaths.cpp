@@ -2,10 +2,24 @@
 
 #include <cstdio>
 
+#include "engine/text/Format.h"
+#include "services/providers/LastUpdateChecker.h"
+#include "services/providers/LevelsDataProvider.h"
+
 namespace Quintavo::Content::ContentPaths {
 
 namespace {
 
+using Client::DataManger::AppDataProvider::LastUpdateChecker;
+using Client::DataManger::AppDataProvider::LevelsDataProvider;
+
+// The game's own template filled in, behind the host folder.
+template <class... Parts>
+std::string Fill(const char* gameTemplate, const Parts&... parts) {
+    return std::string(Host) + "/" + engine::Format(gameTemplate, parts...);
+}
+
+// Picture paths, which the game's assets provider builds.
 template <class... Parts>
 std::string Join(const Parts&... parts) {
     std::string path(Host);
@@ -24,15 +38,15 @@ std::string Day(std::chrono::sys_days day) {
 }
 
 std::string NextTheme(std::string_view group, std::int32_t index, std::int32_t loopIndex) {
-    return Join("last-user-themegroup", group, std::to_string(index), std::to_string(loopIndex));
+    return Fill(LevelsDataProvider::SERVER_THEME_TEMPLATE, group, index, loopIndex);
 }
 
 std::string Theme(std::string_view group, std::int64_t key) {
-    return Join("themegroup-id", group, std::to_string(key));
+    return Fill(LevelsDataProvider::SERVER_UNIQUE_THEME_TEMPLATE, group, key);
 }
 
 std::string ThemeLastUpdate(std::string_view group, std::int64_t key) {
-    return Join("themegroup", group, std::to_string(key), "lastupdate");
+    return Fill(LastUpdateChecker::THEME_LAST_UPDATE_TEMPLATE, group, key);
 }
 
 std::string ThemePicture(std::string_view group, std::string_view iconType, std::int64_t key) {
@@ -44,27 +58,27 @@ std::string FactPicture(std::string_view group, std::int64_t levelKey, std::stri
 }
 
 std::string LastThemeIndex(std::string_view group) {
-    return Join("last-theme-index", group);
+    return Fill(LevelsDataProvider::SERVER_LAST_THEME_INDEX_TEMPLATE, group);
 }
 
 std::string Daily(std::string_view group, std::chrono::sys_days day) {
-    return Join("dailygroup", group, Day(day));
+    return Fill(LevelsDataProvider::SERVER_DAILY_TEMPLATE, group, Day(day));
 }
 
 std::string DailyLastUpdate(std::string_view group, std::chrono::sys_days day) {
-    return Join("dailygroup", group, Day(day), "lastupdate");
+    return Fill(LastUpdateChecker::DAILY_LAST_UPDATE_TEMPLATE, group, Day(day));
 }
 
 std::string Quiz(std::string_view group, std::int32_t index) {
-    return Join("quizegroup", group, std::to_string(index));
+    return Fill(LevelsDataProvider::SERVER_QUIZ_TEMPLATE, group, index);
 }
 
 std::string QuizCount(std::string_view group) {
-    return Join("quizegroup", group, "count");
+    return Fill(LevelsDataProvider::SERVER_QUIZ_COUNT_TEMPLATE, group);
 }
 
 std::string DailyGoals(std::string_view group) {
-    return Join("dailygoalgroup", group);
+    return Fill(LevelsDataProvider::SERVER_DAILY_GOALS_TEMPLATE, group);
 }
 
 }  // namespace Quintavo::Content::ContentPaths

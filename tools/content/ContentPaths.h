@@ -7,8 +7,8 @@
 
 namespace Quintavo::Content {
 
-// Where documents lie in the content servers' tree, relative to a host. The game builds the same paths (its
-// levels, assets and last-update providers); the compiler writes them and the local server reads them.
+// Where documents lie in the content servers' tree, relative to a host, made from the game's own path
+// templates (its levels and last-update providers) so that what is written is what the game asks for.
 namespace ContentPaths {
 
 inline constexpr std::string_view Host = "db";
