@@ -60,8 +60,9 @@ std::vector<const ThemeSource*> InPriorOrder(const LanguageSource& language, boo
     for (const ThemeSource& theme : language.themes)
         if (theme.looped == looped)
             themes.push_back(&theme);
-    std::stable_sort(themes.begin(), themes.end(),
-                     [](const ThemeSource* a, const ThemeSource* b) { return a->prior < b->prior; });
+    std::sort(themes.begin(), themes.end(), [](const ThemeSource* a, const ThemeSource* b) {
+        return std::pair(a->prior, a->key) < std::pair(b->prior, b->key);
+    });
     return themes;
 }
 
