@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 
 #include "engine/resources/Resources.h"
 
@@ -110,15 +111,9 @@ std::optional<Vector2> NaturalSize(const std::string& name) {
     return Vector2(static_cast<float>(picture->w), static_cast<float>(picture->h));
 }
 
-SurfacePtr Load(const std::string& name, float scale, std::string& error) {
-    std::string path = PathOf(name);
-    if (!std::filesystem::is_regular_file(path)) {
-        error = "no such file";
-        return nullptr;
-    }
-    if (IsSvg(path))
-        return RasteriseSvg(path, scale, error);
-    SurfacePtr picture(IMG_Load(path.c_str()));
+namespace {
+
+SurfacePtr ToRgba(SurfacePtr picture, std::string& error) {
     if (!picture) {
         error = IMG_GetError();
         return nullptr;
@@ -127,6 +122,35 @@ SurfacePtr Load(const std::string& name, float scale, std::string& error) {
     if (!converted)
         error = SDL_GetError();
     return converted;
+}
+
+}  // namespace
+
+SurfacePtr Decode(std::span<const std::uint8_t> bytes, std::string& error) {
+    // The image library's first use sets it up; later decodes may then run on several threads at once.
+    static std::once_flag setUp;
+    std::call_once(setUp, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    if (bytes.empty()) {
+        error = "no bytes";
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return ToRgba(SurfacePtr(IMG_Load_RW(stream, 1)), error);
+}
+
+SurfacePtr Load(const std::string& name, float scale, std::string& error) {
+    std::string path = PathOf(name);
+    if (!std::filesystem::is_regular_file(path)) {
+        error = "no such file";
+        return nullptr;
+    }
+    if (IsSvg(path))
+        return RasteriseSvg(path, scale, error);
+    return ToRgba(SurfacePtr(IMG_Load(path.c_str())), error);
 }
 
 }  // namespace engine::render::ImageFiles
