@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "engine/resources/Resources.h"
+#include "engine/tasks/MainThreadQueue.h"
 
 namespace engine::render::ImageFiles {
 namespace {
@@ -80,7 +81,8 @@ SurfacePtr RasteriseSvg(const std::string& path, float scale, std::string& error
             uint32_t argb = in[x];
             uint8_t a = argb >> 24;
             auto unpremultiply = [a](uint32_t channel) {
-                return static_cast<uint8_t>(a == 0 ? 0 : std::min<uint32_t>(255, (channel * 255 + a / 2) / a));
+                return static_cast<uint8_t>(a == 0 ? 0
+                                                   : std::min<uint32_t>(255, (channel * 255 + a / 2) / a));
             };
             out[x * 4 + 0] = unpremultiply((argb >> 16) & 0xff);
             out[x * 4 + 1] = unpremultiply((argb >> 8) & 0xff);
@@ -139,7 +141,11 @@ SurfacePtr Decode(std::span<const std::uint8_t> bytes, std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    return ToRgba(SurfacePtr(IMG_Load_RW(stream, 1)), error);
+    SurfacePtr pixels = ToRgba(SurfacePtr(IMG_Load_RW(stream, 1)), error);
+    // SDL keeps its error text per thread; a thread SDL did not start never frees it unless told.
+    if (!IsMainThread())
+        SDL_TLSCleanup();
+    return pixels;
 }
 
 SurfacePtr Load(const std::string& name, float scale, std::string& error) {
