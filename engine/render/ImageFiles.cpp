@@ -81,8 +81,7 @@ SurfacePtr RasteriseSvg(const std::string& path, float scale, std::string& error
             uint32_t argb = in[x];
             uint8_t a = argb >> 24;
             auto unpremultiply = [a](uint32_t channel) {
-                return static_cast<uint8_t>(a == 0 ? 0
-                                                   : std::min<uint32_t>(255, (channel * 255 + a / 2) / a));
+                return static_cast<uint8_t>(a == 0 ? 0 : std::min<uint32_t>(255, (channel * 255 + a / 2) / a));
             };
             out[x * 4 + 0] = unpremultiply((argb >> 16) & 0xff);
             out[x * 4 + 1] = unpremultiply((argb >> 8) & 0xff);
