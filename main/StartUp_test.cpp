@@ -11,12 +11,16 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/testing/RestartFixture.h"
+#include "gameplay/currencies/CoinCurrencyManager.h"
+#include "gameplay/lives/LivesCurrencyManager.h"
+#include "gameplay/lives/LivesDataModel.h"
 #include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "ui/audio/AudioManagerDataModel.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/windows/WindowLayer.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -32,7 +36,7 @@ class StartUpTest : public engine::testing::RestartFixture {
     void SetUp() override { StartProgram(); }
 
     void StartProgram() {
-        engine::Resources::SetRoot(CommandLine::DefaultResourcesFolder());
+        Client::UsePackagedFolders(CommandLine::DefaultResourcesFolder());
         Client::RegisterPackagedContent();
         Modules::ApplyPackagedSettings();
         AddStartScene(app->Scenes());
@@ -71,6 +75,10 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
         << "the loader destroyed itself";
     EXPECT_NE(app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>(), nullptr)
         << "the root scope stays";
+    EXPECT_TRUE(Orvanta::Localizations::LocalizationManager::IsLanguageLoaded(
+        Orvanta::Localizations::SystemLanguageOrvanta::English))
+        << "the shipped tables load";
+    EXPECT_EQ(Orvanta::Localizations::LocalizationManager::TranslateKey("lang_new_de", false), "Deutsch");
 
     auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
     std::vector<int> layers;
@@ -109,6 +117,28 @@ TEST_F(StartUpTest, ASecondRunFindsTheDataModelsTheFirstSaved) {
     auto progress = RootContainer().Resolve<ProgressListDataModel>();
     ASSERT_TRUE(progress->Data().has_value());
     EXPECT_EQ(progress->Data()->progresses().at(42).trycount(), 3);
+}
+
+TEST_F(StartUpTest, ASecondRunKeepsTheBalancesAndTheLivesRecord) {
+    using namespace Orvanta::Core;
+    RunStartUp();
+    std::int64_t restorePoint = 0;
+    {
+        RootContainer().Resolve<Coins::CoinCurrencyManager>()->Add(7, false);
+        // Spending from a full count starts the lives' restore period, which the record keeps.
+        ASSERT_TRUE(RootContainer().Resolve<Lives::LivesCurrencyManager>()->Use(2, true));
+        restorePoint = RootContainer().Resolve<Lives::LivesDataModel>()->LastRestoreTimeTicks();
+        ASSERT_NE(restorePoint, 0);
+    }
+
+    Restart();
+    log->Clear();
+    StartProgram();
+    RunStartUp();
+
+    EXPECT_EQ(RootContainer().Resolve<Coins::CoinCurrencyManager>()->Get(), 27);
+    EXPECT_EQ(RootContainer().Resolve<Lives::LivesCurrencyManager>()->Get(), 3);
+    EXPECT_EQ(RootContainer().Resolve<Lives::LivesDataModel>()->LastRestoreTimeTicks(), restorePoint);
 }
 
 TEST_F(StartUpTest, TheRootScopesInputHandlerFollowsTheFirstTouchEveryFrame) {

@@ -1,5 +1,6 @@
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/loader/LoadingPriorities.h"
@@ -11,6 +12,17 @@ namespace Client::Loading {
 
 using Orvanta::RemoteConfig::CoreModuleRemoteKey;
 using Orvanta::RemoteConfig::RemoteConfigManager;
+using Orvanta::RemoteConfig::RemoteConfigValue;
+
+namespace {
+
+// The game's own remote keys that are read so far: the starting amounts of the two hint balances.
+Orvanta::RemoteConfig::RemoteDefaults GameRemoteDefaults() {
+    return {{"freeHints", std::make_shared<RemoteConfigValue>(5, "freeHints")},
+            {"freeFiftyFifty", std::make_shared<RemoteConfigValue>(3, "freeFiftyFifty")}};
+}
+
+}  // namespace
 
 SetupStartupParametersLoadingStage::SetupStartupParametersLoadingStage(
     std::shared_ptr<Orvanta::Core::Loading::StartupParametersProvider> startupParametersProvider)
@@ -23,6 +35,7 @@ int SetupStartupParametersLoadingStage::Priority() const {
 engine::Task<> SetupStartupParametersLoadingStage::LoadAsync(engine::CancellationToken) {
     Orvanta::Core::Loading::StartupParameters parameters;
     parameters.CurrentLanguage = Orvanta::Localizations::AppLocalization::CurrentLanguage();
+    parameters.RemoteDefaults = GameRemoteDefaults();
     parameters.CmpDays = [] { return RemoteConfigManager::GetInt(CoreModuleRemoteKey::cmp_tcf_days); };
     _startupParametersProvider->SetParameters(std::move(parameters));
     co_return;
