@@ -7,6 +7,7 @@
 #include "engine/io/Paths.h"
 #include "engine/tasks/Await.h"
 #include "engine/text/Format.h"
+#include "services/providers/LanguageName.h"
 #include "services/providers/SavedMessages.h"
 #include "services/providers/UnreadableFiles.h"
 
@@ -32,7 +33,7 @@ engine::Task<> ProgressDataProvider::InitializeAsync() {
 }
 
 std::string ProgressDataProvider::GetProgressSavePath(SystemLanguageOrvanta language) const {
-    return engine::Format(_progressSavePathTemplate, Orvanta::Localizations::ToString(language));
+    return engine::Format(_progressSavePathTemplate, LanguageName(language));
 }
 
 engine::Task<std::optional<ProgressData>> ProgressDataProvider::LoadProgressAsync(
