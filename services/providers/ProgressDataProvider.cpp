@@ -51,8 +51,12 @@ engine::Task<std::optional<ProgressData>> ProgressDataProvider::LoadProgressAsyn
             request->done = true;
         })
         .BuildAndOrder();
-    if (!request->done)
-        co_await engine::WaitUntil([request] { return request->done; });
+    if (!request->done) {
+        // Named before it is awaited: a capturing closure inside an awaited expression is destroyed twice by
+        // this compiler.
+        engine::Task<> answered = engine::WaitUntil([request] { return request->done; });
+        co_await answered;
+    }
     if (!request->progress)
         KeepUnreadableFileAside(path);
     co_return std::move(request->progress);

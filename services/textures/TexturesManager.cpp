@@ -96,7 +96,8 @@ engine::Task<TexturePtr> DecodeAndKeepAsync(std::string key, std::shared_ptr<con
     token.ThrowIfCancellationRequested();
     if (!data || data->empty())
         co_return nullptr;
-    // Named before it is awaited: a temporary closure inside an awaited expression is not safe here.
+    // Named before it is awaited: a capturing closure inside an awaited expression is destroyed twice by this
+    // compiler.
     engine::Task<std::shared_ptr<Decoded>> decoding = engine::RunOnWorker([data] {
         auto result = std::make_shared<Decoded>();
         result->pixels = engine::render::ImageFiles::Decode(*data, result->error);
