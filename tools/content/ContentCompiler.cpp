@@ -1,6 +1,8 @@
 #include "tools/content/ContentCompiler.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,9 @@ namespace fs = std::filesystem;
 using Orvanta::Core::DataManager::AESHelper;
 
 namespace {
+
+// The packaged folder that the content owns inside the streaming assets.
+constexpr std::string_view EmbeddedFolder = "embedded/";
 
 struct IconSize {
     const char* type;
@@ -147,13 +152,13 @@ void AddPackaged(DocumentTree& packaged, Pictures& pictures, const ContentSource
         shipped.push_back(relative);
     };
     std::int64_t pictureMs = pictures.ModifiedMs(ContentValidator::TutorialPicture);
-    add("embedded/fact_image/tutorial_fact_mobile.png",
+    add(std::string(EmbeddedFolder) + "fact_image/tutorial_fact_mobile.png",
         pictures.Png(ContentValidator::TutorialPicture, ContentCompiler::FactMobile), pictureMs);
-    add("embedded/fact_image/tutorial_fact_table.png",
+    add(std::string(EmbeddedFolder) + "fact_image/tutorial_fact_table.png",
         pictures.Png(ContentValidator::TutorialPicture, ContentCompiler::FactTablet), pictureMs);
     for (const LanguageSource& language : sources.languages)
         if (language.tutorial)
-            add("embedded/tutorials/tutorial_" + language.code, TutorialLevel(*language.tutorial).SerializeAsString(),
+            add(std::string(EmbeddedFolder) + "tutorials/tutorial_" + language.code, TutorialLevel(*language.tutorial).SerializeAsString(),
                 pictureMs);
 
     nlohmann::ordered_json config{{"$type", "StreamingConfig"},
@@ -161,6 +166,28 @@ void AddPackaged(DocumentTree& packaged, Pictures& pictures, const ContentSource
                                    {{"m_keys", shipped}, {"m_values", std::vector<int>(shipped.size(), 0)}}},
                                   {"_ignorePaths", nlohmann::json::array()}};
     packaged.Add("StreamingConfig.asset", config.dump(4) + "\n", pictureMs);
+}
+
+// The streaming configuration lists other packaged files too (the text tables): keep every entry outside the
+// folder the content owns, then the content's own entries.
+void KeepOthersStreamingEntries(DocumentTree& packaged, const fs::path& existingConfig) {
+    std::ifstream in(existingConfig, std::ios::binary);
+    if (!in)
+        return;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::ordered_json existing = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto* compiled = packaged.Find("StreamingConfig.asset");
+    if (existing.is_discarded() || !existing.contains("_embeddedPathDictionary") || !compiled)
+        return;
+    nlohmann::ordered_json config = nlohmann::ordered_json::parse(compiled->bytes);
+    std::vector<std::string> keys;
+    for (const auto& key : existing["_embeddedPathDictionary"].value("m_keys", nlohmann::ordered_json::array()))
+        if (key.is_string() && !key.get<std::string>().starts_with(EmbeddedFolder))
+            keys.push_back(key.get<std::string>());
+    for (const auto& key : config["_embeddedPathDictionary"]["m_keys"])
+        keys.push_back(key.get<std::string>());
+    config["_embeddedPathDictionary"] = {{"m_keys", keys}, {"m_values", std::vector<int>(keys.size(), 0)}};
+    packaged.Replace("StreamingConfig.asset", config.dump(4) + "\n");
 }
 
 }  // namespace
@@ -191,8 +218,10 @@ void ContentCompiler::Compile(const CompileOptions& options) {
         throw ContentFailure(std::move(errors));
     CompiledContent compiled = Build(sources, options.today);
     compiled.served.WriteReplacing(options.outFolder);
-    if (options.resourcesFolder)
+    if (options.resourcesFolder) {
+        KeepOthersStreamingEntries(compiled.packaged, *options.resourcesFolder / "StreamingConfig.asset");
         compiled.packaged.WriteInto(*options.resourcesFolder);
+    }
 }
 
 }  // namespace Quintavo::Content

@@ -159,5 +159,23 @@ TEST_F(ContentCompilerTest, TheOutputIsReplacedWholeAndOnlyAfterASuccessfulBuild
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.Path()), std::filesystem::directory_iterator()), 1);
 }
 
+TEST_F(ContentCompilerTest, PackagingKeepsTheStreamingEntriesOfOtherFilesAndRenewsItsOwn) {
+    engine::io::testing::TempFolder out;
+    engine::io::testing::TempFolder resources;
+    std::ofstream(resources.Path() / "StreamingConfig.asset")
+        << R"({"$type": "StreamingConfig", "_embeddedPathDictionary": {"m_keys": ["Localizations/lockit_en.bin",)"
+        << R"( "embedded/tutorials/tutorial_gone"], "m_values": [0, 0]}, "_ignorePaths": []})";
+
+    ContentCompiler::Compile({folder.Path(), "content", out.Path() / "tree", resources.Path(), Today});
+
+    std::ifstream in(resources.Path() / "StreamingConfig.asset");
+    auto config = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    auto keys = config["_embeddedPathDictionary"]["m_keys"].get<std::vector<std::string>>();
+    EXPECT_THAT(keys, ::testing::ElementsAre("Localizations/lockit_en.bin", "embedded/fact_image/tutorial_fact_mobile.png",
+                                           "embedded/fact_image/tutorial_fact_table.png",
+                                           "embedded/tutorials/tutorial_en"));
+    EXPECT_EQ(config["_embeddedPathDictionary"]["m_values"].size(), keys.size());
+}
+
 }  // namespace
 }  // namespace Quintavo::Content

@@ -18,6 +18,13 @@ void DocumentTree::Add(const std::string& path, std::string bytes, std::int64_t 
         throw std::invalid_argument("two documents at " + path);
 }
 
+void DocumentTree::Replace(const std::string& path, std::string bytes) {
+    auto found = _documents.find(path);
+    if (found == _documents.end())
+        throw std::invalid_argument("no document at " + path);
+    found->second.bytes = std::move(bytes);
+}
+
 const DocumentTree::Document* DocumentTree::Find(const std::string& path) const {
     auto found = _documents.find(path);
     return found == _documents.end() ? nullptr : &found->second;

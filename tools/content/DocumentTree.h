@@ -18,6 +18,8 @@ class DocumentTree {
 
     // Throws std::invalid_argument for a path given twice.
     void Add(const std::string& path, std::string bytes, std::int64_t modifiedMs);
+    // Gives an added document new bytes, keeping its time.
+    void Replace(const std::string& path, std::string bytes);
     const std::map<std::string, Document>& Documents() const { return _documents; }
     const Document* Find(const std::string& path) const;
 
