@@ -27,6 +27,12 @@ void* operator new(std::size_t size) {
         return memory;
     throw std::bad_alloc();
 }
+// The standard library's temporary buffers (a stable sort or partition) take memory through this form; it
+// must come from the same allocator as the deletes below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }

@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/tools/KeyTranslation.h"
 #include "engine/input/Input.h"
@@ -13,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "screens/windows/ExitGameWindow.h"
+#include "ui/localization/LocalizationText.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "ui/windows/testing/WindowsFixture.h"
 
@@ -38,18 +42,20 @@ class RecordingExitAnalytics : public IExitWindowAnalytics {
     std::vector<std::string> events;
 };
 
-// English texts for the keys the menu and the pop-ups use.
+// The packaged English table, read from its source.
 class MenuTexts : public Orvanta::Core::Tools::IKeyTranslator {
   public:
-    std::string TranslateKey(std::string_view key, bool) override {
-        if (key == "level_n")
-            return "Level {0}";
-        if (key == "start_but")
-            return "Play";
-        if (key == "continue_but")
-            return "Continue";
-        return std::string(key);
+    MenuTexts() {
+        if (const char* source = std::getenv("QUINTAVO_SOURCE_DIR"))
+            table = nlohmann::json::parse(std::ifstream(std::string(source) + "/resources/localization/en.json"));
     }
+    std::string TranslateKey(std::string_view key, bool) override {
+        auto found = table.find(std::string(key));
+        return found != table.end() ? found->get<std::string>() : std::string(key);
+    }
+
+  private:
+    nlohmann::json table = nlohmann::json::object();
 };
 
 class MenuWindowTest : public Orvanta::UI::testing::WindowsFixture {
@@ -72,6 +78,7 @@ class MenuWindowTest : public Orvanta::UI::testing::WindowsFixture {
         MenuWindow* menu = manager->GetWindow<MenuWindow>();
         menu->Initialize({0, "", 5, 1}, 1, started);
         menu->InitDailyEntryPoint(false);
+        Orvanta::Localizations::LocalizationText::TranslateAll();
         manager->Open(*menu);
         Steps(60);  // the whole opening
         return *menu;

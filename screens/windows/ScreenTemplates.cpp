@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "ui/localization/LocalizationText.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
@@ -21,6 +22,11 @@ const engine::Color kBackground = engine::Color::FromBytes(0xE1, 0xEF, 0xFF);
 const engine::Color kInk = engine::Color::FromBytes(0x58, 0x68, 0x7B);
 const engine::Color kLockedButton = engine::Color::FromBytes(0xC8, 0xD5, 0xE4);
 constexpr const char* kFont = "DejaVu Sans Bold";
+
+// A label whose text is the translation of a fixed key, rewritten when the language changes.
+void Localize(ui::Text& text, std::string key) {
+    text.GetGameObject().AddComponent<Orvanta::Localizations::LocalizationText>().rule.key = std::move(key);
+}
 
 ui::RectTransform& Place(ui::RectTransform& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax,
                          Vector2 pivot, Vector2 position, Vector2 size) {
@@ -85,7 +91,7 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     parts.unlockedIcon = SpriteLibrary::Load("icon_calendar_open");
     parts.title = &Label(Place(card, "Title", {0, 0.5f}, {1, 1}, {0, 0.5f}, {240, -10}, {-300, -40}), 50, kInk,
                          ui::TextAnchor::LowerLeft);
-    parts.title->SetText("daily_title");
+    Localize(*parts.title, "menu_daily_title");
     parts.date = &Label(Place(card, "Date", {0, 0}, {1, 0.5f}, {0, 0.5f}, {240, 10}, {-300, -40}), 44, kInk,
                         ui::TextAnchor::UpperLeft);
     ui::RectTransform& button = Place(card, "Button", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {250, 110});
@@ -94,9 +100,10 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     parts.buttonImage = parts.buttonBackground;
     parts.button = &button.GetGameObject().AddComponent<ui::Button>();
     parts.button->SetTargetGraphic(parts.buttonBackground);
-    parts.buttonText = &Label(Stretch(button, "Text"), 42, kInk, ui::TextAnchor::MiddleCenter);
-    parts.buttonText->SetText("daily_play");
-    ui::RectTransform& lock = Place(button, "Lock", {0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -10}, {60, 60});
+    parts.buttonText = &Label(Place(button, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {22, 0}, {-44, 0}), 42, kInk,
+                              ui::TextAnchor::MiddleCenter);
+    Localize(*parts.buttonText, "menu_daily_play");
+    ui::RectTransform& lock = Place(button, "Lock", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {42, 0}, {48, 48});
     Picture(lock, "icon_lock");
     parts.lockButtonContainer = &lock.GetGameObject();
     auto& view = card.GetGameObject().AddComponent<Widgets::DailyEntryPointView>();
@@ -170,7 +177,9 @@ std::shared_ptr<ExitWindow> BuildExitWindowTemplate() {
     ui::Text& exitText = Label(Stretch(exit, "Text"), 56, engine::Color::White(), ui::TextAnchor::MiddleCenter);
     ui::RectTransform& cancel = Place(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {560, 110});
     auto& cancelButton = cancel.GetGameObject().AddComponent<ui::Button>();
-    cancelButton.SetTargetGraphic(&Label(Stretch(cancel, "Text"), 48, kInk, ui::TextAnchor::MiddleCenter));
+    ui::Text& cancelText = Label(Stretch(cancel, "Text"), 48, kInk, ui::TextAnchor::MiddleCenter);
+    Localize(cancelText, "exit_no");
+    cancelButton.SetTargetGraphic(&cancelText);
     ui::Button& close = IconButton(panel, "Close", "icon_close", {1, 1}, {20, 20});
     ui::RequireRectTransform(close).SetSizeDelta({100, 100});
     window->SetCloseButton(&close);
