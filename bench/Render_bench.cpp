@@ -60,7 +60,8 @@ struct BusyScreen {
         auto key = engine::render::SpriteLibrary::Load("key");
         for (int i = 0; i < 300; ++i) {
             engine::ui::RectTransform& rect = engine::ui::CreateUiObject("Cell", &canvas);
-            rect.SetLayout({0, 0}, {0, 0}, {0, 0}, {static_cast<float>(i % 15) * 70.0f, static_cast<float>(i / 15) * 90.0f},
+            rect.SetLayout({0, 0}, {0, 0}, {0, 0},
+                           {static_cast<float>(i % 15) * 70.0f, static_cast<float>(i / 15) * 90.0f},
                            {64, 80});
             auto& image = rect.GetGameObject().AddComponent<engine::ui::Image>();
             image.SetSprite(i < 200 ? cell : key);

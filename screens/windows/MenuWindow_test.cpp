@@ -16,8 +16,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "screens/windows/ExitGameWindow.h"
-#include "ui/localization/LocalizationText.h"
 #include "screens/windows/ScreenTemplates.h"
+#include "ui/localization/LocalizationText.h"
 #include "ui/windows/testing/WindowsFixture.h"
 
 namespace Client::Windows {
@@ -47,7 +47,8 @@ class MenuTexts : public Orvanta::Core::Tools::IKeyTranslator {
   public:
     MenuTexts() {
         if (const char* source = std::getenv("QUINTAVO_SOURCE_DIR"))
-            table = nlohmann::json::parse(std::ifstream(std::string(source) + "/resources/localization/en.json"));
+            table =
+                nlohmann::json::parse(std::ifstream(std::string(source) + "/resources/localization/en.json"));
     }
     std::string TranslateKey(std::string_view key, bool) override {
         auto found = table.find(std::string(key));
@@ -178,8 +179,9 @@ TEST_F(MenuWindowTest, TheBackKeyWaitsWhilePopUpsOrPopOversAreOpenAndWorksAgainA
     PressBack();
     Steps(30);
     EXPECT_FALSE(manager->IsOpened<ExitWindow>());
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"quit_app_popup_show", "quit_app_popup_action:no",
-                                                           "quit_app_popup_show", "quit_app_popup_action:close"}));
+    EXPECT_EQ(analytics->events,
+              (std::vector<std::string>{"quit_app_popup_show", "quit_app_popup_action:no",
+                                        "quit_app_popup_show", "quit_app_popup_action:close"}));
     PressBack();
     EXPECT_TRUE(manager->IsOpened<ExitWindow>());
 }
@@ -217,7 +219,8 @@ TEST_F(MenuWindowTest, AMenuWithoutGiftButtonsOrCardsOpensAndAnimates) {
 }
 
 TEST_F(MenuWindowTest, TheExitGameWindowClosesAtOnceAndStillRunsItsCancel) {
-    auto gameTemplate = Orvanta::UI::CreateWindowTemplate<ExitGameWindow>("ExitGameWindow", WindowLayersEnum::Popup);
+    auto gameTemplate =
+        Orvanta::UI::CreateWindowTemplate<ExitGameWindow>("ExitGameWindow", WindowLayersEnum::Popup);
     gameTemplate->SetWindowTransform(
         &engine::ui::CreateUiObject("Panel", &engine::ui::RequireRectTransform(*gameTemplate)));
     config->AddWindow("ExitGameWindow", gameTemplate);

@@ -89,8 +89,8 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     ui::RectTransform& icon = Place(card, "Calendar", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {170, 170});
     parts.calendarIcon = &Picture(icon, "icon_calendar");
     parts.unlockedIcon = SpriteLibrary::Load("icon_calendar_open");
-    parts.title = &Label(Place(card, "Title", {0, 0.5f}, {1, 1}, {0, 0.5f}, {240, -10}, {-300, -40}), 50, kInk,
-                         ui::TextAnchor::LowerLeft);
+    parts.title = &Label(Place(card, "Title", {0, 0.5f}, {1, 1}, {0, 0.5f}, {240, -10}, {-300, -40}), 50,
+                         kInk, ui::TextAnchor::LowerLeft);
     Localize(*parts.title, "menu_daily_title");
     parts.date = &Label(Place(card, "Date", {0, 0}, {1, 0.5f}, {0, 0.5f}, {240, 10}, {-300, -40}), 44, kInk,
                         ui::TextAnchor::UpperLeft);
@@ -100,8 +100,8 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     parts.buttonImage = parts.buttonBackground;
     parts.button = &button.GetGameObject().AddComponent<ui::Button>();
     parts.button->SetTargetGraphic(parts.buttonBackground);
-    parts.buttonText = &Label(Place(button, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {22, 0}, {-44, 0}), 42, kInk,
-                              ui::TextAnchor::MiddleCenter);
+    parts.buttonText = &Label(Place(button, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {22, 0}, {-44, 0}), 42,
+                              kInk, ui::TextAnchor::MiddleCenter);
     Localize(*parts.buttonText, "menu_daily_play");
     ui::RectTransform& lock = Place(button, "Lock", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {42, 0}, {48, 48});
     Picture(lock, "icon_lock");
@@ -123,7 +123,8 @@ ui::RectTransform& LayoutSlot(ui::RectTransform& column, std::string name, float
 }  // namespace
 
 std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
-    auto window = Orvanta::UI::CreateWindowTemplate<MenuWindow>("MenuWindow", Orvanta::UI::WindowLayersEnum::Fullscreen);
+    auto window = Orvanta::UI::CreateWindowTemplate<MenuWindow>("MenuWindow",
+                                                                Orvanta::UI::WindowLayersEnum::Fullscreen);
     window->IsDestroyAfterClose = false;
     auto& root = ui::RequireRectTransform(*window);
     root.GetGameObject().AddComponent<ui::Image>().SetColor(kBackground);
@@ -133,7 +134,8 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
     parts.contentGroup = &content.GetGameObject().AddComponent<ui::CanvasGroup>();
     parts.mainTopPanel = &BuildHeader(content);
 
-    ui::RectTransform& column = Place(content, "MainContainer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -115}, {0, -230});
+    ui::RectTransform& column =
+        Place(content, "MainContainer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -115}, {0, -230});
     auto& layout = column.GetGameObject().AddComponent<ui::VerticalLayoutGroup>();
     layout.SetPadding({75, 75, 60, 160});
     layout.SetSpacing(40);
@@ -148,8 +150,8 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
     parts.levelNumberText = &Label(LayoutSlot(column, "Level", 110), 80, kInk, ui::TextAnchor::MiddleCenter);
 
     ui::RectTransform& playSlot = LayoutSlot(column, "PlaySlot", 220);
-    ui::RectTransform& play = Place(playSlot, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                    {640, 220});
+    ui::RectTransform& play =
+        Place(playSlot, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 220});
     play.GetGameObject().AddComponent<ui::CanvasGroup>();
     ui::Image& playImage = Picture(play, "button", true);
     auto& playButton = play.GetGameObject().AddComponent<Widgets::AnimatedButton>();
@@ -162,9 +164,11 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
 }
 
 std::shared_ptr<ExitWindow> BuildExitWindowTemplate() {
-    auto window = Orvanta::UI::CreateWindowTemplate<ExitWindow>("ExitWindow", Orvanta::UI::WindowLayersEnum::Popup);
+    auto window =
+        Orvanta::UI::CreateWindowTemplate<ExitWindow>("ExitWindow", Orvanta::UI::WindowLayersEnum::Popup);
     auto& root = ui::RequireRectTransform(*window);
-    ui::RectTransform& panel = Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 620});
+    ui::RectTransform& panel =
+        Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 620});
     window->SetWindowTransform(&panel);
     Picture(panel, "panel", true);
     ui::Text& title = Label(Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 200}), 60, kInk,
@@ -174,7 +178,8 @@ std::shared_ptr<ExitWindow> BuildExitWindowTemplate() {
     ui::Image& exitImage = Picture(exit, "button", true);
     auto& exitButton = exit.GetGameObject().AddComponent<ui::Button>();
     exitButton.SetTargetGraphic(&exitImage);
-    ui::Text& exitText = Label(Stretch(exit, "Text"), 56, engine::Color::White(), ui::TextAnchor::MiddleCenter);
+    ui::Text& exitText =
+        Label(Stretch(exit, "Text"), 56, engine::Color::White(), ui::TextAnchor::MiddleCenter);
     ui::RectTransform& cancel = Place(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {560, 110});
     auto& cancelButton = cancel.GetGameObject().AddComponent<ui::Button>();
     ui::Text& cancelText = Label(Stretch(cancel, "Text"), 48, kInk, ui::TextAnchor::MiddleCenter);
