@@ -64,7 +64,8 @@ engine::DateTime VersionManager::InstallDateTime() {
     VersionState& state = State();
     if (!state.cachedInstallDateTime)
         state.cachedInstallDateTime =
-            Extensions::PlayerPrefsExtensions::GetDate(FIRST_OPEN_TIME_PREFS_KEY, engine::DateTime::Now());
+            Extensions::PlayerPrefsExtensions::GetDateOrDefault(FIRST_OPEN_TIME_PREFS_KEY,
+                                                                 engine::DateTime::Now());
     return *state.cachedInstallDateTime;
 }
 
