@@ -1,7 +1,9 @@
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "app/ClientLifetimeScope.h"
+#include "core/loader/GameLoader.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "engine/platform/Platform.h"
@@ -36,6 +38,10 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    if (std::optional<std::string> problem = line.PrepareFolders()) {
+        std::cerr << "quintavo: " << *problem << "\n";
+        return 2;
+    }
 
     engine::AppOptions options;
     options.clock = line.headless ? engine::FrameClock::Fixed : engine::FrameClock::Real;
@@ -49,5 +55,7 @@ int main(int argc, char** argv) {
     app.Scenes().LoadScene(0);
     int exitCode = app.Run(line.frames);
     engine::Log::Info("Quintavo stopped after " + std::to_string(app.GetTime().frameCount) + " frames");
-    return exitCode;
+    // A start-up that stopped on a fault leaves its loader behind the splash.
+    auto* loader = app.Scenes().FindObjectOfType<Orvanta::Modules::Loader::GameLoader>();
+    return loader && loader->StartUpFailed() && exitCode == 0 ? 1 : exitCode;
 }
