@@ -413,6 +413,14 @@ void FileProvider::Remove(const std::string& path, bool removeTemp) {
         io::DeleteFile(temp);
 }
 
+void FileProvider::RemoveLeftovers(const std::string& folder) {
+    if (!io::FolderExists(folder))
+        return;
+    io::RemoveLeftoverReplacements(folder);
+    for (const std::string& inner : io::ListFolders(folder))
+        RemoveLeftovers(inner);
+}
+
 void FileProvider::ClearFolder(const std::string& path) {
     if (!io::FolderExists(path))
         return;

@@ -72,6 +72,10 @@ class FileProvider final : public ILoadBytesSerializeProvider,
     // Deletes the files directly inside the folder, one after another; folders inside it stay.
     static void ClearFolder(const std::string& path);
 
+    // Removes what saves killed with their process left in the folder and every folder below it (see
+    // engine::io::RemoveLeftoverReplacements); a missing folder is no error.
+    static void RemoveLeftovers(const std::string& folder);
+
     // The path of the temporary file: ".tmp" after the whole name.
     static std::string TempPath(const std::string& path);
 
