@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a build needs, only those missing. Usage: install-deps.sh run|test
+# Installs the Debian packages a build needs, only those missing. Usage: install-deps.sh run|test|fuzz
 set -euo pipefail
 
 packages=(
@@ -9,8 +9,11 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev
 )
-if [[ "${1:-run}" == "test" ]]; then
+if [[ "${1:-run}" == "test" || "${1:-run}" == "fuzz" ]]; then
   packages+=(libcpp-httplib-dev openssl libbenchmark-dev)
+fi
+if [[ "${1:-run}" == "fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
