@@ -8,13 +8,31 @@
 namespace Orvanta::Ads {
 
 // The ads controller of a build without an ad platform: it never initialises and never shows an
-// advertisement.
+// advertisement. Every request is logged with its placement and answered at once, as nothing shown.
 class AdsDefaultController : public IAdsController {
   public:
     using Interfaces = std::tuple<IAdsController, Core::Tools::IAdsSessionState>;
 
     bool IsInternalInitialized() const override { return false; }
     bool IsHideApplicationByAds() const override { return false; }
+
+    // Calls back with false; returns false.
+    bool ShowInterstitial(std::string_view placement, std::function<void(bool)> closeCallback,
+                          bool withPopup) override;
+    // Calls back with DisabledVideo.
+    void ShowRewardedOrInter(std::string_view placement, std::function<void(RewardResult)> callback) override;
+
+    // --- The banner: never enabled, so it has no height ---
+    void SetWindowsHidden(bool hidden) override { _windowsAllowBanner = hidden; }
+    float GetBannerHeight(float canvasHeight) const override { return 0; }
+    bool IsBannerEnabled() const override { return false; }
+    engine::Event<bool>& OnBannerEnableChange() override { return _onBannerEnableChange; }
+    // The last flag the window manager passed.
+    bool WindowsAllowBanner() const { return _windowsAllowBanner; }
+
+  private:
+    bool _windowsAllowBanner = false;
+    engine::Event<bool> _onBannerEnableChange;
 };
 
 }  // namespace Orvanta::Ads

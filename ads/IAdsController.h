@@ -1,11 +1,63 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ads/AdInfo.h"
+#include "ads/RewardResult.h"
 #include "core/tools/IAdsSessionState.h"
+#include "engine/event/Event.h"
 
 namespace Orvanta::Ads {
 
 // The program's view of advertising. The session tracking reads its two state flags through the core's
 // IAdsSessionState.
-class IAdsController : public Core::Tools::IAdsSessionState {};
+class IAdsController : public Core::Tools::IAdsSessionState {
+  public:
+    // --- The banner ---
+    // The windows' permission for the banner: the window manager passes the IsShowBanner flag of the window
+    // that is or becomes topmost after every open, close and replace. The banner shows only while the last
+    // flag received is true and the controller's own banner conditions hold.
+    virtual void SetWindowsHidden(bool hidden) = 0;
+    // The banner's height in the units of a canvas that is canvasHeight units high.
+    virtual float GetBannerHeight(float canvasHeight) const = 0;
+    virtual bool IsBannerEnabled() const = 0;
+    // Raised with the new state when the banner is enabled or disabled.
+    virtual engine::Event<bool>& OnBannerEnableChange() = 0;
+
+    // --- Interstitials and rewarded advertisements ---
+    // Shows an interstitial of the placement when the controller allows one, and says whether it did.
+    // closeCallback (may be empty) is called exactly once: with true when the shown interstitial closes, or
+    // at once with false when none is shown.
+    virtual bool ShowInterstitial(std::string_view placement, std::function<void(bool)> closeCallback,
+                                  bool withPopup) = 0;
+    // Shows a rewarded advertisement, or an interstitial in its place, and calls back exactly once with how
+    // it ended.
+    virtual void ShowRewardedOrInter(std::string_view placement,
+                                     std::function<void(RewardResult)> callback) = 0;
+
+    // Full-screen ads shown and closed, raised on the main thread; a shown or impression event of an ad comes
+    // before its closed event. The music pauses on them.
+    engine::Event<const AdInfo&>& OnInterstitialShown() { return _interstitialShown; }
+    engine::Event<const AdInfo&>& OnRewardedShown() { return _rewardedShown; }
+    // The ad and its placement.
+    engine::Event<const AdInfo&, const std::string&>& OnInterstitialImpressionTracked() {
+        return _interstitialImpressionTracked;
+    }
+    engine::Event<const AdInfo&, const std::string&>& OnRewardedImpressionTracked() {
+        return _rewardedImpressionTracked;
+    }
+    engine::Event<const AdInfo&>& OnInterstitialClosed() { return _interstitialClosed; }
+    engine::Event<const AdInfo&>& OnRewardedClosed() { return _rewardedClosed; }
+
+  private:
+    engine::Event<const AdInfo&> _interstitialShown;
+    engine::Event<const AdInfo&> _rewardedShown;
+    engine::Event<const AdInfo&, const std::string&> _interstitialImpressionTracked;
+    engine::Event<const AdInfo&, const std::string&> _rewardedImpressionTracked;
+    engine::Event<const AdInfo&> _interstitialClosed;
+    engine::Event<const AdInfo&> _rewardedClosed;
+};
 
 }  // namespace Orvanta::Ads

@@ -13,7 +13,12 @@ const char* CommandLine::Usage() {
            "  --frames N       stop after N frames\n"
            "  --data-dir DIR   keep saved data in DIR instead of the user's data folder\n"
            "  --resources DIR  read the packaged resources from DIR instead of the repository's resources "
-           "folder\n";
+           "folder\n"
+           "  --size WxH       the window's size in screen points (default 432x768), or the headless picture's in "
+           "pixels (default 1080x1920)\n"
+           "  --script FILE    play a script of taps, typing and checks (see the README)\n"
+           "  --screenshot FILE  save the last frame as a PNG\n"
+           "  --audio          play sound in a headless run too\n";
 }
 
 const char* CommandLine::DefaultResourcesFolder() {
@@ -21,6 +26,29 @@ const char* CommandLine::DefaultResourcesFolder() {
 }
 
 namespace {
+
+// The file that follows the option at i, which moves past it.
+const std::string& FileAfter(const std::vector<std::string>& arguments, size_t& i) {
+    if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+        throw std::invalid_argument(arguments[i] + " needs a file");
+    return arguments[++i];
+}
+
+// "WxH" with both sides positive.
+std::pair<int, int> SizeOf(const std::string& value) {
+    size_t x = value.find('x');
+    int width = 0, height = 0;
+    bool good = x != std::string::npos;
+    if (good) {
+        auto [endW, errorW] = std::from_chars(value.data(), value.data() + x, width);
+        auto [endH, errorH] = std::from_chars(value.data() + x + 1, value.data() + value.size(), height);
+        good = errorW == std::errc() && endW == value.data() + x && errorH == std::errc() &&
+               endH == value.data() + value.size() && width > 0 && height > 0 && width <= 16384 && height <= 16384;
+    }
+    if (!good)
+        throw std::invalid_argument("--size needs WIDTHxHEIGHT in whole positive numbers, not '" + value + "'");
+    return {width, height};
+}
 
 // The folder that follows the option at i, which moves past it.
 const std::string& FolderAfter(const std::vector<std::string>& arguments, size_t& i) {
@@ -52,6 +80,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.dataFolder = FolderAfter(arguments, i);
         } else if (argument == "--resources") {
             line.resourcesFolder = FolderAfter(arguments, i);
+        } else if (argument == "--size") {
+            if (i + 1 >= arguments.size())
+                throw std::invalid_argument("--size needs WIDTHxHEIGHT");
+            line.size = SizeOf(arguments[++i]);
+        } else if (argument == "--script") {
+            line.scriptFile = FileAfter(arguments, i);
+        } else if (argument == "--screenshot") {
+            line.screenshotFile = FileAfter(arguments, i);
+        } else if (argument == "--audio") {
+            line.audio = true;
         } else {
             throw std::invalid_argument("unknown argument '" + argument + "'");
         }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The options of the quintavo program.
@@ -11,6 +12,11 @@ struct CommandLine {
     std::string dataFolder;  // empty: the user's data folder
     std::string resourcesFolder = DefaultResourcesFolder();
     bool help = false;
+    // The window's size in screen points, or the headless surface's in pixels; none: the default.
+    std::optional<std::pair<int, int>> size;
+    std::string scriptFile;      // empty: no script
+    std::string screenshotFile;  // empty: no screenshot
+    bool audio = false;          // sound in a headless run
 
     static const char* Usage();
     // The repository's resources folder, fixed when the program is built.

@@ -26,6 +26,11 @@ TEST(CommandLineTest, RejectsBadArguments) {
                                                                 {"--frames", "x"},
                                                                 {"--frames", "-1"},
                                                                 {"--frames", "3x"},
+                                                                {"--size", "100"},
+                                                                {"--size", "0x10"},
+                                                                {"--size", "10x"},
+                                                                {"--script"},
+                                                                {"--screenshot", ""},
                                                                 {"--fast"}}) {
         EXPECT_THROW(CommandLine::Parse(arguments), std::invalid_argument) << arguments.back();
     }
@@ -47,4 +52,14 @@ TEST(CommandLineTest, FoldersThatCannotServeAreNamed) {
     ASSERT_TRUE(line.PrepareFolders());
     EXPECT_NE(line.PrepareFolders()->find("'" + line.dataFolder + "' cannot be created"), std::string::npos);
     std::filesystem::remove_all(temp + "quintavo-command-line");
+}
+
+TEST(CommandLineTest, ParsesTheWindowScriptAndScreenshotOptions) {
+    CommandLine line = CommandLine::Parse(
+        {"--size", "540x960", "--script", "demo.txt", "--screenshot", "out.png", "--audio", "--headless"});
+    EXPECT_EQ(line.size, std::make_pair(540, 960));
+    EXPECT_EQ(line.scriptFile, "demo.txt");
+    EXPECT_EQ(line.screenshotFile, "out.png");
+    EXPECT_TRUE(line.audio);
+    EXPECT_FALSE(CommandLine::Parse({}).size.has_value());
 }

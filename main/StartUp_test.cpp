@@ -5,15 +5,24 @@
 
 #include "app/ClientLifetimeScope.h"
 #include "core/loader/GameLoader.h"
-#include "engine/testing/RestartFixture.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
+#include "engine/testing/RestartFixture.h"
+#include "gameplay/currencies/CoinCurrencyManager.h"
+#include "gameplay/lives/LivesCurrencyManager.h"
+#include "gameplay/lives/LivesDataModel.h"
+#include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "ui/audio/AudioManagerDataModel.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/windows/WindowLayer.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace {
 
@@ -27,7 +36,7 @@ class StartUpTest : public engine::testing::RestartFixture {
     void SetUp() override { StartProgram(); }
 
     void StartProgram() {
-        engine::Resources::SetRoot(CommandLine::DefaultResourcesFolder());
+        Client::UsePackagedFolders(CommandLine::DefaultResourcesFolder());
         Client::RegisterPackagedContent();
         Modules::ApplyPackagedSettings();
         AddStartScene(app->Scenes());
@@ -66,6 +75,18 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
         << "the loader destroyed itself";
     EXPECT_NE(app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>(), nullptr)
         << "the root scope stays";
+    EXPECT_TRUE(Orvanta::Localizations::LocalizationManager::IsLanguageLoaded(
+        Orvanta::Localizations::SystemLanguageOrvanta::English))
+        << "the shipped tables load";
+    EXPECT_EQ(Orvanta::Localizations::LocalizationManager::TranslateKey("lang_new_de", false), "Deutsch");
+
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    std::vector<int> layers;
+    for (auto* layer : windowsManager->GetGameObject().GetComponentsInChildren<Orvanta::UI::WindowLayer>())
+        layers.push_back(static_cast<int>(layer->LayerId));
+    EXPECT_EQ(layers, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(windowsManager->IsWindowShowBanner());
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
 }
 
 TEST_F(StartUpTest, ASecondRunFindsTheDataModelsTheFirstSaved) {
@@ -96,6 +117,44 @@ TEST_F(StartUpTest, ASecondRunFindsTheDataModelsTheFirstSaved) {
     auto progress = RootContainer().Resolve<ProgressListDataModel>();
     ASSERT_TRUE(progress->Data().has_value());
     EXPECT_EQ(progress->Data()->progresses().at(42).trycount(), 3);
+}
+
+TEST_F(StartUpTest, ASecondRunKeepsTheBalancesAndTheLivesRecord) {
+    using namespace Orvanta::Core;
+    RunStartUp();
+    std::int64_t restorePoint = 0;
+    {
+        RootContainer().Resolve<Coins::CoinCurrencyManager>()->Add(7, false);
+        // Spending from a full count starts the lives' restore period, which the record keeps.
+        ASSERT_TRUE(RootContainer().Resolve<Lives::LivesCurrencyManager>()->Use(2, true));
+        restorePoint = RootContainer().Resolve<Lives::LivesDataModel>()->LastRestoreTimeTicks();
+        ASSERT_NE(restorePoint, 0);
+    }
+
+    Restart();
+    log->Clear();
+    StartProgram();
+    RunStartUp();
+
+    EXPECT_EQ(RootContainer().Resolve<Coins::CoinCurrencyManager>()->Get(), 27);
+    EXPECT_EQ(RootContainer().Resolve<Lives::LivesCurrencyManager>()->Get(), 3);
+    EXPECT_EQ(RootContainer().Resolve<Lives::LivesDataModel>()->LastRestoreTimeTicks(), restorePoint);
+}
+
+TEST_F(StartUpTest, TheRootScopesInputHandlerFollowsTheFirstTouchEveryFrame) {
+    RunStartUp();
+    auto handler = RootContainer().Resolve<ClientMigration::Scripts::InputHandler>();
+    std::vector<engine::Vector2> moves;
+    int ups = 0;
+    handler->OnMove().Add([&](engine::Vector2 position) { moves.push_back(position); });
+    handler->OnPointerUp().Add([&] { ++ups; });
+    auto input = std::make_shared<engine::ScriptedInput>();
+    engine::Input::SetSource(input);
+    input->Press({100, 200}).MoveTo({130, 200}).Wait(2).Release();
+    Steps(6);
+    // Moved, then resting twice; the press and the frame after the release raise no move.
+    EXPECT_EQ(moves, (std::vector<engine::Vector2>{{130, 200}, {130, 200}, {130, 200}}));
+    EXPECT_EQ(ups, 1);
 }
 
 }  // namespace

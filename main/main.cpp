@@ -1,14 +1,20 @@
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/ClientLifetimeScope.h"
 #include "core/loader/GameLoader.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/resources/Resources.h"
+#include "engine/render/DesktopHost.h"
 #include "main/CommandLine.h"
+#include "main/Script.h"
 #include "main/StartScene.h"
 #include "modules/PackagedContent.h"
 
@@ -23,6 +29,19 @@ engine::Platform ProgramPlatform(const std::string& productName) {
     application.buildNumber = QUINTAVO_BUILD_NUMBER;
     return engine::DesktopPlatform(std::move(application), engine::ScreenInfo{});
 }
+
+// The script's commands; throws ScriptError for an unreadable file or line.
+std::vector<ScriptCommand> ReadScript(const std::string& file) {
+    std::ifstream stream(file);
+    if (!stream)
+        throw ScriptError(file + ": cannot be read");
+    std::stringstream text;
+    text << stream.rdbuf();
+    return ParseScript(text.str(), file);
+}
+
+constexpr std::pair<int, int> kWindowPoints{432, 768};    // a portrait phone's proportions
+constexpr std::pair<int, int> kHeadlessPixels{1080, 1920};  // the default screen
 
 }  // namespace
 
@@ -43,17 +62,65 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::vector<ScriptCommand> script;
+    if (!line.scriptFile.empty()) {
+        try {
+            script = ReadScript(line.scriptFile);
+        } catch (const ScriptError& e) {
+            std::cerr << "quintavo: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    if (!line.headless && !engine::render::SdlVideo::DisplayAvailable()) {
+        std::cerr << "quintavo: there is no display to open a window on; use --headless to run without one\n";
+        return 2;
+    }
+
     engine::AppOptions options;
     options.clock = line.headless ? engine::FrameClock::Fixed : engine::FrameClock::Real;
     options.dataFolder = line.dataFolder;
     options.platform = ProgramPlatform(options.productName);
     engine::App app(options);
-    engine::Resources::SetRoot(line.resourcesFolder);
+    Client::UsePackagedFolders(line.resourcesFolder);
+    if (!line.headless || line.audio)
+        engine::MixerAudioBackend::InstallIfAvailable();
+
+    auto [width, height] = line.size.value_or(line.headless ? kHeadlessPixels : kWindowPoints);
+    std::unique_ptr<engine::render::DesktopHost> host;
+    try {
+        host = std::make_unique<engine::render::DesktopHost>(
+            app, !line.headless, engine::Vector2(static_cast<float>(width), static_cast<float>(height)));
+    } catch (const engine::render::SdlError& e) {
+        std::cerr << "quintavo: " << e.what() << "\n";
+        return 1;
+    }
+    auto screenshot = [&host](const std::string& file) {
+        try {
+            host->SaveScreenshot(file);
+        } catch (const engine::render::SdlError& e) {
+            engine::Log::Error(e.what());
+        }
+    };
+    std::unique_ptr<ScriptPlayer> player;
+    if (!line.scriptFile.empty()) {
+        auto input = std::make_shared<engine::ScriptedInput>();
+        engine::Input::SetSource(input);
+        player = std::make_unique<ScriptPlayer>(std::move(script), input, screenshot, line.scriptFile);
+    }
+
     Client::RegisterPackagedContent();
     Modules::ApplyPackagedSettings();
     AddStartScene(app.Scenes());
     app.Scenes().LoadScene(0);
-    int exitCode = app.Run(line.frames);
+    int exitCode = host->Run(line.frames, [&player] {
+        if (player)
+            player->AfterFrame();
+    });
+    if (!line.screenshotFile.empty()) {
+        // The last frame once more: a window's shown picture cannot be read back after it was presented.
+        host->Renderer().DrawFrame();
+        screenshot(line.screenshotFile);
+    }
     engine::Log::Info("Quintavo stopped after " + std::to_string(app.GetTime().frameCount) + " frames");
     // A start-up that stopped on a fault leaves its loader behind the splash.
     auto* loader = app.Scenes().FindObjectOfType<Orvanta::Modules::Loader::GameLoader>();

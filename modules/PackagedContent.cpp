@@ -7,8 +7,10 @@
 #include "data/providers/StreamingConfig.h"
 #include "engine/resources/Resources.h"
 #include "modules/SettingsAsset.h"
+#include "modules/WindowsManagerTemplate.h"
 #include "modules/core/CoreConfig.h"
-#include "ui/windows/WindowsManager.h"
+#include "ui/audio/SoundsConfig.h"
+#include "ui/windows/WindowsConfig.h"
 
 namespace Modules {
 namespace {
@@ -27,8 +29,10 @@ void RegisterPackagedContent() {
     Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
     SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);
     SettingsAsset<NetworkConnectionCheckerConfig>::RegisterAssetType(kNetworkConnectionCheckerConfig);
-    engine::Resources::RegisterTemplate(
-        "WindowsManager", [](engine::GameObject& root) { root.AddComponent<Orvanta::UI::WindowsManager>(); });
+    Orvanta::UI::AdditionalWindowsConfig::RegisterAssetTypes();
+    engine::Resources::RegisterTemplate("WindowsManager", &BuildWindowsManagerTemplate);
+    Orvanta::Core::Audio::SoundsConfig::RegisterAssetType();
+    Orvanta::Core::Audio::ModuleSoundsConfig::RegisterAssetType();
     engine::Resources::RegisterTemplate("GameLifetimeScope", [](engine::GameObject& root) {
         root.AddComponent<Orvanta::Core::Container::GameLifetimeScope>(
             engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));

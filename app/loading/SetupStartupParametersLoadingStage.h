@@ -8,10 +8,10 @@
 
 namespace Client::Loading {
 
-// 100: publishes the start-up values the core stages read from 300 on: the language, the game's remote
+// 100: publishes the start-up values the core stages read from 300 on: the game language, the game's remote
 // defaults and the consent's day count, which reads the remote "cmp_tcf_days" each time it is asked. Until
-// the game's localisation and remote-configuration model exist, the language is English and the game adds
-// no remote defaults.
+// the game's remote-configuration model exists, the game's defaults are the hint balances' "freeHints" (5)
+// and "freeFiftyFifty" (3).
 class SetupStartupParametersLoadingStage : public Orvanta::Modules::Base::ALoadingStage {
   public:
     using Dependencies = std::tuple<Orvanta::Core::Loading::StartupParametersProvider>;

@@ -1,11 +1,12 @@
 #include "core/tools/DeviceScreen.h"
 
 #include "engine/loop/App.h"
+#include "sdks/mediation/MaxSdkUtils.h"
 
 namespace Orvanta::Core::Tools {
 
 bool DeviceScreen::IsTablet() {
-    return Info().IsTablet();
+    return sdks::mediation::MaxSdkUtils::IsTablet();
 }
 
 float DeviceScreen::Density() {

@@ -8,7 +8,8 @@ namespace Orvanta::Core::Tools {
 // behind the UI's Screen service, which the core cannot reach). Main thread only.
 class DeviceScreen {
   public:
-    // Whether the device counts as a tablet; read by the phone-only and tablet-only components.
+    // Whether the device counts as a tablet, by the ad mediation SDK's check (the one the whole game asks);
+    // read by the phone-only and tablet-only components.
     static bool IsTablet();
     // Pixels per density-independent pixel (1 at 160 dots per inch).
     static float Density();

@@ -16,6 +16,11 @@ OnceOnScene* OnceOnScene::Instance() {
     return ServiceState<OnceOnSceneState>().instance.Get();
 }
 
+engine::Camera* OnceOnScene::Camera() {
+    OnceOnScene* instance = Instance();
+    return instance ? instance->_camera.Get() : nullptr;
+}
+
 engine::ui::EventSystem* OnceOnScene::EventSystem() {
     OnceOnScene* instance = Instance();
     return instance ? instance->_eventSystem.Get() : nullptr;

@@ -29,6 +29,8 @@ class OnceOnSceneTest : public engine::testing::AppFixture {
         auto& eventSystem = engine::GameObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
         engine::GameObject& console = engine::GameObject::Create("Console");
         auto& holder = engine::GameObject::Create("Holder").AddComponent<OnceOnScene>();
+        // The camera sits on the holder's object, so it is kept with it.
+        holder.SetCamera(&holder.GetGameObject().AddComponent<engine::Camera>());
         holder.SetEventSystem(&eventSystem);
         holder.SetDebugConsole(&console);
         return {holder, eventSystem, console};
@@ -55,11 +57,14 @@ TEST_F(OnceOnSceneTest, TheFirstHolderStaysAndLaterOnesDestroyThemselves) {
     EXPECT_TRUE(first.holder) << "kept across the scene load";
     EXPECT_EQ(OnceOnScene::Instance(), first.holder.Get());
     EXPECT_FALSE(first.eventSystem) << "the first scene's event system went with its scene";
+    ASSERT_NE(OnceOnScene::Camera(), nullptr);
+    EXPECT_EQ(&OnceOnScene::Camera()->GetGameObject(), &first.holder->GetGameObject());
 }
 
 TEST_F(OnceOnSceneTest, WithoutAHolderThereIsNothing) {
     EXPECT_EQ(OnceOnScene::Instance(), nullptr);
     EXPECT_EQ(OnceOnScene::EventSystem(), nullptr);
+    EXPECT_EQ(OnceOnScene::Camera(), nullptr);
     app->Scenes().LoadScene("Menu");
     engine::Destroy(built[0].holder->GetGameObject());
     EXPECT_EQ(OnceOnScene::Instance(), nullptr);

@@ -16,10 +16,13 @@
 
 namespace Orvanta::Core::DataManager {
 
-// Every load. A run awaits one provider operation; its result goes to the callbacks, unless the restart
-// checker asks for another run, which the queue starts after the next restart delay. The delays are used in
-// turn and the last one repeats; without delays the delay still to wait stays as it is. Loads of the same
-// result type, provider and path are equal, so the queue folds them into one task.
+// Every load. A run awaits one provider operation. Each requester of the load (the one that ordered it and
+// every equal load folded into it) has its callback and, when it asked for retries, its restart checker.
+// After a run, every requester whose checker does not ask for another run gets the result: a requester
+// without a checker gets the outcome of the first run that ends after it joined. While any requester still
+// asks for another run, the queue starts one after the next restart delay. The delays are used in turn and
+// the last one repeats; without delays the delay still to wait stays as it is. Loads of the same result type,
+// provider and path are equal, so the queue folds them into one task.
 template <class T>
 class ALoadTaskInfo : public AOrderTaskInfo<T> {
   public:
@@ -30,22 +33,27 @@ class ALoadTaskInfo : public AOrderTaskInfo<T> {
 
     void Start() override { Run(std::static_pointer_cast<ALoadTaskInfo>(this->shared_from_this())).Forget(); }
 
-    // Takes the other load's callbacks after its own, and its checker and delays in place of its own; the
-    // delays start again from the first. Priority, path and the delay still to wait stay.
+    // Takes the other load's requesters after its own. A load that asks for retries also brings its restart
+    // delays, which start again from the first; one that does not changes no delay, so joining never makes
+    // the retries of the others sooner or fewer. Priority, path and the delay still to wait stay.
     bool Merge(IOrderTaskInfo& task) override {
-        if (_onFinished.IsClosed())
+        if (_closed)
             return false;
         if (auto* other = dynamic_cast<ALoadTaskInfo*>(&task)) {
-            _onFinished.Append(other->_onFinished);
-            _checkIfNeedsRestartDelegate = other->_checkIfNeedsRestartDelegate;
-            _restartDelays = other->_restartDelays;
-            _currentRestartDelayInd = 0;
+            _requesters.insert(_requesters.end(), other->_requesters.begin(), other->_requesters.end());
+            if (other->AsksForRetries()) {
+                _restartDelays = other->_restartDelays;
+                _currentRestartDelayInd = 0;
+            }
         }
         return true;
     }
 
-    // The callbacks get the empty result and are forgotten; a run still going reaches nobody.
-    void CallCancel() override { _onFinished.CallAll(Result(), this->Path()); }
+    // Every callback gets the empty result and is forgotten; a run still going reaches nobody.
+    void CallCancel() override {
+        _closed = true;
+        Deliver(std::exchange(_requesters, {}), Result());
+    }
 
     float GetCurrentDelay() const override { return _currentRestartDelay; }
     void OnTick(float deltaTime) override { _currentRestartDelay -= deltaTime; }
@@ -59,14 +67,18 @@ class ALoadTaskInfo : public AOrderTaskInfo<T> {
     ALoadTaskInfo(CheckIfNeedsRestartDelegate needRestartCheckerDelegate, std::vector<float> restartDelays,
                   OrderTaskProvider provider, std::string path, Callback onFinished, std::int32_t priority)
         : AOrderTaskInfo<T>(provider, std::move(path), priority),
-          _onFinished(std::move(onFinished)),
-          _checkIfNeedsRestartDelegate(std::move(needRestartCheckerDelegate)),
+          _requesters{Requester{std::move(onFinished), std::move(needRestartCheckerDelegate)}},
           _restartDelays(std::move(restartDelays)) {}
 
     // The provider operation of the kind.
     virtual engine::Task<Result> Load() = 0;
 
   private:
+    struct Requester {
+        Callback callback;
+        CheckIfNeedsRestartDelegate checker;
+    };
+
     // The task is kept alive by its run. An error of the provider is logged and the run goes on with the
     // empty result, so the task still ends.
     static engine::Task<> Run(std::shared_ptr<ALoadTaskInfo> self) {
@@ -80,34 +92,61 @@ class ALoadTaskInfo : public AOrderTaskInfo<T> {
     }
 
     void ProcessResult(const Result& result) {
-        if (_onFinished.IsClosed())
+        if (_closed)
             return;
-        if (NeedsRestart(result)) {
-            if (!_restartDelays.empty()) {
-                _currentRestartDelay = _restartDelays[_currentRestartDelayInd];
-                _currentRestartDelayInd = std::min(_currentRestartDelayInd + 1, _restartDelays.size() - 1);
-            }
-            this->RequestRestart();
+        std::vector<Requester> served;
+        std::vector<Requester> waiting;
+        for (Requester& requester : _requesters)
+            (NeedsRestart(requester.checker, result) ? waiting : served).push_back(std::move(requester));
+        _requesters = std::move(waiting);
+        // Once nobody waits the task takes no more requesters, so an equal load ordered from a callback
+        // gets a task of its own.
+        _closed = _requesters.empty();
+        Deliver(std::move(served), result);
+        if (_closed) {
+            this->CallEnded();
             return;
         }
-        _onFinished.CallAll(result, this->Path());
-        this->CallEnded();
+        if (!_restartDelays.empty()) {
+            _currentRestartDelay = _restartDelays[_currentRestartDelayInd];
+            _currentRestartDelayInd = std::min(_currentRestartDelayInd + 1, _restartDelays.size() - 1);
+        }
+        this->RequestRestart();
+    }
+
+    // Calls the callbacks in the order their requesters came; one that throws is logged and the others still
+    // run.
+    void Deliver(std::vector<Requester> requesters, const Result& result) {
+        for (Requester& requester : requesters) {
+            if (!requester.callback)
+                continue;
+            try {
+                requester.callback(result);
+            } catch (...) {
+                LogTaskError("A callback of the task", this->Path());
+            }
+        }
+    }
+
+    bool AsksForRetries() const {
+        return std::ranges::any_of(_requesters,
+                                   [](const Requester& requester) { return bool(requester.checker); });
     }
 
     // A checker that throws is logged and counts as accepting the result.
-    bool NeedsRestart(const Result& result) const {
-        if (!_checkIfNeedsRestartDelegate)
+    bool NeedsRestart(const CheckIfNeedsRestartDelegate& checker, const Result& result) const {
+        if (!checker)
             return false;
         try {
-            return _checkIfNeedsRestartDelegate(result);
+            return checker(result);
         } catch (...) {
             LogTaskError("The restart check", this->Path());
             return false;
         }
     }
 
-    TaskCallbacks<Callback> _onFinished;
-    CheckIfNeedsRestartDelegate _checkIfNeedsRestartDelegate;
+    std::vector<Requester> _requesters;
+    bool _closed = false;
     std::vector<float> _restartDelays;
     std::size_t _currentRestartDelayInd = 0;
     float _currentRestartDelay = 0;

@@ -81,8 +81,14 @@ class OrderTaskTest : public engine::testing::AppFixture {
     }
 
     // A checker that rejects the first `rejections` results it sees.
-    Checker RejectFirst(int rejections) {
-        return [this, rejections](const std::optional<std::string>&) { return ++checks <= rejections; };
+    static Checker RejectFirst(int rejections) {
+        return [checks = std::make_shared<int>(0), rejections](const std::optional<std::string>&) {
+            return ++*checks <= rejections;
+        };
+    }
+    // A checker that rejects the empty text, as the content loaders' retrying loads do.
+    static Checker RejectEmpty() {
+        return [](const std::optional<std::string>& result) { return result.value_or("").empty(); };
     }
 
     std::size_t CallsOf(const std::string& path) const {
@@ -92,7 +98,6 @@ class OrderTaskTest : public engine::testing::AppFixture {
     std::shared_ptr<FakeProvider> provider = std::make_shared<FakeProvider>();
     std::shared_ptr<OrderTask> queue = std::make_shared<OrderTask>();
     std::vector<std::string> results;
-    int checks = 0;
 };
 
 TEST_F(OrderTaskTest, EachProviderRunsItsNumberOfTasksAtOnce) {
@@ -227,7 +232,6 @@ TEST_F(OrderTaskTest, ARestartWithoutDelayWaitsForTheNextTick) {
     for (std::vector<float> delays : {std::vector<float>{}, std::vector<float>{0.0f}}) {
         std::string path = "doc" + std::to_string(delays.size());
         provider->AnswerAtOnce(path, "content");
-        checks = 0;
         Load(path, 0, OrderTaskProvider::Files, {}, RejectFirst(2), delays);
         EXPECT_EQ(CallsOf(path), 1u);
         Step(0.25f);
@@ -252,7 +256,7 @@ TEST_F(OrderTaskTest, ADelayOfAFractionOfATickTakesWholeTicks) {
 TEST_F(OrderTaskTest, AnOrderForAParkedLoadQueuesItAtOnceWithBothCallbacks) {
     Load("doc", 0, OrderTaskProvider::Files, Record("first"), RejectFirst(2), {1.0f});
     provider->Reply("doc", "rejected");
-    Load("doc", 0, OrderTaskProvider::Files, Record("second"), RejectFirst(2), {1.0f});
+    Load("doc", 0, OrderTaskProvider::Files, Record("second"), RejectFirst(1), {1.0f});  // sees tries 2 and 3
     EXPECT_EQ(CallsOf("doc"), 2u);
 
     // Parked again: the tick must count it down once per quarter second, not once per order that emptied the
@@ -264,6 +268,37 @@ TEST_F(OrderTaskTest, AnOrderForAParkedLoadQueuesItAtOnceWithBothCallbacks) {
     EXPECT_EQ(CallsOf("doc"), 3u);
     provider->Reply("doc", "good");
     EXPECT_THAT(results, ElementsAre("first=good", "second=good"));
+}
+
+TEST_F(OrderTaskTest, ASinglePassLoadJoiningARetryingOneGetsTheNextOutcomeAndTheRetriesGoOn) {
+    Load("doc", 0, OrderTaskProvider::Files, Record("retrying"), RejectEmpty(), {1.0f});
+    Load("doc", 0, OrderTaskProvider::Files, Record("joined running"));
+    provider->Reply("doc", "");  // the try that was running when it joined
+    EXPECT_THAT(results, ElementsAre("joined running="));
+
+    Load("doc", 0, OrderTaskProvider::Files, Record("joined parked"));  // queued again at once
+    EXPECT_EQ(CallsOf("doc"), 2u);
+    provider->Reply("doc", "");
+    EXPECT_THAT(results, ElementsAre("joined running=", "joined parked="));
+
+    // The retrying load keeps its own delay: the single-pass joiners changed none.
+    Steps(3, 0.25f);
+    EXPECT_EQ(CallsOf("doc"), 2u);
+    Step(0.25f);
+    EXPECT_EQ(CallsOf("doc"), 3u);
+    provider->Reply("doc", "good");
+    EXPECT_THAT(results, ElementsAre("joined running=", "joined parked=", "retrying=good"));
+}
+
+TEST_F(OrderTaskTest, ARetryingLoadJoiningASinglePassOneMakesItRetryWithItsDelays) {
+    Load("doc", 0, OrderTaskProvider::Files, Record("single"));
+    Load("doc", 0, OrderTaskProvider::Files, Record("retrying"), RejectEmpty(), {0.5f});
+    provider->Reply("doc", "");
+    EXPECT_THAT(results, ElementsAre("single="));
+    Steps(2, 0.25f);
+    EXPECT_EQ(CallsOf("doc"), 2u);
+    provider->Reply("doc", "good");
+    EXPECT_THAT(results, ElementsAre("single=", "retrying=good"));
 }
 
 TEST_F(OrderTaskTest, AFailingLoadEndsWithTheEmptyResultAndFreesItsSlot) {

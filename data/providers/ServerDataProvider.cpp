@@ -48,6 +48,8 @@ ServerDataProvider::ServerDataProvider(std::shared_ptr<IServerListConfig> config
       _config(std::move(config)) {}
 
 Task<> ServerDataProvider::InitializeAsync() {
+    // The folder of the cache, so that a fresh data folder can keep the list the fetch brings.
+    DM::InitFolder({engine::io::PathJoin(DM::PersistentPath(), DM::MAIN_FOLDER, CACHE_FOLDER)});
     std::vector<std::string> servers = co_await LoadServersLocal();
     SetServers(servers);
     if (!_fetchStarted) {

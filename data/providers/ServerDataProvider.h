@@ -31,8 +31,9 @@ class ServerDataProvider final : public IDataProvider {
 
     explicit ServerDataProvider(std::shared_ptr<IServerListConfig> config);
 
-    // Completes once the cached or default list is applied; the fetch goes on after it. An error reading the
-    // cache faults the task; an error of the fetch is reported as unobserved.
+    // Creates "LocalContainer/cache" where it is missing, and completes once the cached or default list is
+    // applied; the fetch goes on after it. An error creating the folder or reading the cache faults the task;
+    // an error of the fetch is reported as unobserved.
     engine::Task<> InitializeAsync();
 
   private:

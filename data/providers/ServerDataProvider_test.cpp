@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/tools/Performance.h"
-#include "engine/testing/RestartFixture.h"
 #include "data/providers/DM.h"
 #include "data/providers/ServerProvider.h"
 #include "data/providers/testing/RecordingPerformance.h"
@@ -17,6 +16,7 @@
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/net/testing/TestHttpServer.h"
+#include "engine/testing/RestartFixture.h"
 #include "engine/time/TimestampConversion.h"
 
 namespace Orvanta::Core::DataManager::Provider {
@@ -138,6 +138,17 @@ TEST_F(ServerDataProviderTest, TheNextRunStartsFromTheCacheAndSkipsAnUnchangedLi
     EXPECT_EQ(server.RequestCount("HEAD", "/main/servers.json"), 2);
     EXPECT_EQ(server.RequestCount("GET", "/main/servers.json"), 1);
     EXPECT_EQ(engine::io::ReadAllText(CachePath()), cached);
+}
+
+TEST_F(ServerDataProviderTest, AFreshDataFolderGetsTheCacheFolderSoTheListIsKept) {
+    engine::io::DeleteFolder(engine::io::PathJoin(DM::PersistentPath(), DM::MAIN_FOLDER));
+    ServeList(R"({"servers": ["https://a.example/"]})");
+    Initialize(2);
+    ASSERT_TRUE(Cache());
+
+    NextRun();
+    server.SetReply("/main/servers.json", TestReply().Status(503));
+    EXPECT_THAT(Initialize(1), ElementsAre("https://a.example/"));
 }
 
 TEST_F(ServerDataProviderTest, TheCacheServesWhenTheListCannotBeFetched) {

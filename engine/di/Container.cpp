@@ -3,6 +3,7 @@
 #include "engine/di/ResolutionError.h"
 #include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
+#include "engine/loop/App.h"
 
 namespace engine::di {
 namespace {
@@ -94,6 +95,26 @@ void Container::Start() {
                     [](void* instance) { static_cast<IPostInitializable*>(instance)->PostInitialize(); });
     CallEntryPoints(&detail::Registration::asStartable,
                     [](void* instance) { static_cast<IStartable*>(instance)->Start(); });
+    for (auto& registration : _registrations)
+        if (registration->asTickable && registration->GetSource() != detail::Registration::Source::Refused)
+            _tickables.push_back(
+                static_cast<ITickable*>(registration->asTickable(InstanceOf(*registration).get())));
+    if (_tickables.empty())
+        return;
+    App* app = App::TryCurrent();
+    if (!app)
+        throw InvalidOperationError("A container with tickable services needs a running App.");
+    _tickHandler = app->OnPhase(LoopPhase::Update).Add([this] { TickAll(); });
+}
+
+void Container::TickAll() {
+    for (ITickable* tickable : _tickables) {
+        try {
+            tickable->Tick();
+        } catch (const std::exception& error) {
+            Log::Exception(error, "Ticking a service");
+        }
+    }
 }
 
 void Container::CallEntryPoints(detail::Upcast detail::Registration::*offer, void (*call)(void*)) {
@@ -174,6 +195,12 @@ void Container::Dispose() {
     if (_disposed)
         return;
     _disposed = true;
+    if (_tickHandler != 0) {
+        if (App* app = App::TryCurrent())
+            app->OnPhase(LoopPhase::Update).Remove(_tickHandler);
+        _tickHandler = 0;
+    }
+    _tickables.clear();
     for (auto made = _made.rbegin(); made != _made.rend(); ++made) {
         detail::Registration& registration = **made;
         if (!registration.asDisposable || !registration.OwnsInstance())

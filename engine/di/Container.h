@@ -9,6 +9,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/di/Registration.h"
+#include "engine/event/Event.h"
 
 namespace engine::di {
 
@@ -40,8 +41,10 @@ class Container final : public IObjectResolver {
     class ParameterResolver;
 
     Container(ContainerBuilder builder, std::shared_ptr<Container> parent);
-    // Injects the ready instances, then calls the entry points: every Initialize, PostInitialize, Start.
+    // Injects the ready instances, then calls the entry points: every Initialize, PostInitialize, Start; then
+    // hooks the tickables into the frame.
     void Start();
+    void TickAll();
 
     // The binding of the nearest scope that binds the type, with the container that holds it.
     std::pair<Container*, const Binding*> Find(std::type_index type);
@@ -55,6 +58,8 @@ class Container final : public IObjectResolver {
     std::vector<std::unique_ptr<detail::Registration>> _registrations;
     std::unordered_map<std::type_index, std::vector<Binding>> _bindings;
     std::vector<detail::Registration*> _made;  // in order of creation
+    std::vector<ITickable*> _tickables;        // in registration order
+    HandlerId _tickHandler = 0;
     bool _disposed = false;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/di/ResolutionError.h"
 #include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
+#include "engine/loop/App.h"
 
 namespace engine::di {
 namespace {
@@ -306,6 +307,48 @@ TEST(ContainerTest, DisposalRunsInReverseOrderOfCreationOnTheObjectsTheContainer
     throwing.reset();  // a container that goes away disposes too, and logs a failing Dispose
     EXPECT_THAT(calls, ElementsAre("user", "used", "throws"));
     EXPECT_TRUE(log->Contains(LogLevel::Exception, "dispose failed"));
+}
+
+class Ticking : public ITickable {
+  public:
+    Ticking(Calls* calls, std::string label) : _calls(calls), _label(std::move(label)) {}
+    void Tick() override {
+        _calls->push_back(_label);
+        if (_label == "throws")
+            throw std::logic_error("tick failed");
+    }
+
+  private:
+    Calls* _calls;
+    std::string _label;
+};
+
+TEST(ContainerTest, TickablesAreTickedEveryFrameInRegistrationOrderUntilDisposed) {
+    App app;
+    Calls calls;
+    ScopedLogCapture log;
+    ContainerBuilder builder;
+    for (std::string label : {"throws", "second"})
+        builder.RegisterSingleton<Ticking>(
+            [&calls, label](IObjectResolver&) { return std::make_shared<Ticking>(&calls, label); });
+    auto container = builder.Build();
+    EXPECT_TRUE(calls.empty());  // made at build, ticked from the next frame
+    app.Step(0.1f);
+    app.Step(0.1f);
+    EXPECT_THAT(calls, ElementsAre("throws", "second", "throws", "second"));
+    EXPECT_TRUE(log->Contains(LogLevel::Exception, "tick failed"));
+
+    container->Dispose();
+    app.Step(0.1f);
+    EXPECT_EQ(calls.size(), 4u);
+}
+
+TEST(ContainerTest, TickablesNeedARunningApp) {
+    Calls calls;
+    ContainerBuilder builder;
+    builder.RegisterSingleton<Ticking>(
+        [&calls](IObjectResolver&) { return std::make_shared<Ticking>(&calls, "alone"); });
+    EXPECT_THROW(builder.Build(), InvalidOperationError);
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ class IStartable {
     virtual void Start() = 0;
 };
 
+// Ticked once per frame, in the frame's Update systems (after the components' Update), from the frame after
+// the container is built until it is disposed; in registration order. A container with tickables needs a
+// running App. An error from one Tick is logged and the others still run.
+class ITickable {
+  public:
+    virtual ~ITickable() = default;
+    virtual void Tick() = 0;
+};
+
 // Disposed when the scope of the container that created the object ends.
 class IDisposable {
   public:

@@ -69,6 +69,7 @@ class Registration {
     Upcast asInitializable = nullptr;
     Upcast asPostInitializable = nullptr;
     Upcast asStartable = nullptr;
+    Upcast asTickable = nullptr;
     Upcast asDisposable = nullptr;
 
     void Keep(std::shared_ptr<void> instance);
@@ -107,6 +108,7 @@ std::unique_ptr<Registration> MakeRegistration(Registration::Source source,
     registration->asInitializable = UpcastIf<T, IInitializable>();
     registration->asPostInitializable = UpcastIf<T, IPostInitializable>();
     registration->asStartable = UpcastIf<T, IStartable>();
+    registration->asTickable = UpcastIf<T, ITickable>();
     registration->asDisposable = UpcastIf<T, IDisposable>();
     return registration;
 }

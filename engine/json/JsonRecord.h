@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -44,11 +45,34 @@ concept Record = requires {
     T::JsonFields();
 };
 
-// The value stored under a key of an object, or the object's end. The one place keys are matched: exactly,
-// as written.
+namespace detail {
+
+inline bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace detail
+
+// The value stored under a key of an object, or the object's end. The one place keys are matched: exactly as
+// written first, else the first member, in document order, whose key differs only in the letter case of
+// ASCII letters ("lastupdate" finds "lastUpdate"), as the content documents' readers expect.
 template <class Json>
 typename Json::const_iterator FindMember(const Json& object, std::string_view key) {
-    return object.find(std::string(key));
+    auto exact = object.find(std::string(key));
+    if (exact != object.end())
+        return exact;
+    for (auto member = object.begin(); member != object.end(); ++member)
+        if (detail::EqualsIgnoringAsciiCase(member.key(), key))
+            return member;
+    return object.end();
 }
 
 template <class Json, Record T>

@@ -63,6 +63,18 @@ TEST(JsonRecordTest, MissingMembersKeepTheirValuesAndExtraKeysAreIgnored) {
     EXPECT_EQ(defaults.Count(), 5);
 }
 
+TEST(JsonRecordTest, KeysMatchExactlyFirstThenIgnoringLetterCase) {
+    // "TEXT" is only a fallback: the exact "text" wins wherever it stands.
+    Word exact = FromJson<Word>(R"({"TEXT":"upper","text":"exact","LENGTH":4})");
+    EXPECT_EQ(exact.Text, "exact");
+    EXPECT_EQ(exact.Length, 4);
+    // Without an exact key the first one that differs in case only is read.
+    Word folded = FromJson<Word>(R"({"Text":"first","tEXT":"second"})");
+    EXPECT_EQ(folded.Text, "first");
+    // A key that differs in more than case is still unknown.
+    EXPECT_EQ(FromJson<Word>(R"({"texts":"no"})").Text, "");
+}
+
 TEST(JsonRecordTest, WritesCompactlyInFieldOrder) {
     Lives lives = FromJson<Lives>(R"({"words":[{"length":3,"text":"dog"}],"count":2})");
     EXPECT_EQ(

@@ -79,6 +79,8 @@ class App {
     int Run(std::optional<int> maxFrames = std::nullopt);
     void Quit(int exitCode = 0);
     bool QuitRequested() const { return _quitRequested; }
+    // The code Quit was given (0 until then).
+    int ExitCode() const { return _exitCode; }
     bool IsShuttingDown() const { return _shuttingDown; }
 
     // Application notifications, delivered to every enabled component.

@@ -20,6 +20,19 @@ void Canvas::SetRenderMode(RenderMode mode) {
         FitToDisplay();
 }
 
+void Canvas::SetWorldCamera(Camera* camera) {
+    _worldCamera = camera;
+    if (IsActiveAndEnabled())
+        FitToDisplay();
+}
+
+Camera* Canvas::DrawingCamera() const {
+    const Canvas* root = this;
+    while (root->ParentCanvas())
+        root = root->ParentCanvas();
+    return root->_renderMode == RenderMode::ScreenSpaceCamera ? root->_worldCamera.Get() : nullptr;
+}
+
 void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0))
         throw ArgumentError("A canvas scale factor must be positive: " + std::to_string(factor));
@@ -70,12 +83,17 @@ void Canvas::FitToDisplay() {
     Vector2 display = Display::Size();
     rect.SetLayout(Vector2::Zero(), Vector2::Zero(), {0.5f, 0.5f}, rect.AnchoredPosition(),
                    display / _scaleFactor);
-    Vector3 scale(_scaleFactor, _scaleFactor, _scaleFactor);
+    // A camera-space canvas covers its camera's view: one canvas unit is as many pixels as on an overlay.
+    Camera* camera = DrawingCamera();
+    float worldScale = camera ? _scaleFactor / camera->PixelsPerUnit() : _scaleFactor;
+    Vector3 scale(worldScale, worldScale, worldScale);
     if (rect.LocalScale() != scale)
         rect.SetLocalScale(scale);
     if (rect.LocalRotation() != Quaternion::Identity())
         rect.SetLocalRotation(Quaternion::Identity());
     Vector3 centre(display.x / 2, display.y / 2, 0);
+    if (camera)
+        centre = camera->GetTransform().Position() + Vector3(0, 0, _planeDistance);
     if (Vector3::Distance(rect.Position(), centre) > 1e-4f)
         rect.SetPosition(centre);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/object/Camera.h"
 #include "engine/object/Component.h"
+#include "engine/object/Object.h"
 
 namespace engine::ui {
 
@@ -8,7 +10,7 @@ class RectTransform;
 
 enum class RenderMode {
     ScreenSpaceOverlay,  // drawn over everything; its world units are screen pixels
-    ScreenSpaceCamera,   // drawn by a camera; the headless model places it as an overlay
+    ScreenSpaceCamera,   // drawn by its world camera, PlaneDistance() in front of it; without one, as an overlay
     WorldSpace,          // placed in the world by its own transform
 };
 
@@ -28,6 +30,13 @@ class Canvas : public Component {
     void SetSortingOrder(int order) { _sortingOrder = order; }
     bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    // The camera of a camera-space canvas, or null.
+    Camera* WorldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Camera* camera);
+    float PlaneDistance() const { return _planeDistance; }
+    void SetPlaneDistance(float distance) { _planeDistance = distance; }
+    // The camera that a root camera-space canvas with a camera draws through, or null (overlay placement).
+    Camera* DrawingCamera() const;
     float ScaleFactor() const { return _scaleFactor; }
     // Throws ArgumentError unless positive. Applies to root screen-space canvases.
     void SetScaleFactor(float factor);
@@ -59,6 +68,8 @@ class Canvas : public Component {
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     float _scaleFactor = 1;
+    Ref<Camera> _worldCamera;
+    float _planeDistance = 100;
     bool _pixelPerfect = false;
 };
 

@@ -86,7 +86,8 @@ bool Graphic::IsRaycastHit(Vector2 screenPoint) const {
         return false;
     if (!RectTransformUtility::RectangleContainsScreenPoint(GetRectTransform(), screenPoint))
         return false;
-    if (auto clip = ClipRect(); clip && !clip->Contains(screenPoint))
+    if (auto clip = ClipRect();
+        clip && !clip->Contains(RectTransformUtility::ScreenToCanvasWorld(GetGameObject(), screenPoint)))
         return false;
     return CombinedGroupState(GetGameObject()).blocksRaycasts;
 }

@@ -7,7 +7,14 @@
 
 namespace engine::ui::RectTransformUtility {
 
+Vector2 ScreenToCanvasWorld(const GameObject& object, Vector2 screenPoint) {
+    const Canvas* canvas = FindCanvas(object);
+    const Camera* camera = canvas ? canvas->DrawingCamera() : nullptr;
+    return camera ? camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).XY() : screenPoint;
+}
+
 std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint) {
+    screenPoint = ScreenToCanvasWorld(rect.GetGameObject(), screenPoint);
     Matrix4x4 toWorld = rect.LocalToWorldMatrix();
     Vector3 origin = toWorld.MultiplyPoint(Vector3::Zero());
     Vector3 normal = Vector3::Cross(toWorld.MultiplyVector({1, 0, 0}), toWorld.MultiplyVector({0, 1, 0}));

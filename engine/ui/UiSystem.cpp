@@ -29,29 +29,30 @@ void ForEachActiveRoot(const std::function<void(GameObject&)>& visit) {
                 visit(*root);
 }
 
-struct SortGroup {
-    int order;
-    std::vector<DrawItem> items;
-};
-
-void CollectGraphics(GameObject& object, Canvas* canvas, int group, std::vector<SortGroup>& groups) {
+// Graphics of one sorting group in hierarchy order. The lists are kept from frame to frame, so that a steady
+// frame collects its draw list without allocating.
+void CollectGraphics(GameObject& object, Canvas* canvas, int group, std::vector<UiSystem::DrawGroup>& groups,
+                     size_t& groupCount) {
     if (!object.ActiveSelf())
         return;
     if (Canvas* own = object.GetComponent<Canvas>()) {
         if (!own->Enabled())
             return;
         if (!canvas || own->OverrideSorting()) {
-            group = static_cast<int>(groups.size());
-            groups.push_back({own->SortingOrder(), {}});
+            group = static_cast<int>(groupCount++);
+            if (groups.size() < groupCount)
+                groups.emplace_back();
+            groups[group].order = own->SortingOrder();
+            groups[group].items.clear();
         }
         canvas = own;
     }
     if (canvas)
-        for (Graphic* graphic : object.GetComponents<Graphic>())
-            if (graphic->Enabled())
+        for (const auto& component : object.Components())
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
                 groups[group].items.push_back({graphic, canvas, groups[group].order});
     for (const auto& child : object.Children())
-        CollectGraphics(*child, canvas, group, groups);
+        CollectGraphics(*child, canvas, group, groups, groupCount);
 }
 
 void CollectRootCanvases(GameObject& object, std::vector<Canvas*>& found) {
@@ -78,14 +79,32 @@ UiSystem::UiSystem() {
 }
 
 std::vector<DrawItem> UiSystem::DrawList() const {
-    std::vector<SortGroup> groups;
-    ForEachActiveRoot([&](GameObject& root) { CollectGraphics(root, nullptr, -1, groups); });
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const SortGroup& a, const SortGroup& b) { return a.order < b.order; });
     std::vector<DrawItem> list;
-    for (const SortGroup& group : groups)
-        list.insert(list.end(), group.items.begin(), group.items.end());
+    DrawList(list);
     return list;
+}
+
+void UiSystem::DrawList(std::vector<DrawItem>& list) const {
+    size_t groupCount = 0;
+    SceneManager& scenes = App::Current().Scenes();
+    auto collect = [&](const Scene& scene) {
+        for (const auto& root : scene.Roots())
+            if (root->ActiveInHierarchy())
+                CollectGraphics(*root, nullptr, -1, _drawGroups, groupCount);
+    };
+    for (int i = 0; i < scenes.SceneCount(); ++i)
+        collect(scenes.GetSceneAt(i));
+    collect(scenes.DontDestroyOnLoadScene());
+    _drawOrder.clear();
+    for (size_t i = 0; i < groupCount; ++i)
+        _drawOrder.push_back(&_drawGroups[i]);
+    // Insertion sort: stable like std::stable_sort, but with no buffer to allocate, and there are few groups.
+    for (size_t i = 1; i < _drawOrder.size(); ++i)
+        for (size_t j = i; j > 0 && _drawOrder[j]->order < _drawOrder[j - 1]->order; --j)
+            std::swap(_drawOrder[j], _drawOrder[j - 1]);
+    list.clear();
+    for (const DrawGroup* group : _drawOrder)
+        list.insert(list.end(), group->items.begin(), group->items.end());
 }
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {

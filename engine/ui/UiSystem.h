@@ -36,6 +36,8 @@ class UiSystem {
     // Every graphic that is drawn (active and enabled, under a canvas that is drawn), back to front: canvases
     // in ascending sorting order (equal orders in hierarchy order), and within a canvas in hierarchy order.
     std::vector<DrawItem> DrawList() const;
+    // The same into the caller's list, reusing its storage: a renderer's steady frame allocates nothing.
+    void DrawList(std::vector<DrawItem>& list) const;
     // Objects with a canvas (and a RectTransform) and no canvas above them, active ones only, in hierarchy
     // order.
     std::vector<Canvas*> RootCanvases() const;
@@ -50,8 +52,16 @@ class UiSystem {
     // The enabled event systems, first enabled first; the first is the current one.
     std::vector<EventSystem*>& EventSystems() { return _eventSystems; }
 
+    // The graphics of one sorting order, kept between frames.
+    struct DrawGroup {
+        int order = 0;
+        std::vector<DrawItem> items;
+    };
+
   private:
     std::vector<Selectable*> _selectables;
+    mutable std::vector<DrawGroup> _drawGroups;
+    mutable std::vector<const DrawGroup*> _drawOrder;
     std::vector<EventSystem*> _eventSystems;
 };
 

@@ -17,9 +17,12 @@ class AdjustTokensService {
   public:
     using Dependencies = std::tuple<engine::di::All<Interfaces::IAdjustTokens>>;
 
-    explicit AdjustTokensService(std::vector<std::shared_ptr<Interfaces::IAdjustTokens>> adjustTokensProviders);
+    explicit AdjustTokensService(
+        std::vector<std::shared_ptr<Interfaces::IAdjustTokens>> adjustTokensProviders);
 
-    const Core::Tools::OrderedDictionary<std::string, std::string>& AdjustTokens() const { return _adjustTokens; }
+    const Core::Tools::OrderedDictionary<std::string, std::string>& AdjustTokens() const {
+        return _adjustTokens;
+    }
 
   private:
     void UpdateAdjustTokens();

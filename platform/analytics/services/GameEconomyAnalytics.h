@@ -1,9 +1,27 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/analytics/AnalyticsEventRecorder.h"
+#include "platform/analytics/services/BuyProduct.h"
+
 namespace Orvanta::Analytics::Services {
 
-// The analytics events of in-game values gained, spent or converted. The events come with the analytics platforms; until then this is the
-// service the container makes for the game to depend on.
-class GameEconomyAnalytics {};
+// The analytics events of in-game values gained or spent. An event's parameters are "placement", then the
+// descriptor's text form ("source" or "sink"), then "level" when one is given; then the values of
+// the analytics configuration's matching getter table and last the additional parameters, each replacing
+// equal names. Holds no state.
+class GameEconomyAnalytics {
+  public:
+    void SendSSValueGet(std::string_view placement, const BuyProductSource& source,
+                        std::optional<std::int32_t> level = std::nullopt,
+                        const EventParameters& additionalParams = {});
+    void SendSSValueSpend(std::string_view placement, const BuyProductSink& sink,
+                          std::optional<std::int32_t> level = std::nullopt,
+                          const EventParameters& additionalParams = {});
+};
 
 }  // namespace Orvanta::Analytics::Services

@@ -1,0 +1,155 @@
+#include "engine/render/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/log/Log.h"
+#include "engine/platform/SystemFonts.h"
+#include "engine/ui/Font.h"
+
+namespace engine::render {
+namespace {
+
+constexpr const char* kDefaultFamilies[] = {"DejaVu Sans", "Noto Sans", "Noto Sans CJK JP"};
+constexpr int kMaxFallbackDepth = 8;
+
+std::uint64_t Key(int face, int size, int style) {
+    return (static_cast<std::uint64_t>(face) << 32) | (static_cast<std::uint64_t>(size) << 4) |
+           static_cast<std::uint64_t>(style);
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    for (const char* family : kDefaultFamilies)
+        if (auto file = platform::FindFontFile(family))
+            _defaultFaces.push_back(FaceOfFile(*file));
+    if (_defaultFaces.empty())
+        Log::Error("No default font is installed (DejaVu Sans, Noto Sans, Noto Sans CJK JP): text is not drawn");
+    _defaultChain.faces = _defaultFaces;
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : _open)
+        if (font)
+            TTF_CloseFont(font);
+}
+
+int FontLibrary::FaceOfFile(const std::string& file) {
+    auto found = std::find(_files.begin(), _files.end(), file);
+    if (found != _files.end())
+        return static_cast<int>(found - _files.begin());
+    _files.push_back(file);
+    return static_cast<int>(_files.size()) - 1;
+}
+
+std::string FontLibrary::FileOfName(const std::string& name) {
+    std::error_code error;
+    if (std::filesystem::path(name).is_absolute() && std::filesystem::is_regular_file(name, error))
+        return name;
+    if (auto file = platform::FindFontFile(name))
+        return *file;
+    if (size_t space = name.rfind(' '); space != std::string::npos)
+        if (auto file = platform::FindFontFile(name.substr(0, space), name.substr(space + 1)))
+            return *file;
+    return {};
+}
+
+void FontLibrary::AddFaces(const ui::Font& font, std::vector<int>& faces, int depth) {
+    if (depth > kMaxFallbackDepth)
+        return;
+    std::string file = FileOfName(font.Name());
+    if (file.empty()) {
+        if (_reported.insert(font.Name()).second)
+            Log::Error("Font " + font.Name() + " is not installed; its fallbacks draw its text");
+    } else if (int face = FaceOfFile(file); std::find(faces.begin(), faces.end(), face) == faces.end()) {
+        faces.push_back(face);
+    }
+    for (const auto& fallback : font.FallbackFonts())
+        if (fallback)
+            AddFaces(*fallback, faces, depth + 1);
+}
+
+FontLibrary::Chain& FontLibrary::ChainOf(const ui::Font* font) {
+    if (!font)
+        return _defaultChain;
+    auto found = _chains.find(font);
+    if (found != _chains.end() && found->second.name == font->Name())
+        return found->second;
+    Chain chain;
+    chain.name = font->Name();
+    AddFaces(*font, chain.faces, 0);
+    for (int face : _defaultFaces)
+        if (std::find(chain.faces.begin(), chain.faces.end(), face) == chain.faces.end())
+            chain.faces.push_back(face);
+    return _chains[font] = std::move(chain);
+}
+
+int FontLibrary::PrimaryFace(const ui::Font* font) {
+    Chain& chain = ChainOf(font);
+    return chain.faces.empty() ? -1 : chain.faces.front();
+}
+
+int FontLibrary::FaceFor(const ui::Font* font, char32_t character) {
+    Chain& chain = ChainOf(font);
+    if (auto found = chain.faceOfCharacter.find(character); found != chain.faceOfCharacter.end())
+        return found->second;
+    int result = -1;
+    for (int face : chain.faces) {
+        TTF_Font* opened = Open(face, kReferenceSize, 0);
+        if (opened && TTF_GlyphIsProvided32(opened, character)) {
+            result = face;
+            break;
+        }
+    }
+    chain.faceOfCharacter.emplace(character, result);
+    return result;
+}
+
+TTF_Font* FontLibrary::Open(int face, int pixelSize, int style) {
+    std::uint64_t key = Key(face, pixelSize, style);
+    if (auto found = _open.find(key); found != _open.end())
+        return found->second;
+    TTF_Font* font = TTF_OpenFont(_files.at(face).c_str(), pixelSize);
+    if (!font) {
+        if (_reported.insert(_files[face]).second)
+            Log::Error("Font file " + _files[face] + " cannot be read: " + TTF_GetError());
+    } else {
+        TTF_SetFontStyle(font, style);
+        // Unhinted outlines advance in proportion to the size, so a text measured at the reference size is
+        // as wide as it is drawn at any size.
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        TTF_SetFontKerning(font, 0);
+    }
+    _open.emplace(key, font);
+    return font;
+}
+
+float FontLibrary::AdvancePerSize(int face, char32_t character, bool bold) {
+    std::uint64_t key = (static_cast<std::uint64_t>(face) << 40) | (static_cast<std::uint64_t>(bold) << 32) |
+                        character;
+    if (auto found = _advances.find(key); found != _advances.end())
+        return found->second;
+    float advance = 0.5f;
+    if (TTF_Font* font = Open(face, kReferenceSize, bold ? kBold : 0)) {
+        int minX, maxX, minY, maxY, pixels = 0;
+        if (TTF_GlyphMetrics32(font, character, &minX, &maxX, &minY, &maxY, &pixels) == 0)
+            advance = static_cast<float>(pixels) / kReferenceSize;
+    }
+    _advances.emplace(key, advance);
+    return advance;
+}
+
+float FontLibrary::LineHeightPerSize(int face) {
+    TTF_Font* font = face >= 0 ? Open(face, kReferenceSize, 0) : nullptr;
+    return font ? static_cast<float>(TTF_FontLineSkip(font)) / kReferenceSize : 1.2f;
+}
+
+float FontLibrary::AscentPerSize(int face) {
+    TTF_Font* font = face >= 0 ? Open(face, kReferenceSize, 0) : nullptr;
+    return font ? static_cast<float>(TTF_FontAscent(font)) / kReferenceSize : 1.0f;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::ui {
+class Font;
+}
+
+namespace engine::render {
+
+// The font files behind the UI model's fonts, opened through SDL2_ttf. A font's name is a family installed on
+// the machine ("Noto Sans", "DejaVu Sans"), a family and style ("Noto Sans Bold") or a font file's path. A
+// character comes from the first face of the font's chain that has it: the font itself, its fallback fonts in
+// order, then the machine's defaults (DejaVu Sans, Noto Sans, Noto Sans CJK JP). A name that finds no file is
+// logged once and passed over.
+class FontLibrary {
+  public:
+    // The size the metrics are read at; advances scale linearly from it, as glyphs are not hinted.
+    static constexpr int kReferenceSize = 64;
+    // Font styles, as SDL2_ttf numbers them.
+    static constexpr int kBold = 1, kItalic = 2;
+
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The face that draws the character for the font (null: the defaults), or -1 when no face has it.
+    int FaceFor(const ui::Font* font, char32_t character);
+    // The first face of the font's chain, or -1 when there is none at all.
+    int PrimaryFace(const ui::Font* font);
+    // The face opened at a pixel size and style; null when its file cannot be opened.
+    TTF_Font* Open(int face, int pixelSize, int style);
+    const std::string& FileOf(int face) const { return _files.at(face); }
+
+    // Metrics in units of the font size (multiply by the size).
+    float AdvancePerSize(int face, char32_t character, bool bold);
+    float LineHeightPerSize(int face);
+    float AscentPerSize(int face);
+
+  private:
+    struct Chain {
+        std::string name;
+        std::vector<int> faces;
+        std::unordered_map<char32_t, int> faceOfCharacter;
+    };
+    Chain& ChainOf(const ui::Font* font);
+    void AddFaces(const ui::Font& font, std::vector<int>& faces, int depth);
+    int FaceOfFile(const std::string& file);
+    std::string FileOfName(const std::string& name);
+
+    std::vector<std::string> _files;
+    std::vector<int> _defaultFaces;
+    std::unordered_map<const ui::Font*, Chain> _chains;
+    Chain _defaultChain;
+    std::unordered_map<std::uint64_t, TTF_Font*> _open;
+    std::unordered_map<std::uint64_t, float> _advances;
+    std::unordered_set<std::string> _reported;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,73 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/render/ImageFiles.h"
+
+namespace engine::render {
+
+SDL_Texture* TextureCache::Get(const std::string& name) {
+    if (auto found = _textures.find(name); found != _textures.end())
+        return found->second ? found->second.get() : Placeholder();
+    std::string error;
+    SurfacePtr pixels = ImageFiles::Load(name, _artScale, error);
+    if (!pixels) {
+        if (_reported.insert(name).second)
+            Log::Error("Picture " + name + " cannot be read: " + error);
+        _textures.emplace(name, nullptr);
+        return Placeholder();
+    }
+    Put(name, *pixels);
+    return _textures[name].get();
+}
+
+void TextureCache::Put(const std::string& name, SDL_Surface& pixels) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, &pixels));
+    if (!texture) {
+        if (_reported.insert(name).second)
+            Log::Error("Picture " + name + " cannot become a texture: " + SDL_GetError());
+        _textures[name] = nullptr;
+        return;
+    }
+    ++_made;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    _textures[name] = std::move(texture);
+}
+
+void TextureCache::SetArtScale(float scale) {
+    // Quarter steps, so that a window dragged wider does not rasterise every picture at every frame.
+    float stepped = std::max(0.25f, std::ceil(scale * 4) / 4);
+    if (stepped == _artScale)
+        return;
+    _artScale = stepped;
+    std::erase_if(_textures, [](const auto& entry) {
+        const std::string& name = entry.first;
+        return name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0;
+    });
+}
+
+SDL_Texture* TextureCache::Placeholder() {
+    if (_placeholder)
+        return _placeholder.get();
+    constexpr int kSide = 8;
+    SurfacePtr checker(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            bool magenta = ((x / 2) + (y / 2)) % 2 == 0;
+            auto* pixel = static_cast<uint8_t*>(checker->pixels) + y * checker->pitch + x * 4;
+            pixel[0] = magenta ? 255 : 40;
+            pixel[1] = magenta ? 0 : 40;
+            pixel[2] = magenta ? 255 : 40;
+            pixel[3] = 255;
+        }
+    _placeholder.reset(SDL_CreateTextureFromSurface(_renderer, checker.get()));
+    SDL_SetTextureScaleMode(_placeholder.get(), SDL_ScaleModeNearest);
+    ++_made;
+    return _placeholder.get();
+}
+
+}  // namespace engine::render

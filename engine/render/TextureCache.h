@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/render/Sdl.h"
+
+struct SDL_Renderer;
+
+namespace engine::render {
+
+// The renderer's textures, by picture name (see ImageFiles), loaded on first use. SVGs are rasterised at the
+// art scale (pixels per unit of the SVG); a new scale drops them so they are drawn again sharp. A picture that
+// cannot be read is logged once by name and shown as a checkered placeholder.
+class TextureCache {
+  public:
+    explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+    SDL_Texture* Get(const std::string& name);
+    // Adds a texture of the caller's pixels under a name (pictures made in memory).
+    void Put(const std::string& name, SDL_Surface& pixels);
+    void SetArtScale(float scale);
+    float ArtScale() const { return _artScale; }
+    SDL_Texture* Placeholder();
+    // How many textures were made so far (benchmarks check that a repeated frame makes none).
+    int TexturesMade() const { return _made; }
+
+  private:
+    SDL_Renderer* _renderer;
+    float _artScale = 1;
+    std::unordered_map<std::string, TexturePtr> _textures;
+    std::unordered_set<std::string> _reported;
+    TexturePtr _placeholder;
+    int _made = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,248 @@
+#include "engine/render/UiRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/object/Camera.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/FontMetrics.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace engine::render {
+
+// How one graphic's local space reaches the target's pixels (SDL's origin is the top left).
+struct UiRenderer::Placement {
+    Matrix4x4 toWorld;
+    const Camera* camera;
+    float targetHeight;
+    Color tint;
+
+    SDL_FPoint ToPixels(Vector3 local) const {
+        Vector3 world = toWorld.MultiplyPoint(local);
+        Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+        return {screen.x, targetHeight - screen.y};
+    }
+    // Pixels per local unit along x.
+    float Scale() const {
+        float scale = toWorld.MultiplyVector({1, 0, 0}).Magnitude();
+        return camera ? scale * camera->PixelsPerUnit() : scale;
+    }
+    SDL_Color Tinted(Color32 color) const {
+        auto channel = [](std::uint8_t value, float factor) {
+            return static_cast<std::uint8_t>(std::clamp(std::lround(value * factor), 0L, 255L));
+        };
+        return {channel(color.r, tint.r), channel(color.g, tint.g), channel(color.b, tint.b),
+                channel(color.a, tint.a)};
+    }
+};
+
+UiRenderer::UiRenderer(RenderTarget& target)
+    : _target(target),
+      _fonts(std::make_shared<FontLibrary>()),
+      _textures(target.Renderer()),
+      _glyphs(target.Renderer()) {
+    ui::TextMetrics::Set(std::make_shared<FontMetrics>(_fonts));
+}
+
+UiRenderer::~UiRenderer() {
+    ui::TextMetrics::Set(nullptr);
+}
+
+void UiRenderer::DrawFrame() {
+    BuildDrawLists();
+    Submit();
+}
+
+void UiRenderer::BuildDrawLists() {
+    ++_frame;
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    ui::UiSystem::Current().DrawList(_items);
+    float artScale = 0;
+    for (const ui::DrawItem& item : _items)
+        artScale = std::max(artScale, item.canvas->RootCanvas().ScaleFactor());
+    if (artScale > 0)
+        _textures.SetArtScale(artScale);
+    for (const ui::DrawItem& item : _items)
+        AppendGraphic(item);
+    // Texts that were not drawn this frame are gone or hidden: forget their glyphs.
+    if (_texts.size() > _items.size())
+        std::erase_if(_texts, [this](const auto& entry) { return entry.second.seen != _frame; });
+}
+
+void UiRenderer::BeginBatch(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
+    if (!_batches.empty()) {
+        Batch& last = _batches.back();
+        bool sameClip = last.clipped == clip.has_value() &&
+                        (!clip || (last.clip.x == clip->x && last.clip.y == clip->y && last.clip.w == clip->w &&
+                                   last.clip.h == clip->h));
+        if (last.texture == texture && sameClip)
+            return;
+    }
+    Batch batch{texture, clip.has_value(), clip.value_or(SDL_Rect{}), static_cast<int>(_vertices.size()), 0,
+                static_cast<int>(_indices.size()), 0};
+    _batches.push_back(batch);
+}
+
+SDL_Texture* UiRenderer::TextureOf(ui::Graphic& graphic) {
+    if (auto* image = dynamic_cast<ui::Image*>(&graphic)) {
+        const auto& sprite = image->ActiveSprite();
+        return sprite && sprite->GetTexture() ? _textures.Get(sprite->GetTexture()->Name()) : nullptr;
+    }
+    if (auto* raw = dynamic_cast<ui::RawImage*>(&graphic))
+        return raw->GetTexture() ? _textures.Get(raw->GetTexture()->Name()) : nullptr;
+    return nullptr;
+}
+
+void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
+    ui::Graphic& graphic = *item.graphic;
+    Placement placement{graphic.GetTransform().LocalToWorldMatrix(), item.canvas->DrawingCamera(),
+                        _target.PixelSize().y, graphic.RenderTint()};
+    if (placement.tint.a <= 0)
+        return;
+    std::optional<SDL_Rect> clip;
+    if (std::optional<Rect> world = graphic.ClipRect()) {
+        auto toPixels = [&](Vector2 corner) {
+            Vector3 screen = placement.camera ? placement.camera->WorldToScreenPoint({corner.x, corner.y, 0})
+                                              : Vector3(corner.x, corner.y, 0);
+            return Vector2(screen.x, placement.targetHeight - screen.y);
+        };
+        Vector2 a = toPixels({world->XMin(), world->YMin()});
+        Vector2 b = toPixels({world->XMax(), world->YMax()});
+        int left = static_cast<int>(std::lround(std::min(a.x, b.x)));
+        int top = static_cast<int>(std::lround(std::min(a.y, b.y)));
+        int right = static_cast<int>(std::lround(std::max(a.x, b.x)));
+        int bottom = static_cast<int>(std::lround(std::max(a.y, b.y)));
+        if (right <= left || bottom <= top)
+            return;  // clipped away entirely
+        clip = SDL_Rect{left, top, right - left, bottom - top};
+    }
+    if (auto* text = dynamic_cast<ui::Text*>(&graphic)) {
+        AppendText(*text, placement, clip);
+        return;
+    }
+    const ui::VertexHelper& mesh = graphic.Mesh();
+    if (mesh.CurrentIndexCount() == 0)
+        return;
+    BeginBatch(TextureOf(graphic), clip);
+    Batch& batch = _batches.back();
+    for (const ui::UIVertex& vertex : mesh.Vertices()) {
+        SDL_Vertex out;
+        out.position = placement.ToPixels(vertex.position);
+        out.color = placement.Tinted(vertex.color);
+        out.tex_coord = {vertex.uv0.x, 1 - vertex.uv0.y};  // the model's v grows upwards, SDL's downwards
+        _vertices.push_back(out);
+    }
+    for (int index : mesh.Indices())
+        _indices.push_back(index + batch.vertexCount);
+    batch.vertexCount += mesh.CurrentVertCount();
+    batch.indexCount += mesh.CurrentIndexCount();
+}
+
+const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSize) {
+    TextEntry& entry = _texts[&text];
+    entry.seen = _frame;
+    Rect rect = text.GetRectTransform().GetRect();
+    Color color = text.GetColor();
+    if (entry.text == text.GetText() && entry.font == text.GetFont().get() && entry.fontSize == text.FontSize() &&
+        entry.pixelSize == pixelSize && entry.rect == rect && entry.margin == text.Margin() &&
+        entry.alignment == static_cast<int>(text.Alignment()) && entry.wordWrapping == text.WordWrapping() &&
+        entry.richText == text.RichText() && entry.color == color && !entry.quads.empty())
+        return entry;
+    entry.text = text.GetText();
+    entry.font = text.GetFont().get();
+    entry.fontSize = text.FontSize();
+    entry.pixelSize = pixelSize;
+    entry.rect = rect;
+    entry.margin = text.Margin();
+    entry.alignment = static_cast<int>(text.Alignment());
+    entry.wordWrapping = text.WordWrapping();
+    entry.richText = text.RichText();
+    entry.color = color;
+    entry.quads.clear();
+
+    const ui::ParsedText& parsed = text.Parsed();
+    ui::TextLayoutResult layout = text.Layout();
+    float fontSize = text.FontSize();
+    float unitsPerPixel = fontSize / static_cast<float>(pixelSize);
+    int primary = _fonts->PrimaryFace(entry.font);
+    float baselineBelowTop = _fonts->AscentPerSize(primary) * fontSize;
+    for (const ui::TextGlyph& glyph : layout.glyphs) {
+        char32_t character = glyph.character;
+        if (character == u' ' || character == u'\t' || (character >= 0xD800 && character <= 0xDFFF))
+            continue;
+        const ui::TextStyle& style = parsed.runs[glyph.run].style;
+        int face = _fonts->FaceFor(entry.font, character);
+        if (face < 0)
+            face = primary;  // drawn as the font's missing-glyph box
+        if (face < 0)
+            continue;
+        int fontStyle = (style.bold ? FontLibrary::kBold : 0) | (style.italic ? FontLibrary::kItalic : 0);
+        TTF_Font* font = _fonts->Open(face, pixelSize, fontStyle);
+        if (!font)
+            continue;
+        std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | (static_cast<std::uint64_t>(pixelSize) << 4) |
+                            static_cast<std::uint64_t>(fontStyle);
+        const AtlasGlyph& drawn = _glyphs.Get(key, font, character);
+        if (!drawn.page)
+            continue;
+        // The cell's top is its face's ascent above the line's baseline, so faces of other fonts line up.
+        float baseline = glyph.box.YMax() - baselineBelowTop;
+        float top = baseline + static_cast<float>(TTF_FontAscent(font)) * unitsPerPixel;
+        Rect box{glyph.box.x, top - static_cast<float>(drawn.height) * unitsPerPixel,
+                 static_cast<float>(drawn.width) * unitsPerPixel, static_cast<float>(drawn.height) * unitsPerPixel};
+        constexpr float kPage = GlyphAtlas::kPageSize;
+        entry.quads.push_back({drawn.page, box, drawn.x / kPage, drawn.y / kPage, (drawn.x + drawn.width) / kPage,
+                               (drawn.y + drawn.height) / kPage, Color32::FromColor(style.color.value_or(color))});
+    }
+    return entry;
+}
+
+void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const std::optional<SDL_Rect>& clip) {
+    int pixelSize = std::clamp(static_cast<int>(std::lround(text.FontSize() * placement.Scale())), 1, 512);
+    const TextEntry& entry = TextGlyphs(text, pixelSize);
+    for (const GlyphQuad& quad : entry.quads) {
+        BeginBatch(quad.page, clip);
+        Batch& batch = _batches.back();
+        SDL_Color color = placement.Tinted(quad.color);
+        const Vector3 corners[4] = {{quad.box.XMin(), quad.box.YMin(), 0},
+                                    {quad.box.XMin(), quad.box.YMax(), 0},
+                                    {quad.box.XMax(), quad.box.YMax(), 0},
+                                    {quad.box.XMax(), quad.box.YMin(), 0}};
+        const SDL_FPoint uvs[4] = {{quad.u0, quad.v1}, {quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}};
+        for (int i = 0; i < 4; ++i)
+            _vertices.push_back({placement.ToPixels(corners[i]), color, uvs[i]});
+        for (int index : {0, 1, 2, 2, 3, 0})
+            _indices.push_back(batch.vertexCount + index);
+        batch.vertexCount += 4;
+        batch.indexCount += 6;
+    }
+}
+
+void UiRenderer::Submit() {
+    SDL_Renderer* renderer = _target.Renderer();
+    Color32 clear = Color32::FromColor(_clearColor);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+    for (const Batch& batch : _batches) {
+        if (batch.indexCount == 0)
+            continue;
+        SDL_RenderSetClipRect(renderer, batch.clipped ? &batch.clip : nullptr);
+        SDL_RenderGeometry(renderer, batch.texture, _vertices.data() + batch.firstVertex, batch.vertexCount,
+                           _indices.data() + batch.firstIndex, batch.indexCount);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Rect.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+class Camera;
+struct Matrix4x4;
+}  // namespace engine
+
+namespace engine::ui {
+class Graphic;
+class Text;
+}  // namespace engine::ui
+
+namespace engine::render {
+
+class RenderTarget;
+
+// Draws the current App's UI model into a render target, every frame: the draw list of UiSystem (canvases
+// in sorting order), each graphic's mesh with its vertex colours, uvs and texture times its render tint
+// (the canvas groups' alpha), clipped to its mask rectangle, and texts glyph by glyph from atlases. Meshes go
+// to SDL's geometry calls in batches of one texture and one clip rectangle.
+//
+// While it lives, layout measures text with its fonts (FontMetrics). A steady frame allocates nothing: the
+// lists keep their storage, and a text is laid out again only when what it shows changed.
+class UiRenderer {
+  public:
+    explicit UiRenderer(RenderTarget& target);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    void SetClearColor(Color color) { _clearColor = color; }
+    // Collects this frame's vertices and batches from the UI model.
+    void BuildDrawLists();
+    // Clears the target and draws the batches built last.
+    void Submit();
+    // Both, for one frame.
+    void DrawFrame();
+
+    int BatchCount() const { return static_cast<int>(_batches.size()); }
+    int VertexCount() const { return static_cast<int>(_vertices.size()); }
+    TextureCache& Textures() { return _textures; }
+    GlyphAtlas& Glyphs() { return _glyphs; }
+    FontLibrary& Fonts() { return *_fonts; }
+
+  private:
+    struct Batch {
+        SDL_Texture* texture;
+        bool clipped;
+        SDL_Rect clip;
+        int firstVertex, vertexCount, firstIndex, indexCount;
+    };
+    // A glyph's quad in the text's local space.
+    struct GlyphQuad {
+        SDL_Texture* page;
+        Rect box;
+        float u0, v0, u1, v1;
+        Color32 color;
+    };
+    struct TextEntry {
+        std::string text;
+        const ui::Font* font = nullptr;
+        float fontSize = 0;
+        int pixelSize = 0;
+        Rect rect;
+        Vector4 margin;
+        int alignment = 0;
+        bool wordWrapping = false, richText = false;
+        Color color;
+        std::uint64_t seen = 0;
+        std::vector<GlyphQuad> quads;
+    };
+    struct Placement;
+
+    void AppendGraphic(const ui::DrawItem& item);
+    void AppendText(ui::Text& text, const Placement& placement, const std::optional<SDL_Rect>& clip);
+    const TextEntry& TextGlyphs(ui::Text& text, int pixelSize);
+    void BeginBatch(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
+    SDL_Texture* TextureOf(ui::Graphic& graphic);
+
+    RenderTarget& _target;
+    std::shared_ptr<FontLibrary> _fonts;
+    TextureCache _textures;
+    GlyphAtlas _glyphs;
+    Color _clearColor{0, 0, 0, 1};
+
+    std::vector<ui::DrawItem> _items;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<Batch> _batches;
+    std::unordered_map<const ui::Text*, TextEntry> _texts;
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace engine::render

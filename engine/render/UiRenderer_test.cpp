@@ -1,0 +1,158 @@
+#include "engine/render/UiRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/object/Camera.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/testing/UiFixture.h"
+
+namespace engine::render {
+namespace {
+
+constexpr int kWidth = 400, kHeight = 600;
+
+// The UI fixture drawn into an off-screen surface of 400 x 600 pixels; pixels are read with the model's
+// origin at the lower left.
+class UiRendererTest : public ui::testing::UiFixture {
+  protected:
+    UiRendererTest() {
+        Resources::SetRoot((std::filesystem::current_path() / "resources").string());
+        ui::Display::SetSize({kWidth, kHeight});
+        target = RenderTarget::Offscreen(kWidth, kHeight);
+        renderer = std::make_unique<UiRenderer>(*target);
+    }
+    void TearDown() override {
+        renderer.reset();
+        UiFixture::TearDown();
+    }
+
+    // A frame: the model's end-of-frame layout, then a drawing.
+    void Draw() {
+        Step();
+        renderer->DrawFrame();
+        pixels = target->ReadPixels();
+    }
+    Color32 At(int x, int y) const {
+        const auto* row = static_cast<const uint8_t*>(pixels->pixels) + (kHeight - 1 - y) * pixels->pitch;
+        return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+    }
+    // The box of pixels brighter than the background inside an area: {xMin, yMin, xMax, yMax}, or none.
+    std::optional<std::array<int, 4>> InkedBox(int left, int bottom, int right, int top) const {
+        std::optional<std::array<int, 4>> box;
+        for (int y = bottom; y < top; ++y)
+            for (int x = left; x < right; ++x)
+                if (At(x, y).r > 96) {
+                    if (!box)
+                        box = std::array<int, 4>{x, y, x, y};
+                    (*box)[0] = std::min((*box)[0], x);
+                    (*box)[1] = std::min((*box)[1], y);
+                    (*box)[2] = std::max((*box)[2], x);
+                    (*box)[3] = std::max((*box)[3], y);
+                }
+        return box;
+    }
+    ui::Text& CreateText(const std::string& content, Rect area, float size) {
+        auto& text = CreateRect("Text", canvasRect, area).GetGameObject().AddComponent<ui::Text>();
+        text.SetText(content);
+        text.SetFontSize(size);
+        text.SetWordWrapping(false);
+        text.SetColor(Color::White());
+        return text;
+    }
+
+    std::unique_ptr<RenderTarget> target;
+    std::unique_ptr<UiRenderer> renderer;
+    SurfacePtr pixels;
+};
+
+TEST_F(UiRendererTest, DrawsColoursSpritesMasksGroupsAndText) {
+    CreateImage("Background", canvasRect, {0, 0, kWidth, kHeight}).SetColor({0, 0, 0.5f, 1});
+    CreateImage("Icon", canvasRect, {20, 400, 160, 160}).SetSprite(SpriteLibrary::Load("splash_icon"));
+    // A mask over the lower-left corner: a child inside it shows, one outside it does not.
+    ui::RectTransform& mask = CreateRect("Mask", canvasRect, {0, 0, 100, 100});
+    mask.GetGameObject().AddComponent<ui::RectMask2D>();
+    CreateImage("Inside", mask, {10, 10, 50, 50}).SetColor({0, 1, 0, 1});
+    CreateImage("Outside", mask, {150, 10, 50, 50}).SetColor({0, 1, 0, 1});
+    // A white square under a group at half opacity.
+    ui::RectTransform& faded = CreateRect("Faded", canvasRect, {250, 10, 100, 100});
+    faded.GetGameObject().AddComponent<ui::CanvasGroup>().SetAlpha(0.5f);
+    CreateImage("White", faded, {0, 0, 100, 100}).SetColor(Color::White());
+    CreateText("Quintavo", {20, 200, 360, 60}, 40);
+    Draw();
+
+    EXPECT_EQ(At(390, 590).b, 128) << "background";
+    Color32 icon = At(100, 480);
+    EXPECT_GT(icon.r, 200) << "the icon's orange tile";
+    EXPECT_GT(icon.r, icon.b + 100);
+    EXPECT_EQ(At(30, 30).g, 255) << "a child inside the mask";
+    EXPECT_EQ(At(170, 30).g, 0) << "a child outside the mask is clipped";
+    Color32 half = At(300, 60);
+    EXPECT_NEAR(half.r, 128, 2) << "white at half opacity over the blue";
+    EXPECT_NEAR(half.b, 191, 2);
+    auto ink = InkedBox(20, 200, 380, 260);
+    ASSERT_TRUE(ink.has_value()) << "the text line";
+    EXPECT_GT((*ink)[2] - (*ink)[0], 120);
+}
+
+TEST_F(UiRendererTest, DrawsLatinCyrillicAndJapaneseAsWideAsMeasured) {
+    CreateImage("Background", canvasRect, {0, 0, kWidth, kHeight}).SetColor({0, 0, 0, 1});
+    const char* lines[] = {"Word puzzle", "Головоломка", "言葉のパズル"};
+    std::vector<ui::Text*> texts;
+    for (int i = 0; i < 3; ++i)
+        texts.push_back(&CreateText(lines[i], {10, 450.0f - 120 * i, 380, 100}, 40));
+    Draw();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(lines[i]);
+        float measured = texts[i]->PreferredWidth();
+        EXPECT_NE(measured, ui::DefaultTextMetrics().Advance(nullptr, 40, u'W', false) *
+                                static_cast<float>(texts[i]->Parsed().characters.size()))
+            << "measured with the real fonts";
+        auto ink = InkedBox(0, 450 - 120 * i, kWidth, 550 - 120 * i);
+        ASSERT_TRUE(ink.has_value()) << "glyphs drawn";
+        EXPECT_GE((*ink)[0], 10);
+        // The ink ends within a few pixels of the measured advance (the last glyph's side bearing).
+        EXPECT_NEAR((*ink)[2] + 1 - 10, measured, 6);
+        EXPECT_GT((*ink)[3] - (*ink)[1], 15) << "glyphs of a 40-pixel font";
+    }
+}
+
+TEST_F(UiRendererTest, ACameraSpaceCanvasIsDrawnAndHitThroughItsCamera) {
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.GetTransform().SetPosition({100, 50, -10});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.SetOrthographicSize(3);
+    canvas.SetRenderMode(ui::RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    ui::Image& square = CreateImage("Square", canvasRect, {150, 250, 100, 100});
+    square.SetColor({1, 0, 0, 1});
+    int clicks = 0;
+    square.GetGameObject().AddComponent<ui::Button>().OnClick().Add([&] { ++clicks; });
+    Draw();
+
+    Vector3 canvasAt = canvasRect.Position();
+    EXPECT_NEAR(canvasAt.x, 100, 1e-3f) << "in front of the camera, in the camera's world units";
+    EXPECT_NEAR(canvasAt.z, 90, 1e-3f);
+    EXPECT_NEAR(canvasRect.LocalScale().x, 6.0f / kHeight, 1e-6f);
+    EXPECT_EQ(At(200, 300).r, 255) << "the square at the screen's centre";
+    EXPECT_EQ(At(120, 300).r, 0);
+
+    input->Tap({120, 300});
+    PlayInput();
+    EXPECT_EQ(clicks, 0);
+    input->Tap({200, 300});
+    PlayInput();
+    EXPECT_EQ(clicks, 1) << "the tap goes back through the camera";
+}
+
+}  // namespace
+}  // namespace engine::render

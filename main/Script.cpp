@@ -1,0 +1,200 @@
+#include "main/Script.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/log/Log.h"
+#include "engine/loop/App.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+std::string Trim(const std::string& text) {
+    size_t begin = text.find_first_not_of(" \t\r");
+    if (begin == std::string::npos)
+        return {};
+    size_t end = text.find_last_not_of(" \t\r");
+    return text.substr(begin, end - begin + 1);
+}
+
+std::optional<double> NumberOf(const std::string& text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+engine::GameObject* FindChild(const engine::GameObject& parent, const std::string& name) {
+    for (const auto& child : parent.Children())
+        if (!child->IsDestroyed() && child->Name() == name)
+            return child.get();
+    return nullptr;
+}
+
+engine::GameObject* FindObject(const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream stream(path);
+    for (std::string part; std::getline(stream, part, '/');)
+        parts.push_back(part);
+    engine::SceneManager& scenes = engine::App::Current().Scenes();
+    std::vector<const engine::Scene*> all;
+    for (int i = 0; i < scenes.SceneCount(); ++i)
+        all.push_back(&scenes.GetSceneAt(i));
+    all.push_back(&scenes.DontDestroyOnLoadScene());
+    for (const engine::Scene* scene : all)
+        for (const auto& root : scene->Roots()) {
+            if (root->IsDestroyed() || root->Name() != parts.front())
+                continue;
+            engine::GameObject* found = root.get();
+            for (size_t i = 1; found && i < parts.size(); ++i)
+                found = FindChild(*found, parts[i]);
+            if (found)
+                return found;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName) {
+    std::vector<ScriptCommand> commands;
+    std::stringstream lines(text);
+    int number = 0;
+    for (std::string raw; std::getline(lines, raw);) {
+        ++number;
+        std::string line = Trim(raw);
+        if (line.empty() || line.front() == '#')
+            continue;
+        size_t space = line.find_first_of(" \t");
+        std::string word = line.substr(0, space);
+        std::string rest = space == std::string::npos ? "" : Trim(line.substr(space + 1));
+        auto fail = [&](const std::string& expected) {
+            throw ScriptError(fileName + ":" + std::to_string(number) + ": " + expected);
+        };
+        ScriptCommand command{ScriptCommand::Kind::Back, number};
+        if (word == "wait") {
+            bool seconds = !rest.empty() && rest.back() == 's';
+            std::optional<double> value = NumberOf(seconds ? rest.substr(0, rest.size() - 1) : rest);
+            if (!value || *value < 0 || (!seconds && *value != static_cast<int>(*value)))
+                fail("wait needs a number of frames (wait 30) or of seconds (wait 1.5s), not '" + rest + "'");
+            command.kind = seconds ? ScriptCommand::Kind::WaitSeconds : ScriptCommand::Kind::WaitFrames;
+            command.number = *value;
+        } else if (word == "tap") {
+            size_t gap = rest.find_first_of(" \t");
+            std::optional<double> x = gap == std::string::npos ? std::nullopt : NumberOf(rest.substr(0, gap));
+            std::optional<double> y = gap == std::string::npos ? std::nullopt : NumberOf(Trim(rest.substr(gap)));
+            if (x && y) {
+                command.kind = ScriptCommand::Kind::TapPoint;
+                command.point = {static_cast<float>(*x), static_cast<float>(*y)};
+            } else if (!rest.empty() && gap == std::string::npos && !NumberOf(rest)) {
+                command.kind = ScriptCommand::Kind::TapObject;
+                command.text = rest;
+            } else {
+                fail("tap needs X Y in pixels or an object path, not '" + rest + "'");
+            }
+        } else if (word == "type") {
+            if (rest.empty())
+                fail("type needs the text to type");
+            command.kind = ScriptCommand::Kind::Type;
+            command.text = rest;
+        } else if (word == "back") {
+            if (!rest.empty())
+                fail("back takes nothing after it");
+            command.kind = ScriptCommand::Kind::Back;
+        } else if (word == "screenshot" || word == "expect-active") {
+            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos)
+                fail(word + (word == "screenshot" ? " needs one file name" : " needs one object path"));
+            command.kind =
+                word == "screenshot" ? ScriptCommand::Kind::Screenshot : ScriptCommand::Kind::ExpectActive;
+            command.text = rest;
+        } else {
+            fail("unknown command '" + word + "'; expected wait, tap, type, back, screenshot or expect-active");
+        }
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::shared_ptr<engine::ScriptedInput> input,
+                           Screenshot screenshot, std::string fileName)
+    : _commands(std::move(commands)),
+      _input(std::move(input)),
+      _screenshot(std::move(screenshot)),
+      _fileName(std::move(fileName)) {}
+
+void ScriptPlayer::Fail(const ScriptCommand& command, const std::string& message) {
+    engine::Log::Error(_fileName + ":" + std::to_string(command.line) + ": " + message);
+    engine::App::Current().Quit(1);
+    _next = _commands.size();
+}
+
+void ScriptPlayer::AfterFrame() {
+    if (!_input->Finished())
+        return;
+    if (_waitFrames > 0) {
+        --_waitFrames;
+        return;
+    }
+    if (_waitUntil >= 0) {
+        if (engine::App::Current().GetTime().realtimeSinceStartup < _waitUntil)
+            return;
+        _waitUntil = -1;
+    }
+    while (_next < _commands.size())
+        if (!Execute(_commands[_next++]))
+            return;
+}
+
+bool ScriptPlayer::Execute(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    switch (command.kind) {
+        case Kind::WaitFrames:
+            _waitFrames = static_cast<int>(command.number);
+            return _waitFrames == 0;
+        case Kind::WaitSeconds:
+            _waitUntil = engine::App::Current().GetTime().realtimeSinceStartup + command.number;
+            return false;
+        case Kind::TapPoint:
+            _input->Tap({command.point.x, engine::ui::Display::Height() - command.point.y});
+            return false;
+        case Kind::TapObject: {
+            engine::GameObject* object = FindObject(command.text);
+            auto* rect = object ? dynamic_cast<engine::ui::RectTransform*>(&object->GetTransform()) : nullptr;
+            if (!rect || !object->ActiveInHierarchy()) {
+                Fail(command, "no active UI object at " + command.text + " to tap");
+                return false;
+            }
+            auto corners = rect->GetWorldCorners();
+            engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+            const engine::ui::Canvas* canvas = engine::ui::FindCanvas(*object);
+            const engine::Camera* camera = canvas ? canvas->DrawingCamera() : nullptr;
+            engine::Vector3 screen = camera ? camera->WorldToScreenPoint(centre) : centre;
+            _input->Tap({screen.x, screen.y});
+            return false;
+        }
+        case Kind::Type:
+            _input->Type(command.text);
+            return false;
+        case Kind::Back:
+            _input->PressKey(engine::KeyCode::Escape);
+            return false;
+        case Kind::Screenshot:
+            _screenshot(command.text);
+            return true;
+        case Kind::ExpectActive: {
+            engine::GameObject* object = FindObject(command.text);
+            if (!object)
+                Fail(command, "expected " + command.text + " to be active, but there is no such object");
+            else if (!object->ActiveInHierarchy())
+                Fail(command, "expected " + command.text + " to be active, but it is inactive");
+            return object && object->ActiveInHierarchy();
+        }
+    }
+    return true;
+}

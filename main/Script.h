@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/input/ScriptedInput.h"
+
+// A script of a scripted run (--script FILE): one command a line, '#' starts a comment line.
+//
+//   wait N             N frames          wait 1.5s          seconds of real time
+//   tap X Y            a tap at pixels from the top-left corner, as in a screenshot
+//   tap PATH           a tap at the centre of the UI object at PATH ("Splash/Icon/Tile"; not a lone number)
+//   type TEXT          the rest of the line, typed
+//   back               the back key (Escape)
+//   screenshot FILE    the frame as a PNG
+//   expect-active PATH the object at PATH exists and is active, else the run ends with exit code 1
+//
+// A path names a root object of a loaded scene (or a kept one) and then children by name, joined by '/'.
+struct ScriptCommand {
+    enum class Kind { WaitFrames, WaitSeconds, TapPoint, TapObject, Type, Back, Screenshot, ExpectActive };
+    Kind kind;
+    int line;
+    double number = 0;
+    engine::Vector2 point;
+    std::string text;  // the path, the typed text or the file
+};
+
+// A script that cannot be read; the message names the line and what was expected.
+class ScriptError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws ScriptError at the first bad line.
+std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName);
+
+// Plays a script after each drawn frame: input goes through the scripted input source, one command waits
+// until the input of the one before has been delivered.
+class ScriptPlayer {
+  public:
+    using Screenshot = std::function<void(const std::string& file)>;
+
+    ScriptPlayer(std::vector<ScriptCommand> commands, std::shared_ptr<engine::ScriptedInput> input,
+                 Screenshot screenshot, std::string fileName);
+
+    // Runs what is due after a frame; a failed expectation logs the line and quits the App with exit code 1.
+    void AfterFrame();
+    bool Finished() const { return _next >= _commands.size() && _input->Finished() && _waitFrames == 0; }
+
+  private:
+    // Runs one command; false when it takes time (the next ones wait).
+    bool Execute(const ScriptCommand& command);
+    void Fail(const ScriptCommand& command, const std::string& message);
+
+    std::vector<ScriptCommand> _commands;
+    std::shared_ptr<engine::ScriptedInput> _input;
+    Screenshot _screenshot;
+    std::string _fileName;
+    size_t _next = 0;
+    int _waitFrames = 0;
+    double _waitUntil = -1;
+};

@@ -1,0 +1,113 @@
+#include "main/Script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/testing/AppFixture.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+TEST(ScriptTest, ReadsEveryCommand) {
+    std::vector<ScriptCommand> commands = ParseScript(
+        "# a demo\n"
+        "wait 3\n"
+        "\n"
+        "wait 1.5s\n"
+        "tap 10 20\n"
+        "tap Splash/Icon/Tile\n"
+        "type hello world\n"
+        "back\n"
+        "screenshot out.png\n"
+        "expect-active Splash\n",
+        "demo.txt");
+    using Kind = ScriptCommand::Kind;
+    ASSERT_EQ(commands.size(), 8u);
+    EXPECT_EQ(commands[0].kind, Kind::WaitFrames);
+    EXPECT_EQ(commands[0].number, 3);
+    EXPECT_EQ(commands[0].line, 2);
+    EXPECT_EQ(commands[1].kind, Kind::WaitSeconds);
+    EXPECT_EQ(commands[1].number, 1.5);
+    EXPECT_EQ(commands[2].kind, Kind::TapPoint);
+    EXPECT_EQ(commands[2].point, engine::Vector2(10, 20));
+    EXPECT_EQ(commands[3].kind, Kind::TapObject);
+    EXPECT_EQ(commands[3].text, "Splash/Icon/Tile");
+    EXPECT_EQ(commands[4].text, "hello world");
+    EXPECT_EQ(commands[5].kind, Kind::Back);
+    EXPECT_EQ(commands[6].kind, Kind::Screenshot);
+    EXPECT_EQ(commands[7].kind, Kind::ExpectActive);
+    EXPECT_EQ(commands[7].line, 10);
+}
+
+TEST(ScriptTest, NamesTheLineAndWhatWasExpected) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"jump 3", "s.txt:1: unknown command 'jump'; expected wait, tap"},
+        {"wait\n", "s.txt:1: wait needs a number"},
+        {"wait 2.5", "wait needs a number of frames"},
+        {"wait -1", "wait needs"},
+        {"# fine\nwait 1\ntap 10", "s.txt:3: tap needs X Y"},
+        {"type", "type needs the text"},
+        {"back now", "back takes nothing"},
+        {"screenshot", "screenshot needs one file name"},
+        {"expect-active a b", "expect-active needs one object path"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseScript(c.script, "s.txt");
+            ADD_FAILURE() << "accepted: " << c.script;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+class ScriptPlayerTest : public engine::testing::AppFixture {
+  protected:
+    // Plays the script after each frame, as the program does.
+    void Play(const std::string& text, int frames) {
+        input = std::make_shared<engine::ScriptedInput>();
+        ScriptPlayer player(ParseScript(text, "t.txt"), input,
+                            [this](const std::string& file) { screenshots.push_back(file); }, "t.txt");
+        for (int i = 0; i < frames && !app->QuitRequested(); ++i) {
+            std::vector<engine::InputEvent> events;
+            input->Poll(events);
+            for (const auto& event : events)
+                delivered.push_back(event);
+            Step();
+            player.AfterFrame();
+        }
+    }
+
+    std::shared_ptr<engine::ScriptedInput> input;
+    std::vector<engine::InputEvent> delivered;
+    std::vector<std::string> screenshots;
+};
+
+TEST_F(ScriptPlayerTest, TapsAnObjectByItsPathAtItsCentre) {
+    engine::ui::RectTransform& root = engine::ui::CreateUiObject("Root");
+    engine::ui::RectTransform& button = engine::ui::CreateUiObject("Button", &root);
+    button.SetPosition({300, 500, 0});
+    button.SetSizeDelta({100, 40});
+    Play("tap Root/Button\nscreenshot a.png\n", 10);
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[0].kind, engine::InputEvent::Kind::FingerDown);
+    EXPECT_EQ(delivered[0].position, engine::Vector2(300, 500));
+    EXPECT_EQ(screenshots, std::vector<std::string>{"a.png"});
+    EXPECT_FALSE(app->QuitRequested());
+}
+
+TEST_F(ScriptPlayerTest, AFailedExpectationQuitsWithExitCodeOne) {
+    engine::GameObject& shown = engine::GameObject::Create("Shown");
+    engine::GameObject::Create("Hidden").SetActive(false);
+    (void)shown;
+    Play("expect-active Shown\nwait 2\nexpect-active Hidden\nscreenshot never.png\n", 20);
+    EXPECT_TRUE(app->QuitRequested());
+    EXPECT_EQ(app->ExitCode(), 1);
+    EXPECT_TRUE(screenshots.empty());
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "platform/analytics/AnalyticsEventRecorder.h"
+
+#include <type_traits>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/loop/App.h"
+#include "engine/text/NumberFormat.h"
+
+namespace Orvanta::Analytics {
+namespace {
+
+struct RecorderState {
+    std::vector<AnalyticsEvent> events;
+};
+
+RecorderState& State() {
+    return engine::App::Current().Local<RecorderState>();
+}
+
+std::string LogLine(const AnalyticsEvent& event) {
+    std::string line = "[Analytics] " + event.Name + " {";
+    bool first = true;
+    for (const auto& [name, value] : event.Parameters) {
+        line += (first ? "" : ", ") + name + ": " + ToLogText(value);
+        first = false;
+    }
+    return line + "}";
+}
+
+}  // namespace
+
+void AnalyticsEventRecorder::Send(std::string name, EventParameters parameters) {
+    AnalyticsEvent event{std::move(name), std::move(parameters)};
+    engine::Log::Info(LogLine(event));
+    State().events.push_back(std::move(event));
+}
+
+const std::vector<AnalyticsEvent>& AnalyticsEventRecorder::Events() {
+    return State().events;
+}
+
+void AnalyticsEventRecorder::Clear() {
+    State().events.clear();
+}
+
+std::string ToLogText(const ParameterValue& value) {
+    return std::visit(
+        [](const auto& held) -> std::string {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return "null";
+            else if constexpr (std::is_same_v<T, std::string>)
+                return "\"" + held + "\"";
+            else if constexpr (std::is_same_v<T, bool>)
+                return held ? "true" : "false";
+            else
+                return engine::FormatNumber(held);
+        },
+        value);
+}
+
+}  // namespace Orvanta::Analytics

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/tools/OrderedDictionary.h"
+#include "platform/analytics/AnalyticsParameters.h"
+
+namespace Orvanta::Analytics {
+
+// The parameters of one analytics event, in the order they were set.
+using EventParameters = Core::Tools::OrderedDictionary<std::string, ParameterValue>;
+
+struct AnalyticsEvent {
+    std::string Name;
+    EventParameters Parameters;
+};
+
+// Where the analytics services send their events until the analytics platforms route them: each event is
+// kept for the current App (tests read them) and written to the log's info level. Main thread only.
+class AnalyticsEventRecorder {
+  public:
+    static void Send(std::string name, EventParameters parameters);
+    // Every event sent in this App, oldest first.
+    static const std::vector<AnalyticsEvent>& Events();
+    static void Clear();
+};
+
+// The log form of a value: texts in double quotes, numbers in the invariant form, booleans as true or false,
+// an absent value as null.
+std::string ToLogText(const ParameterValue& value);
+
+}  // namespace Orvanta::Analytics
