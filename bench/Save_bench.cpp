@@ -59,7 +59,8 @@ void ReplaceAtomicallyOfTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(ReplaceAtomicallyOfTheSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the game pays for a progress save: encoding, then the ".tmp" twin and the target, each replaced safely.
+// What the game pays for a progress save: encoding, then the ".tmp" twin and the target, each replaced
+// safely.
 void FileProviderProtobufSave(benchmark::State& state) {
     pb::ProgressList list;
     list.ParseFromString(LargeProgress());

@@ -1,5 +1,5 @@
-// Downloaded encrypted content: Base64 of the salted AES layout. Decryption gives the text, the empty text for
-// what is no Base64, or throws CryptoError.
+// Downloaded encrypted content: Base64 of the salted AES layout. Decryption gives the text, the empty text
+// for what is no Base64, or throws CryptoError.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

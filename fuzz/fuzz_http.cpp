@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         (void)engine::net::ResolveUri(host, path);
         for (bool isText : {true, false})
-            (void)Orvanta::Core::DataManager::Provider::detail::RequestAddress(host, "db", "v1", path, isText);
+            (void)Orvanta::Core::DataManager::Provider::detail::RequestAddress(host, "db", "v1", path,
+                                                                               isText);
     } catch (const engine::ArgumentError&) {
     }
     return 0;

@@ -16,10 +16,10 @@ namespace Orvanta::Core::DataManager::SaveKill {
 namespace {
 
 using engine::io::Bytes;
+using google::protobuf::StringValue;
 using Provider::FileProvider;
 using Provider::MessageParser;
 using testing::Sample;
-using google::protobuf::StringValue;
 
 // Runs frames until the condition holds, blocking on work from the worker threads in between.
 template <class Condition>
@@ -70,27 +70,27 @@ std::optional<int> NumberOfSample(const std::optional<Sample>& sample) {
     return number == sample->Count ? number : std::nullopt;
 }
 
-using SaveFunction = std::function<bool(engine::App&, FileProvider&, const std::string&, const std::string&, int)>;
+using SaveFunction =
+    std::function<bool(engine::App&, FileProvider&, const std::string&, const std::string&, int)>;
 
 const std::map<std::string, SaveFunction>& SaveTable() {
     static const std::map<std::string, SaveFunction> table = {
-        {"plain SaveString", [](auto&, FileProvider& f, auto& p, auto& v, int) { return f.SaveString(p, v); }},
+        {"plain SaveString",
+         [](auto&, FileProvider& f, auto& p, auto& v, int) { return f.SaveString(p, v); }},
         {"callback SaveStringAsync",
          [](auto& app, FileProvider& f, auto& p, auto& v, int) {
              return Called<bool>(app, [&](auto done) { f.SaveStringAsync(p, v, done); });
          }},
-        {"awaitable SaveStringAsync",
-         [](auto& app, FileProvider& f, auto& p, auto& v, int) { return Await(app, f.SaveStringAsync(p, v)); }},
+        {"awaitable SaveStringAsync", [](auto& app, FileProvider& f, auto& p, auto& v,
+                                         int) { return Await(app, f.SaveStringAsync(p, v)); }},
         {"plain SaveBytes",
          [](auto&, FileProvider& f, auto& p, auto& v, int) { return f.SaveBytes(p, BytesOf(v)); }},
         {"callback SaveBytesAsync",
          [](auto& app, FileProvider& f, auto& p, auto& v, int) {
              return Called<bool>(app, [&](auto done) { f.SaveBytesAsync(p, BytesOf(v), done); });
          }},
-        {"awaitable SaveBytesAsync",
-         [](auto& app, FileProvider& f, auto& p, auto& v, int) {
-             return Await(app, f.SaveBytesAsync(p, BytesOf(v)));
-         }},
+        {"awaitable SaveBytesAsync", [](auto& app, FileProvider& f, auto& p, auto& v,
+                                        int) { return Await(app, f.SaveBytesAsync(p, BytesOf(v))); }},
         {"callback SaveJsonAsync",
          [](auto& app, FileProvider& f, auto& p, auto& v, int n) {
              return Called<bool>(app, [&](auto done) { f.SaveJsonAsync(p, Sample{v, n}, done); });
@@ -111,10 +111,8 @@ const std::map<std::string, SaveFunction>& SaveTable() {
          [](auto& app, FileProvider& f, auto& p, auto& v, int) {
              return Called<bool>(app, [&](auto done) { f.SaveProtobufAsync(Message(v), p, done); });
          }},
-        {"awaitable SaveProtobufAsync",
-         [](auto& app, FileProvider& f, auto& p, auto& v, int) {
-             return Await(app, f.SaveProtobufAsync(Message(v), p));
-         }},
+        {"awaitable SaveProtobufAsync", [](auto& app, FileProvider& f, auto& p, auto& v,
+                                           int) { return Await(app, f.SaveProtobufAsync(Message(v), p)); }},
     };
     return table;
 }

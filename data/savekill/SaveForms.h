@@ -25,7 +25,7 @@ bool Save(engine::App& app, Provider::FileProvider& files, const std::string& fo
 
 // What each load of the form's kind finds at the path: the number of a complete value, or nothing. Every
 // load that reads this kind of content is asked; they must all agree for a value to count.
-std::vector<std::optional<int>> LoadAll(engine::App& app, Provider::FileProvider& files, const std::string& form,
-                                        const std::string& path);
+std::vector<std::optional<int>> LoadAll(engine::App& app, Provider::FileProvider& files,
+                                        const std::string& form, const std::string& path);
 
 }  // namespace Orvanta::Core::DataManager::SaveKill
