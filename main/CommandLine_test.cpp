@@ -45,7 +45,8 @@ TEST(CommandLineTest, FoldersThatCannotServeAreNamed) {
 
     line.resourcesFolder = temp + "quintavo-command-line/no-resources";
     ASSERT_TRUE(line.PrepareFolders());
-    EXPECT_NE(line.PrepareFolders()->find("'" + line.resourcesFolder + "' does not exist"), std::string::npos);
+    EXPECT_NE(line.PrepareFolders()->find("'" + line.resourcesFolder + "' does not exist"),
+              std::string::npos);
 
     line.resourcesFolder = CommandLine::DefaultResourcesFolder();
     line.dataFolder = std::string(CommandLine::DefaultResourcesFolder()) + "/CoreConfig.asset/data";

@@ -40,7 +40,7 @@ std::vector<ScriptCommand> ReadScript(const std::string& file) {
     return ParseScript(text.str(), file);
 }
 
-constexpr std::pair<int, int> kWindowPoints{432, 768};    // a portrait phone's proportions
+constexpr std::pair<int, int> kWindowPoints{432, 768};      // a portrait phone's proportions
 constexpr std::pair<int, int> kHeadlessPixels{1080, 1920};  // the default screen
 
 }  // namespace

@@ -27,7 +27,8 @@ engine::DateTime PlayerPrefsExtensions::GetDate(std::string_view key, engine::Da
     }
 }
 
-engine::DateTime PlayerPrefsExtensions::GetDateOrDefault(std::string_view key, engine::DateTime defaultValue) {
+engine::DateTime PlayerPrefsExtensions::GetDateOrDefault(std::string_view key,
+                                                         engine::DateTime defaultValue) {
     try {
         return GetDate(key, defaultValue);
     } catch (const engine::ArgumentError& error) {

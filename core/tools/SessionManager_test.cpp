@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <limits>
+#include <memory>
 #include <regex>
 #include <string>
 
-#include "engine/testing/RestartFixture.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/testing/RestartFixture.h"
 
 namespace Orvanta::Core::Tools {
 namespace {

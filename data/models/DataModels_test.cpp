@@ -8,7 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/testing/RestartFixture.h"
 #include "data/models/APlayerPrefsDataModel.h"
 #include "data/models/AProtobufDataModel.h"
 #include "data/models/LoadBinaryDataModelsLoadingStage.h"
@@ -20,6 +19,7 @@
 #include "engine/io/testing/ScopedFileSizeLimit.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/testing/RestartFixture.h"
 
 namespace Orvanta::Core::Testing {
 

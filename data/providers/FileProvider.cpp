@@ -197,7 +197,8 @@ std::optional<std::string> Encode(const TextEncoder& write) {
     }
 }
 
-// The texts of the target and of its temporary file, read on a worker; each is nothing when it cannot be read.
+// The texts of the target and of its temporary file, read on a worker; each is nothing when it cannot be
+// read.
 struct TextAndTemp {
     std::optional<std::string> target;
     std::optional<std::string> temp;

@@ -35,8 +35,8 @@ class FileProvider final : public ILoadBytesSerializeProvider,
     // Falls back to the temporary file when the target is missing or unreadable; an empty target is returned.
     engine::Task<std::optional<Bytes>> LoadBytesAsync(std::string path) override;
     void LoadBytesAsync(std::string path, LoadCallback<Bytes> onLoaded) override;
-    // Falls back to the temporary file when the target is missing, unreadable or empty (an empty target is the
-    // result when the temporary file gives nothing).
+    // Falls back to the temporary file when the target is missing, unreadable or empty (an empty target is
+    // the result when the temporary file gives nothing).
     engine::Task<std::optional<std::string>> LoadStringAsync(std::string path) override;
     void LoadStringAsync(std::string path, LoadCallback<std::string> onLoaded) override;
 
@@ -62,8 +62,8 @@ class FileProvider final : public ILoadBytesSerializeProvider,
     // Replaces the temporary file and then the target (the temporary file stays). False for an empty path or
     // when the temporary file cannot be written; an error replacing the target is thrown.
     static bool SaveString(const std::string& path, const std::string& subject);
-    // Replaces the target and deletes a leftover temporary file. False for an empty path or array, or when the
-    // target cannot be replaced; an error deleting the temporary file is thrown.
+    // Replaces the target and deletes a leftover temporary file. False for an empty path or array, or when
+    // the target cannot be replaced; an error deleting the temporary file is thrown.
     static bool SaveBytes(const std::string& path, const Bytes& bytes);
     // Whether the target exists; the temporary file does not count.
     static bool Exist(const std::string& path);

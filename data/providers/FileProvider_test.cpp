@@ -344,8 +344,8 @@ TEST_F(FileProviderTest, ASaveOnAFullDiskFailsAndTheOldValueStillLoads) {
          [](auto& t, FileProvider& f, auto& p, auto& v) {
              return t.template Called<bool>([&](auto done) { f.SaveBytesAsync(p, BytesOf(v), done); });
          }},
-        {"awaitable SaveProtobufAsync",
-         [](auto& t, FileProvider& f, auto& p, auto& v) { return t.Await(f.SaveProtobufAsync(Message(v), p)); }},
+        {"awaitable SaveProtobufAsync", [](auto& t, FileProvider& f, auto& p,
+                                           auto& v) { return t.Await(f.SaveProtobufAsync(Message(v), p)); }},
         {"callback SaveProtobufAsync",
          [](auto& t, FileProvider& f, auto& p, auto& v) {
              return t.template Called<bool>([&](auto done) { f.SaveProtobufAsync(Message(v), p, done); });

@@ -125,11 +125,9 @@ constexpr std::chrono::sys_seconds kFirst = std::chrono::sys_days(std::chrono::y
 constexpr std::chrono::sys_seconds kLast =
     std::chrono::sys_days(std::chrono::year(9999) / 12 / 31) + hours(23) + minutes(59) + seconds(59);
 
-std::optional<std::chrono::sys_seconds> Compose(std::optional<int> year,
-                                                             std::optional<unsigned> month,
-                                                             std::optional<int> day,
-                                                             std::optional<seconds> time,
-                                                             std::optional<minutes> offset) {
+std::optional<std::chrono::sys_seconds> Compose(std::optional<int> year, std::optional<unsigned> month,
+                                                std::optional<int> day, std::optional<seconds> time,
+                                                std::optional<minutes> offset) {
     if (!year || !month || !day || !time || !offset || *day < 1)
         return std::nullopt;
     std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(*month),

@@ -7,10 +7,10 @@
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/MainThreadQueue.h"
+#include "engine/testing/RestartFixture.h"
 #include "sdks/consent/ConsentControl.h"
 #include "sdks/consent/ConsentForm.h"
 #include "sdks/consent/ConsentInformation.h"
-#include "engine/testing/RestartFixture.h"
 
 namespace sdks::consent {
 namespace {
