@@ -1,11 +1,11 @@
-// JSON as the game reads it: any document, and the module configuration record with its serializable
-// dictionaries, read over its defaults. A reading either succeeds or throws JsonError.
+// JSON as the game reads it: any document, and a configuration record with a serializable dictionary (the
+// streaming-assets configuration), read over its defaults. A reading either succeeds or throws JsonError.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/json/Json.h"
-#include "modules/core/CoreConfig.h"
+#include "data/providers/StreamingConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const engine::json::JsonError&) {
     }
     try {
-        auto config = engine::json::FromJson<Modules::Core::CoreConfig>(text);
+        auto config = engine::json::FromJson<Orvanta::Core::DataManager::Provider::StreamingConfig>(text);
         (void)engine::json::ToJson(config);
     } catch (const engine::json::JsonError&) {
     }
