@@ -4,12 +4,21 @@
 #include "app/loading/InitializeAnalyticsLoadingStage.h"
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 #include "core/container/ContainerExtensions.h"
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
 #include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
+#include "ui/audio/SoundsConfig.h"
+#include "ui/localization/FontAsset.h"
+#include "ui/localization/FontsSystem.h"
 
 namespace Client {
+
+namespace {
+constexpr const char* kSoundsConfig = "SoundsConfig";
+}  // namespace
 
 using Orvanta::Core::Tools::Extensions::RegisterSingleton;
 
@@ -19,6 +28,7 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     RegisterLoadingStages(builder);
     RegisterDataModels(builder);
     RegisterInput(builder);
+    RegisterSounds(builder);
 }
 
 void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder& builder) {
@@ -38,12 +48,26 @@ void ClientLifetimeScope::RegisterInput(engine::di::ContainerBuilder& builder) {
     RegisterSingleton<ClientMigration::Scripts::InputHandler>(builder);
 }
 
+void ClientLifetimeScope::RegisterSounds(engine::di::ContainerBuilder& builder) {
+    if (auto sounds = engine::Resources::Load<Orvanta::Core::Audio::SoundsConfig>(kSoundsConfig))
+        builder.RegisterInstance(sounds);
+    else
+        engine::Log::Error(std::string("The sound configuration \"") + kSoundsConfig + "\" is missing.");
+}
+
 void RegisterPackagedContent() {
     Modules::RegisterPackagedContent();
+    Orvanta::Localizations::FontAsset::RegisterAssetType();
+    Orvanta::Localizations::FontsSystem::RegisterAssetType();
     engine::Resources::RegisterTemplate("ClientLifetimeScope", [](engine::GameObject& root) {
         root.AddComponent<ClientLifetimeScope>(
             engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));
     });
+}
+
+void UsePackagedFolders(const std::string& resourcesFolder) {
+    engine::Resources::SetRoot(resourcesFolder);
+    engine::StreamingAssets::SetRoot(resourcesFolder + "/StreamingAssets");
 }
 
 }  // namespace Client

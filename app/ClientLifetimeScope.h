@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/container/GameLifetimeScope.h"
 
@@ -22,10 +23,16 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
     void RegisterDataModels(engine::di::ContainerBuilder& builder);
     // The first-touch reader, ticked once per frame.
     void RegisterInput(engine::di::ContainerBuilder& builder);
+    // The game's sound configuration, from the packaged resources.
+    void RegisterSounds(engine::di::ContainerBuilder& builder);
 };
 
 // Makes the game's packaged content known to the current App's resources, the modules' included: the root
 // scope template "ClientLifetimeScope", whose module configuration list is the asset "ModuleConfigContainer".
 void RegisterPackagedContent();
+
+// The packaged folders of a resources folder: the packaged resources are the folder itself, the streaming
+// assets its sub-folder "StreamingAssets" (the text tables in "Localizations").
+void UsePackagedFolders(const std::string& resourcesFolder);
 
 }  // namespace Client

@@ -20,6 +20,7 @@
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "ui/audio/AudioManagerDataModel.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/windows/WindowLayer.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -35,7 +36,7 @@ class StartUpTest : public engine::testing::RestartFixture {
     void SetUp() override { StartProgram(); }
 
     void StartProgram() {
-        engine::Resources::SetRoot(CommandLine::DefaultResourcesFolder());
+        Client::UsePackagedFolders(CommandLine::DefaultResourcesFolder());
         Client::RegisterPackagedContent();
         Modules::ApplyPackagedSettings();
         AddStartScene(app->Scenes());
@@ -74,6 +75,10 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
         << "the loader destroyed itself";
     EXPECT_NE(app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>(), nullptr)
         << "the root scope stays";
+    EXPECT_TRUE(Orvanta::Localizations::LocalizationManager::IsLanguageLoaded(
+        Orvanta::Localizations::SystemLanguageOrvanta::English))
+        << "the shipped tables load";
+    EXPECT_EQ(Orvanta::Localizations::LocalizationManager::TranslateKey("lang_new_de", false), "Deutsch");
 
     auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
     std::vector<int> layers;

@@ -11,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/DesktopHost.h"
-#include "engine/resources/Resources.h"
 #include "main/CommandLine.h"
 #include "main/Script.h"
 #include "main/StartScene.h"
@@ -76,7 +75,7 @@ int main(int argc, char** argv) {
     options.dataFolder = line.dataFolder;
     options.platform = ProgramPlatform(options.productName);
     engine::App app(options);
-    engine::Resources::SetRoot(line.resourcesFolder);
+    Client::UsePackagedFolders(line.resourcesFolder);
     if (!line.headless || line.audio)
         engine::MixerAudioBackend::InstallIfAvailable();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Orvanta::Localizations {
 
@@ -54,5 +55,9 @@ enum class SystemLanguageOrvanta : int32_t {
     Unknown = 43,
     Malay = 100,
 };
+
+// The member name ("English"), which saved file names carry; the decimal number for a value without one.
+// 18 is "Hugarian", the first of its two names.
+std::string ToString(SystemLanguageOrvanta language);
 
 }  // namespace Orvanta::Localizations

@@ -9,6 +9,7 @@
 #include "modules/SettingsAsset.h"
 #include "modules/WindowsManagerTemplate.h"
 #include "modules/core/CoreConfig.h"
+#include "ui/audio/SoundsConfig.h"
 #include "ui/windows/WindowsConfig.h"
 
 namespace Modules {
@@ -30,6 +31,8 @@ void RegisterPackagedContent() {
     SettingsAsset<NetworkConnectionCheckerConfig>::RegisterAssetType(kNetworkConnectionCheckerConfig);
     Orvanta::UI::AdditionalWindowsConfig::RegisterAssetTypes();
     engine::Resources::RegisterTemplate("WindowsManager", &BuildWindowsManagerTemplate);
+    Orvanta::Core::Audio::SoundsConfig::RegisterAssetType();
+    Orvanta::Core::Audio::ModuleSoundsConfig::RegisterAssetType();
     engine::Resources::RegisterTemplate("GameLifetimeScope", [](engine::GameObject& root) {
         root.AddComponent<Orvanta::Core::Container::GameLifetimeScope>(
             engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));

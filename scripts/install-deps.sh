@@ -7,7 +7,7 @@ packages=(
   libprotobuf-dev protobuf-compiler
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libicu-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libfontconfig-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+  librsvg2-dev libfontconfig-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev
 )
 if [[ "${1:-run}" == "test" ]]; then

@@ -19,6 +19,7 @@ struct DeviceInfo {
     DeviceType type = DeviceType::Unknown;
     std::string model;
     std::string uniqueIdentifier;  // stable for this application on this device
+    int apiLevel = 0;              // the Android API level (SDK_INT); 0 on a system that is not Android
 
     // The parts of `locale`: "tr" and "TR".
     std::string LanguageCode() const;

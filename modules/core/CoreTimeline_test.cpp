@@ -24,6 +24,7 @@
 #include "engine/io/testing/TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
 #include "engine/testing/AppFixture.h"
 #include "gameplay/lives/LivesController.h"
 #include "modules/PackagedContent.h"
@@ -135,6 +136,7 @@ class CoreTimelineTest : public engine::testing::AppFixture {
   protected:
     void SetUp() override {
         engine::Resources::SetRoot(resources.Path().string());
+        engine::StreamingAssets::SetRoot(resources.Path().string());  // no text tables: keys stay keys
         RegisterPackagedContent();
         engine::io::WriteAllText(
             resources / "CoreConfig.asset",

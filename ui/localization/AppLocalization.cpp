@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/LockitKey.h"
 
 namespace Orvanta::Localizations {
 
@@ -72,19 +73,19 @@ const std::map<std::string, SystemLanguageOrvanta, std::less<>>& AppLocalization
 
 const std::map<KeyboardType, std::string>& AppLocalization::KEYBOARD_TYPE_LOCALIZATION_KEYS_MAPPING() {
     static const std::map<KeyboardType, std::string> mapping{
-        {com::orvanta::quintavo::QWERTY, "QWERTY"},
-        {com::orvanta::quintavo::AZERTY, "AZERTY"},
-        {com::orvanta::quintavo::QWERTZ, "QWERTZ"},
-        {com::orvanta::quintavo::TURKISH_Q, "keyboard_android_turkish_q"},
-        {com::orvanta::quintavo::TURKISH_F, "keyboard_android_turkish_f"}};
+        {com::orvanta::quintavo::QWERTY, LockitKey::QWERTY},
+        {com::orvanta::quintavo::AZERTY, LockitKey::AZERTY},
+        {com::orvanta::quintavo::QWERTZ, LockitKey::QWERTZ},
+        {com::orvanta::quintavo::TURKISH_Q, LockitKey::KEYBOARD_ANDROID_TURKISH_Q},
+        {com::orvanta::quintavo::TURKISH_F, LockitKey::KEYBOARD_ANDROID_TURKISH_F}};
     return mapping;
 }
 
 const std::map<FontSize, std::string>& AppLocalization::FONT_SIZE_LOCALIZATION_KEYS_MAPPING() {
     static const std::map<FontSize, std::string> mapping{
-        {com::orvanta::quintavo::Default, "font_size_normal"},
-        {com::orvanta::quintavo::Middle, "font_size_medium"},
-        {com::orvanta::quintavo::Large, "font_size_large"}};
+        {com::orvanta::quintavo::Default, LockitKey::FONT_SIZE_NORMAL},
+        {com::orvanta::quintavo::Middle, LockitKey::FONT_SIZE_MEDIUM},
+        {com::orvanta::quintavo::Large, LockitKey::FONT_SIZE_LARGE}};
     return mapping;
 }
 
@@ -137,11 +138,11 @@ std::optional<SystemLanguageOrvanta> AppLocalization::TryGetSupportedLanguage(st
 
 std::optional<std::string> AppLocalization::GetKeyboardTypeString(KeyboardType keyboardType) {
     if (keyboardType == com::orvanta::quintavo::AZERTY)
-        return "AZERTY";
+        return LockitKey::AZERTY;
     if (keyboardType == com::orvanta::quintavo::QWERTZ)
-        return "QWERTZ";
+        return LockitKey::QWERTZ;
     if (keyboardType == com::orvanta::quintavo::QWERTY && CurrentLanguage() != Language::Turkish)
-        return "QWERTY";
+        return LockitKey::QWERTY;
     return GetKeyboardTypeStringByPlatform(keyboardType);
 }
 

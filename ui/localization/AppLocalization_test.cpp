@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/tools/KeyTranslation.h"
-#include "engine/platform/testing/FakePlatform.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/testing/AppFixture.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/testing/LocalizationFixture.h"
 
 namespace Orvanta::Localizations {
 namespace {
@@ -16,16 +15,8 @@ using engine::PlayerPrefs;
 using engine::SystemLanguage;
 using Language = SystemLanguageOrvanta;
 
-engine::AppOptions WithFakeDevice() {
-    engine::AppOptions options;
-    options.platform = engine::FakePlatform().platform;
-    return options;
-}
-
-class AppLocalizationTest : public engine::testing::AppFixture {
+class AppLocalizationTest : public testing::LocalizationFixture {
   protected:
-    AppLocalizationTest() : AppFixture(WithFakeDevice()) {}
-
     void SetDeviceLanguage(SystemLanguage language) { app->GetPlatform().device.language = language; }
     static void Store(int value) { PlayerPrefs::SetInt("lang", value); }
 };
@@ -66,15 +57,32 @@ TEST_F(AppLocalizationTest, AStoredChoiceWinsOverTheDeviceAndOneOutsideTheListRe
 }
 
 TEST_F(AppLocalizationTest, SettingAnOfferedLanguageStoresItAndSwitchesTheLocalization) {
+    ShipTable("en", {{"play", "Play"}});
+    ShipTable("tr", {{"play", "Oyna"}});
+    InitializeAndWait(Language::English);
     AppLocalization::SetCurrentLanguage(Language::Turkish);
-    EXPECT_EQ(PlayerPrefs::GetInt("lang", -1), static_cast<int>(Language::Turkish));
+    EXPECT_EQ(PlayerPrefs::GetInt("lang", -1), static_cast<int>(Language::Turkish))
+        << "stored before the switch";
     EXPECT_EQ(AppLocalization::CurrentLanguage(), Language::Turkish);
-    StepUntil([] { return LocalizationManager::CurrentLanguage() == Language::Turkish; });
+    StepUntil([] { return LocalizationManager::TranslateKey("play", false) == "Oyna"; });
+}
+
+TEST_F(AppLocalizationTest, TheChoiceStaysStoredWhenTheSwitchFails) {
+    ShipTable("en", {{"play", "Play"}});
+    InitializeAndWait(Language::English);
+    AppLocalization::SetCurrentLanguage(Language::Polish);
+    Steps(10);
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), Language::English);
+    EXPECT_EQ(AppLocalization::CurrentLanguage(), Language::Polish);
 }
 
 TEST_F(AppLocalizationTest, SettingALanguageThatIsNotOfferedChangesNothing) {
+    ShipTable("ja", {{"play", "プレイ"}});
+    int switches = 0;
+    LocalizationManager::OnPreChangeLanguageEvent().Add([&] { ++switches; });
     AppLocalization::SetCurrentLanguage(Language::Japanese);
-    Steps(3);
+    Steps(10);
+    EXPECT_EQ(switches, 0);
     EXPECT_FALSE(PlayerPrefs::HasKey("lang"));
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), Language::English);
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/providers/DM.h"
+#include "engine/io/testing/TempFolder.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
 #include "engine/testing/AppFixture.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -11,7 +16,17 @@ namespace {
 using Orvanta::Localizations::LocalizationManager;
 using Orvanta::Localizations::SystemLanguageOrvanta;
 
-using LocalizationStagesTest = engine::testing::AppFixture;
+// A data manager over empty packaged folders: no text tables, so keys stay keys.
+class LocalizationStagesTest : public engine::testing::AppFixture {
+  protected:
+    LocalizationStagesTest() {
+        engine::Resources::SetRoot(folder.Path().string());
+        engine::StreamingAssets::SetRoot(folder.Path().string());
+        Orvanta::Core::DataManager::DM::Initialize();
+    }
+
+    engine::io::testing::TempFolder folder;
+};
 
 TEST_F(LocalizationStagesTest, TheStartStageLoadsTheStartUpLanguageWithoutWaiting) {
     auto provider = std::make_shared<Orvanta::Core::Loading::StartupParametersProvider>();
@@ -22,11 +37,14 @@ TEST_F(LocalizationStagesTest, TheStartStageLoadsTheStartUpLanguageWithoutWaitin
 
     auto task = stage.LoadAsync({});
     EXPECT_TRUE(task.IsCompletedSuccessfully());
-    EXPECT_TRUE(LocalizationManager::IsLoaded());
+    EXPECT_FALSE(LocalizationManager::IsLoaded()) << "the tables load in the background";
+    StepUntil(&LocalizationManager::IsLoaded);
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), SystemLanguageOrvanta::German);
 }
 
 TEST_F(LocalizationStagesTest, WhenTheLanguageIsLoadedTheWaitCompletesOneUpdateStepAfterItStarts) {
-    LocalizationManager::Initialize(SystemLanguageOrvanta::English, true).GetResult();
+    auto loading = LocalizationManager::Initialize(SystemLanguageOrvanta::English, true);
+    StepUntil([&] { return loading.IsCompleted(); });
     WaitForLocalizationLoadingLoadingStage stage;
 
     auto task = stage.LoadAsync({});
@@ -41,9 +59,9 @@ TEST_F(LocalizationStagesTest, TheWaitHoldsUntilTheLanguageIsLoadedWithNoTimeOfI
     Steps(600, 1.0f);  // ten minutes
     EXPECT_FALSE(task.IsCompleted());
 
-    LocalizationManager::Initialize(SystemLanguageOrvanta::English, true).GetResult();
-    EXPECT_FALSE(task.IsCompleted());
-    Step();
+    auto loading = LocalizationManager::Initialize(SystemLanguageOrvanta::English, true);
+    StepUntil([&] { return task.IsCompleted(); });
+    EXPECT_TRUE(loading.GetResult());
     EXPECT_TRUE(task.IsCompletedSuccessfully());
 }
 
@@ -54,6 +72,27 @@ TEST_F(LocalizationStagesTest, ACancelledTokenEndsTheWaitAsCancelled) {
     cancel.Cancel();
     Step();
     EXPECT_TRUE(task.IsCanceled());
+}
+
+// Without the data manager every table load throws: the start logs it and still gets past the wait, in
+// English.
+using FailingLocalizationStagesTest = engine::testing::AppFixture;
+
+TEST_F(FailingLocalizationStagesTest, AStartWhoseLoadThrowsStillPassesTheWaitInEnglish) {
+    engine::ScopedLogCapture log;
+    auto provider = std::make_shared<Orvanta::Core::Loading::StartupParametersProvider>();
+    Orvanta::Core::Loading::StartupParameters parameters;
+    parameters.CurrentLanguage = SystemLanguageOrvanta::Turkish;
+    provider->SetParameters(std::move(parameters));
+    InitializeLocalizationLoadingStage start(provider);
+    WaitForLocalizationLoadingLoadingStage wait;
+
+    EXPECT_TRUE(start.LoadAsync({}).IsCompletedSuccessfully());
+    auto waiting = wait.LoadAsync({});
+    StepUntil([&] { return waiting.IsCompleted(); });
+    EXPECT_TRUE(waiting.IsCompletedSuccessfully());
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), SystemLanguageOrvanta::English);
+    EXPECT_GE(log->Count(engine::LogLevel::Exception), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include "model/SystemLanguageOrvanta.h"
+
+namespace Orvanta::Localizations {
+
+std::string ToString(SystemLanguageOrvanta language) {
+    switch (language) {
+        case SystemLanguageOrvanta::Afrikaans:
+            return "Afrikaans";
+        case SystemLanguageOrvanta::Arabic:
+            return "Arabic";
+        case SystemLanguageOrvanta::Basque:
+            return "Basque";
+        case SystemLanguageOrvanta::Belarusian:
+            return "Belarusian";
+        case SystemLanguageOrvanta::Bulgarian:
+            return "Bulgarian";
+        case SystemLanguageOrvanta::Catalan:
+            return "Catalan";
+        case SystemLanguageOrvanta::Chinese:
+            return "Chinese";
+        case SystemLanguageOrvanta::Czech:
+            return "Czech";
+        case SystemLanguageOrvanta::Danish:
+            return "Danish";
+        case SystemLanguageOrvanta::Dutch:
+            return "Dutch";
+        case SystemLanguageOrvanta::English:
+            return "English";
+        case SystemLanguageOrvanta::Estonian:
+            return "Estonian";
+        case SystemLanguageOrvanta::Faroese:
+            return "Faroese";
+        case SystemLanguageOrvanta::Finnish:
+            return "Finnish";
+        case SystemLanguageOrvanta::French:
+            return "French";
+        case SystemLanguageOrvanta::German:
+            return "German";
+        case SystemLanguageOrvanta::Greek:
+            return "Greek";
+        case SystemLanguageOrvanta::Hebrew:
+            return "Hebrew";
+        case SystemLanguageOrvanta::Hugarian:
+            return "Hugarian";
+        case SystemLanguageOrvanta::Icelandic:
+            return "Icelandic";
+        case SystemLanguageOrvanta::Indonesian:
+            return "Indonesian";
+        case SystemLanguageOrvanta::Italian:
+            return "Italian";
+        case SystemLanguageOrvanta::Japanese:
+            return "Japanese";
+        case SystemLanguageOrvanta::Korean:
+            return "Korean";
+        case SystemLanguageOrvanta::Latvian:
+            return "Latvian";
+        case SystemLanguageOrvanta::Lithuanian:
+            return "Lithuanian";
+        case SystemLanguageOrvanta::Norwegian:
+            return "Norwegian";
+        case SystemLanguageOrvanta::Polish:
+            return "Polish";
+        case SystemLanguageOrvanta::Portuguese:
+            return "Portuguese";
+        case SystemLanguageOrvanta::Romanian:
+            return "Romanian";
+        case SystemLanguageOrvanta::Russian:
+            return "Russian";
+        case SystemLanguageOrvanta::SerboCroatian:
+            return "SerboCroatian";
+        case SystemLanguageOrvanta::Slovak:
+            return "Slovak";
+        case SystemLanguageOrvanta::Slovenian:
+            return "Slovenian";
+        case SystemLanguageOrvanta::Spanish:
+            return "Spanish";
+        case SystemLanguageOrvanta::Swedish:
+            return "Swedish";
+        case SystemLanguageOrvanta::Thai:
+            return "Thai";
+        case SystemLanguageOrvanta::Turkish:
+            return "Turkish";
+        case SystemLanguageOrvanta::Ukrainian:
+            return "Ukrainian";
+        case SystemLanguageOrvanta::Vietnamese:
+            return "Vietnamese";
+        case SystemLanguageOrvanta::ChineseSimplified:
+            return "ChineseSimplified";
+        case SystemLanguageOrvanta::ChineseTraditional:
+            return "ChineseTraditional";
+        case SystemLanguageOrvanta::Hindi:
+            return "Hindi";
+        case SystemLanguageOrvanta::Unknown:
+            return "Unknown";
+        case SystemLanguageOrvanta::Malay:
+            return "Malay";
+    }
+    return std::to_string(static_cast<int32_t>(language));
+}
+
+}  // namespace Orvanta::Localizations
