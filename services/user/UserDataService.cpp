@@ -43,13 +43,13 @@ const std::string& UserDataService::UserId() {
 
 void UserDataService::SetUserId(std::string userId) {
     UserData().set_userid(std::move(userId));
-    SaveWithoutWaiting();
+    SaveUserDataWithoutWaiting();
 }
 
 const std::string& UserDataService::UserName() {
     if (IsBlank(UserData().username())) {
         UserData().set_username(_userDataProvider->GetFirstUserName());
-        SaveWithoutWaiting();
+        SaveUserDataWithoutWaiting();
     }
     return UserData().username();
 }
@@ -58,7 +58,7 @@ void UserDataService::SetUserName(std::string userName) {
     if (IsBlank(userName))
         return;
     UserData().set_username(std::move(userName));
-    SaveWithoutWaiting();
+    SaveUserDataWithoutWaiting();
 }
 
 bool UserDataService::TutorialCompleted() {
@@ -67,7 +67,7 @@ bool UserDataService::TutorialCompleted() {
 
 void UserDataService::SetTutorialCompleted(bool completed) {
     com::orvanta::quintavo::SetIsTutorialCompleted(UserData(), completed);
-    SaveWithoutWaiting();
+    SaveUserDataWithoutWaiting();
 }
 
 Orvanta::Localizations::SystemLanguageOrvanta UserDataService::LevelsLanguage() const {
@@ -92,7 +92,7 @@ void UserDataService::Dispose() {
     _onCompletedLevelsWasIncreased.RemoveAll();
 }
 
-void UserDataService::SaveWithoutWaiting() {
+void UserDataService::SaveUserDataWithoutWaiting() {
     StartBackgroundSave(SaveUserDataAsync(), _userDataProvider->CacheUserPath());
 }
 

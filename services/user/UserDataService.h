@@ -36,6 +36,8 @@ class UserDataService : public Orvanta::Core::DataModel::ILevelsCompletedDataPro
     engine::Task<> LoadDataAsync();
     // Writes the record as it stands now; the provider's success flag.
     engine::Task<bool> SaveUserDataAsync();
+    // The same save, left to run without anybody waiting; a failure is logged with the file.
+    void SaveUserDataWithoutWaiting();
 
     // The live record; throws engine::InvalidOperationError before LoadDataAsync.
     com::orvanta::quintavo::UserData& UserData();
@@ -66,8 +68,6 @@ class UserDataService : public Orvanta::Core::DataModel::ILevelsCompletedDataPro
     Orvanta::Core::DataManager::ComplexPrefsInt TotalCompletedGamesCount{TOTAL_COMPLETED_GAMES_KEY, 0};
 
   private:
-    void SaveWithoutWaiting();
-
     std::shared_ptr<UserDataProvider> _userDataProvider;
     std::optional<com::orvanta::quintavo::UserData> _userData;
     engine::Event<std::int32_t> _onCompletedLevelsWasIncreased;
