@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "data/providers/DM.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "services/keyboard/SetKeyboardTypePopup.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
+#include "services/user/testing/WithUserRecord.h"
 #include "ui/localization/AppLocalization.h"
 #include "ui/windows/testing/WindowsFixture.h"
 
@@ -24,23 +24,15 @@ using Orvanta::Localizations::AppLocalization;
 using Orvanta::Localizations::SystemLanguageOrvanta;
 using sdks::firebase::LoggedEvent;
 
-class KeyboardTypeChangeServiceTest : public Orvanta::UI::testing::WindowsFixture {
+class KeyboardTypeChangeServiceTest : public testing::WithUserRecord<Orvanta::UI::testing::WindowsFixture> {
   protected:
     KeyboardTypeChangeServiceTest() {
         config->AddWindow("SetKeyboardTypePopup", popupTemplate);
-        Orvanta::Core::DataManager::DM::Initialize();
-        Await(userDataProvider->InitializeAsync());
-        Await(userDataService->LoadDataAsync());
         service.OnChangeKeyboardTypeButtonClicked().Add(
             [this](KeyboardType type) { changes.push_back(type); });
         service.OnCrossButtonClicked().Add([this] { ++dismisses; });
     }
 
-    template <class T>
-    T Await(engine::Task<T> task) {
-        StepUntil([&] { return task.IsCompleted(); });
-        return task.GetResult();
-    }
     SetKeyboardTypePopup* Popup() const { return manager->GetCachedWindowByType<SetKeyboardTypePopup>(); }
     std::optional<KeyboardType> Stored(SystemLanguageOrvanta language) {
         const auto& types = userDataService->UserData().keyboardtypes();
@@ -61,9 +53,6 @@ class KeyboardTypeChangeServiceTest : public Orvanta::UI::testing::WindowsFixtur
     void Settle() { Steps(60); }
 
     std::shared_ptr<SetKeyboardTypePopup> popupTemplate = Game::CreateSetKeyboardTypePopupTemplate();
-    std::shared_ptr<UserDataService::UserDataProvider> userDataProvider =
-        std::make_shared<UserDataService::UserDataProvider>();
-    std::shared_ptr<UserDataService> userDataService = std::make_shared<UserDataService>(userDataProvider);
     KeyboardTypeChangeService service{
         userDataService, std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), manager),
         std::make_shared<Client::Analytics::WindowsAnalyticsService>()};
