@@ -12,6 +12,7 @@
 #include "model/LocalWallTime.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/firebase/CrashlyticsManager.h"
+#include "services/providers/LanguageName.h"
 #include "services/reload/GlobalReinitService.h"
 #include "services/user/BackgroundSave.h"
 #include "ui/localization/AppLocalization.h"
@@ -159,7 +160,7 @@ engine::Task<> ProgressDataService::EmergencyResetIndexesForOtherLanguagesIfRequ
     std::vector<std::string> seen;
     std::vector<std::string> healed;
     const std::string currentKey = AppLocalization::GetLanguageString(_currentLanguage);
-    const std::string currentName = Orvanta::Localizations::ToString(_currentLanguage);
+    const std::string currentName = ::Client::DataManger::AppDataProvider::LanguageName(_currentLanguage);
     try {
         seen.push_back(
             Entry(currentKey, currentLanguageNegativeIndex.value_or(ProgressData().themeindexforloading())));
@@ -201,7 +202,7 @@ engine::Task<> ProgressDataService::HealOtherLanguages(std::vector<std::string>&
         seen.push_back(Entry(AppLocalization::GetLanguageString(language), index));
         if (index >= 0)
             continue;
-        healed.push_back(Entry(Orvanta::Localizations::ToString(language), index));
+        healed.push_back(Entry(::Client::DataManger::AppDataProvider::LanguageName(language), index));
         progress->set_themeindexforloading(0);
         if (!co_await _progressDataProvider->SaveProgressAsync(*progress, language))
             throw std::runtime_error("the repaired progress could not be saved to " + path);
@@ -226,7 +227,8 @@ void ProgressDataService::SendIndexRestored(const std::string& userId,
     parameters.Add("current_theme_level_index",
                    ofProgress(&com::orvanta::quintavo::ProgressData::currentthemelevelindex));
     parameters.Add("loop_index", ofProgress(&com::orvanta::quintavo::ProgressData::loopindex));
-    parameters.Add("language_level", Orvanta::Localizations::ToString(AppLocalization::CurrentLanguage()));
+    parameters.Add("language_level",
+                   ::Client::DataManger::AppDataProvider::LanguageName(AppLocalization::CurrentLanguage()));
     parameters.Add("total_completed_themes_levels",
                    ofProgress(&com::orvanta::quintavo::ProgressData::totalcompletedthemeslevels));
     parameters.Add("total_completed_themes_words",
