@@ -42,6 +42,10 @@ class KitTooltipDynamic : public KitTooltipBase {
     engine::Event<>& OnClose() { return _onClose; }
 
   protected:
+    // Closes the tooltip; ends when the close sequence ends, or is stopped by the token or by a new show.
+    // The timer and the dismissal start it without a token.
+    engine::Task<> CloseAsync(engine::CancellationToken token = {});
+
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -49,7 +53,6 @@ class KitTooltipDynamic : public KitTooltipBase {
   private:
     void BeginShow();
     engine::Task<> PlayShow(engine::TimeSpan closeAfter, engine::CancellationToken token);
-    engine::Task<> CloseAsync(engine::CancellationToken token = {});
     void StopTween();
 
     engine::Sequence _tween;
