@@ -20,7 +20,7 @@ int InitializeLocalizationLoadingStage::Priority() const {
 }
 
 engine::Task<> InitializeLocalizationLoadingStage::LoadAsync(engine::CancellationToken) {
-    // Not awaited: a failed load shows only as IsLoaded staying false, which holds the start-up at 600.
+    // Not awaited: a failing load is logged by the manager, which still ends loaded, so the wait at 600 ends.
     LocalizationManager::Initialize(_startupParametersProvider->Parameters().CurrentLanguage, true).Forget();
     co_return;
 }

@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "data/providers/DM.h"
+#include "engine/log/Log.h"
+#include "engine/loop/App.h"
+#include "services/providers/LevelsDataProvider.h"
+
+namespace {
+
+namespace pb = com::orvanta::quintavo;
+using Client::DataManger::AppDataProvider::IFeaturesGroupKeys;
+using Client::DataManger::AppDataProvider::LevelsDataProvider;
+
+class GroupKeys final : public IFeaturesGroupKeys {
+  public:
+    std::string DailyGoalsGroup() const override { return "goals"; }
+    std::string QuizGroup() const override { return "quiz"; }
+};
+
+template <class Task>
+auto Finish(engine::App& app, Task task) {
+    while (!task.IsCompleted())
+        app.Step(1.0f / 60.0f);
+    return task.GetResult();
+}
+
+// The themes cache as a player has it: four themes of ten levels, each with its phrase and six clue words.
+pb::ActualThemesList FullCache() {
+    pb::ActualThemesList list;
+    for (int theme = 0; theme < 4; ++theme) {
+        pb::ThemeData& data = *list.add_themesdata();
+        data.set_key(1000 + theme);
+        data.set_name("Theme " + std::to_string(theme));
+        data.set_lang("en");
+        data.set_groupkey("group");
+        for (int level = 0; level < 10; ++level) {
+            pb::ThemeLevel& entry = *data.add_levels();
+            entry.set_key(theme * 100 + level);
+            entry.set_phrase("A fact about the world that the player reads once the level is solved, level " +
+                             std::to_string(level));
+            entry.set_solution("EVERY PHRASE HAS ITS OWN WORDS TO FIND");
+            for (int word = 0; word < 6; ++word) {
+                pb::ThemeLevelWord& clue = *entry.add_words();
+                clue.set_question("A clue that describes the answer word number " + std::to_string(word));
+                clue.set_word("answer" + std::to_string(word));
+                clue.set_mask("*=*=");
+            }
+        }
+    }
+    return list;
+}
+
+// Reading the themes cache, which the menu does at every start and after every language change.
+void LoadCachedThemes(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::App app;
+    Orvanta::Core::DataManager::DM::Initialize();
+    auto provider = std::make_shared<LevelsDataProvider>(
+        std::make_shared<GroupKeys>(),
+        std::make_shared<Client::DataManger::AppDataProvider::ServerRequestControlHeadersService>());
+    Finish(app, provider->InitializeAsync(Orvanta::Localizations::SystemLanguageOrvanta::English));
+    Finish(app, provider->SaveCachedThemesAsync(FullCache()));
+    for (auto _ : state) {
+        auto themes = Finish(app, provider->LoadCachedThemesAsync());
+        benchmark::DoNotOptimize(themes);
+    }
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(LoadCachedThemes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

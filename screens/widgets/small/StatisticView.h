@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Client::Widgets {
+
+// One line of the statistics pop-up: a title, two captions and their counts, in one colour.
+class StatisticView : public engine::Component {
+  public:
+    struct ViewData {
+        engine::Color Color;
+        std::string Title;
+        std::string CompletedText;
+        std::string SolvedText;
+        int CompletedCounter = 0;
+        int SolvedCounter = 0;
+    };
+
+    struct Parts {
+        engine::ui::Image* containerImage = nullptr;
+        engine::ui::Image* completedImage = nullptr;
+        engine::ui::Image* solvedImage = nullptr;
+        engine::ui::Text* titleText = nullptr;
+        engine::ui::Text* completedCounterText = nullptr;
+        engine::ui::Text* solvedCounterText = nullptr;
+        engine::ui::Text* completedText = nullptr;
+        engine::ui::Text* solvedText = nullptr;
+    };
+    void SetParts(const Parts& parts);
+
+    void Initialize(const ViewData& viewData);
+
+  private:
+    engine::Ref<engine::ui::Image> _containerImage;
+    engine::Ref<engine::ui::Image> _completedImage;
+    engine::Ref<engine::ui::Image> _solvedImage;
+    engine::Ref<engine::ui::Text> _titleText;
+    engine::Ref<engine::ui::Text> _completedCounterText;
+    engine::Ref<engine::ui::Text> _solvedCounterText;
+    engine::Ref<engine::ui::Text> _completedText;
+    engine::Ref<engine::ui::Text> _solvedText;
+};
+
+}  // namespace Client::Widgets

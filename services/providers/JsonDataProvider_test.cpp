@@ -1,0 +1,270 @@
+#include "services/providers/JsonDataProvider.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/tools/SessionManager.h"
+#include "data/crypto/AESHelper.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/CryptoError.h"
+#include "engine/json/JsonError.h"
+#include "model/records/ServerResponseCountQuizData.h"
+#include "model/records/ServerResponseDailyData.h"
+#include "model/records/ServerResponseQuizData.h"
+#include "model/records/ServerResponseThemeData.h"
+#include "services/providers/testing/ContentServerFixture.h"
+
+namespace Client::DataManger::AppDataProvider {
+namespace {
+
+namespace ServerResponses = Scripts::React::ServerResponses;
+using engine::net::testing::TestReply;
+using Orvanta::Core::DataManager::AESHelper;
+using Orvanta::Core::DataManager::Provider::ServerRequestControl;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+using Theme = std::optional<ServerResponses::ServerResponseThemeData>;
+
+class JsonDataProviderTest : public testing::ContentServerFixture {
+  protected:
+    template <JsonContent T>
+    T Load(const std::string& path, std::shared_ptr<ServerRequestControl> control = nullptr) {
+        auto task = json.LoadJsonDataFromServer<T>(path, std::move(control), 0);
+        return Await(task);
+    }
+    template <JsonContent T>
+    T LoadRetrying(const std::string& path, std::shared_ptr<ServerRequestControl> control = nullptr) {
+        auto task = json.LoadJsonDataFromServerWithRetryPolicy<T>(path, std::move(control));
+        return Await(task);
+    }
+
+    JsonDataProvider json{headers};
+};
+
+TEST_F(JsonDataProviderTest, ReadsEachKindOfDocument) {
+    Serve("db/theme", R"({"key": 5021, "name": "Rivers", "levels": [{"key": 1}]})");
+    Serve("db/daily", R"({"key": "2024-03-01", "lastupdate": 7})");
+    Serve("db/quiz", R"({"key": 31, "questions": {"1": {"question": "Q?"}}})");
+    Serve("db/count", R"({"count": 12})");
+    Serve("db/index", "41");
+    Serve("db/stamp", "1700000000123");
+
+    Theme theme = Load<Theme>("db/theme");
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->Name, "Rivers");
+    EXPECT_EQ(theme->Levels.size(), 1u);
+    EXPECT_EQ(Load<std::optional<ServerResponses::ServerResponseDailyData>>("db/daily")->LastUpdate, 7);
+    EXPECT_EQ(
+        Load<std::optional<ServerResponses::ServerResponseQuizData>>("db/quiz")->Questions.at("1").Question,
+        "Q?");
+    EXPECT_EQ(Load<std::optional<ServerResponses::ServerResponseCountQuizData>>("db/count")->Count, 12);
+    EXPECT_EQ(Load<std::int32_t>("db/index"), 41);
+    EXPECT_EQ(Load<std::int64_t>("db/stamp"), 1700000000123);
+    EXPECT_EQ(LoadRetrying<Theme>("db/theme")->Key, 5021);
+}
+
+TEST_F(JsonDataProviderTest, NoDocumentAPlainOneOrNullGivesTheDefaultInBothFlavours) {
+    ServeRaw("db/plain-object", TestReply().Body(R"({"key": 1, "name": "plain"})"));
+    ServeRaw("db/plain-array", TestReply().Body("[1, 2]"));
+    ServeRaw("db/plain-number", TestReply().Body("12"));  // no Base64 of a salted block either
+    Serve("db/null", "null");
+    ServeRaw("db/missing", TestReply().Status(404));
+    for (const char* path : {"db/plain-object", "db/plain-array", "db/null"}) {
+        EXPECT_FALSE(Load<Theme>(path)) << path;
+        EXPECT_FALSE(LoadRetrying<Theme>(path)) << path;
+        EXPECT_EQ(Load<std::int64_t>(path), 0) << path;
+        EXPECT_EQ(LoadRetrying<std::int32_t>(path), 0) << path;
+    }
+    EXPECT_EQ(Load<std::int32_t>("db/plain-number"), 0);
+    EXPECT_FALSE(Load<Theme>("db/missing"));
+}
+
+TEST_F(JsonDataProviderTest,
+       DamagedWronglyKeyedAndUnfittingDocumentsFailASinglePassAndGiveTheDefaultRetrying) {
+    const std::string passphrase = AESHelper::Config().ThemePassphrase;
+    ServeRaw("db/not-salted",
+             TestReply().Body(engine::Base64Encode(engine::AsBytes("Garbage!12345678abcdefgh"))));
+    ServeRaw("db/too-short", TestReply().Body(engine::Base64Encode(engine::AsBytes("Salted__1234"))));
+    ServeRaw("db/wrong-key", TestReply().Body(AESHelper::EncryptAes(R"({"count": 1})", "another-phrase!!")));
+    Serve("db/malformed", R"({"count": )");
+    Serve("db/wrong-kind", R"({"count": "many"})");
+    Serve("db/float", "1.5");
+    Serve("db/out-of-range", "5000000000");
+    const char* paths[] = {"db/not-salted", "db/too-short", "db/wrong-key",   "db/malformed",
+                           "db/wrong-kind", "db/float",     "db/out-of-range"};
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        auto task = json.LoadJsonDataFromServer<std::optional<ServerResponses::ServerResponseCountQuizData>>(
+            path, nullptr, 0);
+        auto number = json.LoadJsonDataFromServer<std::int32_t>(path, nullptr, 0);
+        StepUntil([&] { return task.IsCompleted() && number.IsCompleted(); });
+        // A wrong key may, rarely, leave a valid padding: then the text does not parse. Either way it fails.
+        for (bool faulted : {task.IsFaulted(), number.IsFaulted()})
+            EXPECT_TRUE(faulted);
+        try {
+            number.GetResult();
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr(path));
+            EXPECT_THAT(error.what(), Not(HasSubstr(passphrase)));
+        }
+        EXPECT_EQ(LoadRetrying<std::int32_t>(path), 0);
+    }
+    try {
+        Load<std::int32_t>("db/not-salted");
+        ADD_FAILURE() << "read";
+    } catch (const engine::CryptoError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("damaged"));
+    }
+    EXPECT_THROW(Load<std::int32_t>("db/out-of-range"), engine::json::JsonError);
+}
+
+TEST_F(JsonDataProviderTest, EveryRequestCarriesTheClientHeaders) {
+    Serve("db/count", "1");
+    auto control = std::make_shared<ServerRequestControl>();
+    control->SetHeaderParams(Orvanta::Core::DataManager::Provider::HeaderParameters{
+        {"X-Other", "kept"}, {"X-Client-Id", "stale"}});
+    Load<std::int32_t>("db/count");
+    Load<std::int32_t>("db/count", control);
+    LoadRetrying<std::int32_t>("db/count");
+
+    const auto requests = RequestsFor("db/count");
+    ASSERT_EQ(requests.size(), 3u);
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.headers.Find("X-Client-Id"), "empty_user");
+        EXPECT_EQ(request.headers.Find("X-Session-Id"), Orvanta::Core::Tools::SessionManager::SessionID());
+    }
+    EXPECT_EQ(requests[1].headers.Find("X-Other"), "kept");
+}
+
+TEST_F(JsonDataProviderTest, RequestsOfOnePathShareOneDownload) {
+    ServeRaw("db/theme", TestReply()
+                             .Body(AESHelper::EncryptTheme(R"({"key": 8, "name": "Shared"})"))
+                             .Delay(std::chrono::milliseconds(50)));
+    auto first = json.LoadJsonDataFromServer<Theme>("db/theme", nullptr, 0);
+    auto second = json.LoadJsonDataFromServer<Theme>("db/theme", nullptr, 0);
+    auto retrying = json.LoadJsonDataFromServerWithRetryPolicy<Theme>("db/theme", nullptr);
+    StepUntil([&] { return first.IsCompleted() && second.IsCompleted() && retrying.IsCompleted(); });
+
+    EXPECT_EQ(server.RequestCount("GET", "/db/theme"), 1);
+    EXPECT_EQ(first.GetResult()->Name, "Shared");
+    EXPECT_EQ(second.GetResult()->Name, "Shared");
+    EXPECT_EQ(retrying.GetResult()->Key, 8);
+}
+
+TEST_F(JsonDataProviderTest, ASinglePassRequestEndsWhenItsControlCancelsTheDownload) {
+    ServeRaw("db/slow", TestReply().Body(AESHelper::EncryptTheme("5")).Delay(std::chrono::seconds(30)));
+    auto control = std::make_shared<ServerRequestControl>();
+    auto task = json.LoadJsonDataFromServer<std::int32_t>("db/slow", control, 0);
+    StepUntil([&] { return server.RequestCount("GET", "/db/slow") == 1; });
+    control->SetShouldCancel(true);
+    EXPECT_EQ(Await(task), 0);
+}
+
+class JsonRetryTest : public JsonDataProviderTest {
+  protected:
+    JsonRetryTest() {
+        UseHosts({DeadHost()});
+        Serve("db/doc", "77");
+    }
+
+    // Steps quarter seconds of the manual clock.
+    void Wait(float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.25f)
+            Step(0.25f);
+    }
+    // Lets the try that was started end; the task then waits for its next try.
+    void EndTry() {
+        const int started = Starts();
+        StepUntil([&] { return performance->stops == started; });
+    }
+    // Steps quarter seconds until the next try starts; the seconds that took.
+    float UntilNextTry() {
+        const int started = Starts();
+        float waited = 0;
+        while (Starts() == started && waited < 20) {
+            Step(0.25f);
+            waited += 0.25f;
+        }
+        return waited;
+    }
+};
+
+TEST_F(JsonRetryTest, TriesAgainEveryFiveSecondsUntilAHostAnswers) {
+    auto task = json.LoadJsonDataFromServerWithRetryPolicy<std::int32_t>("db/doc", nullptr);
+    for (int retry = 0; retry < 5; ++retry) {  // beyond the four delays: the last one repeats
+        EndTry();
+        const float waited = UntilNextTry();
+        EXPECT_GT(waited, 4.5f) << retry;
+        EXPECT_LE(waited, 5.25f) << retry;
+    }
+    EXPECT_FALSE(task.IsCompleted());
+
+    UseHosts({DeadHost(), server.Url("/")});
+    EXPECT_EQ(Await(task), 77);
+}
+
+TEST_F(JsonRetryTest, AStopEndsTheTaskAndEveryWaitOnItWithTheDefault) {
+    auto task = json.LoadJsonDataFromServerWithRetryPolicy<std::int32_t>("db/doc", nullptr);
+    EndTry();
+    json.StopJsonTasksForServersAll("db/doc");
+    json.StopJsonTasksForServersAll("db/nobody-asked");
+    EXPECT_EQ(Await(task), 0);
+    Wait(10);
+    EXPECT_EQ(Starts(), 1);
+}
+
+TEST_F(JsonRetryTest, ShouldCancelEndsTheWaitButTheTaskStaysQueued) {
+    auto control = std::make_shared<ServerRequestControl>();
+    auto task = json.LoadJsonDataFromServerWithRetryPolicy<std::int32_t>("db/doc", control);
+    EndTry();
+    control->SetShouldCancel(true);
+    Step();
+    Step();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.GetResult(), 0);
+
+    // The task still holds the path: a later request joins it and ends only with the stop.
+    auto joined = json.LoadJsonDataFromServerWithRetryPolicy<std::int32_t>("db/doc", nullptr);
+    Wait(6);
+    EXPECT_FALSE(joined.IsCompleted());
+    json.StopJsonTasksForServersAll("db/doc");
+    EXPECT_EQ(Await(joined), 0);
+}
+
+TEST_F(JsonRetryTest, ASinglePassRequestJoiningGetsTheNextTryAndTheRetriesGoOn) {
+    auto retrying = json.LoadJsonDataFromServerWithRetryPolicy<std::int32_t>("db/doc", nullptr);
+    EndTry();
+    auto single = json.LoadJsonDataFromServer<std::int32_t>("db/doc", nullptr, 0);
+    EXPECT_EQ(Starts(), 2);  // it joined the waiting task, which runs at once
+    EXPECT_EQ(Await(single), 0);
+    EXPECT_FALSE(retrying.IsCompleted());
+
+    UseHosts({server.Url("/")});
+    Wait(5.25f);
+    EXPECT_EQ(Await(retrying), 77);
+}
+
+TEST(ServerRequestControlHeadersService, MakesWhatIsMissingAndOverwritesBothKeys) {
+    engine::App app;
+    ServerRequestControlHeadersService headers;
+    auto made = headers.AddClientHeaders(nullptr);
+    ASSERT_TRUE(made && made->HeaderParams());
+    EXPECT_EQ(made->HeaderParams()->size(), 2u);
+    EXPECT_EQ(made->HeaderParams()->at("X-Client-Id"), "empty_user");
+    const std::string session = Orvanta::Core::Tools::SessionManager::SessionID();
+    EXPECT_EQ(made->HeaderParams()->at("X-Session-Id"), session);
+
+    // Read afresh on every call.
+    Orvanta::Core::Tools::SessionManager::SetSessionID("next-session");
+    EXPECT_EQ(headers.AddClientHeaders(made), made);
+    EXPECT_EQ(made->HeaderParams()->at("X-Session-Id"), "next-session");
+    EXPECT_EQ(made->HeaderParams()->size(), 2u);
+}
+
+}  // namespace
+}  // namespace Client::DataManger::AppDataProvider

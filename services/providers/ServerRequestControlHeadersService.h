@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "data/providers/ServerRequestControl.h"
+
+namespace Client::DataManger::AppDataProvider {
+
+// Stamps every content request with the installation's and the session's identifiers. Holds no state: the
+// values are read afresh on every call. Main thread only.
+class ServerRequestControlHeadersService {
+  public:
+    static constexpr const char* UserIdKey = "X-Client-Id";
+    static constexpr const char* SessionIdKey = "X-Session-Id";
+
+    // The control (a new one when none is given) with a header table (an empty one when it has none) in which
+    // "X-Client-Id" is the crash reporter's default user identifier ("empty_user" until the device identifier
+    // is known) and "X-Session-Id" the current session's identifier; other headers stay.
+    std::shared_ptr<Orvanta::Core::DataManager::Provider::ServerRequestControl> AddClientHeaders(
+        std::shared_ptr<Orvanta::Core::DataManager::Provider::ServerRequestControl> requestControl) const;
+};
+
+}  // namespace Client::DataManger::AppDataProvider
