@@ -216,7 +216,6 @@ inline constexpr engine::Color GAMEPLAY_WORD_LETTER_VIEW_BLACK = engine::Color::
 inline constexpr engine::Color GAMEPLAY_ORANGE_PRIMARY = engine::Color::FromBytes(0xFF, 0x99, 0x00);
 // The calendar and the daily tabs.
 inline constexpr engine::Color DEFAULT_GRAY_COLOR = engine::Color::FromBytes(0xE1, 0xEF, 0xFF);
-inline constexpr engine::Color BLUE_INACTIVE_COLOR = engine::Color::FromBytes(0xCB, 0xDD, 0xF3);
 inline constexpr engine::Color CALENDAR_IN_PROGRESS_ORANGE = engine::Color::FromBytes(0xFF, 0xF4, 0xE8);
 inline constexpr engine::Color CALENDAR_COMPLETED_GRAY_BLUE = engine::Color::FromBytes(0xE8, 0xF2, 0xFF);
 inline constexpr engine::Color CALENDAR_INACTIVE_TEXT_COLOR = engine::Color::FromBytes(0xA0, 0xA3, 0xB1);
