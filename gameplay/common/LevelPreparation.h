@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Levels.pb.h"
-#include "gameplay/common/DefaultLevelData.h"
+#include "gameplay/board/DefaultLevelData.h"
 #include "gameplay/rules/LettersMapping.h"
 #include "model/records/LockType.h"
 

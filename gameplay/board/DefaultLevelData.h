@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,16 +8,17 @@
 
 namespace Client::Scripts::Data {
 
-// A level's prepared board: the clues' cells and the phrase wrapped into screen rows of words.
+// The prepared board of a level.
 struct DefaultLevelData {
-    // Some clue answer has 9 or more letters, so the win screen lays its rows out for long answers.
+    // Some clue answer has nine or more characters.
     bool IsNineOrMoreSymbolsInAnswer = false;
+    // The phrase, wrapped into screen rows of words.
     std::vector<std::vector<WordData>> Solution;
+    // The clues, in clue order.
     std::vector<QuestionData> QuestionDataList;
-    // Analytics copies the variant fills in.
     int32_t LevelIndexInThemeAnalytics = 0;
-    std::optional<std::string> ThemeNameAnalytics;
-    std::optional<std::string> ThemeIdAnalytics;
+    std::string ThemeNameAnalytics;
+    std::string ThemeIdAnalytics;
     int64_t LevelKeyAnalytics = 0;
 };
 
