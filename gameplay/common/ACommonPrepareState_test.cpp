@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -506,6 +507,34 @@ TEST_F(PrepareStateTest, TheLockTypesGrowInOneSetSharedWithTheTutorialData) {
     EXPECT_EQ(lockTypes->received[0], lockTypes->received[1]) << "one set for the whole run";
     EXPECT_THAT(*lockTypes->received[1],
                 ElementsAre(LockType::OneLetter, LockType::TwoLetters, LockType::TwoLettersAndQuestion));
+}
+
+TEST_F(PrepareStateTest, ThePackagedTutorialLevelBecomesItsBoard) {
+    UseLanguage(SystemLanguageOrvanta::English);
+    std::ifstream file(
+        std::string(QUINTAVO_RESOURCES_DIR) + "/StreamingAssets/embedded/tutorials/tutorial_en",
+        std::ios::binary);
+    pb::ThemeLevel level;
+    ASSERT_TRUE(level.ParseFromIstream(&file));
+    staged.level = level;
+    StartLevel();
+
+    ASSERT_EQ(staged.loops.size(), 1u);
+    const GameLoopArgs& loop = staged.loops[0];
+    std::vector<std::string> words;
+    for (const auto& word : loop.Words)
+        words.push_back(engine::ToUtf8(word));
+    EXPECT_THAT(words, ElementsAre("LOW", "SAND", "TEA", "YET", "SLOW", "AND", "STEADY"));
+    EXPECT_EQ(Window()->countOfLetters, 11) << "S L O W A N D T E Y, then the next free number";
+    std::vector<int32_t> tea;
+    for (const auto& letter : Window()->board.QuestionDataList.at(2).WordData.LettersData)
+        tea.push_back(letter.Index);
+    EXPECT_EQ(tea, (std::vector<int32_t>{8, 9, 5}));
+    std::vector<int32_t> indexes;
+    for (const auto& row : Window()->board.Solution)
+        for (const auto& word : row)
+            indexes.push_back(word.WordIndex);
+    EXPECT_EQ(indexes, (std::vector<int32_t>{4, 5, 6}));
 }
 
 }  // namespace
