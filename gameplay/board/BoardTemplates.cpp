@@ -149,8 +149,8 @@ WordLetterView& BuildCell(RectTransform& parent, const BoardTemplateSettings& se
 
     WordLetterView::Parts viewParts;
     viewParts.cell = &letterCell;
-    viewParts.circle = &BuildCircle(rect, settings, cell);
     viewParts.lock = &BuildLock(rect, settings, cell);
+    viewParts.circle = &BuildCircle(rect, settings, cell);  // drawn over the lock, whose number it shows
     viewParts.button = &button;
     viewParts.layoutElement = &layout;
     viewParts.hintSpineContainer = &Stretched("HintContainer", rect);

@@ -76,7 +76,7 @@ Widgets::DefaultTopPanel& BuildTopPanel(ui::RectTransform& slot, const GameWindo
     ui::RectTransform& back =
         Place(container, "Back", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {settings.sideMargin, 0}, {button, button});
     Fill(back, engine::Color::White().WithAlpha(0), nullptr, true);
-    Fill(Place(back, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {64, 64}), settings.ink,
+    Fill(Place(back, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {72, 72}), engine::Color::White(),
          settings.backIcon);
     auto& backButton = back.GetGameObject().AddComponent<ui::Button>();
     ui::RectTransform& gear = Place(container, "Settings", {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
