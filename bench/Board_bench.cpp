@@ -49,7 +49,8 @@ void TypingALetter(benchmark::State& state) {
     auto windowTemplate = Client::Windows::BuildGameWindowTemplate({});
     auto& window = engine::Instantiate(*windowTemplate, &canvasRect);
     const Board board(static_cast<int>(state.range(0)));
-    window.Initialize(board.level, board.data, 4 * static_cast<int>(state.range(0)) + 1, Client::Windows::GameWindow::FontSize::Default, "Bench");
+    window.Initialize(board.level, board.data, 4 * static_cast<int>(state.range(0)) + 1,
+                      Client::Windows::GameWindow::FontSize::Default, "Bench");
     app.Step(1.0f / 60.0f);
     int64_t cells = 0;
     for (const auto& [number, list] : window.AllLetterViews())

@@ -20,7 +20,8 @@ float FactorOn(const ScreenCase& screen) {
     engine::FakePlatform fake;
     fake.platform.screen.width = screen.width;
     fake.platform.screen.height = screen.height;
-    fake.platform.screen.safeArea = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    fake.platform.screen.safeArea = {0, 0, static_cast<float>(screen.width),
+                                     static_cast<float>(screen.height)};
     fake.platform.screen.density = screen.density;
     engine::AppOptions options;
     options.platform = fake.platform;

@@ -35,7 +35,8 @@ inline constexpr engine::Color GAMEPLAY_BLUE_BORDER = engine::Color::FromBytes(0
 inline constexpr engine::Color GAMEPLAY_BLUE_SHADOW = engine::Color::FromBytes(0xD4, 0xE6, 0xFF);
 inline constexpr engine::Color GAMEPLAY_BLUE_BORDER_SELECTED = engine::Color::FromBytes(0x07, 0xAC, 0xB5);
 inline constexpr engine::Color GAMEPLAY_GREEN_CIRCLE_COMPLETED = engine::Color::FromBytes(0x1F, 0xA6, 0xBC);
-inline constexpr engine::Color GAMEPLAY_GREEN_BACKGROUND_COMPLETED = engine::Color::FromBytes(0xDF, 0xFF, 0xFC);
+inline constexpr engine::Color GAMEPLAY_GREEN_BACKGROUND_COMPLETED =
+    engine::Color::FromBytes(0xDF, 0xFF, 0xFC);
 inline constexpr engine::Color GAMEPLAY_RED_BACKGROUND = engine::Color::FromBytes(0xFF, 0xE6, 0xE1);
 inline constexpr engine::Color GAMEPLAY_GRAY_BORDER = engine::Color::FromBytes(0xE7, 0xEF, 0xF9);
 inline constexpr engine::Color GAMEPLAY_GRAY_QUESTION = engine::Color::FromBytes(0xE5, 0xED, 0xF6);

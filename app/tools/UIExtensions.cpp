@@ -31,19 +31,21 @@ float CalculateScrollNormalizedPosition(const engine::ui::ScrollRect& scrollRect
     return 1 - std::min(p, 1.0f);
 }
 
-float GetNormalizedPositionForBottom(const engine::ui::ScrollRect& scrollRect, const engine::ui::RectTransform& item) {
+float GetNormalizedPositionForBottom(const engine::ui::ScrollRect& scrollRect,
+                                     const engine::ui::RectTransform& item) {
     const auto& content = scrollRect.Content();
     const float contentHeight = content ? content->GetRect().height : 0;
     const float viewportHeight = ViewportHeight(scrollRect);
     const float y = std::abs(item.AnchoredPosition().y);
-    const float position = 1 - (y + item.GetRect().height - viewportHeight) / (contentHeight - viewportHeight);
+    const float position =
+        1 - (y + item.GetRect().height - viewportHeight) / (contentHeight - viewportHeight);
     return std::clamp(position, 0.0f, 1.0f);
 }
 
 engine::Task<> MoveScrollToElementAsync(engine::Ref<engine::ui::ScrollRect> scrollRect,
                                         engine::Ref<engine::ui::RectTransform> content,
-                                        const std::vector<engine::Ref<engine::ui::RectTransform>>& items, int index,
-                                        engine::CancellationToken cancellation, bool animated) {
+                                        const std::vector<engine::Ref<engine::ui::RectTransform>>& items,
+                                        int index, engine::CancellationToken cancellation, bool animated) {
     // The list is read after the wait, so it is copied: the caller's list may change in between.
     const std::vector<engine::Ref<engine::ui::RectTransform>> list = items;
     engine::Task<> endOfFrame = engine::WaitForEndOfFrame(cancellation);
@@ -56,7 +58,8 @@ engine::Task<> MoveScrollToElementAsync(engine::Ref<engine::ui::ScrollRect> scro
         scrollRect->SetVerticalNormalizedPosition(target);
         co_return;
     }
-    engine::Tween scroll = engine::tween::ScrollVertical(*scrollRect, target, 0.3f).SetEase(engine::Ease::InOutQuad);
+    engine::Tween scroll =
+        engine::tween::ScrollVertical(*scrollRect, target, 0.3f).SetEase(engine::Ease::InOutQuad);
     engine::Task<> scrolled = engine::tween::AwaitCompletion(scroll, cancellation);
     co_await scrolled;
 }

@@ -61,7 +61,8 @@ void ConfettiAnimation::PlayBurst() {
         rect.SetLocalScale(engine::Vector3::Zero());
         spark.SetAlpha(1);
         const float delay = 0.04f * static_cast<float>(i % 5);
-        _burst.Insert(delay, engine::tween::MoveAnchored(rect, _sparkTargets[i], 0.9f).SetEase(engine::Ease::OutCubic));
+        _burst.Insert(
+            delay, engine::tween::MoveAnchored(rect, _sparkTargets[i], 0.9f).SetEase(engine::Ease::OutCubic));
         _burst.Insert(delay, engine::tween::Scale(rect, 1.0f, 0.3f).SetEase(engine::Ease::OutBack));
         _burst.Insert(delay + 0.9f, engine::tween::Fade(spark, 0, 0.7f));
     }

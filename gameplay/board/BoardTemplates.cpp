@@ -15,10 +15,14 @@ using engine::ui::RectTransform;
 
 BoardArt BoardArt::Load() {
     using engine::render::SpriteLibrary;
-    return {SpriteLibrary::Load("board_cell"),   SpriteLibrary::Load("board_cell_frame"),
-            SpriteLibrary::Load("board_cell_frame_bold"), SpriteLibrary::Load("board_circle"),
-            SpriteLibrary::Load("board_ring"),   SpriteLibrary::Load("board_question"),
-            SpriteLibrary::Load("board_tick"),   SpriteLibrary::Load("board_lock"),
+    return {SpriteLibrary::Load("board_cell"),
+            SpriteLibrary::Load("board_cell_frame"),
+            SpriteLibrary::Load("board_cell_frame_bold"),
+            SpriteLibrary::Load("board_circle"),
+            SpriteLibrary::Load("board_ring"),
+            SpriteLibrary::Load("board_question"),
+            SpriteLibrary::Load("board_tick"),
+            SpriteLibrary::Load("board_lock"),
             SpriteLibrary::Load("board_row")};
 }
 
@@ -33,15 +37,15 @@ RectTransform& Stretched(const char* name, RectTransform& parent, Vector2 offset
     return rect;
 }
 
-RectTransform& Placed(const char* name, RectTransform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
-                      Vector2 size) {
+RectTransform& Placed(const char* name, RectTransform& parent, Vector2 anchor, Vector2 pivot,
+                      Vector2 position, Vector2 size) {
     RectTransform& rect = engine::ui::CreateUiObject(name, &parent);
     rect.SetLayout(anchor, anchor, pivot, position, size);
     return rect;
 }
 
-engine::ui::Image& AddImage(RectTransform& rect, const std::shared_ptr<engine::ui::Sprite>& sprite, Color color,
-                            bool sliced = false) {
+engine::ui::Image& AddImage(RectTransform& rect, const std::shared_ptr<engine::ui::Sprite>& sprite,
+                            Color color, bool sliced = false) {
     auto& image = rect.GetGameObject().AddComponent<engine::ui::Image>();
     image.SetSprite(sprite);
     if (sprite && sliced)
@@ -72,11 +76,13 @@ WordLetterCircle& BuildCircle(RectTransform& cellRect, const BoardTemplateSettin
     RectTransform& rect = Placed("Circle", cellRect, {0.5f, 0}, {0.5f, 0.5f}, {0, 2}, {size, size});
     auto& circle = rect.GetGameObject().AddComponent<WordLetterCircle>();
     WordLetterCircle::Parts parts;
-    parts.circleShadow = &AddImage(Stretched("Shadow", rect, {0, -3}, {0, -3}), art.circle, Colors::GAMEPLAY_GRAY_SHADOW);
+    parts.circleShadow =
+        &AddImage(Stretched("Shadow", rect, {0, -3}, {0, -3}), art.circle, Colors::GAMEPLAY_GRAY_SHADOW);
     parts.circleFrame = &AddImage(Stretched("Frame", rect), art.circle, Colors::GAMEPLAY_GRAY_BORDER);
-    parts.circleBackground = &AddImage(Stretched("Background", rect, {3, 3}, {-3, -3}), art.circle, Color::White());
-    parts.letterIndexText =
-        &AddText(Stretched("Number", rect), settings, cell.numberFontSize, Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK);
+    parts.circleBackground =
+        &AddImage(Stretched("Background", rect, {3, 3}, {-3, -3}), art.circle, Color::White());
+    parts.letterIndexText = &AddText(Stretched("Number", rect), settings, cell.numberFontSize,
+                                     Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK);
     RectTransform& tick = Stretched("Tick", rect, {5, 5}, {-5, -5});
     AddImage(tick, art.tick, Color::White());
     tick.GetGameObject().SetActive(false);
@@ -90,7 +96,8 @@ WordLetterCircle& BuildCircle(RectTransform& cellRect, const BoardTemplateSettin
     return circle;
 }
 
-WordLetterLock& BuildLock(RectTransform& cellRect, const BoardTemplateSettings& settings, const CellSettings& cell) {
+WordLetterLock& BuildLock(RectTransform& cellRect, const BoardTemplateSettings& settings,
+                          const CellSettings& cell) {
     const BoardArt& art = settings.art;
     RectTransform& rect = Stretched("Lock", cellRect);
     auto& lock = rect.GetGameObject().AddComponent<WordLetterLock>();
@@ -105,8 +112,8 @@ WordLetterLock& BuildLock(RectTransform& cellRect, const BoardTemplateSettings& 
                           art.circle, Colors::GAMEPLAY_HINT_INACTIVE);
     auto& right = AddImage(Placed("RightDot", rect, {0.5f, 0.5f}, {0, 0.5f}, {dot / 3, dotY}, {dot, dot}),
                            art.circle, Colors::GAMEPLAY_HINT_INACTIVE);
-    RectTransform& block = Placed("CircleBlock", rect, {0.5f, 0}, {0.5f, 0.5f}, {0, 2},
-                                  {cell.circleSize, cell.circleSize});
+    RectTransform& block =
+        Placed("CircleBlock", rect, {0.5f, 0}, {0.5f, 0.5f}, {0, 2}, {cell.circleSize, cell.circleSize});
     AddImage(block, art.circle, Colors::GAMEPLAY_HINT_INACTIVE).SetRaycastTarget(false);
     AddText(Stretched("Mark", block), settings, cell.numberFontSize, Color::White()).SetText("?");
     block.GetGameObject().SetActive(false);
@@ -116,7 +123,8 @@ WordLetterLock& BuildLock(RectTransform& cellRect, const BoardTemplateSettings& 
     return lock;
 }
 
-WordLetterView& BuildCell(RectTransform& parent, const BoardTemplateSettings& settings, const CellSettings& cell) {
+WordLetterView& BuildCell(RectTransform& parent, const BoardTemplateSettings& settings,
+                          const CellSettings& cell) {
     const BoardArt& art = settings.art;
     RectTransform& rect = Placed("Letter", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, cell.size);
     engine::GameObject& object = rect.GetGameObject();
@@ -130,16 +138,17 @@ WordLetterView& BuildCell(RectTransform& parent, const BoardTemplateSettings& se
     RectTransform& layer = Stretched("Cell", rect);
     auto& letterCell = layer.GetGameObject().AddComponent<WordLetterCell>();
     WordLetterCell::Parts parts;
-    parts.shadow = &AddImage(Stretched("Shadow", layer, {0, -5}, {0, -5}), art.cell, Colors::GAMEPLAY_GRAY_SHADOW, true);
+    parts.shadow =
+        &AddImage(Stretched("Shadow", layer, {0, -5}, {0, -5}), art.cell, Colors::GAMEPLAY_GRAY_SHADOW, true);
     parts.background = &AddImage(Stretched("Background", layer), art.cell, Color::White(), true);
     parts.lineFrame = &AddImage(Stretched("Frame", layer), art.cellFrame, Colors::GAMEPLAY_GRAY_BORDER, true);
-    parts.breakLineFrame =
-        &AddImage(Stretched("HighlightFrame", layer), art.cellFrameBold, Colors::GAMEPLAY_ORANGE_BORDER, true);
+    parts.breakLineFrame = &AddImage(Stretched("HighlightFrame", layer), art.cellFrameBold,
+                                     Colors::GAMEPLAY_ORANGE_BORDER, true);
     parts.breakLineFrame->GetGameObject().SetActive(false);
     const float inset = cell.size.x * 0.3f;
-    parts.questionIcon = &AddImage(Stretched("Question", layer, {inset, cell.size.y * 0.3f},
-                                             {-inset, -cell.size.y * 0.22f}),
-                                   art.question, Colors::GAMEPLAY_GRAY_QUESTION);
+    parts.questionIcon =
+        &AddImage(Stretched("Question", layer, {inset, cell.size.y * 0.3f}, {-inset, -cell.size.y * 0.22f}),
+                  art.question, Colors::GAMEPLAY_GRAY_QUESTION);
     parts.letter = &AddText(Stretched("Text", layer, {0, 6}, {0, 0}), settings, cell.letterFontSize,
                             Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK);
     for (auto* image : {parts.shadow, parts.lineFrame, parts.breakLineFrame, parts.questionIcon})
@@ -161,7 +170,8 @@ WordLetterView& BuildCell(RectTransform& parent, const BoardTemplateSettings& se
 
 }  // namespace
 
-WordView& BuildWordView(RectTransform& parent, const BoardTemplateSettings& settings, const CellSettings& cell) {
+WordView& BuildWordView(RectTransform& parent, const BoardTemplateSettings& settings,
+                        const CellSettings& cell) {
     RectTransform& rect = Placed("Word", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, cell.size.y});
     auto& row = rect.GetGameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     row.SetSpacing(settings.cellSpacing);
@@ -181,7 +191,7 @@ WordView& BuildWordView(RectTransform& parent, const BoardTemplateSettings& sett
 namespace {
 
 engine::ui::HorizontalOrVerticalLayoutGroup& Controlling(engine::ui::HorizontalOrVerticalLayoutGroup& group,
-                                                          engine::ui::TextAnchor alignment, bool expandWidth) {
+                                                         engine::ui::TextAnchor alignment, bool expandWidth) {
     group.SetChildAlignment(alignment);
     group.SetChildControlWidth(true);
     group.SetChildControlHeight(true);
@@ -198,7 +208,8 @@ std::shared_ptr<engine::GameObject> BuildClueRowTemplate(const BoardTemplateSett
     rect.SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, settings.rowMinHeight});
     auto& layout = root->AddComponent<engine::ui::LayoutElement>();
     layout.SetMinHeight(settings.rowMinHeight);
-    Controlling(root->AddComponent<engine::ui::VerticalLayoutGroup>(), engine::ui::TextAnchor::MiddleCenter, true);
+    Controlling(root->AddComponent<engine::ui::VerticalLayoutGroup>(), engine::ui::TextAnchor::MiddleCenter,
+                true);
     auto& hitArea = root->AddComponent<engine::ui::Image>();
     hitArea.SetColor(Color::White().WithAlpha(0));
     auto& button = root->AddComponent<engine::ui::Button>();
@@ -283,7 +294,8 @@ std::shared_ptr<engine::GameObject> BuildSeparatorTemplate(const BoardTemplateSe
     rect.SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, settings.separatorHeight});
     root->AddComponent<engine::ui::LayoutElement>().SetMinHeight(settings.separatorHeight);
     auto& separator = root->AddComponent<GameWindowSeparator>();
-    RectTransform& line = Stretched("Line", rect, {settings.rowPaddingLeft, 0}, {-settings.rowPaddingLeft, 0});
+    RectTransform& line =
+        Stretched("Line", rect, {settings.rowPaddingLeft, 0}, {-settings.rowPaddingLeft, 0});
     auto& image = AddImage(line, nullptr, settings.separatorColor);
     image.SetRaycastTarget(false);
     separator.SetImage(&image);
@@ -311,7 +323,8 @@ PhraseWordViewContainer& BuildWordContainer(RectTransform& parent, const BoardTe
 }
 
 LevelPhraseRow& BuildPhraseRow(RectTransform& parent, const BoardTemplateSettings& settings) {
-    RectTransform& rect = Placed("PhraseRow", parent, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, settings.phraseRowHeight});
+    RectTransform& rect =
+        Placed("PhraseRow", parent, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, settings.phraseRowHeight});
     auto& layout = rect.GetGameObject().AddComponent<engine::ui::LayoutElement>();
     layout.SetMinHeight(settings.phraseRowHeight);
     auto& row = rect.GetGameObject().AddComponent<LevelPhraseRow>();
@@ -401,7 +414,8 @@ LevelPhraseView& BuildPhraseView(RectTransform& parent, const BoardTemplateSetti
     parts.scrollRectForDefaultSolution = &plain.GetGameObject();
     parts.scrollRectForBigSolution = &big.GetGameObject();
     parts.contentVerticalLg = &plainColumn;
-    parts.contentVerticalLgBigSolution = bigContent.GetGameObject().GetComponent<engine::ui::VerticalLayoutGroup>();
+    parts.contentVerticalLgBigSolution =
+        bigContent.GetGameObject().GetComponent<engine::ui::VerticalLayoutGroup>();
     parts.rowTemplate = &rowTemplate;
     parts.wordContainerTemplate = &wordTemplate;
     parts.simpleOffset = &spacer;

@@ -14,7 +14,8 @@ namespace Client::Board {
 
 // The board's own art, from resources/sprites. Without it (tests) every image is a plain rectangle.
 struct BoardArt {
-    std::shared_ptr<engine::ui::Sprite> cell, cellFrame, cellFrameBold, circle, ring, question, tick, lock, row;
+    std::shared_ptr<engine::ui::Sprite> cell, cellFrame, cellFrameBold, circle, ring, question, tick, lock,
+        row;
     // The game's SVG sprites; needs the resources folder.
     static BoardArt Load();
 };

@@ -2,9 +2,9 @@
 
 #include "app/tools/GameConstants.h"
 #include "engine/object/Lifetime.h"
-#include "ui/localization/AppLocalization.h"
 #include "gameplay/board/BoardTemplates.h"
 #include "gameplay/testing/BoardFixture.h"
+#include "ui/localization/AppLocalization.h"
 
 namespace Client::Board {
 namespace {
@@ -251,7 +251,8 @@ TEST_F(ClueRowTest, ScaleCorrectionsGrowTheRowAndRoundTheMarginToEven) {
         const float height = row.RowLayoutElement().MinHeight();
         const float font = row.QuestionText().FontSize();
         row.CorrectSizeIfRequired(test.factor);
-        EXPECT_EQ(row.DefaultHorizontalLayout().Padding().right, test.scaled) << test.margin << " x " << test.factor;
+        EXPECT_EQ(row.DefaultHorizontalLayout().Padding().right, test.scaled)
+            << test.margin << " x " << test.factor;
         const float grown = test.factor > 1 ? test.factor : 1;
         EXPECT_FLOAT_EQ(row.RowLayoutElement().MinHeight(), height * grown);
         EXPECT_FLOAT_EQ(row.QuestionText().FontSize(), font * grown);
@@ -304,7 +305,8 @@ TEST_F(PhraseViewTest, FourRowsShowWholeAndFiveScrollInAWindowFourRowsHigh) {
     EXPECT_TRUE(five.ScrollVertical().ActiveSelf());
     EXPECT_TRUE(five.DynamicShadowForScroll().ActiveSelf());
     EXPECT_TRUE(five.ScrollRect().Enabled());
-    const float expected = 4 * settings.phraseRowHeight + 4 * settings.phraseRowSpacing + 2 * settings.phraseMargin;
+    const float expected =
+        4 * settings.phraseRowHeight + 4 * settings.phraseRowSpacing + 2 * settings.phraseMargin;
     EXPECT_FLOAT_EQ(five.Rect().GetRect().height, expected);
     EXPECT_FLOAT_EQ(five.FakeLayoutElement().MinHeight(), expected);
     EXPECT_TRUE(five.FakeLayoutElement().GetGameObject().ActiveSelf());

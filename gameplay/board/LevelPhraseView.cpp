@@ -59,13 +59,15 @@ void LevelPhraseView::Init(const std::vector<std::vector<WordData>>& solution) {
         _rows.push_back(&row);
         _rowRects.emplace_back(&engine::ui::RequireRectTransform(row));
         for (size_t j = 0; j < words.size(); ++j) {
-            PhraseWordViewContainer& container = _wordViewFabric->GetWordViewContainer(words[j], row.Content());
+            PhraseWordViewContainer& container =
+                _wordViewFabric->GetWordViewContainer(words[j], row.Content());
             if (j + 1 < words.size())
                 engine::Instantiate(_simpleOffset->GetGameObject(), &row.Content()).SetActive(true);
             PhraseWordViewContainer* word = &container;
             container.OnLetterSelected().Add([this](WordLetterView* cell) { _onLetterSelected(cell); });
             container.OnPlayTapSound().Add([this] { _onPlayTapSound(); });
-            container.OnLetterSelected().Add([this, word](WordLetterView*) { OnContainerLetterSelected(word); });
+            container.OnLetterSelected().Add(
+                [this, word](WordLetterView*) { OnContainerLetterSelected(word); });
             container.OnWordFilled().Add([this](IWordContainer* filled) { _onWordFilled(filled, this); });
             row.WordsContainers().push_back(word);
             _allWordsViewContainers.push_back(word);
@@ -90,9 +92,10 @@ void LevelPhraseView::FixHeightForScrolling() {
     _scrollVertical->SetActive(true);
     _dynamicShadowForScroll->SetActive(true);
     const float rows = static_cast<float>(MAX_COUNT_OF_ROWS_IN_PHRASE_WITHOUT_SCROLL);
-    const float height = rows * _rowHeightElement->MinHeight() + rows * _currentContentVerticalLg->Spacing() +
-                         static_cast<engine::ui::RectTransform&>(_scrollRectForBigSolution->GetTransform()).OffsetMin().y +
-                         _topOffsetForBigSolution->GetRect().height;
+    const float height =
+        rows * _rowHeightElement->MinHeight() + rows * _currentContentVerticalLg->Spacing() +
+        static_cast<engine::ui::RectTransform&>(_scrollRectForBigSolution->GetTransform()).OffsetMin().y +
+        _topOffsetForBigSolution->GetRect().height;
     engine::ui::RectTransform& phrase = engine::ui::RequireRectTransform(*_phraseLayoutElement);
     phrase.SetAnchorMin({0, 1});
     phrase.SetAnchorMax({1, 1});

@@ -51,7 +51,9 @@ class LevelPhraseView : public engine::Component, public IWordsContainer {
     void MoveToNextWord() override;
     void SetCurrentWordToNull() { _currentWordContainer = nullptr; }
 
-    const std::vector<PhraseWordViewContainer*>& AllWordsViewContainers() const { return _allWordsViewContainers; }
+    const std::vector<PhraseWordViewContainer*>& AllWordsViewContainers() const {
+        return _allWordsViewContainers;
+    }
     const std::vector<WordLetterView*>& AllLetters() const { return _allLetters; }
     int CountOfWords() const { return _countOfWords; }
     const std::vector<LevelPhraseRow*>& Rows() const { return _rows; }

@@ -39,7 +39,9 @@ class PhraseWordViewContainer : public engine::Component, public IWordContainer,
     void EnableRedHighlight() override {}
     void Highlight() override;
     void UnHighlight() override;
-    void ResetProgress(const Scripts::Data::WordData& wordData) override { _wordView->ResetProgress(wordData); }
+    void ResetProgress(const Scripts::Data::WordData& wordData) override {
+        _wordView->ResetProgress(wordData);
+    }
     void CorrectSizeIfRequired(float scaleFactor) override;
 
     // Builds the word view at the screen's scale factor and relays its events.

@@ -88,7 +88,8 @@ void WordLetterCell::DisableQuestionIcon() {
 }
 
 void WordLetterCell::DisableElementsForSpecialSymbol() {
-    for (engine::ui::Image* image : {&*_questionIcon, &*_background, &*_lineFrame, &*_breakLineFrame, &*_shadow})
+    for (engine::ui::Image* image :
+         {&*_questionIcon, &*_background, &*_lineFrame, &*_breakLineFrame, &*_shadow})
         SetShown(*image, false);
 }
 

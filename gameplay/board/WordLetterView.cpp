@@ -37,7 +37,8 @@ void WordLetterView::SetLetterSymbol(char16_t symbol) {
     if (_isSpecialSymbol)
         return;
     _symbol = symbol;
-    _wordLetterCell->SetSymbolText(_isComplete && _interchangeableSymbol != 0 ? _interchangeableSymbol : symbol);
+    _wordLetterCell->SetSymbolText(_isComplete && _interchangeableSymbol != 0 ? _interchangeableSymbol
+                                                                              : symbol);
     _onSymbolEntered(this);
 }
 

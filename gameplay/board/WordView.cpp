@@ -42,7 +42,8 @@ void WordView::Init(const WordData& wordData, float scaleFactor) {
             if (halve)
                 cell.LayoutElement().SetMinWidth(cell.LayoutElement().MinWidth() / 2);
         } else {
-            cell.OnLetterClicked().Add([this](WordLetterView* tapped) { MakeCurrent(tapped->IndexInWord()); });
+            cell.OnLetterClicked().Add(
+                [this](WordLetterView* tapped) { MakeCurrent(tapped->IndexInWord()); });
             cell.OnPlayTapSound().Add([this] { _onPlayTapSound(); });
             cell.OnSymbolEntered().Add([this](WordLetterView*) { CheckWordFilled(); });
             cell.OnUnlocked().Add([this](WordLetterView*) { CheckWordFilled(); });

@@ -16,7 +16,8 @@ namespace Client::Board::testing {
 Scripts::Data::WordData MakeWord(const std::u16string& text, int32_t wordIndex = 0,
                                  const std::map<int, Scripts::Data::LockType>& locks = {});
 Scripts::Data::WordData MakeWord(const std::u16string& text, const std::vector<int32_t>& numbers,
-                                 int32_t wordIndex = 0, const std::map<int, Scripts::Data::LockType>& locks = {});
+                                 int32_t wordIndex = 0,
+                                 const std::map<int, Scripts::Data::LockType>& locks = {});
 
 // The UI fixture with the board's templates built from the default settings without art (plain rectangles,
 // the engine's default text metrics).

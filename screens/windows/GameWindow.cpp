@@ -56,8 +56,9 @@ bool GameWindow::UsesBigPreset(FontSize size) const {
     return size != FontSize::Default || _isNineOrMoreSymbolsInAnswer;
 }
 
-void GameWindow::Initialize(const com::orvanta::quintavo::ThemeLevel& level, const DefaultLevelData& levelData,
-                            int countOfLetters, FontSize fontSize, const std::string& title) {
+void GameWindow::Initialize(const com::orvanta::quintavo::ThemeLevel& level,
+                            const DefaultLevelData& levelData, int countOfLetters, FontSize fontSize,
+                            const std::string& title) {
     _fontSize = fontSize;
     _allLetterViews = {};
     _allLetterViews.reserve(countOfLetters > 0 ? countOfLetters : 0);
@@ -72,7 +73,8 @@ void GameWindow::Initialize(const com::orvanta::quintavo::ThemeLevel& level, con
 }
 
 void GameWindow::CreateScrollElements(int count) {
-    const GameplayScrollElement& rowTemplate = UsesBigPreset(_fontSize) ? *_bigRowTemplate : *_defaultRowTemplate;
+    const GameplayScrollElement& rowTemplate =
+        UsesBigPreset(_fontSize) ? *_bigRowTemplate : *_defaultRowTemplate;
     _scrollElementRects.clear();
     _scrollElementRects.reserve(count);
     Board::GameWindowSeparator* top = nullptr;
@@ -107,9 +109,11 @@ void GameWindow::InitQuestions(const std::vector<Scripts::Data::QuestionData>& q
         GameplayScrollElement* row = _scrollElements[i];
         row->Init(questions[i], scaleFactor);
         row->OnLetterSelected().Add([this](WordLetterView* cell) { CallLetterSelected(cell); });
-        row->OnLetterSelected().Add([this, row](WordLetterView*) { HandleScrollElementSelectedByLetterClick(row); });
+        row->OnLetterSelected().Add(
+            [this, row](WordLetterView*) { HandleScrollElementSelectedByLetterClick(row); });
         row->OnPlayTapSound().Add([this] { _onPlaySoundLetterClicked(); });
-        row->OnSelected().Add([this](GameplayScrollElement* selected) { HandleScrollElementSelected(selected); });
+        row->OnSelected().Add(
+            [this](GameplayScrollElement* selected) { HandleScrollElementSelected(selected); });
         row->OnWordFilled().Add([this](IWordContainer* filled) { _onWordFilled(filled, this); });
     }
 }
@@ -136,7 +140,8 @@ void GameWindow::IndexLetters() {
     for (WordLetterView* cell : _levelPhraseView->AllLetters())
         _allLetterViews[cell->Index()].push_back(cell);
     _allWordContainersViews.clear();
-    _allWordContainersViews.reserve(_scrollElements.size() + _levelPhraseView->AllWordsViewContainers().size());
+    _allWordContainersViews.reserve(_scrollElements.size() +
+                                    _levelPhraseView->AllWordsViewContainers().size());
     for (GameplayScrollElement* row : _scrollElements)
         _allWordContainersViews.push_back(row);
     for (Board::PhraseWordViewContainer* word : _levelPhraseView->AllWordsViewContainers())
@@ -289,8 +294,8 @@ void GameWindow::ScrollToElementIfRequired(GameplayScrollElement* row) {
     for (size_t i = 0; i < _scrollElements.size(); ++i)
         if (_scrollElements[i] == row)
             index = static_cast<int>(i);
-    Tools::Extensions::UIExtensions::MoveScrollToElementAsync(&*_scrollRect, &*_scrollContent, _scrollElementRects,
-                                                             index, GetCancellationTokenOnDestroy(), true)
+    Tools::Extensions::UIExtensions::MoveScrollToElementAsync(
+        &*_scrollRect, &*_scrollContent, _scrollElementRects, index, GetCancellationTokenOnDestroy(), true)
         .Forget();
 }
 

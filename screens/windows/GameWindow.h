@@ -60,8 +60,8 @@ class GameWindow : public Orvanta::UI::BaseGameWindow, public Board::IWordsConta
     engine::Event<>& OnPlaySoundForWordSelected() { return _onPlaySoundForWordSelected; }
 
     virtual void Initialize(const com::orvanta::quintavo::ThemeLevel& level,
-                            const Scripts::Data::DefaultLevelData& levelData, int countOfLetters, FontSize fontSize,
-                            const std::string& title);
+                            const Scripts::Data::DefaultLevelData& levelData, int countOfLetters,
+                            FontSize fontSize, const std::string& title);
     // True, changing nothing, when no cell carries the number; false when its letter is solved.
     bool SetLetterSymbol(int32_t number, const std::string& letter);
     bool RemoveLetterSymbol(int32_t number);

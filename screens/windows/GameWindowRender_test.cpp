@@ -83,16 +83,19 @@ TEST_F(GameWindowRenderTest, ASmallBoardReadsAsABoard) {
 
     ExpectColour(Pixel(InsideBackground(*rows[0]->AnswerLetterViews()[0])), Colors::GAMEPLAY_BLUE_BACKGROUND,
                  "a solved cell");
-    ExpectColour(Pixel(InsideBackground(*rows[2]->AnswerLetterViews()[0])), Colors::GAMEPLAY_ORANGE_BACKGROUND,
-                 "a highlighted cell");
-    ExpectColour(Pixel(InsideBackground(*window->Phrase().AllWordsViewContainers()[0]->AnswerLetterViews()[3])),
-                 Colors::GAMEPLAY_ORANGE_BACKGROUND, "the highlighted number in the phrase");
+    ExpectColour(Pixel(InsideBackground(*rows[2]->AnswerLetterViews()[0])),
+                 Colors::GAMEPLAY_ORANGE_BACKGROUND, "a highlighted cell");
+    ExpectColour(
+        Pixel(InsideBackground(*window->Phrase().AllWordsViewContainers()[0]->AnswerLetterViews()[3])),
+        Colors::GAMEPLAY_ORANGE_BACKGROUND, "the highlighted number in the phrase");
     const Board::WordLetterView& locked = *rows[1]->AnswerLetterViews()[1];
     ASSERT_TRUE(locked.IsLocked());
     const auto corners = locked.Rect().GetWorldCorners();
-    const engine::Vector3 padlock{(corners[0].x + corners[2].x) / 2 - 12, (corners[0].y + corners[2].y) / 2, 0};
+    const engine::Vector3 padlock{(corners[0].x + corners[2].x) / 2 - 12, (corners[0].y + corners[2].y) / 2,
+                                  0};
     ExpectColour(Pixel(padlock), engine::Color::FromBytes(0x8F, 0xA4, 0xC0), "the padlock");
-    ExpectColour(Pixel(InsideBackground(*rows[1]->AnswerLetterViews()[0])), engine::Color::White(), "an open cell");
+    ExpectColour(Pixel(InsideBackground(*rows[1]->AnswerLetterViews()[0])), engine::Color::White(),
+                 "an open cell");
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ ui::RectTransform& Slot(ui::RectTransform& column, const char* name, float heigh
     return rect;
 }
 
-ui::Image& Fill(ui::RectTransform& rect, engine::Color color, const std::shared_ptr<ui::Sprite>& sprite = nullptr,
-                bool raycast = false) {
+ui::Image& Fill(ui::RectTransform& rect, engine::Color color,
+                const std::shared_ptr<ui::Sprite>& sprite = nullptr, bool raycast = false) {
     auto& image = rect.GetGameObject().AddComponent<ui::Image>();
     image.SetSprite(sprite);
     if (sprite)
@@ -58,7 +58,8 @@ ui::Image& Fill(ui::RectTransform& rect, engine::Color color, const std::shared_
     return image;
 }
 
-ui::Text& Label(ui::RectTransform& rect, const GameWindowTemplateSettings& settings, float size, engine::Color color) {
+ui::Text& Label(ui::RectTransform& rect, const GameWindowTemplateSettings& settings, float size,
+                engine::Color color) {
     auto& text = rect.GetGameObject().AddComponent<ui::Text>();
     text.SetFont(settings.board.font);
     text.SetFontSize(size);
@@ -76,32 +77,37 @@ Widgets::DefaultTopPanel& BuildTopPanel(ui::RectTransform& slot, const GameWindo
     ui::RectTransform& back =
         Place(container, "Back", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {settings.sideMargin, 0}, {button, button});
     Fill(back, engine::Color::White().WithAlpha(0), nullptr, true);
-    Fill(Place(back, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {72, 72}), engine::Color::White(),
-         settings.backIcon);
+    Fill(Place(back, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {72, 72}),
+         engine::Color::White(), settings.backIcon);
     auto& backButton = back.GetGameObject().AddComponent<ui::Button>();
     ui::RectTransform& gear = Place(container, "Settings", {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
                                     {-settings.sideMargin, 0}, {button, button});
     Fill(gear, engine::Color::White().WithAlpha(0), nullptr, true);
     Label(Stretch(gear, "Icon"), settings, 64, settings.ink).SetText("\u2699");
     auto& settingsButton = gear.GetGameObject().AddComponent<ui::Button>();
-    ui::Text& title = Label(Place(container, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * button - 60, 0}),
-                            settings, settings.titleFontSize, settings.ink);
+    ui::Text& title =
+        Label(Place(container, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * button - 60, 0}),
+              settings, settings.titleFontSize, settings.ink);
     panel.SetParts(&group, &container, &settingsButton);
     panel.SetHeaderParts(&backButton, &title);
     return panel;
 }
 
-Widgets::ButtonWithBadge& BuildHintButton(ui::RectTransform& bar, const GameWindowTemplateSettings& settings) {
-    ui::RectTransform& rect = Place(bar, "HintButton", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-settings.sideMargin - 10, 0},
-                                    {110, 110});
-    ui::Image& frame = Fill(rect, GameConstants::Colors::GAMEPLAY_HINT_ACTIVE, settings.board.art.circle, true);
+Widgets::ButtonWithBadge& BuildHintButton(ui::RectTransform& bar,
+                                          const GameWindowTemplateSettings& settings) {
+    ui::RectTransform& rect =
+        Place(bar, "HintButton", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-settings.sideMargin - 10, 0}, {110, 110});
+    ui::Image& frame =
+        Fill(rect, GameConstants::Colors::GAMEPLAY_HINT_ACTIVE, settings.board.art.circle, true);
     ui::RectTransform& inner = Place(rect, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
     ui::Image& background = Fill(inner, engine::Color::White(), settings.board.art.circle);
     Label(Stretch(inner, "Icon"), settings, 60, GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY).SetText("?");
     ui::RectTransform& badgeRect = Place(rect, "Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {50, 50});
-    ui::Image& badgeFrame = Fill(badgeRect, GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY, settings.board.art.circle);
-    ui::Image& badgeBackground = Fill(Place(badgeRect, "Inner", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6}),
-                                      GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY, settings.board.art.circle);
+    ui::Image& badgeFrame =
+        Fill(badgeRect, GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY, settings.board.art.circle);
+    ui::Image& badgeBackground =
+        Fill(Place(badgeRect, "Inner", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6}),
+             GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY, settings.board.art.circle);
     ui::Text& counter = Label(Stretch(badgeRect, "Count"), settings, 28, engine::Color::White());
     auto& badge = badgeRect.GetGameObject().AddComponent<Widgets::BadgeWithText>();
     badge.SetParts(&counter, &badgeFrame, &badgeBackground);
@@ -111,20 +117,24 @@ Widgets::ButtonWithBadge& BuildHintButton(ui::RectTransform& bar, const GameWind
     return button;
 }
 
-Animations::ConfettiAnimation& BuildConfetti(ui::RectTransform& root, const GameWindowTemplateSettings& settings) {
-    ui::RectTransform& rect = Place(root, "Confetti", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {0, 0});
+Animations::ConfettiAnimation& BuildConfetti(ui::RectTransform& root,
+                                             const GameWindowTemplateSettings& settings) {
+    ui::RectTransform& rect =
+        Place(root, "Confetti", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {0, 0});
     auto& confetti = rect.GetGameObject().AddComponent<Animations::ConfettiAnimation>();
     const engine::Color colours[] = {GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY,
                                      GameConstants::Colors::GAMEPLAY_GREEN_CIRCLE_COMPLETED,
-                                     GameConstants::Colors::BLUE_COLOR, GameConstants::Colors::GAMEPLAY_HINT_ACTIVE};
+                                     GameConstants::Colors::BLUE_COLOR,
+                                     GameConstants::Colors::GAMEPLAY_HINT_ACTIVE};
     std::vector<ui::Image*> sparks;
     constexpr int kSparks = 20;
     for (int i = 0; i < kSparks; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / kSparks;
         const float distance = 260 + 120 * static_cast<float>(i % 3);
         const float size = 36 + 10 * static_cast<float>(i % 2);
-        ui::RectTransform& spark = Place(rect, "Spark", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                         {distance * std::cos(angle), distance * std::sin(angle)}, {size, size});
+        ui::RectTransform& spark =
+            Place(rect, "Spark", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                  {distance * std::cos(angle), distance * std::sin(angle)}, {size, size});
         sparks.push_back(&Fill(spark, colours[i % 4], settings.sparkSprite));
     }
     confetti.SetSparks(sparks);
@@ -197,12 +207,12 @@ std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSe
         copy.SetActive(false);
         return copy;
     };
-    parts.defaultRowTemplate =
-        copyTemplate(Board::BuildClueRowTemplate(settings.board, false)).template GetComponent<Board::GameplayScrollElement>();
-    parts.bigRowTemplate =
-        copyTemplate(Board::BuildClueRowTemplate(settings.board, true)).template GetComponent<Board::GameplayScrollElement>();
-    parts.separatorTemplate =
-        copyTemplate(Board::BuildSeparatorTemplate(settings.board)).template GetComponent<Board::GameWindowSeparator>();
+    parts.defaultRowTemplate = copyTemplate(Board::BuildClueRowTemplate(settings.board, false))
+                                   .template GetComponent<Board::GameplayScrollElement>();
+    parts.bigRowTemplate = copyTemplate(Board::BuildClueRowTemplate(settings.board, true))
+                               .template GetComponent<Board::GameplayScrollElement>();
+    parts.separatorTemplate = copyTemplate(Board::BuildSeparatorTemplate(settings.board))
+                                  .template GetComponent<Board::GameWindowSeparator>();
     templates.GetGameObject().SetActive(false);
 
     parts.caret = &Board::BuildCaret(root, settings.board);

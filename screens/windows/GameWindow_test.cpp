@@ -24,9 +24,8 @@ class GameWindowTest : public Orvanta::UI::testing::WindowsFixture {
         windowTemplate->IsDestroyAfterClose = true;
         config->AddWindow(windowTemplate->GetGameObject().Name(), windowTemplate);
         level.data.IsNineOrMoreSymbolsInAnswer = nineOrMore;
-        T* window = manager->Open<T>([&](T& opened) {
-            opened.Initialize(level.level, level.data, 7, font, "Animals");
-        });
+        T* window = manager->Open<T>(
+            [&](T& opened) { opened.Initialize(level.level, level.data, 7, font, "Animals"); });
         Steps(30);
         return *window;
     }
@@ -75,7 +74,8 @@ TEST_F(GameWindowTest, AQuestionCountThatDiffersFromTheRowsIsLoggedAndLeavesTheR
     level.data.QuestionDataList.pop_back();
     engine::ScopedLogCapture log;
     GameWindow& window = Open();
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Questions count 2 does not match scroll elements count 3"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "Questions count 2 does not match scroll elements count 3"));
     EXPECT_TRUE(window.AllScrollElements()[0]->AnswerLetterViews().empty());
     EXPECT_EQ(window.Phrase().CountOfWords(), 3);
 }
@@ -166,7 +166,9 @@ TEST_F(GameWindowTest, TouchingTheBoardRaisesItsEventsInOrder) {
 TEST_F(GameWindowTest, AFilledWordArrivesWithItsWordsContainer) {
     GameWindow& window = Open();
     std::vector<std::pair<IWordContainer*, Board::IWordsContainer*>> filled;
-    window.OnWordFilled().Add([&](IWordContainer* word, Board::IWordsContainer* words) { filled.push_back({word, words}); });
+    window.OnWordFilled().Add([&](IWordContainer* word, Board::IWordsContainer* words) {
+        filled.push_back({word, words});
+    });
     for (auto [number, letter] : {std::pair{1, "C"}, {2, "A"}, {3, "T"}})
         window.SetLetterSymbol(number, letter);
     ASSERT_EQ(filled.size(), 1u);
@@ -267,8 +269,8 @@ TEST_F(GameWindowTest, MovingToARowBelowScrollsTheOrdinaryBoardButNeverTheTutori
     settings.board.rowMinHeight = 600;  // three rows taller than the list
     for (const ScrollCase& test : {ScrollCase{"game", false, true}, ScrollCase{"tutorial", true, false}}) {
         SCOPED_TRACE(test.name);
-        GameWindow& window = test.tutorial ? static_cast<GameWindow&>(Open(BuildTutorialWindowTemplate(settings)))
-                                           : Open();
+        GameWindow& window =
+            test.tutorial ? static_cast<GameWindow&>(Open(BuildTutorialWindowTemplate(settings))) : Open();
         EXPECT_EQ(window.ClueScroll().Enabled(), test.scrolls) << "the scroll state after showing";
         const auto& rows = window.AllScrollElements();
         rows[0]->Select();

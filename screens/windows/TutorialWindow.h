@@ -33,8 +33,9 @@ class TutorialWindow : public GameWindow {
     engine::ui::RectTransform* KeyboardPanel() const;
 
     // The game screen's, then the background's base layer goes last among its siblings, above the board.
-    void Initialize(const com::orvanta::quintavo::ThemeLevel& level, const Scripts::Data::DefaultLevelData& levelData,
-                    int countOfLetters, FontSize fontSize, const std::string& title) override;
+    void Initialize(const com::orvanta::quintavo::ThemeLevel& level,
+                    const Scripts::Data::DefaultLevelData& levelData, int countOfLetters, FontSize fontSize,
+                    const std::string& title) override;
     // The tutorial board never scrolls.
     engine::Task<> SetScrollState() override;
     void ScrollToElementIfRequired(Board::GameplayScrollElement* row) override {}
