@@ -5,13 +5,14 @@
 #include "Levels.pb.h"
 #include "User.pb.h"
 #include "gameplay/board/DefaultLevelData.h"
+#include "gameplay/rules/IGameBoard.h"
 #include "keyboard/view/KeyboardView.h"
 #include "ui/windows/BaseGameWindow.h"
 
 namespace Client::GameLifecycle::Data {
 
-// What the level's preparation needs of the game screen, which the screens implement.
-class IGameWindow {
+// What the level's preparation and the board rules need of the game screen, which the screens implement.
+class IGameWindow : public Gameplay::IGameBoard {
   public:
     virtual ~IGameWindow() = default;
 
