@@ -1,18 +1,19 @@
 // Preparing the board of the largest level of the sample content (most cells over its phrase and clues), as
-// the level's prepare state does on a phone.
+// the level's prepare state does on a phone; its window form is in LevelPreparationWindow_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <set>
 
 #include "Levels.pb.h"
+#include "bench/LargestSampleLevel.h"
 #include "engine/loop/App.h"
 #include "gameplay/common/LevelPreparation.h"
 #include "tools/content/ContentParser.h"
 
-namespace {
-
 namespace pb = com::orvanta::quintavo;
 using namespace Quintavo::Content;
+
+namespace {
 
 std::size_t Cells(const LevelSource& level) {
     std::size_t cells = level.solution.size();
@@ -20,6 +21,8 @@ std::size_t Cells(const LevelSource& level) {
         cells += clue.word.size();
     return cells;
 }
+
+}  // namespace
 
 pb::ThemeLevel LargestSampleLevel() {
     const ContentSources sources = ContentParser::Parse(QUINTAVO_CONTENT_DIR, "content");
@@ -43,6 +46,8 @@ pb::ThemeLevel LargestSampleLevel() {
     return level;
 }
 
+namespace {
+
 void BM_PrepareLargestSampleLevelBoard(benchmark::State& state) {
     engine::App app;  // the letter rules read the game language from the App's preferences
     const pb::ThemeLevel level = LargestSampleLevel();
@@ -52,7 +57,8 @@ void BM_PrepareLargestSampleLevelBoard(benchmark::State& state) {
     }
     std::set<Client::Scripts::Data::LockType> locks;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Client::GameLifecycle::Data::LevelPreparation::Prepare(level, 16, 0.5f, locks));
+        benchmark::DoNotOptimize(
+            Client::GameLifecycle::Data::LevelPreparation::Prepare(level, 16, 0.5f, locks));
 }
 BENCHMARK(BM_PrepareLargestSampleLevelBoard)->Unit(benchmark::kMicrosecond);
 
