@@ -27,6 +27,7 @@ inline constexpr engine::Color BLUE_COLOR = engine::Color::FromBytes(0x4F, 0x8F,
 inline constexpr engine::Color GAMEPLAY_HINT_ACTIVE = engine::Color::FromBytes(0xFF, 0xD1, 0x59);
 inline constexpr engine::Color GAMEPLAY_HINT_INACTIVE = engine::Color::FromBytes(0xC8, 0xD5, 0xE4);
 inline constexpr engine::Color GAMEPLAY_ORANGE_BORDER = engine::Color::FromBytes(0xFF, 0xBA, 0x59);
+inline constexpr engine::Color DAILY_GOALS_ACTIVE = engine::Color::FromBytes(75, 101, 132);
 }  // namespace Colors
 
 }  // namespace Client::GameConstants

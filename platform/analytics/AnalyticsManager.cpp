@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/tools/SessionManager.h"
 #include "engine/loop/App.h"
+#include "platform/analytics/AnalyticsEventRecorder.h"
 
 namespace Orvanta::Analytics {
 namespace {
@@ -41,6 +43,13 @@ UninstallTrackingPushTokenRequestMode AnalyticsManager::PushTokenRequestMode() {
 
 bool AnalyticsManager::IsInitializeStarted() {
     return State().initializeStarted;
+}
+
+void AnalyticsManager::TermsAndPrivacyAction(std::string action) {
+    EventParameters parameters;
+    parameters.Add("session_id", Core::Tools::SessionManager::SessionID());
+    parameters.Add("action", std::move(action));
+    AnalyticsEventRecorder::Send("terms_and_privacy_action", std::move(parameters));
 }
 
 }  // namespace Orvanta::Analytics

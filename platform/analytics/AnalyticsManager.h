@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/analytics/AnalyticPlatforms.h"
 #include "platform/analytics/AnalyticsParameters.h"
@@ -25,6 +26,10 @@ class AnalyticsManager {
     static const std::optional<AnalyticsParameters>& Parameters();
     static UninstallTrackingPushTokenRequestMode PushTokenRequestMode();
     static bool IsInitializeStarted();
+
+    // "terms_and_privacy_action" with the current session's "session_id" and the action ("read" when the
+    // player opens a page of the terms pop-up).
+    static void TermsAndPrivacyAction(std::string action);
 };
 
 }  // namespace Orvanta::Analytics
