@@ -62,6 +62,17 @@ ui::Text& Localized(ui::Text& text, std::string key) {
     return text;
 }
 
+ui::VerticalLayoutGroup& Column(ui::RectTransform& rect, int padding, float spacing) {
+    auto& column = rect.GetGameObject().AddComponent<ui::VerticalLayoutGroup>();
+    column.SetPadding({padding, padding, padding, padding});
+    column.SetSpacing(spacing);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(true);
+    column.SetChildForceExpandWidth(true);
+    column.SetChildForceExpandHeight(false);
+    return column;
+}
+
 ui::Button& PlateButton(ui::RectTransform& rect, engine::Color plate, ui::Text** label, float textSize,
                         engine::Color textColor) {
     ui::Image& image = Tinted(rect, "plate", plate, true);

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +39,9 @@ engine::ui::Text& Label(engine::ui::RectTransform& rect, float size, engine::Col
                         engine::ui::TextAnchor alignment, const char* font = kFont);
 // The label shows the key's translation, kept up to date across language changes.
 engine::ui::Text& Localized(engine::ui::Text& text, std::string key);
+// A vertical layout group on the rectangle that sizes its children to their preferred heights and to the full
+// width, with the padding on every side.
+engine::ui::VerticalLayoutGroup& Column(engine::ui::RectTransform& rect, int padding, float spacing);
 // A sliced plate of the colour with a centred label, clickable.
 engine::ui::Button& PlateButton(engine::ui::RectTransform& rect, engine::Color plate, engine::ui::Text** label,
                                 float textSize, engine::Color textColor);
