@@ -3,6 +3,7 @@
 #include "app/tools/GameConstants.h"
 #include "engine/ui/Font.h"
 #include "screens/widgets/TemplateParts.h"
+#include "ui/localization/LockitKey.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
@@ -10,6 +11,7 @@ namespace {
 
 namespace ui = engine::ui;
 using namespace Widgets::Templates;
+using Orvanta::Localizations::LockitKey;
 using Orvanta::UI::WindowLayersEnum;
 
 const engine::Color kWhite = engine::Color::FromBytes(255, 255, 255);
@@ -44,7 +46,7 @@ std::shared_ptr<T> BuildTryAgainWindow(const char* name, const char* picture, co
                                        const char* description) {
     auto window = Orvanta::UI::CreateWindowTemplate<T>(name, WindowLayersEnum::Popup);
     auto& root = *window->GetGameObject().template GetComponent<ui::RectTransform>();
-    Panel panel = BuildPanel(root, picture, title, description, "try_again");
+    Panel panel = BuildPanel(root, picture, title, description, LockitKey::TRY_AGAIN);
     window->SetTryAgainParts(nullptr, panel.button);
     window->SetWindowTransform(panel.panel);
     if constexpr (requires { window->SetDescriptionText(panel.description); })
@@ -56,18 +58,18 @@ std::shared_ptr<T> BuildTryAgainWindow(const char* name, const char* picture, co
 
 std::shared_ptr<NoInternetConnectionWindow> BuildNoInternetConnectionWindowTemplate() {
     return BuildTryAgainWindow<NoInternetConnectionWindow>("NoInternetConnectionWindow", "icon_no_connection",
-                                                           "no_internet_title", "no_internet_description");
+                                                           LockitKey::NO_INTERNET_TITLE, LockitKey::NO_INTERNET_DESCRIPTION);
 }
 
 std::shared_ptr<NoVideoAvailableWindow> BuildNoVideoAvailableWindowTemplate() {
-    return BuildTryAgainWindow<NoVideoAvailableWindow>("NoVideoAvailableWindow", "icon_no_video", "no_video_title",
-                                                       "no_video_description");
+    return BuildTryAgainWindow<NoVideoAvailableWindow>("NoVideoAvailableWindow", "icon_no_video", LockitKey::NO_VIDEO_TITLE,
+                                                       LockitKey::NO_VIDEO_DESCRIPTION);
 }
 
 std::shared_ptr<TermsWindow> BuildTermsWindowTemplate() {
     auto window = Orvanta::UI::CreateWindowTemplate<TermsWindow>("TermsWindow", WindowLayersEnum::Popup);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
-    Panel panel = BuildPanel(root, "icon_terms", "terms_title", "terms_text", "terms_accept");
+    Panel panel = BuildPanel(root, "icon_terms", LockitKey::TERMS_TITLE, LockitKey::TERMS_TEXT, LockitKey::TERMS_ACCEPT);
     panel.description->SetRaycastTarget(true);  // the links take the taps
     auto& links = panel.description->GetGameObject().AddComponent<Orvanta::Localizations::TextLinkHandler>();
     ui::Button& close = IconButton(

@@ -4,6 +4,7 @@
 #include "screens/widgets/ScrollParts.h"
 #include "screens/widgets/TemplateParts.h"
 #include "ui/localization/AppLocalization.h"
+#include "ui/localization/LockitKey.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
@@ -11,6 +12,7 @@ namespace {
 
 namespace ui = engine::ui;
 using namespace Widgets::Templates;
+using Orvanta::Localizations::LockitKey;
 
 constexpr float kRowHeight = 150;
 
@@ -50,7 +52,7 @@ std::shared_ptr<SelectLanguageWindow> BuildSelectLanguageWindowTemplate() {
     Stretch(root, "Background").GetGameObject().AddComponent<ui::Image>().SetColor(kBackground);
     Localized(Label(Place(root, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-150, 120}), 68, kInk,
                     ui::TextAnchor::MiddleCenter),
-              "select_language_title");
+              LockitKey::SELECT_LANGUAGE_TITLE);
 
     ui::RectTransform& list = Place(root, "List", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-150, -720});
     VerticalScroll scroll = BuildVerticalScroll(list, 0, 24);
@@ -65,7 +67,7 @@ std::shared_ptr<SelectLanguageWindow> BuildSelectLanguageWindowTemplate() {
     parts.chooseButton =
         &PlateButton(Place(root, "Choose", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 130}, {700, 160}),
                      GameConstants::Colors::BLUE_COLOR, &chooseText, 58, engine::Color::White());
-    Localized(*chooseText, "select_language_choose");
+    Localized(*chooseText, LockitKey::SELECT_LANGUAGE_CHOOSE);
     window->SetParts(parts);
     return window;
 }

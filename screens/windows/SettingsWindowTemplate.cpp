@@ -4,6 +4,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Toggle.h"
 #include "screens/widgets/TemplateParts.h"
+#include "ui/localization/LockitKey.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
@@ -11,6 +12,7 @@ namespace {
 
 namespace ui = engine::ui;
 using namespace Widgets::Templates;
+using Orvanta::Localizations::LockitKey;
 
 constexpr float kRowHeight = 140;
 const engine::Color kRow = engine::Color::FromBytes(0xF1, 0xF6, 0xFD);
@@ -66,7 +68,7 @@ std::shared_ptr<SettingsWindow> BuildSettingsWindowTemplate() {
     ui::RectTransform& header = Slot(column, "Header", 110);
     Localized(Label(Place(header, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-200, 0}), 64, kInk,
                     ui::TextAnchor::MiddleCenter),
-              "settings_title");
+              LockitKey::SETTINGS_TITLE);
     ui::Button& close =
         IconButton(Place(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {10, 0}, {100, 100}), "icon_close");
     window->SetCloseButton(&close);
@@ -85,27 +87,27 @@ std::shared_ptr<SettingsWindow> BuildSettingsWindowTemplate() {
     parts.restartLevelButton = &PlateButton(Slot(context, "RestartLevel", kRowHeight, 400),
                                             GameConstants::Colors::GAMEPLAY_ORANGE_BORDER, &restartText, 46,
                                             engine::Color::White());
-    Localized(*restartText, "settings_restart_level");
+    Localized(*restartText, LockitKey::SETTINGS_RESTART_LEVEL);
     parts.backToMenuButton = &PlateButton(Slot(context, "BackToMenu", kRowHeight, 400),
                                           GameConstants::Colors::BLUE_COLOR, &menuText, 46, engine::Color::White());
-    Localized(*menuText, "settings_back_to_menu");
+    Localized(*menuText, LockitKey::SETTINGS_BACK_TO_MENU);
     parts.backToPanelSpace = &Slot(column, "BackToPanelSpace", 10).GetGameObject();
     parts.backToPanel->SetActive(false);
     parts.backToPanelSpace->SetActive(false);
 
-    parts.soundsToggle = &SwitchRow(column, "Sounds", "settings_sounds");
+    parts.soundsToggle = &SwitchRow(column, "Sounds", LockitKey::SETTINGS_SOUNDS);
     parts.soundsPanel = &parts.soundsToggle->GetTransform().Parent()->GetGameObject();
-    parts.vibrationToggle = &SwitchRow(column, "Vibration", "settings_vibration");
-    parts.levelsLanguageButton = &ButtonRow(column, "LevelsLanguage", "settings_language", nullptr);
+    parts.vibrationToggle = &SwitchRow(column, "Vibration", LockitKey::SETTINGS_VIBRATION);
+    parts.levelsLanguageButton = &ButtonRow(column, "LevelsLanguage", LockitKey::SETTINGS_LANGUAGE, nullptr);
     parts.languagePanel = &parts.levelsLanguageButton->GetGameObject();
-    parts.fontSizeButton = &ButtonRow(column, "FontSize", "settings_font_size", &parts.fontSizeText);
+    parts.fontSizeButton = &ButtonRow(column, "FontSize", LockitKey::SETTINGS_FONT_SIZE, &parts.fontSizeText);
     parts.changeKeyboardTypeButton =
-        &ButtonRow(column, "KeyboardType", "settings_keyboard", &parts.changeKeyboardTypeText);
+        &ButtonRow(column, "KeyboardType", LockitKey::SETTINGS_KEYBOARD, &parts.changeKeyboardTypeText);
     ui::RectTransform& common = Slot(column, "CommonButtons", 2 * kRowHeight + 22);
     parts.commonButtonsPanel = &common.GetGameObject();
     Column(common, 0, 22);
-    parts.privacyButton = &ButtonRow(common, "Privacy", "settings_privacy", nullptr);
-    parts.supportButton = &ButtonRow(common, "Support", "settings_support", nullptr);
+    parts.privacyButton = &ButtonRow(common, "Privacy", LockitKey::SETTINGS_PRIVACY, nullptr);
+    parts.supportButton = &ButtonRow(common, "Support", LockitKey::SETTINGS_SUPPORT, nullptr);
     window->SetParts(parts);
     window->SetWindowTransform(&card);
     window->PreInitializeAnimation(Orvanta::UI::Side::Right, Orvanta::UI::Side::Right);

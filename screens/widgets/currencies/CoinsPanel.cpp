@@ -4,6 +4,12 @@
 
 namespace Client::Widgets {
 
+void CoinsPanel::InjectFrom(engine::di::IObjectResolver& resolver) {
+    auto all = resolver.ResolveAll<Orvanta::Core::Coins::CoinCurrencyManager>();
+    if (!all.empty())
+        Construct(all.back());
+}
+
 void CoinsPanel::Start() {
     CurrencyItemPanel::Start();
     UpdateView();

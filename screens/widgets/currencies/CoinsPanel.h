@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/di/IObjectResolver.h"
 #include "engine/event/Event.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/currencies/CoinCurrencyManager.h"
@@ -12,8 +13,10 @@ namespace Client::Widgets {
 
 // The coin balance: the short form of the coins' visible value, repainted on every visible change while
 // the panel is active.
-class CoinsPanel : public CurrencyItemPanel {
+class CoinsPanel : public CurrencyItemPanel, public engine::di::IInjectable {
   public:
+    // The coin currency of the container, when it has one.
+    void InjectFrom(engine::di::IObjectResolver& resolver) override;
     void Construct(std::shared_ptr<Orvanta::Core::Coins::CoinCurrencyManager> coins) { _coins = std::move(coins); }
     void SetRect(engine::ui::RectTransform* rect) { _rect = rect; }
     engine::ui::RectTransform* Rect() const { return _rect.Get(); }

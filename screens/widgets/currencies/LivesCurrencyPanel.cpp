@@ -26,6 +26,12 @@ void LivesCurrencyPanel::SetLivesParts(const LivesParts& parts) {
     _layoutGroup = parts.layoutGroup;
 }
 
+void LivesCurrencyPanel::InjectFrom(engine::di::IObjectResolver& resolver) {
+    auto all = resolver.ResolveAll<Orvanta::Core::Lives::LivesController>();
+    if (!all.empty())
+        LivesController = all.back();
+}
+
 void LivesCurrencyPanel::OnActivate() {
     if (!LivesController)
         return;

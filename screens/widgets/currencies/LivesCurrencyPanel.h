@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/di/IObjectResolver.h"
 #include "engine/event/Event.h"
 #include "engine/time/TimeSpan.h"
 #include "engine/tween/Sequence.h"
@@ -21,8 +22,10 @@ namespace Client::Widgets {
 // plain icon; the count with a countdown to the next life; the remaining unlimited time. The button is
 // interactable, and the plus mark shown, exactly while a life can be added. The labels follow the
 // controller's once-a-second timer events; a restored life pulses the panel.
-class LivesCurrencyPanel : public CurrencyItemPanel {
+class LivesCurrencyPanel : public CurrencyItemPanel, public engine::di::IInjectable {
   public:
+    // The lives controller of the container, when it has one.
+    void InjectFrom(engine::di::IObjectResolver& resolver) override;
     static constexpr float TEXT_PREFERRED_WIDTH_ENABLE = 105.0f;
     static constexpr float TEXT_PREFERRED_WIDTH_DISABLE = -1.0f;
     static constexpr int PADDING_RIGHT_WITH_PLUS = 84;
