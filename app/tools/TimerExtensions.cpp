@@ -17,16 +17,17 @@ constexpr const char* kThreeSpans =
 
 std::string GetFormattedTime(engine::TimeSpan span, TimerFormat format) {
     switch (format) {
-    case TimerFormat::TimerFormat_SS:
-        return engine::Format(kSpan, static_cast<std::int64_t>(span.TotalSeconds()));
-    case TimerFormat::TimerFormat_MMSS:
-        return engine::Format(kTwoSpans, span.Minutes(), span.Seconds());
-    case TimerFormat::TimerFormat_HHMM:
-        return engine::Format(kTwoSpans, span.Hours(), span.Minutes());
-    case TimerFormat::TimerFormat_HHMMSS:
-        return engine::Format(Orvanta::Core::Tools::Extensions::Translate("hms"), span.Hours(), span.Minutes(), span.Seconds());
-    case TimerFormat::TimerFormat_DDHHMM:
-        return engine::Format(kThreeSpans, span.Days(), span.Hours(), span.Minutes());
+        case TimerFormat::TimerFormat_SS:
+            return engine::Format(kSpan, static_cast<std::int64_t>(span.TotalSeconds()));
+        case TimerFormat::TimerFormat_MMSS:
+            return engine::Format(kTwoSpans, span.Minutes(), span.Seconds());
+        case TimerFormat::TimerFormat_HHMM:
+            return engine::Format(kTwoSpans, span.Hours(), span.Minutes());
+        case TimerFormat::TimerFormat_HHMMSS:
+            return engine::Format(Orvanta::Core::Tools::Extensions::Translate("hms"), span.Hours(),
+                                  span.Minutes(), span.Seconds());
+        case TimerFormat::TimerFormat_DDHHMM:
+            return engine::Format(kThreeSpans, span.Days(), span.Hours(), span.Minutes());
     }
     return span.ToString();
 }

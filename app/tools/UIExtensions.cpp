@@ -5,9 +5,11 @@
 
 namespace Client::Tools {
 
-float GetNormalizedPositionForBottom(const engine::ui::ScrollRect& scroll, const engine::ui::RectTransform& element) {
+float GetNormalizedPositionForBottom(const engine::ui::ScrollRect& scroll,
+                                     const engine::ui::RectTransform& element) {
     const engine::ui::RectTransform* viewport =
-        scroll.Viewport() ? scroll.Viewport().Get() : scroll.GetGameObject().GetComponent<engine::ui::RectTransform>();
+        scroll.Viewport() ? scroll.Viewport().Get()
+                          : scroll.GetGameObject().GetComponent<engine::ui::RectTransform>();
     const float viewportHeight = viewport->GetRect().height;
     const float contentHeight = scroll.Content()->GetRect().height;
     const float scrollable = contentHeight - viewportHeight;

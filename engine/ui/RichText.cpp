@@ -36,7 +36,8 @@ class Parser {
             if (_richText && text.substr(i).starts_with(kNoParse)) {
                 size_t start = i + kNoParse.size();
                 size_t end = text.find(kNoParseEnd, start);
-                for (char16_t character : text.substr(start, end == std::u16string_view::npos ? end : end - start))
+                for (char16_t character :
+                     text.substr(start, end == std::u16string_view::npos ? end : end - start))
                     Append(character);
                 if (end == std::u16string_view::npos)
                     break;

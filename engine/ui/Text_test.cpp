@@ -45,8 +45,8 @@ TEST(RichTextTest, UnknownOrMalformedTagsStayAsText) {
 }
 
 TEST(RichTextTest, EscapedTextShowsItsTagsAsWrittenAndLeavesTheStyleAlone) {
-    const std::string inputs[] = {"<b>", "a<color=#FF0000>b</color>", "</b>x", "<noparse>", "x</noparse>y<i>",
-                                  "1 < 2", "<<b>>"};
+    const std::string inputs[] = {
+        "<b>", "a<color=#FF0000>b</color>", "</b>x", "<noparse>", "x</noparse>y<i>", "1 < 2", "<<b>>"};
     for (const std::string& input : inputs) {
         ParsedText parsed = ParseRichText("<b>" + EscapeRichText(input) + "</b>", true);
         EXPECT_EQ(parsed.characters, ToUtf16(input)) << input;

@@ -24,10 +24,13 @@ void FlagsAnimation::Awake() {
     }
 }
 
-engine::Sequence FlagsAnimation::MoveFlag(size_t index, engine::Vector2 position, float alpha, float duration) {
+engine::Sequence FlagsAnimation::MoveFlag(size_t index, engine::Vector2 position, float alpha,
+                                          float duration) {
     return engine::Sequence::Create()
-        .Append(engine::tween::MoveAnchored(*_flags[index], position, duration).SetEase(engine::Ease::OutBack))
-        .Join(engine::tween::Fade(*_flagsCanvasGroups[index], alpha, duration).SetEase(engine::Ease::OutBack));
+        .Append(
+            engine::tween::MoveAnchored(*_flags[index], position, duration).SetEase(engine::Ease::OutBack))
+        .Join(
+            engine::tween::Fade(*_flagsCanvasGroups[index], alpha, duration).SetEase(engine::Ease::OutBack));
 }
 
 engine::Task<> FlagsAnimation::ShowAsync(engine::CancellationToken token) {

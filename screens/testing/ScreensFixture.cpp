@@ -52,7 +52,8 @@ void ScreensFixture::StartAudio() {
 }
 
 void ScreensFixture::LoadEnglish() {
-    auto task = Orvanta::Localizations::LocalizationManager::Initialize(Orvanta::Localizations::SystemLanguageOrvanta::English, true);
+    auto task = Orvanta::Localizations::LocalizationManager::Initialize(
+        Orvanta::Localizations::SystemLanguageOrvanta::English, true);
     StepUntil([&] { return task.IsCompleted(); });
     ASSERT_TRUE(task.GetResult());
 }

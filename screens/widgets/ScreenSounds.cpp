@@ -9,7 +9,8 @@ void PlayTap(const std::shared_ptr<Orvanta::Core::Audio::AudioManager>& audioMan
         audioManager->Sfx()->Play(Orvanta::Core::Audio::AudioKeys::tap, 1, 1, true);
 }
 
-std::shared_ptr<Orvanta::Core::Audio::AudioManager> ResolveAudioManager(engine::di::IObjectResolver& resolver) {
+std::shared_ptr<Orvanta::Core::Audio::AudioManager> ResolveAudioManager(
+    engine::di::IObjectResolver& resolver) {
     auto all = resolver.ResolveAll<Orvanta::Core::Audio::AudioManager>();
     return all.empty() ? nullptr : all.back();
 }

@@ -12,6 +12,7 @@ namespace Client::Widgets {
 // plays allowed). Nothing plays without an audio manager or before it has started.
 void PlayTap(const std::shared_ptr<Orvanta::Core::Audio::AudioManager>& audioManager);
 // The last audio manager the resolver knows, or none.
-std::shared_ptr<Orvanta::Core::Audio::AudioManager> ResolveAudioManager(engine::di::IObjectResolver& resolver);
+std::shared_ptr<Orvanta::Core::Audio::AudioManager> ResolveAudioManager(
+    engine::di::IObjectResolver& resolver);
 
 }  // namespace Client::Widgets

@@ -23,9 +23,9 @@ inline constexpr const char* kRegularFont = "DejaVu Sans";
 inline const engine::Color kInk = engine::Color::FromBytes(0x2E, 0x3F, 0x55);
 inline const engine::Color kBackground = engine::Color::FromBytes(0xE1, 0xEF, 0xFF);
 
-engine::ui::RectTransform& Place(engine::ui::RectTransform& parent, std::string name, engine::Vector2 anchorMin,
-                                 engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 position,
-                                 engine::Vector2 size);
+engine::ui::RectTransform& Place(engine::ui::RectTransform& parent, std::string name,
+                                 engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
+                                 engine::Vector2 position, engine::Vector2 size);
 // Covers the parent, inset by the margin on every side.
 engine::ui::RectTransform& Stretch(engine::ui::RectTransform& parent, std::string name, float margin = 0);
 // A child for a layout group, with its preferred height (and width when above 0).
@@ -43,8 +43,8 @@ engine::ui::Text& Localized(engine::ui::Text& text, std::string key);
 // width, with the padding on every side.
 engine::ui::VerticalLayoutGroup& Column(engine::ui::RectTransform& rect, int padding, float spacing);
 // A sliced plate of the colour with a centred label, clickable.
-engine::ui::Button& PlateButton(engine::ui::RectTransform& rect, engine::Color plate, engine::ui::Text** label,
-                                float textSize, engine::Color textColor);
+engine::ui::Button& PlateButton(engine::ui::RectTransform& rect, engine::Color plate,
+                                engine::ui::Text** label, float textSize, engine::Color textColor);
 // A square icon button.
 engine::ui::Button& IconButton(engine::ui::RectTransform& rect, const std::string& sprite);
 

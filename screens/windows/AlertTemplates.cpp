@@ -25,18 +25,20 @@ struct Panel {
 // The pop-up's panel: picture, title and text from the top, one wide button at the bottom.
 Panel BuildPanel(ui::RectTransform& root, const char* picture, const char* title, const char* description,
                  const char* button, float height = 1100) {
-    ui::RectTransform& panel = Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, height});
+    ui::RectTransform& panel =
+        Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, height});
     Picture(panel, "panel", true);
     Picture(Place(panel, "Picture", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -70}, {300, 300}), picture);
     Localized(Label(Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -400}, {-120, 90}), 60, kInk,
                     ui::TextAnchor::MiddleCenter),
               title);
-    ui::Text& text = Label(Place(panel, "Description", {0, 0}, {1, 1}, {0.5f, 1}, {0, -510}, {-140, -750}), 44,
-                           kInk, ui::TextAnchor::UpperCenter, kRegularFont);
+    ui::Text& text = Label(Place(panel, "Description", {0, 0}, {1, 1}, {0.5f, 1}, {0, -510}, {-140, -750}),
+                           44, kInk, ui::TextAnchor::UpperCenter, kRegularFont);
     Localized(text, description);
     ui::Text* buttonText = nullptr;
-    ui::Button& action = PlateButton(Place(panel, "Button", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {640, 150}),
-                                     GameConstants::Colors::BLUE_COLOR, &buttonText, 54, kWhite);
+    ui::Button& action =
+        PlateButton(Place(panel, "Button", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {640, 150}),
+                    GameConstants::Colors::BLUE_COLOR, &buttonText, 54, kWhite);
     Localized(*buttonText, button);
     return {&panel, &text, &action};
 }
@@ -58,18 +60,21 @@ std::shared_ptr<T> BuildTryAgainWindow(const char* name, const char* picture, co
 
 std::shared_ptr<NoInternetConnectionWindow> BuildNoInternetConnectionWindowTemplate() {
     return BuildTryAgainWindow<NoInternetConnectionWindow>("NoInternetConnectionWindow", "icon_no_connection",
-                                                           LockitKey::NO_INTERNET_TITLE, LockitKey::NO_INTERNET_DESCRIPTION);
+                                                           LockitKey::NO_INTERNET_TITLE,
+                                                           LockitKey::NO_INTERNET_DESCRIPTION);
 }
 
 std::shared_ptr<NoVideoAvailableWindow> BuildNoVideoAvailableWindowTemplate() {
-    return BuildTryAgainWindow<NoVideoAvailableWindow>("NoVideoAvailableWindow", "icon_no_video", LockitKey::NO_VIDEO_TITLE,
+    return BuildTryAgainWindow<NoVideoAvailableWindow>("NoVideoAvailableWindow", "icon_no_video",
+                                                       LockitKey::NO_VIDEO_TITLE,
                                                        LockitKey::NO_VIDEO_DESCRIPTION);
 }
 
 std::shared_ptr<TermsWindow> BuildTermsWindowTemplate() {
     auto window = Orvanta::UI::CreateWindowTemplate<TermsWindow>("TermsWindow", WindowLayersEnum::Popup);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
-    Panel panel = BuildPanel(root, "icon_terms", LockitKey::TERMS_TITLE, LockitKey::TERMS_TEXT, LockitKey::TERMS_ACCEPT);
+    Panel panel = BuildPanel(root, "icon_terms", LockitKey::TERMS_TITLE, LockitKey::TERMS_TEXT,
+                             LockitKey::TERMS_ACCEPT);
     panel.description->SetRaycastTarget(true);  // the links take the taps
     auto& links = panel.description->GetGameObject().AddComponent<Orvanta::Localizations::TextLinkHandler>();
     ui::Button& close = IconButton(
@@ -84,7 +89,8 @@ std::shared_ptr<TermsWindow> BuildTermsWindowTemplate() {
 std::shared_ptr<LoadingWindow> BuildLoadingWindowTemplate() {
     auto window = Orvanta::UI::CreateWindowTemplate<LoadingWindow>("LoadingWindow", WindowLayersEnum::Popup);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
-    ui::RectTransform& spinner = Place(root, "Spinner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    ui::RectTransform& spinner =
+        Place(root, "Spinner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
     Tinted(spinner, "spinner", kWhite);
     auto& loader = spinner.GetGameObject().AddComponent<Orvanta::UI::Elements::LoaderAnimation>();
     loader.SetRectTransform(&spinner);

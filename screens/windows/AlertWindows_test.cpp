@@ -9,8 +9,8 @@
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "platform/analytics/AnalyticsEventRecorder.h"
-#include "screens/windows/AlertTemplates.h"
 #include "screens/testing/ScreensFixture.h"
+#include "screens/windows/AlertTemplates.h"
 
 namespace Client::Windows {
 namespace {
@@ -33,7 +33,7 @@ TEST_F(AlertWindowsTest, TryAgainIsRaisedWhileThePopUpIsStillOpenAndThenItCloses
         std::vector<std::string> journal;
         window->OnTryAgainClick.Add([&] {
             journal.push_back(manager->TopWindow(WindowLayersEnum::Popup) == window ? "raised while open"
-                                                                                     : "raised after closing");
+                                                                                    : "raised after closing");
         });
         window->TryAgainButton()->OnClick().Invoke();
         EXPECT_EQ(journal, std::vector<std::string>{"raised while open"});

@@ -60,10 +60,11 @@ void BuildFlags(ui::RectTransform& root, WinWindow::Parts& parts) {
 
 void BuildBottom(ui::RectTransform& root, WinWindow::Parts& parts) {
     ui::RectTransform& bar = Place(root, "Buttons", {0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {-150, 194});
-    ui::Button& share = IconButton(Place(bar, "Share", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {194, 194}),
-                                   "icon_share");
+    ui::Button& share =
+        IconButton(Place(bar, "Share", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {194, 194}), "icon_share");
     parts.shareButton = &share;
-    ui::RectTransform& frame = Place(bar, "ContinueFrame", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {230, 0}, {-230, 194});
+    ui::RectTransform& frame =
+        Place(bar, "ContinueFrame", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {230, 0}, {-230, 194});
     parts.continueButtonFrame = &frame;
     ui::RectTransform& shadowRect = Stretch(frame, "TutorialShadow");
     parts.tutorialShadowButtonImage = &Tinted(shadowRect, "plate", kGreen.WithAlpha(0.6f), true);
@@ -81,7 +82,8 @@ void BuildBottom(ui::RectTransform& root, WinWindow::Parts& parts) {
 }  // namespace
 
 std::shared_ptr<engine::GameObject> BuildAnswerRowTemplate(bool big) {
-    auto root = engine::GameObject::CreateTemplate(big ? "BigAnswerAndQuestionView" : "AnswerAndQuestionView");
+    auto root =
+        engine::GameObject::CreateTemplate(big ? "BigAnswerAndQuestionView" : "AnswerAndQuestionView");
     auto& rect = root->AddComponent<ui::RectTransform>();
     Column(rect, 0, big ? 8 : 6).SetPadding({0, 0, 14, 20});
     ui::Text& question = ColumnText(rect, "Question", big ? 40 : 44, kInk);
@@ -94,7 +96,8 @@ std::shared_ptr<engine::GameObject> BuildAnswerRowTemplate(bool big) {
 }
 
 std::shared_ptr<WinWindow> BuildWinWindowTemplate() {
-    auto window = Orvanta::UI::CreateWindowTemplate<WinWindow>("WinWindow", Orvanta::UI::WindowLayersEnum::Fullscreen);
+    auto window =
+        Orvanta::UI::CreateWindowTemplate<WinWindow>("WinWindow", Orvanta::UI::WindowLayersEnum::Fullscreen);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
     WinWindow::Parts parts;
     Stretch(root, "Background").GetGameObject().AddComponent<ui::Image>().SetColor(kBackground);
@@ -139,13 +142,14 @@ std::shared_ptr<WinWindow> BuildWinWindowTemplate() {
     parts.answerTemplate = BuildAnswerRowTemplate(false);
     parts.bigAnswerTemplate = BuildAnswerRowTemplate(true);
 
-    ui::RectTransform& switchRect = Place(frame, "ScrollSwitch", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 315}, {560, 100});
+    ui::RectTransform& switchRect =
+        Place(frame, "ScrollSwitch", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 315}, {560, 100});
     ui::Text* switchText = nullptr;
     parts.scrollSwitchButton = &PlateButton(switchRect, kAnswer, &switchText, 40, kWhite);
     switchText->GetRectTransform().SetOffsetMax({-70, switchText->GetRectTransform().OffsetMax().y});
     parts.scrollSwitchButtonText = switchText;
-    parts.triangleImage =
-        &Picture(Place(switchRect, "Triangle", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-36, 0}, {44, 44}), "icon_triangle");
+    parts.triangleImage = &Picture(
+        Place(switchRect, "Triangle", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-36, 0}, {44, 44}), "icon_triangle");
     switchRect.GetGameObject().SetActive(false);
 
     BuildBottom(frame, parts);
@@ -155,10 +159,12 @@ std::shared_ptr<WinWindow> BuildWinWindowTemplate() {
 }
 
 std::shared_ptr<LoseWindow> BuildLoseWindowTemplate() {
-    auto window = Orvanta::UI::CreateWindowTemplate<LoseWindow>("LoseWindow", Orvanta::UI::WindowLayersEnum::Popup);
+    auto window =
+        Orvanta::UI::CreateWindowTemplate<LoseWindow>("LoseWindow", Orvanta::UI::WindowLayersEnum::Popup);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
     LoseWindow::Parts parts;
-    ui::RectTransform& panel = Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 0});
+    ui::RectTransform& panel =
+        Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 0});
     parts.content = &panel.GetGameObject().AddComponent<ui::CanvasGroup>();
     Picture(panel, "panel", true);
     Column(panel, 60, 30).SetPadding({60, 60, 60, 70});
@@ -167,9 +173,10 @@ std::shared_ptr<LoseWindow> BuildLoseWindowTemplate() {
     ui::RectTransform& header = Slot(panel, "Header", 120);
     parts.currenciesPanel = &Widgets::Templates::BuildCurrenciesPanel(
         Place(header, "Currencies", {0, 0}, {0.8f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
-    parts.closeButton =
-        &IconButton(Place(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100}), "icon_close");
-    Localized(Label(Slot(panel, "Title", 100), 64, kInk, ui::TextAnchor::MiddleCenter), LockitKey::LOSE_TITLE);
+    parts.closeButton = &IconButton(
+        Place(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100}), "icon_close");
+    Localized(Label(Slot(panel, "Title", 100), 64, kInk, ui::TextAnchor::MiddleCenter),
+              LockitKey::LOSE_TITLE);
     Localized(Label(Slot(panel, "Text", 130), 44, kInk, ui::TextAnchor::MiddleCenter, kRegularFont),
               LockitKey::LOSE_TEXT);
     ui::Text* label = nullptr;

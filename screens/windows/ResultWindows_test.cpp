@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/text/Utf.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RichText.h"
-#include "engine/text/Utf.h"
 #include "platform/analytics/services/GameEconomyAnalytics.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/ResultWindowTemplates.h"
@@ -30,8 +30,9 @@ com::orvanta::quintavo::ThemeLevel SampleLevel(int clues) {
         {"The camp at the foot of a climb", "base"},
     };
     com::orvanta::quintavo::ThemeLevel level;
-    level.set_phrase("Mount Everest grows by about four millimetres every year, pushed up as the Indian plate "
-                     "slides under Asia. Climbers reach mount everest's top mostly in May.");
+    level.set_phrase(
+        "Mount Everest grows by about four millimetres every year, pushed up as the Indian plate "
+        "slides under Asia. Climbers reach mount everest's top mostly in May.");
     level.set_solution("Mount Everest");
     for (int i = 0; i < clues; ++i) {
         auto* word = level.add_words();
@@ -89,13 +90,14 @@ TEST(WinWindowTextTest, TheSolutionIsHighlightedInItsOwnCaseAndContentMarkupShow
         EXPECT_EQ(WinWindow::GetLevelTextWithBoldPhrase(c.text, c.solution), c.expected) << c.text;
 
     // Content holding markup shows its characters; only the highlight is styled.
-    const std::string shown = WinWindow::GetLevelTextWithBoldPhrase("<b>Bold</b> claims about <i>Rome", "rome");
+    const std::string shown =
+        WinWindow::GetLevelTextWithBoldPhrase("<b>Bold</b> claims about <i>Rome", "rome");
     const ui::ParsedText parsed = ui::ParseRichText(shown, true);
     EXPECT_EQ(parsed.characters, u"<b>Bold</b> claims about <i>rome");
     for (const ui::TextRun& run : parsed.runs)
         EXPECT_EQ(run.style.bold, run.text == u"rome") << engine::ToUtf8(run.text);
-    const ui::ParsedText styled =
-        ui::ParseRichText(WinWindow::GetLevelTextWithBoldPhrase("x <color=#FF0000>y", "<color=#FF0000>"), true);
+    const ui::ParsedText styled = ui::ParseRichText(
+        WinWindow::GetLevelTextWithBoldPhrase("x <color=#FF0000>y", "<color=#FF0000>"), true);
     EXPECT_EQ(styled.characters, u"x <color=#FF0000>y");
     EXPECT_EQ(styled.runs.back().text, u"y");
     EXPECT_FALSE(styled.runs.back().style.color.has_value());

@@ -23,8 +23,8 @@ Languages::LanguageView& BuildRow(ui::RectTransform& parent) {
     ui::Image& plate = Tinted(rect, "plate", engine::Color::White(), true);
     auto& button = root->AddComponent<ui::Button>();
     button.SetTargetGraphic(&plate);
-    ui::Text& title =
-        Label(Place(rect, "Title", {0, 0}, {1, 1}, {0, 0.5f}, {60, 0}, {-240, 0}), 54, kInk, ui::TextAnchor::MiddleLeft);
+    ui::Text& title = Label(Place(rect, "Title", {0, 0}, {1, 1}, {0, 0.5f}, {60, 0}, {-240, 0}), 54, kInk,
+                            ui::TextAnchor::MiddleLeft);
     ui::RectTransform& mark = Place(rect, "Check", {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-100, 0}, {90, 90});
     ui::Image& check = Picture(mark, "icon_check");
     check.SetColor(engine::Color::White().WithAlpha(0));
@@ -46,8 +46,8 @@ ui::Image& Indicator(ui::RectTransform& parent, const char* name, bool top) {
 }  // namespace
 
 std::shared_ptr<SelectLanguageWindow> BuildSelectLanguageWindowTemplate() {
-    auto window = Orvanta::UI::CreateWindowTemplate<SelectLanguageWindow>("SelectLanguageWindow",
-                                                                          Orvanta::UI::WindowLayersEnum::Fullscreen);
+    auto window = Orvanta::UI::CreateWindowTemplate<SelectLanguageWindow>(
+        "SelectLanguageWindow", Orvanta::UI::WindowLayersEnum::Fullscreen);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
     Stretch(root, "Background").GetGameObject().AddComponent<ui::Image>().SetColor(kBackground);
     Localized(Label(Place(root, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-150, 120}), 68, kInk,

@@ -39,9 +39,9 @@ class SelectLanguageWindowTest : public testing::ScreensFixture {
 TEST_F(SelectLanguageWindowTest, OpensWithOneRowPerOfferedLanguageInOrderAndEnglishMarked) {
     Open();
     ASSERT_EQ(window->Rows().size(), AppLocalization::SUPPORT_LANGUAGES.size());
-    const std::vector<std::string> titles{"Deutsch", "English", "Español", "Français", "Italiano", "Polski",
-                                          "Português", "Русский", "Svenska", "Türkçe", "Bahasa Indonesia",
-                                          "Bahasa Melayu"};
+    const std::vector<std::string> titles{"Deutsch",  "English", "Español",          "Français",
+                                          "Italiano", "Polski",  "Português",        "Русский",
+                                          "Svenska",  "Türkçe",  "Bahasa Indonesia", "Bahasa Melayu"};
     for (size_t i = 0; i < titles.size(); ++i) {
         EXPECT_EQ(window->Rows()[i]->Language(), AppLocalization::SUPPORT_LANGUAGES[i]);
         EXPECT_EQ(window->Rows()[i]->GetGameObject().GetComponentInChildren<engine::ui::Text>()->GetText(),
@@ -61,8 +61,9 @@ TEST_F(SelectLanguageWindowTest, TheIndicatorsFadeByTheScrollPosition) {
         float position;
         bool top, bottom;
     };
-    const Case cases[] = {{0.5f, true, true}, {0.0f, true, false}, {0.005f, true, false}, {0.3f, true, true},
-                          {1.0f, false, true}, {0.995f, false, true}, {0.02f, true, true}};
+    const Case cases[] = {{0.5f, true, true}, {0.0f, true, false}, {0.005f, true, false},
+                          {0.3f, true, true}, {1.0f, false, true}, {0.995f, false, true},
+                          {0.02f, true, true}};
     for (const Case& c : cases) {
         window->Scroll()->SetVerticalNormalizedPosition(c.position);
         Steps(15);  // both fades are over in 0.18 s

@@ -37,8 +37,9 @@ void SettingsWindow::RunCloseAction() {
 }
 
 void SettingsWindow::OnDestroy() {
-    for (const auto& button : {_restartLevelButton, _backToMenuButton, _fontSizeButton, _changeKeyboardTypeButton,
-                               _levelsLanguageButton, _privacyButton, _supportButton})
+    for (const auto& button :
+         {_restartLevelButton, _backToMenuButton, _fontSizeButton, _changeKeyboardTypeButton,
+          _levelsLanguageButton, _privacyButton, _supportButton})
         if (button)
             button->OnClick().RemoveAll();
     Destroyed.Invoke();

@@ -29,7 +29,8 @@ ui::RectTransform& Row(ui::RectTransform& column, const char* name, const char* 
 
 ui::Toggle& SwitchRow(ui::RectTransform& column, const char* name, const char* titleKey) {
     ui::RectTransform& row = Row(column, name, titleKey);
-    ui::RectTransform& switchRect = Place(row, "Switch", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {150, 84});
+    ui::RectTransform& switchRect =
+        Place(row, "Switch", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {150, 84});
     ui::Image& off = Picture(switchRect, "switch_off");
     ui::Image& on = Picture(Stretch(switchRect, "On"), "switch_on");
     on.SetRaycastTarget(false);
@@ -55,8 +56,8 @@ ui::Button& ButtonRow(ui::RectTransform& column, const char* name, const char* t
 }  // namespace
 
 std::shared_ptr<SettingsWindow> BuildSettingsWindowTemplate() {
-    auto window =
-        Orvanta::UI::CreateWindowTemplate<SettingsWindow>("SettingsWindow", Orvanta::UI::WindowLayersEnum::Popup);
+    auto window = Orvanta::UI::CreateWindowTemplate<SettingsWindow>("SettingsWindow",
+                                                                    Orvanta::UI::WindowLayersEnum::Popup);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
     // The card fits its rows: the context row adds its height when the opener shows it.
     ui::RectTransform& card = Place(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 0});
@@ -69,8 +70,8 @@ std::shared_ptr<SettingsWindow> BuildSettingsWindowTemplate() {
     Localized(Label(Place(header, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-200, 0}), 64, kInk,
                     ui::TextAnchor::MiddleCenter),
               LockitKey::SETTINGS_TITLE);
-    ui::Button& close =
-        IconButton(Place(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {10, 0}, {100, 100}), "icon_close");
+    ui::Button& close = IconButton(
+        Place(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {10, 0}, {100, 100}), "icon_close");
     window->SetCloseButton(&close);
 
     SettingsWindow::Parts parts;
@@ -84,12 +85,13 @@ std::shared_ptr<SettingsWindow> BuildSettingsWindowTemplate() {
     contextRow.SetChildControlHeight(true);
     ui::Text* restartText = nullptr;
     ui::Text* menuText = nullptr;
-    parts.restartLevelButton = &PlateButton(Slot(context, "RestartLevel", kRowHeight, 400),
-                                            GameConstants::Colors::GAMEPLAY_ORANGE_BORDER, &restartText, 46,
-                                            engine::Color::White());
+    parts.restartLevelButton =
+        &PlateButton(Slot(context, "RestartLevel", kRowHeight, 400),
+                     GameConstants::Colors::GAMEPLAY_ORANGE_BORDER, &restartText, 46, engine::Color::White());
     Localized(*restartText, LockitKey::SETTINGS_RESTART_LEVEL);
-    parts.backToMenuButton = &PlateButton(Slot(context, "BackToMenu", kRowHeight, 400),
-                                          GameConstants::Colors::BLUE_COLOR, &menuText, 46, engine::Color::White());
+    parts.backToMenuButton =
+        &PlateButton(Slot(context, "BackToMenu", kRowHeight, 400), GameConstants::Colors::BLUE_COLOR,
+                     &menuText, 46, engine::Color::White());
     Localized(*menuText, LockitKey::SETTINGS_BACK_TO_MENU);
     parts.backToPanelSpace = &Slot(column, "BackToPanelSpace", 10).GetGameObject();
     parts.backToPanel->SetActive(false);

@@ -25,7 +25,8 @@ class SettingsWindowTest : public testing::ScreensFixture {
 TEST_F(SettingsWindowTest, ClosingRunsTheCloseActionOnceWhenTheWindowHasClosed) {
     SettingsWindow* window = OpenShown();
     std::vector<std::string> journal;
-    window->Initialize([&] { journal.push_back(window->IsShowing() ? "run while showing" : "run when closed"); });
+    window->Initialize(
+        [&] { journal.push_back(window->IsShowing() ? "run while showing" : "run when closed"); });
     window->Close();
     EXPECT_TRUE(journal.empty()) << "not before the slide ends";
     Steps(25);
@@ -69,7 +70,8 @@ TEST_F(SettingsWindowTest, OpenedFromTheMenuItShowsNeitherContextButtonAndSlides
     window->Close();
     Steps(8);
     auto* card = window->BackToPanel()->GetTransform().Parent();
-    EXPECT_LT(static_cast<engine::ui::RectTransform*>(card)->AnchoredPosition().x, 0.0f) << "leaves to the left";
+    EXPECT_LT(static_cast<engine::ui::RectTransform*>(card)->AnchoredPosition().x, 0.0f)
+        << "leaves to the left";
 }
 
 }  // namespace

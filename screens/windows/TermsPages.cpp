@@ -53,8 +53,8 @@ std::optional<std::string> TermsPages::PageFor(std::string_view linkId) const {
     if (!url)
         return std::nullopt;
     if (!IsWebAddress(*url)) {
-        engine::Log::Error("[TermsWindow] The " + std::string(linkId) + " page is not a web address: \"" + *url +
-                           "\"");
+        engine::Log::Error("[TermsWindow] The " + std::string(linkId) + " page is not a web address: \"" +
+                           *url + "\"");
         return std::nullopt;
     }
     return *url;

@@ -86,7 +86,8 @@ std::string WinWindow::GetLevelTextWithBoldPhrase(std::string_view text, std::st
     const std::string highlighted = PHRASE_OPEN + ui::EscapeRichText(solution) + PHRASE_CLOSE;
     std::string result;
     size_t from = 0;
-    // The case mapping is one unit for one unit, so positions in the lower-cased text are positions in the text.
+    // The case mapping is one unit for one unit, so positions in the lower-cased text are positions in the
+    // text.
     for (size_t at = haystack.find(needle); at != std::u16string::npos; at = haystack.find(needle, from)) {
         result += ui::EscapeRichText(engine::ToUtf8(original.substr(from, at - from)));
         result += highlighted;
@@ -115,8 +116,8 @@ void WinWindow::Initialize(const GameLifecycle::Data::WinArgs& args) {
         const auto& picture = *args.FactImageTexture;
         const float width = _factObject->GetGameObject().GetComponent<ui::RectTransform>()->GetRect().width;
         if (picture.Width() > 0)
-            _factObject->SetMinHeight(static_cast<float>(picture.Height()) / static_cast<float>(picture.Width()) *
-                                      width);
+            _factObject->SetMinHeight(static_cast<float>(picture.Height()) /
+                                      static_cast<float>(picture.Width()) * width);
     }
 
     const auto& rowTemplate = args.IsNineOrMoreSymbolsInAnswer ? _bigAnswerTemplate : _answerTemplate;

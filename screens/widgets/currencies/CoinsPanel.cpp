@@ -18,7 +18,8 @@ void CoinsPanel::Start() {
 void CoinsPanel::OnActivate() {
     UpdateView();
     if (_coins && _subscription == 0)
-        _subscription = _coins->Data().OnVisibleChanged.Add([this](std::int32_t value) { UpdateViewFor(value); });
+        _subscription =
+            _coins->Data().OnVisibleChanged.Add([this](std::int32_t value) { UpdateViewFor(value); });
 }
 
 void CoinsPanel::OnDeactivate() {

@@ -17,7 +17,9 @@ class CoinsPanel : public CurrencyItemPanel, public engine::di::IInjectable {
   public:
     // The coin currency of the container, when it has one.
     void InjectFrom(engine::di::IObjectResolver& resolver) override;
-    void Construct(std::shared_ptr<Orvanta::Core::Coins::CoinCurrencyManager> coins) { _coins = std::move(coins); }
+    void Construct(std::shared_ptr<Orvanta::Core::Coins::CoinCurrencyManager> coins) {
+        _coins = std::move(coins);
+    }
     void SetRect(engine::ui::RectTransform* rect) { _rect = rect; }
     engine::ui::RectTransform* Rect() const { return _rect.Get(); }
 

@@ -22,7 +22,8 @@ ui::RectTransform& PanelRect(ui::RectTransform& parent, const char* name, float 
 }
 
 ui::CanvasGroup& Icon(ui::RectTransform& parent, const char* name, const char* sprite) {
-    ui::RectTransform& rect = Place(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kIcon, kIcon});
+    ui::RectTransform& rect =
+        Place(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kIcon, kIcon});
     Picture(rect, sprite).SetRaycastTarget(false);
     return rect.GetGameObject().AddComponent<ui::CanvasGroup>();
 }

@@ -61,19 +61,22 @@ class CurrencyPanelsTest : public Orvanta::Gameplay::testing::EconomyFixture {
             ui::RectTransform& rect = ui::CreateUiObject("Coins", &canvasRect);
             coinsPanel = &rect.GetGameObject().AddComponent<CoinsPanel>();
             coinText = &ui::CreateUiObject("Text", &rect).GetGameObject().AddComponent<ui::Text>();
-            coinsPanel->SetItemParts({&rect.GetGameObject().AddComponent<ui::Button>(), coinText, nullptr, nullptr});
+            coinsPanel->SetItemParts(
+                {&rect.GetGameObject().AddComponent<ui::Button>(), coinText, nullptr, nullptr});
             coins = std::make_shared<Orvanta::Core::Coins::CoinCurrencyManager>();
             coinsPanel->Construct(coins);
         }
         if (withLives) {
             ui::RectTransform& rect = ui::CreateUiObject("Lives", &canvasRect);
             livesPanel = &rect.GetGameObject().AddComponent<LivesCurrencyPanel>();
-            auto part = [&](const char* name) -> ui::RectTransform& { return ui::CreateUiObject(name, &rect); };
+            auto part = [&](const char* name) -> ui::RectTransform& {
+                return ui::CreateUiObject(name, &rect);
+            };
             livesText = &part("Text").GetGameObject().AddComponent<ui::Text>();
             ui::RectTransform& wrapper = part("Timer");
             timerText = &ui::CreateUiObject("TimerText", &wrapper).GetGameObject().AddComponent<ui::Text>();
-            livesPanel->SetItemParts(
-                {&rect.GetGameObject().AddComponent<ui::Button>(), livesText, &wrapper.GetGameObject(), timerText});
+            livesPanel->SetItemParts({&rect.GetGameObject().AddComponent<ui::Button>(), livesText,
+                                      &wrapper.GetGameObject(), timerText});
             LivesCurrencyPanel::LivesParts parts;
             parts.simpleIcon = &part("Simple").GetGameObject().AddComponent<ui::CanvasGroup>();
             parts.timerIcon = &part("TimerIcon").GetGameObject().AddComponent<ui::CanvasGroup>();
@@ -266,9 +269,9 @@ TEST_F(CurrencyPanelsTest, TheCoinsPanelShowsTheShortFormOfEveryVisibleChange) {
         std::int32_t coins;
         const char* text;
     };
-    const Case cases[] = {{0, "0"},           {999, "999"},        {1234, "1.2K"},      {1950, "2K"},
-                          {9999, "10K"},      {15000, "15K"},      {999499, "999K"},    {1000000, "1M"},
-                          {1250000, "1.3M"},  {15000000, "15M"},   {-5, "-5"},          {-1234, "-1,234"}};
+    const Case cases[] = {{0, "0"},          {999, "999"},      {1234, "1.2K"},   {1950, "2K"},
+                          {9999, "10K"},     {15000, "15K"},    {999499, "999K"}, {1000000, "1M"},
+                          {1250000, "1.3M"}, {15000000, "15M"}, {-5, "-5"},       {-1234, "-1,234"}};
     for (const Case& c : cases) {
         coins->Set(c.coins, true);
         EXPECT_EQ(coinText->GetText(), c.text) << c.coins;

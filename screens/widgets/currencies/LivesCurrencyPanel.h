@@ -41,7 +41,7 @@ class LivesCurrencyPanel : public CurrencyItemPanel, public engine::di::IInjecta
         engine::ui::Image* background = nullptr;
         std::shared_ptr<engine::ui::Sprite> simplePanelBg;
         std::shared_ptr<engine::ui::Sprite> timerPanelBg;
-        engine::GameObject* plus = nullptr;                       // optional
+        engine::GameObject* plus = nullptr;  // optional
         engine::ui::LayoutElement* textLayoutElement = nullptr;
         engine::ui::HorizontalLayoutGroup* layoutGroup = nullptr;  // optional
     };

@@ -37,13 +37,14 @@ void LanguageView::Check(engine::CancellationToken token) {
     engine::ui::Image& mark = *_chooseImage;
     engine::Transform& transform = mark.GetTransform();
     mark.GetGameObject().SetActive(true);
-    _currentTween = engine::Sequence::Create()
-                        .Append(engine::tween::Fade(mark, 1, 0.2f))
-                        .Join(engine::tween::Scale(transform, 1.2f, 0.3f).SetEase(engine::Ease::OutBack))
-                        .Join(engine::tween::LocalRotate(transform, {0, 0, 15}, 0.15f)
-                                  .SetLoops(2, engine::LoopType::Yoyo))
-                        .Append(engine::tween::Scale(transform, 1.0f, 0.1f))
-                        .Join(engine::tween::LocalRotate(transform, {0, 0, 0}, 0.1f));
+    _currentTween =
+        engine::Sequence::Create()
+            .Append(engine::tween::Fade(mark, 1, 0.2f))
+            .Join(engine::tween::Scale(transform, 1.2f, 0.3f).SetEase(engine::Ease::OutBack))
+            .Join(
+                engine::tween::LocalRotate(transform, {0, 0, 15}, 0.15f).SetLoops(2, engine::LoopType::Yoyo))
+            .Append(engine::tween::Scale(transform, 1.0f, 0.1f))
+            .Join(engine::tween::LocalRotate(transform, {0, 0, 0}, 0.1f));
     engine::tween::AwaitEnd(_currentTween, token).Forget();
 }
 

@@ -27,7 +27,8 @@ class LanguageView : public engine::Component {
     void Initialize(const std::string& title, Orvanta::Localizations::SystemLanguageOrvanta language);
     // Marks the row when it is the row's language, unmarks it otherwise; a row already so does nothing. The
     // animation is killed when the token is cancelled.
-    void ChooseLanguage(Orvanta::Localizations::SystemLanguageOrvanta language, engine::CancellationToken token);
+    void ChooseLanguage(Orvanta::Localizations::SystemLanguageOrvanta language,
+                        engine::CancellationToken token);
 
     Orvanta::Localizations::SystemLanguageOrvanta Language() const { return _language; }
     bool IsChosen() const { return _isChoose; }
@@ -49,7 +50,8 @@ class LanguageView : public engine::Component {
     engine::Ref<engine::ui::Text> _title;
     engine::Ref<engine::ui::Image> _chooseImage;
     engine::Ref<engine::ui::Button> _chooseButton;
-    Orvanta::Localizations::SystemLanguageOrvanta _language = Orvanta::Localizations::SystemLanguageOrvanta::English;
+    Orvanta::Localizations::SystemLanguageOrvanta _language =
+        Orvanta::Localizations::SystemLanguageOrvanta::English;
     bool _isChoose = false;
     engine::Sequence _currentTween;
 };
