@@ -1,6 +1,7 @@
 #include "ads/AdsDefaultController.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -12,6 +13,11 @@ bool AdsDefaultController::ShowInterstitial(std::string_view placement,
     if (closeCallback)
         closeCallback(false);
     return false;
+}
+
+void AdsDefaultController::ShowRewarded(std::string_view placement,
+                                        std::function<void(RewardResult)> closeCallback) {
+    ShowRewardedOrInter(placement, std::move(closeCallback));
 }
 
 void AdsDefaultController::ShowRewardedOrInter(std::string_view placement,

@@ -19,7 +19,8 @@ class AdsDefaultController : public IAdsController {
     // Calls back with false; returns false.
     bool ShowInterstitial(std::string_view placement, std::function<void(bool)> closeCallback,
                           bool withPopup) override;
-    // Calls back with DisabledVideo.
+    // Both call back with DisabledVideo.
+    void ShowRewarded(std::string_view placement, std::function<void(RewardResult)> closeCallback) override;
     void ShowRewardedOrInter(std::string_view placement, std::function<void(RewardResult)> callback) override;
 
     // --- The banner: never enabled, so it has no height ---

@@ -29,8 +29,10 @@ TEST_F(AdsDefaultControllerTest, AnInterstitialIsAnsweredAtOnceAsNotShown) {
 TEST_F(AdsDefaultControllerTest, ARewardedRequestIsAnsweredAtOnceAsDisabled) {
     std::vector<RewardResult> results;
     controller.ShowRewardedOrInter("hint", [&](RewardResult result) { results.push_back(result); });
-    EXPECT_EQ(results, std::vector<RewardResult>{RewardResult::DisabledVideo});
+    controller.ShowRewarded("shop_hint", [&](RewardResult result) { results.push_back(result); });
+    EXPECT_EQ(results, (std::vector<RewardResult>{RewardResult::DisabledVideo, RewardResult::DisabledVideo}));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "\"hint\""));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "\"shop_hint\""));
 }
 
 }  // namespace

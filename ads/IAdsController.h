@@ -32,6 +32,12 @@ class IAdsController : public Core::Tools::IAdsSessionState {
     // at once with false when none is shown.
     virtual bool ShowInterstitial(std::string_view placement, std::function<void(bool)> closeCallback,
                                   bool withPopup) = 0;
+    // Shows a rewarded advertisement when the ad rules allow it and calls closeCallback exactly once: at once
+    // with DisabledVideo when rewarded ads are off or not initialised, NoInternet without a connection,
+    // NotReady when none is loaded; otherwise when it closes, Finished when the reward was earned, else
+    // Canceled.
+    virtual void ShowRewarded(std::string_view placement,
+                              std::function<void(RewardResult)> closeCallback) = 0;
     // Shows a rewarded advertisement, or an interstitial in its place, and calls back exactly once with how
     // it ended.
     virtual void ShowRewardedOrInter(std::string_view placement,

@@ -27,6 +27,12 @@ void* operator new(std::size_t size) {
         return memory;
     throw std::bad_alloc();
 }
+// The standard library's temporary buffers (a stable sort or partition) take memory through this form; it
+// must come from the same allocator as the deletes below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
@@ -54,7 +60,8 @@ struct BusyScreen {
         auto key = engine::render::SpriteLibrary::Load("key");
         for (int i = 0; i < 300; ++i) {
             engine::ui::RectTransform& rect = engine::ui::CreateUiObject("Cell", &canvas);
-            rect.SetLayout({0, 0}, {0, 0}, {0, 0}, {static_cast<float>(i % 15) * 70.0f, static_cast<float>(i / 15) * 90.0f},
+            rect.SetLayout({0, 0}, {0, 0}, {0, 0},
+                           {static_cast<float>(i % 15) * 70.0f, static_cast<float>(i / 15) * 90.0f},
                            {64, 80});
             auto& image = rect.GetGameObject().AddComponent<engine::ui::Image>();
             image.SetSprite(i < 200 ? cell : key);

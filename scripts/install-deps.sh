@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a build needs, only those missing. Usage: install-deps.sh run|test
+# Installs the Debian packages a build needs, only those missing. Usage: install-deps.sh run|test|fuzz
 set -euo pipefail
 
 packages=(
@@ -7,11 +7,14 @@ packages=(
   libprotobuf-dev protobuf-compiler
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libicu-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  librsvg2-dev libfontconfig-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+  librsvg2-dev libcpp-httplib-dev libfontconfig-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev
 )
-if [[ "${1:-run}" == "test" ]]; then
-  packages+=(libcpp-httplib-dev openssl libbenchmark-dev xvfb xauth)
+if [[ "${1:-run}" == "test" || "${1:-run}" == "fuzz" ]]; then
+  packages+=(openssl libbenchmark-dev xvfb xauth)
+fi
+if [[ "${1:-run}" == "fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

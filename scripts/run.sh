@@ -1,10 +1,48 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs it; arguments go to the game (see --help).
+# Installs what is missing and builds the game, compiles the content under content/, serves it from a free
+# loopback port with the local content server, and runs the game with its host list pointed at that server;
+# the server stops when the game ends. --offline runs the game with no server, on what is packaged or cached.
+# Other arguments go to the game (see --help).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" run
 
+offline=0
+game_args=()
+for argument in "$@"; do
+  if [[ "$argument" == "--offline" ]]; then offline=1; else game_args+=("$argument"); fi
+done
+
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTAVO_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target quintavo
-exec "$build/main/quintavo" "$@"
+cmake --build "$build" -j "$(nproc)" --target quintavo quintavo-content quintavo-content-server
+if [[ $offline -eq 1 ]]; then
+  exec "$build/main/quintavo" "${game_args[@]}"
+fi
+
+run=$(mktemp -d)
+server_pid=""
+stop_server() {
+  if [[ -n "$server_pid" ]]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$run"
+}
+trap stop_server EXIT
+
+(cd "$root" && "$build/tools/content/cli/quintavo-content" --out "$build/content")
+"$build/tools/content-server/cli/quintavo-content-server" --root "$build/content" --resources "$root/resources" \
+  --port-file "$run/port" >"$run/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 100); do [[ -s "$run/port" ]] && break; sleep 0.05; done
+[[ -s "$run/port" ]] || { cat "$run/server.log" >&2; echo "run.sh: the content server did not start" >&2; exit 1; }
+host="http://127.0.0.1:$(tr -d '[:space:]' <"$run/port")/"
+echo "Content server at $host (log: build/release/content-server.log)"
+
+# The game reads its host list from the packaged core configuration: a copy of the resources names the server.
+cp -r "$root/resources" "$run/resources"
+sed -i -e "s|\"ServersMainHostUrl\": \"[^\"]*\"|\"ServersMainHostUrl\": \"$host\"|" \
+  -e "s|\"ServerDefaultUrls\": \[[^]]*\]|\"ServerDefaultUrls\": [\"$host\"]|" "$run/resources/CoreConfig.asset"
+
+status=0
+"$build/main/quintavo" --resources "$run/resources" "${game_args[@]}" || status=$?
+cp "$run/server.log" "$build/content-server.log"
+exit $status

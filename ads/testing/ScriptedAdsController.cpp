@@ -27,6 +27,12 @@ void ScriptedAdsController::ShowRewardedOrInter(std::string_view placement,
     _heldRewarded.push_back(std::move(callback));
 }
 
+void ScriptedAdsController::ShowRewarded(std::string_view placement,
+                                         std::function<void(RewardResult)> closeCallback) {
+    _rewardedOnly.emplace_back(placement);
+    ShowRewardedOrInter(placement, std::move(closeCallback));
+}
+
 bool ScriptedAdsController::CloseInterstitial(bool shown) {
     if (_heldInterstitials.empty())
         return false;

@@ -20,10 +20,13 @@ class ScriptedAdsController : public AdsDefaultController {
     bool ShowInterstitial(std::string_view placement, std::function<void(bool)> closeCallback,
                           bool withPopup) override;
     void ShowRewardedOrInter(std::string_view placement, std::function<void(RewardResult)> callback) override;
+    // Recorded and answered as ShowRewardedOrInter; RewardedOnlyPlacements lists its placements alone.
+    void ShowRewarded(std::string_view placement, std::function<void(RewardResult)> closeCallback) override;
 
     // The placements asked for, oldest first.
     const std::vector<std::string>& InterstitialPlacements() const { return _interstitials; }
     const std::vector<std::string>& RewardedPlacements() const { return _rewarded; }
+    const std::vector<std::string>& RewardedOnlyPlacements() const { return _rewardedOnly; }
     size_t HeldInterstitials() const { return _heldInterstitials.size(); }
     size_t HeldRewarded() const { return _heldRewarded.size(); }
 
@@ -36,6 +39,7 @@ class ScriptedAdsController : public AdsDefaultController {
     bool _hold = false;
     std::vector<std::string> _interstitials;
     std::vector<std::string> _rewarded;
+    std::vector<std::string> _rewardedOnly;
     std::deque<std::function<void(bool)>> _heldInterstitials;
     std::deque<std::function<void(RewardResult)>> _heldRewarded;
 };

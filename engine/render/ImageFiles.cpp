@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 
 #include "engine/resources/Resources.h"
+#include "engine/tasks/MainThreadQueue.h"
 
 namespace engine::render::ImageFiles {
 namespace {
@@ -110,15 +112,9 @@ std::optional<Vector2> NaturalSize(const std::string& name) {
     return Vector2(static_cast<float>(picture->w), static_cast<float>(picture->h));
 }
 
-SurfacePtr Load(const std::string& name, float scale, std::string& error) {
-    std::string path = PathOf(name);
-    if (!std::filesystem::is_regular_file(path)) {
-        error = "no such file";
-        return nullptr;
-    }
-    if (IsSvg(path))
-        return RasteriseSvg(path, scale, error);
-    SurfacePtr picture(IMG_Load(path.c_str()));
+namespace {
+
+SurfacePtr ToRgba(SurfacePtr picture, std::string& error) {
     if (!picture) {
         error = IMG_GetError();
         return nullptr;
@@ -127,6 +123,39 @@ SurfacePtr Load(const std::string& name, float scale, std::string& error) {
     if (!converted)
         error = SDL_GetError();
     return converted;
+}
+
+}  // namespace
+
+SurfacePtr Decode(std::span<const std::uint8_t> bytes, std::string& error) {
+    // The image library's first use sets it up; later decodes may then run on several threads at once.
+    static std::once_flag setUp;
+    std::call_once(setUp, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    if (bytes.empty()) {
+        error = "no bytes";
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SurfacePtr pixels = ToRgba(SurfacePtr(IMG_Load_RW(stream, 1)), error);
+    // SDL keeps its error text per thread; a thread SDL did not start never frees it unless told.
+    if (!IsMainThread())
+        SDL_TLSCleanup();
+    return pixels;
+}
+
+SurfacePtr Load(const std::string& name, float scale, std::string& error) {
+    std::string path = PathOf(name);
+    if (!std::filesystem::is_regular_file(path)) {
+        error = "no such file";
+        return nullptr;
+    }
+    if (IsSvg(path))
+        return RasteriseSvg(path, scale, error);
+    return ToRgba(SurfacePtr(IMG_Load(path.c_str())), error);
 }
 
 }  // namespace engine::render::ImageFiles

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -19,6 +21,9 @@ std::optional<Vector2> NaturalSize(const std::string& name);
 // The picture as a 32-bit RGBA surface, an SVG rasterised at scale times its own size; null when it cannot be
 // read, with the reason in error.
 SurfacePtr Load(const std::string& name, float scale, std::string& error);
+// An encoded PNG or JPEG held in memory as a 32-bit RGBA surface of its own size; null when the bytes are no
+// such picture, with the reason in error. Needs no display, and may run on a worker thread.
+SurfacePtr Decode(std::span<const std::uint8_t> bytes, std::string& error);
 
 }  // namespace ImageFiles
 

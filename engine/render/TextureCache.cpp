@@ -6,10 +6,13 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/ImageFiles.h"
+#include "engine/render/MemoryPictures.h"
 
 namespace engine::render {
 
 SDL_Texture* TextureCache::Get(const std::string& name) {
+    if (SDL_Texture* held = FromMemory(name))
+        return held;
     if (auto found = _textures.find(name); found != _textures.end())
         return found->second ? found->second.get() : Placeholder();
     std::string error;
@@ -22,6 +25,30 @@ SDL_Texture* TextureCache::Get(const std::string& name) {
     }
     Put(name, *pixels);
     return _textures[name].get();
+}
+
+SDL_Texture* TextureCache::FromMemory(const std::string& name) {
+    const MemoryPictures::Picture* picture = MemoryPictures::Find(name);
+    if (!picture) {
+        _memory.erase(name);
+        return nullptr;
+    }
+    MemoryTexture& made = _memory[name];
+    if (made.texture && made.revision == picture->revision)
+        return made.texture.get();
+    made.revision = picture->revision;
+    made.texture.reset(SDL_CreateTextureFromSurface(_renderer, picture->pixels.get()));
+    if (!made.texture) {
+        if (_reported.insert(name).second)
+            Log::Error("Picture " + name + " cannot become a texture: " + SDL_GetError());
+        return Placeholder();
+    }
+    ++_made;
+    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made.texture.get(), picture->filterMode == FilterMode::Point
+                                                    ? SDL_ScaleModeNearest
+                                                    : SDL_ScaleModeLinear);
+    return made.texture.get();
 }
 
 void TextureCache::Put(const std::string& name, SDL_Surface& pixels) {

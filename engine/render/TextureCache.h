@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -10,9 +11,11 @@ struct SDL_Renderer;
 
 namespace engine::render {
 
-// The renderer's textures, by picture name (see ImageFiles), loaded on first use. SVGs are rasterised at the
-// art scale (pixels per unit of the SVG); a new scale drops them so they are drawn again sharp. A picture that
-// cannot be read is logged once by name and shown as a checkered placeholder.
+// The renderer's textures, by picture name: a picture held in memory under the name (MemoryPictures) first,
+// made again when it is replaced and dropped when it goes; otherwise the file (see ImageFiles), loaded on
+// first use. SVGs are rasterised at the art scale (pixels per unit of the SVG); a new scale drops them so they
+// are drawn again sharp. A picture that cannot be read is logged once by name and shown as a checkered
+// placeholder.
 class TextureCache {
   public:
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -27,7 +30,14 @@ class TextureCache {
     int TexturesMade() const { return _made; }
 
   private:
+    struct MemoryTexture {
+        TexturePtr texture;
+        std::uint64_t revision = 0;
+    };
+    SDL_Texture* FromMemory(const std::string& name);
+
     SDL_Renderer* _renderer;
+    std::unordered_map<std::string, MemoryTexture> _memory;
     float _artScale = 1;
     std::unordered_map<std::string, TexturePtr> _textures;
     std::unordered_set<std::string> _reported;

@@ -1,16 +1,20 @@
 #include "engine/render/UiRenderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/log/Log.h"
 #include "engine/object/Camera.h"
+#include "engine/render/MemoryPictures.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
@@ -102,6 +106,37 @@ TEST_F(UiRendererTest, DrawsColoursSpritesMasksGroupsAndText) {
     auto ink = InkedBox(20, 200, 380, 260);
     ASSERT_TRUE(ink.has_value()) << "the text line";
     EXPECT_GT((*ink)[2] - (*ink)[0], 120);
+}
+
+TEST_F(UiRendererTest, DrawsAPictureHeldInMemoryByItsNameUntilItGoes) {
+    // 200 x 1 pixels drawn 200 units wide: the left half of one colour, the right half of another.
+    auto halves = [](Color32 left, Color32 right) {
+        SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 200, 1, 32, SDL_PIXELFORMAT_RGBA32));
+        auto* row = static_cast<uint8_t*>(pixels->pixels);
+        for (int x = 0; x < 200; ++x) {
+            Color32 c = x < 100 ? left : right;
+            row[x * 4] = c.r, row[x * 4 + 1] = c.g, row[x * 4 + 2] = c.b, row[x * 4 + 3] = c.a;
+        }
+        return pixels;
+    };
+    const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
+    MemoryPictures::Put("downloaded", halves(red, green), FilterMode::Point);
+    CreateRect("Picture", canvasRect, {0, 0, 200, 100})
+        .GetGameObject()
+        .AddComponent<ui::RawImage>()
+        .SetTexture(std::make_shared<ui::Texture>("downloaded", 200, 1));
+    Draw();
+    EXPECT_EQ(At(90, 50), red);
+    EXPECT_EQ(At(110, 50), green);
+
+    MemoryPictures::Put("downloaded", halves(blue, blue), FilterMode::Point);
+    Draw();
+    EXPECT_EQ(At(90, 50), blue) << "a replaced picture is drawn anew";
+
+    MemoryPictures::Remove("downloaded");
+    ScopedLogCapture quiet;  // the name now stands for a file, which is missing
+    Draw();
+    EXPECT_NE(At(90, 50), blue) << "a forgotten picture is no longer drawn";
 }
 
 TEST_F(UiRendererTest, DrawsLatinCyrillicAndJapaneseAsWideAsMeasured) {

@@ -7,6 +7,7 @@
 #include "engine/io/Paths.h"
 #include "engine/tasks/Await.h"
 #include "engine/text/Format.h"
+#include "services/providers/LanguageName.h"
 #include "services/providers/SavedMessages.h"
 #include "services/providers/UnreadableFiles.h"
 
@@ -32,7 +33,7 @@ engine::Task<> ProgressDataProvider::InitializeAsync() {
 }
 
 std::string ProgressDataProvider::GetProgressSavePath(SystemLanguageOrvanta language) const {
-    return engine::Format(_progressSavePathTemplate, Orvanta::Localizations::ToString(language));
+    return engine::Format(_progressSavePathTemplate, LanguageName(language));
 }
 
 engine::Task<std::optional<ProgressData>> ProgressDataProvider::LoadProgressAsync(
@@ -50,8 +51,12 @@ engine::Task<std::optional<ProgressData>> ProgressDataProvider::LoadProgressAsyn
             request->done = true;
         })
         .BuildAndOrder();
-    if (!request->done)
-        co_await engine::WaitUntil([request] { return request->done; });
+    if (!request->done) {
+        // Named before it is awaited: a capturing closure inside an awaited expression is destroyed twice by
+        // this compiler.
+        engine::Task<> answered = engine::WaitUntil([request] { return request->done; });
+        co_await answered;
+    }
     if (!request->progress)
         KeepUnreadableFileAside(path);
     co_return std::move(request->progress);

@@ -12,7 +12,8 @@ namespace Client::Widgets {
 // A counter badge: a framed background with a number. Shown and hidden by switching its own object.
 class BadgeWithText : public AButtonBadge {
   public:
-    void SetParts(engine::ui::Text* counterText, engine::ui::Image* badgeFrame, engine::ui::Image* badgeBackground) {
+    void SetParts(engine::ui::Text* counterText, engine::ui::Image* badgeFrame,
+                  engine::ui::Image* badgeBackground) {
         _counterText = counterText;
         _badgeFrame = badgeFrame;
         _badgeBackground = badgeBackground;

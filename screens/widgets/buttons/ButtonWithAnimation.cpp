@@ -35,18 +35,20 @@ void ButtonWithAnimation::SetColorText(engine::Color color) {
 engine::Task<> ButtonWithAnimation::SetColorBackgroundAsync(engine::Color color, float duration,
                                                             engine::CancellationToken token, float delay,
                                                             engine::Ease ease) {
-    return RecolorAsync(engine::Ref<engine::ui::Graphic>(_backgroundImage.Get()), color, duration, token, delay,
-                        ease);
+    return RecolorAsync(engine::Ref<engine::ui::Graphic>(_backgroundImage.Get()), color, duration, token,
+                        delay, ease);
 }
 
 engine::Task<> ButtonWithAnimation::SetColorTextAsync(engine::Color color, float duration,
                                                       engine::CancellationToken token, float delay,
                                                       engine::Ease ease) {
-    return RecolorAsync(engine::Ref<engine::ui::Graphic>(_textButton.Get()), color, duration, token, delay, ease);
+    return RecolorAsync(engine::Ref<engine::ui::Graphic>(_textButton.Get()), color, duration, token, delay,
+                        ease);
 }
 
-engine::Task<> ButtonWithAnimation::RecolorAsync(engine::Ref<engine::ui::Graphic> graphic, engine::Color color,
-                                                 float duration, engine::CancellationToken token, float delay,
+engine::Task<> ButtonWithAnimation::RecolorAsync(engine::Ref<engine::ui::Graphic> graphic,
+                                                 engine::Color color, float duration,
+                                                 engine::CancellationToken token, float delay,
                                                  engine::Ease ease) {
     if (!graphic)
         co_return;
@@ -95,8 +97,8 @@ engine::Tween ButtonWithAnimation::GetAppearTween(float duration, float delay, b
     return sequence;
 }
 
-engine::Task<> ButtonWithAnimation::GetAppearAsync(float duration, engine::CancellationToken token, float delay,
-                                                   bool show, engine::Ease ease) {
+engine::Task<> ButtonWithAnimation::GetAppearAsync(float duration, engine::CancellationToken token,
+                                                   float delay, bool show, engine::Ease ease) {
     SetInteractable(false);
     engine::Ref<ButtonWithAnimation> self(*this);
     engine::Tween appear = GetAppearTween(duration, delay, show, ease);

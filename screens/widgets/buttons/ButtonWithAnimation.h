@@ -27,8 +27,9 @@ class ButtonWithAnimation : public AnimatedButton {
 
     void SetColorBackground(engine::Color color);
     void SetColorText(engine::Color color);
-    engine::Task<> SetColorBackgroundAsync(engine::Color color, float duration, engine::CancellationToken token,
-                                           float delay = 0, engine::Ease ease = engine::Ease::Linear);
+    engine::Task<> SetColorBackgroundAsync(engine::Color color, float duration,
+                                           engine::CancellationToken token, float delay = 0,
+                                           engine::Ease ease = engine::Ease::Linear);
     engine::Task<> SetColorTextAsync(engine::Color color, float duration, engine::CancellationToken token,
                                      float delay = 0, engine::Ease ease = engine::Ease::Linear);
     // The label fades out in half the duration, takes the new text and fades back in.
@@ -38,8 +39,8 @@ class ButtonWithAnimation : public AnimatedButton {
     using AnimatedButton::GetAppearTween;
     // Towards full scale and opacity when show is set, towards 0 otherwise.
     engine::Tween GetAppearTween(float duration, float delay, bool show, engine::Ease ease);
-    // Not interactable while it plays; interactable afterwards only when shown. Cancelling the token kills the
-    // tween and ends the wait as cancelled, the button left non-interactable.
+    // Not interactable while it plays; interactable afterwards only when shown. Cancelling the token kills
+    // the tween and ends the wait as cancelled, the button left non-interactable.
     engine::Task<> GetAppearAsync(float duration, engine::CancellationToken token, float delay, bool show,
                                   engine::Ease ease);
 

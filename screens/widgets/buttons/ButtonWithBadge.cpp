@@ -63,9 +63,10 @@ engine::Task<> ButtonWithBadge::AnimateBackgroundScaleAndColorAsync(engine::Colo
     SetBackgroundColor(bgInActiveColor, true);
     SetBadgeFrameColor(badgeInActiveColor, true);
     if (_backgroundImage) {
-        engine::Tween pulse = engine::tween::Scale(_backgroundImage->GetTransform(), kPulseScale, kPulseHalfSeconds)
-                                  .SetLoops(2, engine::LoopType::Yoyo)
-                                  .SetEase(engine::Ease::Linear);
+        engine::Tween pulse =
+            engine::tween::Scale(_backgroundImage->GetTransform(), kPulseScale, kPulseHalfSeconds)
+                .SetLoops(2, engine::LoopType::Yoyo)
+                .SetEase(engine::Ease::Linear);
         engine::Task<> pulsed = engine::tween::AwaitCompletion(pulse, destroyed);
         co_await pulsed;
     }

@@ -62,8 +62,8 @@ class ButtonsTest : public engine::ui::testing::UiFixture {
 TEST_F(ButtonsTest, TheCooldownPulseSwellsTwiceRestsAndEndsInTheFinishColoursWithGatedSettersMeanwhile) {
     ButtonWithBadge& button = CreateBadgeButton();
     Step();
-    engine::Task<> pulse =
-        button.AnimateBackgroundScaleAndColorAsync(Colors::GAMEPLAY_HINT_INACTIVE, Colors::GAMEPLAY_HINT_INACTIVE);
+    engine::Task<> pulse = button.AnimateBackgroundScaleAndColorAsync(Colors::GAMEPLAY_HINT_INACTIVE,
+                                                                      Colors::GAMEPLAY_HINT_INACTIVE);
     EXPECT_FALSE(button.IsInteractable());
     EXPECT_EQ(hintBackground->GetColor(), Colors::GAMEPLAY_HINT_INACTIVE);
     EXPECT_EQ(hintBadge->BadgeFrame()->GetColor(), Colors::GAMEPLAY_HINT_INACTIVE);
@@ -113,7 +113,8 @@ TEST_F(ButtonsTest, TheBadgeShowsAndHidesOnlyWhileTheButtonIsInteractable) {
 TEST_F(ButtonsTest, APulseOfADestroyedButtonEndsWithoutTouchingIt) {
     ButtonWithBadge& button = CreateBadgeButton();
     Step();
-    engine::Task<> pulse = button.AnimateBackgroundScaleAndColorAsync(engine::Color::Black(), engine::Color::Black());
+    engine::Task<> pulse =
+        button.AnimateBackgroundScaleAndColorAsync(engine::Color::Black(), engine::Color::Black());
     Steps(5);
     engine::Destroy(button.GetGameObject());
     Steps(60);
@@ -166,8 +167,8 @@ TEST_F(ButtonsTest, AppearingTogglesInteractabilityAndAHiddenOrCancelledAppearLe
         bool interactableAfter;
         float scaleAfter;
     };
-    for (const Case& c : {Case{true, false, true, 1.0f}, Case{false, false, false, 0.0f},
-                          Case{true, true, false, -1.0f}}) {
+    for (const Case& c :
+         {Case{true, false, true, 1.0f}, Case{false, false, false, 0.0f}, Case{true, true, false, -1.0f}}) {
         ButtonWithAnimation& button = CreateAnimatedButton();
         Step();
         auto& group = *button.GetComponent<engine::ui::CanvasGroup>();
@@ -251,7 +252,8 @@ TEST_F(ButtonsTest, MultipleGraphicsTakeTheStateColourWithItsAlphaAndNoMultiplie
     input->Press({200, 200});
     Step();
     Step(0.1f);
-    for (engine::ui::Graphic* graphic : {static_cast<engine::ui::Graphic*>(&background), static_cast<engine::ui::Graphic*>(&icon)}) {
+    for (engine::ui::Graphic* graphic :
+         {static_cast<engine::ui::Graphic*>(&background), static_cast<engine::ui::Graphic*>(&icon)}) {
         const engine::Color tint = graphic->Tint();
         EXPECT_NEAR(tint.r, 0.2f, 0.01f);
         EXPECT_NEAR(tint.b, 0.6f, 0.01f);

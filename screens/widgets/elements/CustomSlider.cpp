@@ -6,8 +6,8 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/tasks/Await.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenTask.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 
 namespace Client::Widgets {
@@ -15,8 +15,8 @@ namespace Client::Widgets {
 namespace {
 
 bool Approximately(float a, float b) {
-    const float tolerance =
-        std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::denorm_min());
+    const float tolerance = std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
+                                     8 * std::numeric_limits<float>::denorm_min());
     return std::fabs(b - a) < tolerance;
 }
 
@@ -85,8 +85,9 @@ engine::Task<> CustomSlider::SetProgressAsync(float currentValue, float targetVa
                          .SetLink(GetGameObject()));
     if (middlePoint) {
         middlePoint->GetGameObject().SetActive(targetValue > 0);
-        _sequence.Join(engine::tween::MoveAnchored(middlePoint->GetRectTransform(), {EndX(targetValue), 0}, duration)
-                           .SetEase(engine::Ease::InOutQuad));
+        _sequence.Join(
+            engine::tween::MoveAnchored(middlePoint->GetRectTransform(), {EndX(targetValue), 0}, duration)
+                .SetEase(engine::Ease::InOutQuad));
     }
     engine::Sequence running = _sequence;
     engine::Task<> done = engine::tween::AwaitCompletion(running, token);

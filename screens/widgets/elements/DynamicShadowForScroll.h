@@ -9,7 +9,8 @@ namespace Client::Widgets {
 // Shows a scroll view's top and bottom shadows only where more content is hidden beyond that edge.
 class DynamicShadowForScroll : public engine::Component {
   public:
-    void SetParts(engine::GameObject* topShadow, engine::GameObject* bottomShadow, engine::ui::ScrollRect* scroll) {
+    void SetParts(engine::GameObject* topShadow, engine::GameObject* bottomShadow,
+                  engine::ui::ScrollRect* scroll) {
         _topShadowRT = topShadow;
         _bottomShadowRT = bottomShadow;
         _scrollRect = scroll;

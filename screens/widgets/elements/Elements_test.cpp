@@ -103,7 +103,8 @@ TEST_F(ElementsTest, TheDailyCardShowsTodaysMonthAndDayLockedOrNot) {
         const engine::Color lockedColor = engine::Color::FromBytes(200, 200, 200);
         buttonBackground.SetColor(lockedColor);
         auto& lock = CreateRect("Lock", buttonBackground.GetRectTransform(), {0, 0, 40, 40});
-        auto& date = engine::ui::CreateUiObject("Date", &card).GetGameObject().AddComponent<engine::ui::Text>();
+        auto& date =
+            engine::ui::CreateUiObject("Date", &card).GetGameObject().AddComponent<engine::ui::Text>();
         auto& view = card.GetGameObject().AddComponent<DailyEntryPointView>();
         DailyEntryPointView::Parts parts;
         parts.date = &date;
@@ -140,7 +141,8 @@ class ScrollElementsTest : public ElementsTest {
     // Wired before it wakes, as a copied template is.
     void AddShadows(engine::ui::ScrollRect& scroll) {
         scroll.GetGameObject().SetActive(false);
-        scroll.GetGameObject().AddComponent<DynamicShadowForScroll>().SetParts(topShadow, bottomShadow, &scroll);
+        scroll.GetGameObject().AddComponent<DynamicShadowForScroll>().SetParts(topShadow, bottomShadow,
+                                                                               &scroll);
         scroll.GetGameObject().SetActive(true);
     }
 
@@ -188,8 +190,8 @@ TEST_F(ScrollElementsTest, TheHandleFadesHalfASecondAfterScrollingStopsAndReturn
     scroll.SetVelocity({0, 1000});
     Step();
     EXPECT_FLOAT_EQ(handle.Alpha(), 1);
-    for (int frame = 0; frame < 300 && std::fabs(scroll.Velocity().y) > ScrollBarHideAnimation::VELOCITY_THRESHOLD;
-         ++frame)
+    for (int frame = 0;
+         frame < 300 && std::fabs(scroll.Velocity().y) > ScrollBarHideAnimation::VELOCITY_THRESHOLD; ++frame)
         Step();
     ASSERT_LE(std::fabs(scroll.Velocity().y), ScrollBarHideAnimation::VELOCITY_THRESHOLD);
     Step();  // the position change that sees the slow velocity

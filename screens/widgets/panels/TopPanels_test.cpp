@@ -16,9 +16,12 @@ class TopPanelsTest : public engine::ui::testing::UiFixture {
         engine::ui::RectTransform& root = CreateRect("Header", canvasRect, {0, 1700, 1080, 220});
         auto& group = root.GetGameObject().AddComponent<engine::ui::CanvasGroup>();
         engine::ui::RectTransform& container = CreateRect("Container", root, {0, 0, 1080, 220});
-        auto& back = CreateImage("Back", container, {20, 20, 150, 150}).GetGameObject().AddComponent<engine::ui::Button>();
-        auto& settings =
-            CreateImage("Settings", container, {900, 20, 150, 150}).GetGameObject().AddComponent<engine::ui::Button>();
+        auto& back = CreateImage("Back", container, {20, 20, 150, 150})
+                         .GetGameObject()
+                         .AddComponent<engine::ui::Button>();
+        auto& settings = CreateImage("Settings", container, {900, 20, 150, 150})
+                             .GetGameObject()
+                             .AddComponent<engine::ui::Button>();
         auto& panel = root.GetGameObject().AddComponent<DefaultTopPanel>();
         panel.SetParts(&group, withContainer ? &container : nullptr, &settings);
         panel.SetHeaderParts(&back, nullptr);
@@ -109,8 +112,9 @@ class MainTopPanelTest : public TopPanelsTest {
         panelTemplate->AddComponent<engine::ui::CanvasGroup>();
         auto& statistics =
             CreateImage("Stats", root, {20, 20, 150, 150}).GetGameObject().AddComponent<engine::ui::Button>();
-        auto& settings =
-            CreateImage("Settings", root, {900, 20, 150, 150}).GetGameObject().AddComponent<engine::ui::Button>();
+        auto& settings = CreateImage("Settings", root, {900, 20, 150, 150})
+                             .GetGameObject()
+                             .AddComponent<engine::ui::Button>();
         panelTemplate->AddComponent<MainTopPanel>().SetParts(nullptr, nullptr, &statistics, &settings);
         return *engine::Instantiate(*panelTemplate, &canvasRect).GetComponent<MainTopPanel>();
     }

@@ -9,8 +9,8 @@ void AnswerAndQuestionView::Init(const std::string& questionText, const std::str
     if (_questionText)
         _questionText->SetText(questionText);
     if (_answerText)
-        _answerText->SetText(engine::ToUtf8(
-            ClientMigration::Scripts::KeyboardData::ToUpperCase(engine::ToUtf16(answerText))));
+        _answerText->SetText(
+            engine::ToUtf8(ClientMigration::Scripts::KeyboardData::ToUpperCase(engine::ToUtf16(answerText))));
 }
 
 }  // namespace Client::Widgets

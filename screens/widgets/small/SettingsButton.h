@@ -15,8 +15,9 @@ enum class SettingsButtonState { top = 1, middle = 2, bottom = 3 };
 // One row of a settings list.
 class SettingsButton : public engine::Component {
   public:
-    void SetParts(engine::ui::Button* button, engine::ui::Image* background, std::shared_ptr<engine::ui::Sprite> top,
-                  std::shared_ptr<engine::ui::Sprite> middle, std::shared_ptr<engine::ui::Sprite> bottom) {
+    void SetParts(engine::ui::Button* button, engine::ui::Image* background,
+                  std::shared_ptr<engine::ui::Sprite> top, std::shared_ptr<engine::ui::Sprite> middle,
+                  std::shared_ptr<engine::ui::Sprite> bottom) {
         _btn = button;
         _bg = background;
         _topSprite = std::move(top);

@@ -126,7 +126,9 @@ TEST_F(SmallWidgetsTest, SettingsRowsTakeTheirCornerPictureAndIgnoreOtherStates)
 TEST_F(SmallWidgetsTest, AStatisticLineShowsCaptionsInTheCounterLabelsAndNumbersInThePlainOnes) {
     auto& image = CreateImage("Line", canvasRect, {0, 0, 100, 50});
     auto makeText = [&](const char* name) -> engine::ui::Text& {
-        return engine::ui::CreateUiObject(name, &image.GetTransform()).GetGameObject().AddComponent<engine::ui::Text>();
+        return engine::ui::CreateUiObject(name, &image.GetTransform())
+            .GetGameObject()
+            .AddComponent<engine::ui::Text>();
     };
     StatisticView::Parts parts;
     parts.containerImage = &image;
@@ -146,7 +148,8 @@ TEST_F(SmallWidgetsTest, ASizeChangeIsReportedWithTheRectangle) {
     auto& rect = CreateRect("Box", canvasRect, {0, 0, 100, 50});
     auto& events = rect.GetGameObject().AddComponent<DimensionEvents>();
     engine::Vector2 reported;
-    events.OnDimensionsChange().Add([&](engine::ui::RectTransform& changed) { reported = changed.GetRect().Size(); });
+    events.OnDimensionsChange().Add(
+        [&](engine::ui::RectTransform& changed) { reported = changed.GetRect().Size(); });
     rect.SetSizeDelta({300, 70});
     EXPECT_EQ(reported, (engine::Vector2{300, 70}));
 }

@@ -1,0 +1,155 @@
+#include "tools/content-server/ContentServer.h"
+
+#include <httplib.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "data/crypto/AESHelper.h"
+#include "engine/crypto/CryptoError.h"
+#include "engine/io/testing/TempFolder.h"
+#include "engine/net/HttpDate.h"
+#include "tools/content/ContentCompiler.h"
+#include "tools/content/ContentPaths.h"
+#include "tools/content/testing/ContentFolder.h"
+
+namespace Quintavo::Content {
+namespace {
+
+using Orvanta::Core::DataManager::AESHelper;
+using testing::ContentFolder;
+using ::testing::HasSubstr;
+
+constexpr std::chrono::sys_days Today{std::chrono::year{2026} / 3 / 15};
+
+class ContentServerTest : public ::testing::Test {
+  protected:
+    ContentServerTest() {
+        ContentCompiler::Compile({sources.Path(), "content", out.Path() / "tree", std::nullopt, Today});
+        server = std::make_unique<ContentServer>(ContentServerOptions{out.Path() / "tree", 0, {}, [this](const std::string& line) {
+                                                                          std::lock_guard lock(mutex);
+                                                                          log.push_back(line);
+                                                                      }});
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
+    }
+
+    std::string ThemePath() const { return "/" + ContentPaths::Theme(ContentFolder::ThemeGroup, 7001); }
+
+    ContentFolder sources;
+    engine::io::testing::TempFolder out;
+    std::mutex mutex;
+    std::vector<std::string> log;
+    std::unique_ptr<ContentServer> server;
+    std::unique_ptr<httplib::Client> client;
+};
+
+TEST_F(ContentServerTest, GetAndHeadCarryLengthAndLastModifiedAndHonourIfModifiedSince) {
+    auto get = client->Get(ThemePath());
+    ASSERT_TRUE(get);
+    EXPECT_EQ(get->status, 200);
+    EXPECT_EQ(get->get_header_value("Content-Length"), std::to_string(get->body.size()));
+    EXPECT_EQ(get->get_header_value("Last-Modified"), "Mon, 05 Jan 2026 00:00:00 GMT");
+    EXPECT_THAT(AESHelper::DecryptTheme(get->body), HasSubstr("\"By the hearth\""));
+
+    auto head = client->Head(ThemePath());
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->body, "");
+    EXPECT_EQ(head->get_header_value("Last-Modified"), get->get_header_value("Last-Modified"));
+
+    auto unchanged = client->Get(ThemePath(), {{"If-Modified-Since", "Mon, 05 Jan 2026 00:00:00 GMT"}});
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(unchanged->status, 304);
+    auto changed = client->Get(ThemePath(), {{"If-Modified-Since", "Sun, 04 Jan 2026 23:59:59 GMT"}});
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->status, 200);
+}
+
+TEST_F(ContentServerTest, TheNextThemeFollowsTheMainSequenceThenLoops) {
+    struct Case {
+        int index, loop;
+        int status;
+        std::int64_t key;
+    };
+    // One main theme (7001), one looped theme (7002, prior 50).
+    const Case cases[] = {{0, -1, 200, 7001}, {1, -1, 200, 7002}, {1, 50, 200, 7002}, {4, 12, 200, 7002}};
+    for (const Case& c : cases) {
+        auto answer = client->Get("/" + ContentPaths::NextTheme(ContentFolder::ThemeGroup, c.index, c.loop));
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->status, c.status) << c.index << "/" << c.loop;
+        EXPECT_THAT(AESHelper::DecryptTheme(answer->body), HasSubstr("{\"key\":" + std::to_string(c.key) + ","))
+            << c.index << "/" << c.loop;
+    }
+    for (const char* missing : {"/db/last-user-themegroup/EN_Test/x/-1", "/db/last-user-themegroup/Other/0/-1",
+                                "/db/last-user-themegroup/EN_Test/-1/-1"}) {
+        auto answer = client->Get(missing);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 404) << missing;
+    }
+}
+
+TEST_F(ContentServerTest, RefusesPathsThatCouldLeaveTheRootAndHidesItsOwnFiles) {
+    std::filesystem::create_directory_symlink("/etc", out.Path() / "tree" / "db" / "outside");
+    struct Case {
+        const char* path;
+        int status;
+    };
+    const Case cases[] = {
+        {"/db/../servers.json", 400},          {"/db/%2e%2e/%2e%2e/etc/passwd", 400}, {"//etc/passwd", 400},
+        {"/db/a%01b", 400},                    {"/db/outside/passwd", 400},           {"/db\\themegroup", 400},
+        {"/server/theme-sequences.json", 404}, {"/db/nothing/here", 404},            {"/servers.json", 200},
+    };
+    for (const Case& c : cases) {
+        auto answer = client->Get(c.path);
+        ASSERT_TRUE(answer) << c.path;
+        EXPECT_EQ(answer->status, c.status) << c.path;
+    }
+}
+
+TEST_F(ContentServerTest, TheHostListNamesTheServerAndEachRequestIsLoggedWithItsClientHeaders) {
+    auto answer = client->Get("/servers.json", {{"X-Client-Id", "device-1"}, {"X-Session-Id", "session-9"}});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "{\"servers\":[\"" + server->BaseUrl() + "\"]}\n");
+    std::lock_guard lock(mutex);
+    EXPECT_THAT(log, ::testing::Contains("[content-server] GET /servers.json 200 X-Client-Id=device-1 "
+                                         "X-Session-Id=session-9"));
+}
+
+TEST_F(ContentServerTest, MisbehavesAsToldOnTheChosenPathsOnly) {
+    Misbehaviour failing;
+    failing.failStatus = 500;
+    failing.onlyPaths = "themegroup-id";
+    server->SetMisbehaviour(failing);
+    EXPECT_EQ(client->Get(ThemePath())->status, 500);
+    EXPECT_EQ(client->Get("/servers.json")->status, 200);
+
+    Misbehaviour truncating;
+    truncating.truncate = true;
+    server->SetMisbehaviour(truncating);
+    auto cut = client->Get(ThemePath());
+    EXPECT_FALSE(cut && cut->status == 200 && std::to_string(cut->body.size()) == cut->get_header_value("Content-Length"));
+
+    Misbehaviour dropping;
+    dropping.drop = true;
+    server->SetMisbehaviour(dropping);
+    auto dropped = client->Get(ThemePath());
+    EXPECT_FALSE(dropped && !dropped->body.empty());
+
+    Misbehaviour wrongKey;
+    wrongKey.wrongPassphrase = true;
+    server->SetMisbehaviour(wrongKey);
+    auto rekeyed = client->Get(ThemePath());
+    ASSERT_TRUE(rekeyed);
+    EXPECT_EQ(rekeyed->status, 200);
+    EXPECT_THROW(AESHelper::DecryptTheme(rekeyed->body), engine::CryptoError);
+    // Pictures are not encrypted and stay as they are.
+    auto picture = client->Get("/" + ContentPaths::ThemePicture(ContentFolder::ThemeGroup, "mobile_illustration", 7001));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(picture->body.substr(0, 4), "\x89PNG");
+}
+
+}  // namespace
+}  // namespace Quintavo::Content

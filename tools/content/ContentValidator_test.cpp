@@ -1,0 +1,121 @@
+#include "tools/content/ContentValidator.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "tools/content/ContentParser.h"
+#include "tools/content/DailyCalendar.h"
+#include "tools/content/testing/ContentFolder.h"
+
+namespace Quintavo::Content {
+namespace {
+
+using testing::ContentFolder;
+using ::testing::HasSubstr;
+
+constexpr std::chrono::sys_days Today{std::chrono::year{2026} / 3 / 15};
+
+std::vector<std::string> Faults(const ContentFolder& folder) {
+    std::vector<std::string> faults;
+    for (const ContentError& error :
+         ContentValidator::Validate(ContentParser::Parse(folder.Path(), "content"), Today))
+        faults.push_back(error.ToString());
+    return faults;
+}
+
+TEST(ContentValidatorTest, TheRepositorysContentAndTheTestFolderAreAccepted) {
+    const char* source = std::getenv("QUINTAVO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    auto repository = ContentParser::Parse(std::filesystem::path(source) / "content", "content");
+    for (const ContentError& error : ContentValidator::Validate(repository, Today))
+        ADD_FAILURE() << error.ToString();
+    EXPECT_GE(repository.languages.size(), 3u);
+
+    ContentFolder folder;
+    EXPECT_THAT(Faults(folder), ::testing::IsEmpty());
+}
+
+struct Refusal {
+    const char* name;
+    const char* file;
+    const char* text;
+    const char* fault;  // the whole fault as reported, with file and line
+};
+
+// Each case replaces one file of the valid test folder by a tiny bad one.
+const Refusal Refusals[] = {
+    {"PhraseLetterNoClueGives", ContentFolder::ThemeFile,
+     "theme 7001\nname N\npicture hearth\nlevel 1\nfact A bright fire.\nsolution Bright fire\nclue FIRE = F\n"
+     "clue RIGHT = R\n",
+     "content/en/themes/01-hearth.txt:4: the solution's letter \"B\" is given by no clue word"},
+    {"ClueWordLongerThanTheBoard", ContentFolder::ThemeFile,
+     "theme 7001\nname N\npicture hearth\nlevel 1\nfact Fire.\nsolution Fire\nclue FIRE = F\n"
+     "clue EXTRAORDINARY = Very unusual\n",
+     "content/en/themes/01-hearth.txt:8: the clue word \"EXTRAORDINARY\" has 13 letters; the board allows at most 12"},
+    {"MaskLockingEveryCell", ContentFolder::ThemeFile,
+     "theme 7001\nname N\npicture hearth\nlevel 1\nfact Fire.\nsolution Fire\nclue FIRE = F\nmask *=<#\n",
+     "content/en/themes/01-hearth.txt:7: the mask \"*=<#\" locks every cell of \"FIRE\""},
+    {"MaskOfAnotherLength", ContentFolder::ThemeFile,
+     "theme 7001\nname N\npicture hearth\nlevel 1\nfact Fire.\nsolution Fire\nclue FIRE = F\nmask ..*\n",
+     "content/en/themes/01-hearth.txt:7: the mask \"..*\" has 3 characters for the 4 letters of \"FIRE\""},
+    {"EmptyTheme", ContentFolder::ThemeFile, "theme 7001\nname N\npicture hearth\n",
+     "content/en/themes/01-hearth.txt:1: the theme has no levels"},
+    {"DuplicateLevelKey", ContentFolder::ThemeFile,
+     "theme 7001\nname N\npicture hearth\nlevel 5\nfact Fire.\nsolution Fire\nclue FIRE = F\n"
+     "level 5\nfact Fire.\nsolution Fire\nclue FIRE = F\n",
+     "content/en/themes/01-hearth.txt:8: duplicate level key 5, first used at content/en/themes/01-hearth.txt:4"},
+    {"DuplicateThemeKeyAcrossFiles", "en/themes/03-copy.txt",
+     "theme 7002\nname N\npicture hearth\nlevel 6\nfact Fire.\nsolution Fire\nclue FIRE = F\n",
+     "content/en/themes/03-copy.txt:1: duplicate theme key 7002, first used at content/en/themes/02-loop.txt:1"},
+    {"DailyGap", "en/daily.txt",
+     "window 1 1\nday 2026-03-14\nlevel 1\nfact Sun.\nsolution Sun\nclue SUN = S\nlevel 2\nfact Sun.\nsolution Sun\n"
+     "clue SUN = S\nlevel 3\nfact Sun.\nsolution Sun\nclue SUN = S\nlevel 4\nfact Sun.\nsolution Sun\nclue SUN = S\n",
+     "content/en/daily.txt:1: daily gap: no puzzle for 2026-03-15 (give the day or the rule \"rotate\")"},
+    {"SolutionWordLongerThanARow", ContentFolder::ThemeFile,
+     "theme 7001\nname N\npicture hearth\nlevel 1\nfact Incomprehensibilities.\nsolution Incomprehensibilities\n"
+     "clue INCOMPREHS = I\nclue BILITES = B\n",
+     "content/en/themes/01-hearth.txt:4: the solution's word \"INCOMPREHENSIBILITIES\" is longer than a row of the "
+     "board (16 cells)"},
+    {"CharacterTheBoardWouldNumber", ContentFolder::ThemeFile,
+     "theme 7001\nname N\npicture hearth\nlevel 1\nfact ¡Fire!\nsolution ¡Fire!\nclue FIRE = F\n",
+     "content/en/themes/01-hearth.txt:4: the solution's character \"¡\" is neither a letter nor punctuation the board "
+     "skips"},
+    {"MissingPicture", ContentFolder::ThemeFile,
+     "theme 7001\nname N\npicture nowhere\nlevel 1\nfact Fire.\nsolution Fire\nclue FIRE = F\n",
+     "content/en/themes/01-hearth.txt:1: no picture \"nowhere.svg\" in the pictures folder"},
+    {"GoalsTheGameWouldNotApply", "goals.txt", "set words_solved quiz_solved\nmetric words_solved 1 2 3\n",
+     "content/goals.txt: the goals configuration is refused: QuizSolved must not be present in config goals."},
+};
+
+class ContentRefusalTest : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ContentRefusalTest, NamesTheFileAndLine) {
+    ContentFolder folder;
+    folder.Write(GetParam().file, GetParam().text);
+    EXPECT_THAT(Faults(folder), ::testing::ElementsAre(GetParam().fault));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ContentRefusalTest, ::testing::ValuesIn(Refusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContentValidatorTest, RotationCoversTheWholeWindowAndKeepsADaysLevels) {
+    ContentFolder folder;
+    auto sources = ContentParser::Parse(folder.Path(), "content");
+    const DailySource& daily = sources.languages[0].daily;
+    EXPECT_EQ(daily.daysBefore, 2);
+    std::chrono::sys_days day = Today;
+    auto levels = DailyCalendar::LevelsOf(daily, day);
+    ASSERT_EQ(levels.size(), 4u);
+    // Four pool levels: every day plays all four, starting where the day count puts it.
+    std::set<std::int64_t> keys;
+    for (const LevelSource* level : levels)
+        keys.insert(level->key);
+    EXPECT_EQ(keys.size(), 4u);
+    EXPECT_EQ(DailyCalendar::LevelsOf(daily, day)[0], levels[0]);
+}
+
+}  // namespace
+}  // namespace Quintavo::Content

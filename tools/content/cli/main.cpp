@@ -1,0 +1,111 @@
+// quintavo-content: validates the content sources and writes the content servers' document tree.
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "data/crypto/AESHelper.h"
+#include "engine/json/Json.h"
+#include "tools/content/ContentCompiler.h"
+#include "tools/content/ContentError.h"
+
+namespace {
+
+using namespace Quintavo::Content;
+namespace fs = std::filesystem;
+
+const char* const Usage =
+    "Usage: quintavo-content --out DIR [--content DIR] [--resources DIR] [--no-packaged] [--today YYYY-MM-DD]\n"
+    "  --out DIR        the document tree to write; replaced whole after a successful build\n"
+    "  --content DIR    the sources (default: content)\n"
+    "  --resources DIR  the packaged resources: the pass phrase comes from its ContentCryptoConfig.asset\n"
+    "                   when there is one, and the packaged defaults are written into it (default: resources)\n"
+    "  --no-packaged    leave the packaged resources as they are\n"
+    "  --today DATE     the day the daily window is centred on (default: today, UTC)\n";
+
+std::chrono::sys_days ParseToday(const std::string& text) {
+    std::istringstream in(text);
+    int year = 0;
+    unsigned month = 0, day = 0;
+    char dash1 = 0, dash2 = 0;
+    in >> year >> dash1 >> month >> dash2 >> day;
+    std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
+    if (!in || dash1 != '-' || dash2 != '-' || !date.ok())
+        throw std::invalid_argument("--today expects a date YYYY-MM-DD, not \"" + text + "\"");
+    return date;
+}
+
+// The deployment's content decryption settings: the same record the game reads, from its asset when the
+// packaged resources hold one, else its defaults.
+void ConfigurePassphrase(const fs::path& resources) {
+    using Orvanta::Core::DataManager::AESHelper;
+    using Orvanta::Core::DataManager::ContentCryptoConfig;
+    ContentCryptoConfig config;
+    fs::path asset = resources / "ContentCryptoConfig.asset";
+    if (fs::exists(asset)) {
+        std::ifstream in(asset, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        engine::json::FromJsonOverwrite(text.str(), config);
+    }
+    AESHelper::Configure(config);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CompileOptions options;
+    options.today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    fs::path resources = "resources";
+    bool packaged = true;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            std::string argument = argv[i];
+            auto value = [&]() -> std::string {
+                if (i + 1 >= argc)
+                    throw std::invalid_argument(argument + " expects a value");
+                return argv[++i];
+            };
+            if (argument == "--out")
+                options.outFolder = value();
+            else if (argument == "--content")
+                options.contentName = (options.contentFolder = value()).string();
+            else if (argument == "--resources")
+                resources = value();
+            else if (argument == "--no-packaged")
+                packaged = false;
+            else if (argument == "--today")
+                options.today = ParseToday(value());
+            else if (argument == "--help") {
+                std::cout << Usage;
+                return 0;
+            } else
+                throw std::invalid_argument("unknown argument " + argument);
+        }
+        if (options.outFolder.empty())
+            throw std::invalid_argument("--out is required");
+    } catch (const std::exception& failure) {
+        std::cerr << "quintavo-content: " << failure.what() << "\n" << Usage;
+        return 2;
+    }
+    try {
+        ConfigurePassphrase(resources);
+        if (packaged)
+            options.resourcesFolder = resources;
+        auto started = std::chrono::steady_clock::now();
+        ContentCompiler::Compile(options);
+        auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::cout << "Content compiled into " << options.outFolder.string() << " in " << elapsed << " s\n";
+        return 0;
+    } catch (const ContentFailure& failure) {
+        for (const ContentError& error : failure.Errors())
+            std::cerr << error.ToString() << "\n";
+        std::cerr << "quintavo-content: " << failure.Errors().size() << " fault(s); nothing was written\n";
+    } catch (const std::exception& failure) {
+        std::cerr << "quintavo-content: " << failure.what() << "; nothing was written\n";
+    }
+    return 1;
+}
