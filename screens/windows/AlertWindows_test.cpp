@@ -8,7 +8,7 @@
 #include "engine/anim/SkeletonView.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
-#include "platform/analytics/AnalyticsEventRecorder.h"
+#include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/AlertTemplates.h"
 
@@ -91,17 +91,18 @@ TEST_F(AlertWindowsTest, TheTermsWindowAnswersItsOpenerAndOpensOnlyItsTwoPages) 
     auto* window = OpenShown(BuildTermsWindowTemplate(), "TermsWindow");
     auto* links = window->GetGameObject().GetComponentInChildren<Orvanta::Localizations::TextLinkHandler>();
     ASSERT_NE(links, nullptr);
-    Orvanta::Analytics::AnalyticsEventRecorder::Clear();
     for (const char* id : {"terms", "privacy", "other"})
         links->OnLink.Invoke(id);
     EXPECT_EQ(urls->Opened(), (std::vector<std::string>{"https://quintavo.orvanta.com/terms.html",
                                                         "https://quintavo.orvanta.com/privacy.html"}));
-    const auto& events = Orvanta::Analytics::AnalyticsEventRecorder::Events();
+    const auto& events = sdks::firebase::FirebaseAnalyticsControl::Current().Events();
     ASSERT_EQ(events.size(), 3u) << "every link is reported, a page or not";
     for (const auto& event : events) {
-        EXPECT_EQ(event.Name, "terms_and_privacy_action");
-        EXPECT_EQ(std::get<std::string>(event.Parameters.at("action")), "read");
-        EXPECT_FALSE(std::get<std::string>(event.Parameters.at("session_id")).empty());
+        EXPECT_EQ(event.name, "terms_and_privacy_action");
+        ASSERT_EQ(event.parameters.size(), 2u);
+        EXPECT_EQ(event.parameters[0].name, "session_id");
+        EXPECT_FALSE(std::get<std::string>(event.parameters[0].value).empty());
+        EXPECT_EQ(event.parameters[1], (sdks::firebase::Parameter{"action", std::string("read")}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/SystemLanguageOrvanta.h"
+#include "services/providers/LanguageName.h"
 #include "screens/widgets/settings/SelectableElement.h"
 
 namespace Client::Settings {
@@ -11,7 +12,7 @@ namespace Client::Settings {
 class LanguageView : public SelectableElement<Orvanta::Localizations::SystemLanguageOrvanta> {
   public:
     std::string GetTextValue(Orvanta::Localizations::SystemLanguageOrvanta value) const override {
-        return Orvanta::Localizations::ToString(value);
+        return DataManger::AppDataProvider::LanguageName(value);
     }
 };
 
