@@ -169,7 +169,7 @@ void WinWindow::OnScrollChanged(engine::Vector2) {
 void WinWindow::UpdateSwitch() {
     if (!_scrollRect || !_switchTrigger)
         return;
-    const float bottom = Tools::GetNormalizedPositionForBottom(*_scrollRect, *_switchTrigger);
+    const float bottom = Tools::Extensions::UIExtensions::GetNormalizedPositionForBottom(*_scrollRect, *_switchTrigger);
     const bool onClues = bottom > _scrollRect->VerticalNormalizedPosition();
     if (onClues && _isOnTop) {
         _isOnTop = false;
