@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/SkeletonView.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,8 @@ const engine::Color kBackground = engine::Color::FromBytes(0xE1, 0xEF, 0xFF);
 const engine::Color kInk = engine::Color::FromBytes(0x58, 0x68, 0x7B);
 const engine::Color kLockedButton = engine::Color::FromBytes(0xC8, 0xD5, 0xE4);
 constexpr const char* kFont = "DejaVu Sans Bold";
+constexpr const char* kHintSkeleton =
+    R"({"bones": [{"name": "root"}], "animations": [{"name": "appear_hint_word_FX", "duration": 0.75}]})";
 
 // A label whose text is the translation of a fixed key, rewritten when the language changes.
 void Localize(ui::Text& text, std::string key) {
@@ -190,6 +193,26 @@ std::shared_ptr<ExitWindow> BuildExitWindowTemplate() {
     window->SetCloseButton(&close);
     window->SetParts(&title, &exitText, &exitButton, &cancelButton);
     return window;
+}
+
+std::shared_ptr<Widgets::HintAnimation> BuildHintAnimationTemplate() {
+    auto root = engine::GameObject::CreateTemplate("HintAnimation");
+    auto& rect = root->AddComponent<ui::RectTransform>();
+    rect.SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    ui::RectTransform& skeleton = Stretch(rect, "Skeleton");
+    auto& view = skeleton.GetGameObject().AddComponent<engine::SkeletonView>();
+    view.SetData(std::make_shared<engine::SkeletonData>(engine::SkeletonData::Parse(kHintSkeleton)));
+    auto& animator = skeleton.GetGameObject().AddComponent<Orvanta::UI::Skeletal::SkeletalAnimator>();
+    animator.SetSkeletonObject(&view);
+    skeleton.GetGameObject().SetActive(false);
+    // The glow reaches a little past the word on every side.
+    ui::RectTransform& glowRect = Place(rect, "Glow", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {36, 36});
+    ui::Image& glow = Picture(glowRect, "hint_glow", true);
+    glow.SetRaycastTarget(false);
+    auto& hint = root->AddComponent<Widgets::HintAnimation>();
+    hint.SetParts(&animator, &skeleton.GetGameObject(), &glow);
+    root->SetActive(false);
+    return {root, &hint};
 }
 
 }  // namespace Client::Windows
