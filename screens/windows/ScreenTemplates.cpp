@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "ui/localization/LocalizationText.h"
+#include "ui/tooltips/KitTooltipTemplates.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
@@ -23,6 +24,8 @@ const engine::Color kBackground = engine::Color::FromBytes(0xE1, 0xEF, 0xFF);
 const engine::Color kInk = engine::Color::FromBytes(0x58, 0x68, 0x7B);
 const engine::Color kLockedButton = engine::Color::FromBytes(0xC8, 0xD5, 0xE4);
 constexpr const char* kFont = "DejaVu Sans Bold";
+constexpr float kTooltipTextWidth = 640;
+constexpr float kTooltipEdge = 30;
 constexpr const char* kHintSkeleton =
     R"({"bones": [{"name": "root"}], "animations": [{"name": "appear_hint_word_FX", "duration": 0.75}]})";
 
@@ -114,6 +117,36 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     return view;
 }
 
+// The kit's bubble in the game's ink with white text wrapped in a fixed width, over a clear button that
+// covers the window: a tap anywhere closes it.
+std::shared_ptr<Widgets::MenuTooltip> BuildMenuTooltip() {
+    Orvanta::UI::Tooltips::KitTooltipTemplateSettings settings =
+        Orvanta::UI::Tooltips::DefaultKitTooltipSettings();
+    settings.color = kInk;
+    settings.font = std::make_shared<ui::Font>(kFont);
+    settings.textColor = engine::Color::White();
+    auto root = Orvanta::UI::Tooltips::BuildKitTooltipTemplate<Widgets::MenuTooltip>("MenuTooltip", settings);
+    auto& tooltip = *root->GetComponent<Widgets::MenuTooltip>();
+    tooltip.defaultContent->tmpText->SetWordWrapping(true);
+    tooltip.defaultContent->GetGameObject().AddComponent<ui::LayoutElement>().SetPreferredWidth(
+        kTooltipTextWidth);
+    // The bubble keeps clear of the window's edges; the close area still covers the whole window.
+    ui::RectTransform& area = ui::RequireRectTransform(tooltip);
+    area.SetOffsetMin({kTooltipEdge, kTooltipEdge});
+    area.SetOffsetMax({-kTooltipEdge, -kTooltipEdge});
+    ui::RectTransform& closeArea = Stretch(area, "CloseArea");
+    closeArea.SetOffsetMin({-kTooltipEdge, -kTooltipEdge});
+    closeArea.SetOffsetMax({kTooltipEdge, kTooltipEdge});
+    closeArea.SetAsFirstSibling();
+    auto& clear = closeArea.GetGameObject().AddComponent<ui::Image>();
+    clear.SetColor(engine::Color::White().WithAlpha(0));
+    auto& close = closeArea.GetGameObject().AddComponent<ui::Button>();
+    close.SetTargetGraphic(&clear);
+    close.SetTransition(ui::Transition::None);
+    tooltip.SetCloseButton(&close);
+    return {root, &tooltip};
+}
+
 ui::RectTransform& LayoutSlot(ui::RectTransform& column, std::string name, float height, float flexible = 0) {
     ui::RectTransform& slot = ui::CreateUiObject(std::move(name), &column);
     auto& element = slot.GetGameObject().AddComponent<ui::LayoutElement>();
@@ -147,6 +180,7 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
     layout.SetChildForceExpandWidth(true);
     layout.SetChildForceExpandHeight(false);
     parts.mainContainer = &layout;
+    parts.menuTooltipTemplate = BuildMenuTooltip();
 
     parts.dailyEntryPointView = &BuildDailyEntry(LayoutSlot(column, "DailySlot", 280));
     LayoutSlot(column, "Space", 0, 1);
