@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/io/Bytes.h"
+#include "services/providers/AssetsDataProvider.h"
+#include "services/providers/LevelsDataProvider.h"
+#include "services/providers/testing/ContentServerFixture.h"
+
+namespace Client::Scripts::DataManger::testing {
+
+// The content server of ContentServerFixture with the remote configuration up (the English themes group
+// "g"), and the levels and assets providers of the run initialised for English. NextRun restarts over the
+// same data folder and makes new providers.
+class ThemesContentFixture : public Client::DataManger::AppDataProvider::testing::ContentServerFixture {
+  protected:
+    using LevelsDataProvider = Client::DataManger::AppDataProvider::LevelsDataProvider;
+    using AssetsDataProvider = Client::DataManger::AppDataProvider::AssetsDataProvider;
+
+    ThemesContentFixture();
+
+    void NextRun();
+    // Makes the English themes group this key, as a fetched remote value would.
+    static void SetThemesGroup(const std::string& groupKey);
+    // The screen of a tablet.
+    void UseTablet();
+    // Serves the picture bytes as they are.
+    void ServePicture(const std::string& path, const engine::io::Bytes& bytes);
+
+    std::shared_ptr<Client::DataManger::AppDataProvider::testing::FixedGroupKeys> groupKeys =
+        std::make_shared<Client::DataManger::AppDataProvider::testing::FixedGroupKeys>();
+    std::shared_ptr<LevelsDataProvider> levels;
+    std::shared_ptr<AssetsDataProvider> assets;
+
+  private:
+    void StartContent();
+};
+
+}  // namespace Client::Scripts::DataManger::testing
