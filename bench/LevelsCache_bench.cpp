@@ -60,7 +60,9 @@ void LoadCachedThemes(benchmark::State& state) {
     Orvanta::Core::DataManager::DM::Initialize();
     auto provider = std::make_shared<LevelsDataProvider>(
         std::make_shared<GroupKeys>(),
-        std::make_shared<Client::DataManger::AppDataProvider::ServerRequestControlHeadersService>());
+        std::make_shared<Client::DataManger::AppDataProvider::ServerRequestControlHeadersService>(
+            std::make_shared<Client::Scripts::DataManger::Services::UserDataService>(
+                std::make_shared<Client::DataManger::AppDataProvider::UserDataProvider>())));
     Finish(app, provider->InitializeAsync(Orvanta::Localizations::SystemLanguageOrvanta::English));
     Finish(app, provider->SaveCachedThemesAsync(FullCache()));
     for (auto _ : state) {

@@ -1,7 +1,11 @@
 #include "main/CommandLine.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 const char* CommandLine::Usage() {
     return "Usage: quintavo [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
@@ -91,4 +95,19 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         }
     }
     return line;
+}
+
+std::optional<std::string> CommandLine::PrepareFolders() const {
+    std::error_code error;
+    if (!std::filesystem::is_directory(resourcesFolder, error))
+        return "the resources folder '" + resourcesFolder + "' does not exist";
+    if (dataFolder.empty())
+        return std::nullopt;
+    std::filesystem::create_directories(dataFolder, error);
+    if (error)
+        return "the data folder '" + dataFolder + "' cannot be created: " + error.message();
+    if (::access(dataFolder.c_str(), W_OK | X_OK) != 0)
+        return "the data folder '" + dataFolder + "' cannot be written: " +
+               std::error_code(errno, std::generic_category()).message();
+    return std::nullopt;
 }

@@ -23,4 +23,9 @@ struct CommandLine {
     static const char* DefaultResourcesFolder();
     // Throws std::invalid_argument with a message naming the bad argument.
     static CommandLine Parse(const std::vector<std::string>& arguments);
+
+    // Makes sure the folders can serve before the program starts: the resources folder exists, and the data
+    // folder (when one is given) exists or can be created and can be written. Gives a one-line message naming
+    // the folder that cannot, nothing when both can.
+    std::optional<std::string> PrepareFolders() const;
 };

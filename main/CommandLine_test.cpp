@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 TEST(CommandLineTest, ParsesHeadlessFrames) {
     CommandLine line = CommandLine::Parse({"--headless", "--frames", "3", "--data-dir", "/tmp/q"});
     EXPECT_TRUE(line.headless);
@@ -32,6 +34,25 @@ TEST(CommandLineTest, RejectsBadArguments) {
                                                                 {"--fast"}}) {
         EXPECT_THROW(CommandLine::Parse(arguments), std::invalid_argument) << arguments.back();
     }
+}
+
+TEST(CommandLineTest, FoldersThatCannotServeAreNamed) {
+    const std::string temp = ::testing::TempDir();
+    CommandLine line;
+    line.dataFolder = temp + "quintavo-command-line/data";
+    EXPECT_EQ(line.PrepareFolders(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(line.dataFolder));
+
+    line.resourcesFolder = temp + "quintavo-command-line/no-resources";
+    ASSERT_TRUE(line.PrepareFolders());
+    EXPECT_NE(line.PrepareFolders()->find("'" + line.resourcesFolder + "' does not exist"),
+              std::string::npos);
+
+    line.resourcesFolder = CommandLine::DefaultResourcesFolder();
+    line.dataFolder = std::string(CommandLine::DefaultResourcesFolder()) + "/CoreConfig.asset/data";
+    ASSERT_TRUE(line.PrepareFolders());
+    EXPECT_NE(line.PrepareFolders()->find("'" + line.dataFolder + "' cannot be created"), std::string::npos);
+    std::filesystem::remove_all(temp + "quintavo-command-line");
 }
 
 TEST(CommandLineTest, ParsesTheWindowScriptAndScreenshotOptions) {

@@ -1,9 +1,11 @@
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/ClientLifetimeScope.h"
+#include "core/loader/GameLoader.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "engine/audio/Audio.h"
@@ -38,7 +40,7 @@ std::vector<ScriptCommand> ReadScript(const std::string& file) {
     return ParseScript(text.str(), file);
 }
 
-constexpr std::pair<int, int> kWindowPoints{432, 768};    // a portrait phone's proportions
+constexpr std::pair<int, int> kWindowPoints{432, 768};      // a portrait phone's proportions
 constexpr std::pair<int, int> kHeadlessPixels{1080, 1920};  // the default screen
 
 }  // namespace
@@ -54,6 +56,10 @@ int main(int argc, char** argv) {
     if (line.help) {
         std::cout << CommandLine::Usage();
         return 0;
+    }
+    if (std::optional<std::string> problem = line.PrepareFolders()) {
+        std::cerr << "quintavo: " << *problem << "\n";
+        return 2;
     }
 
     std::vector<ScriptCommand> script;
@@ -116,5 +122,7 @@ int main(int argc, char** argv) {
         screenshot(line.screenshotFile);
     }
     engine::Log::Info("Quintavo stopped after " + std::to_string(app.GetTime().frameCount) + " frames");
-    return exitCode;
+    // A start-up that stopped on a fault leaves its loader behind the splash.
+    auto* loader = app.Scenes().FindObjectOfType<Orvanta::Modules::Loader::GameLoader>();
+    return loader && loader->StartUpFailed() && exitCode == 0 ? 1 : exitCode;
 }

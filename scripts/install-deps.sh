@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a build needs, only those missing. Usage: install-deps.sh run|test
+# Installs the Debian packages a build needs, only those missing. Usage: install-deps.sh run|test|fuzz
 set -euo pipefail
 
 packages=(
@@ -10,8 +10,11 @@ packages=(
   librsvg2-dev libcpp-httplib-dev libfontconfig-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev
 )
-if [[ "${1:-run}" == "test" ]]; then
+if [[ "${1:-run}" == "test" || "${1:-run}" == "fuzz" ]]; then
   packages+=(openssl libbenchmark-dev xvfb xauth)
+fi
+if [[ "${1:-run}" == "fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

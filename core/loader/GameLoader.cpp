@@ -39,7 +39,19 @@ void GameLoader::Inject(const std::vector<std::shared_ptr<ILoadingStage>>& loadi
 
 void GameLoader::Start() {
     if (_splashView && _gameLifetimeScope)
-        LoadAsync(GetCancellationTokenOnDestroy()).Forget();
+        RunStartUpAsync(GetCancellationTokenOnDestroy()).Forget();
+}
+
+engine::Task<> GameLoader::RunStartUpAsync(engine::CancellationToken cancellationToken) {
+    std::shared_ptr<engine::Object> keepAlive = shared_from_this();
+    try {
+        co_await LoadAsync(cancellationToken);
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        _startUpFailed = true;
+        engine::Log::Error("Start-up stopped at " + _step + ": " + error.what() + " (the splash stays up)");
+    }
 }
 
 engine::Task<> GameLoader::LoadAsync(engine::CancellationToken cancellationToken) {
@@ -74,6 +86,7 @@ engine::Task<> GameLoader::LoadAsync(engine::CancellationToken cancellationToken
     engine::DontDestroyOnLoad(*this);
 
     co_await ProcessStagesAsync(kStart, LoadingPriorities::SplashHide, cancellationToken);
+    _step = "the splash";
     co_await engine::tween::AwaitCompletion(_splashView->Hide(), cancellationToken);
     co_await ProcessStagesAsync(LoadingPriorities::SplashHide, kEnd, cancellationToken);
     engine::Log::Info("Start-up complete");
@@ -88,6 +101,7 @@ engine::Task<> GameLoader::ProcessStagesAsync(int startPriority, int endPriority
         if (priority < startPriority || priority >= endPriorityExcluded)
             continue;
         // The log shows the start-up step by step.
+        _step = "loading stage " + stage->StageName() + " (priority " + std::to_string(priority) + ")";
         engine::Log::Info("Loading stage " + stage->StageName() + " (priority " + std::to_string(priority) + ")");
         co_await stage->LoadAsync(cancellationToken);
         co_await engine::NextFrame(cancellationToken);

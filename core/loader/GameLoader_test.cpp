@@ -121,7 +121,10 @@ TEST_F(GameLoaderTest, AFaultingStageEndsTheStartUpWithTheSplashLeftUp) {
     EXPECT_THAT(journal->Events(), ElementsAre("ShowFast", "Module loads", "Module loaded", "Module installs",
                                                "One runs", "Two runs", "Three runs"));
     EXPECT_TRUE(LoaderAlive());
-    EXPECT_TRUE(log->Contains("Three failed"));
+    EXPECT_TRUE(loader->StartUpFailed());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
+                              "Start-up stopped at loading stage Three (priority 300): Three failed"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Exception) + log->Count(engine::LogLevel::Error), 1u);
 }
 
 TEST_F(GameLoaderTest, WithoutStagesTheSplashStillFadesAndTheLoaderEnds) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/errors/Errors.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/NumberParse.h"
 
@@ -23,6 +24,16 @@ engine::DateTime PlayerPrefsExtensions::GetDate(std::string_view key, engine::Da
         return engine::DateTime::FromBinary(*packed);
     } catch (const std::invalid_argument& error) {
         throw engine::ArgumentError("The date under \"" + std::string(key) + "\": " + error.what());
+    }
+}
+
+engine::DateTime PlayerPrefsExtensions::GetDateOrDefault(std::string_view key,
+                                                         engine::DateTime defaultValue) {
+    try {
+        return GetDate(key, defaultValue);
+    } catch (const engine::ArgumentError& error) {
+        engine::Log::Error(std::string(error.what()) + "; it reads as the default.");
+        return defaultValue;
     }
 }
 

@@ -15,6 +15,9 @@ class PlayerPrefsExtensions {
     // The default when the key is absent. Throws engine::ArgumentError when the entry is not a decimal 64-bit
     // number, or its number holds no date; the entry is left as it is.
     static engine::DateTime GetDate(std::string_view key, engine::DateTime defaultValue = {});
+    // GetDate for stored values that must never stop the game: an entry that holds no date reads as the
+    // default, logged as an error naming the key.
+    static engine::DateTime GetDateOrDefault(std::string_view key, engine::DateTime defaultValue);
     static void SetDate(std::string_view key, engine::DateTime value);
     // The default when the key is absent; otherwise true exactly when the stored integer is 1.
     static bool GetBool(std::string_view key, bool defaultValue = false);

@@ -7,7 +7,7 @@
 namespace Orvanta::Core::Tools::Extensions {
 
 // A date preference, kept as PlayerPrefsExtensions keeps dates: every Set writes it and saves the store. A
-// stored text that holds no date makes the first read throw engine::ArgumentError.
+// stored text that holds no date reads as the default, logged as an error naming the key.
 class PrefsDateTime : public PrefsValue<engine::DateTime> {
   public:
     using PrefsValue::PrefsValue;
@@ -15,7 +15,7 @@ class PrefsDateTime : public PrefsValue<engine::DateTime> {
   protected:
     void Save() override { PlayerPrefsExtensions::SetDate(Key, Value()); }
     engine::DateTime Load(const engine::DateTime& defaultValue) override {
-        return PlayerPrefsExtensions::GetDate(Key, defaultValue);
+        return PlayerPrefsExtensions::GetDateOrDefault(Key, defaultValue);
     }
 };
 

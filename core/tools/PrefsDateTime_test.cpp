@@ -6,6 +6,7 @@
 
 #include "data/prefs/testing/PrefsFixture.h"
 #include "engine/errors/Errors.h"
+#include "engine/log/Log.h"
 
 namespace Orvanta::Core::Tools::Extensions {
 namespace {
@@ -14,7 +15,11 @@ using PrefsDateTimeTest = testing::PrefsFixture;
 
 TEST_F(PrefsDateTimeTest, ASetBeforeAnyReadDoesNotLoadTheOldEntry) {
     Store().SetString("date", "not a date");
-    EXPECT_THROW(PrefsDateTime("date").Value(), engine::ArgumentError);
+    {
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(PrefsDateTime("date", engine::DateTime::MaxValue).Value(), engine::DateTime::MaxValue);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "\"date\""));
+    }
     PrefsDateTime date("date");
     const engine::DateTime value(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc);
     date.Set(value);

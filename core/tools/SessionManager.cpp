@@ -1,5 +1,7 @@
 #include "core/tools/SessionManager.h"
 
+#include <limits>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -175,7 +177,9 @@ void SessionManager::OnApplicationPause(bool paused) {
 
 void SessionManager::StartSession() {
     SessionState& state = State();
-    SetSessionNumber(SessionNumber() + 1);
+    // The count stops at its largest value rather than overflowing.
+    const int number = SessionNumber();
+    SetSessionNumber(number < std::numeric_limits<int>::max() ? number + 1 : number);
     SetSessionID(GenerateSessionID(SessionNumber()));
     SetSessionStarted(true);
     state.prevStartDateTime.Set(state.thisSessionStartTime.Value());

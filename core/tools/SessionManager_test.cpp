@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <regex>
 #include <string>
 
-#include "engine/testing/RestartFixture.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/errors/Errors.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/testing/RestartFixture.h"
 
 namespace Orvanta::Core::Tools {
 namespace {
@@ -90,6 +92,21 @@ TEST_F(SessionManagerTest, ALaunchCountsOnAndKnowsWhetherItIsTheDaysFirst) {
         EXPECT_EQ(SessionManager::ThisSessionStartTime().Value(), DateTime::Now()) << c.when;
         previousStart = DateTime::Now();
     }
+}
+
+// Stored values that do not read never stop the game: a start date that is no date reads as none, and a
+// session count at its largest value stays there.
+TEST_F(SessionManagerTest, BadStoredValuesStartASessionAllTheSame) {
+    engine::PlayerPrefs::SetString(SessionManager::THIS_SESSION_START_KEY, "yesterday");
+    engine::PlayerPrefs::SetInt(SessionManager::SESSION_ID_KEY, std::numeric_limits<int>::max());
+    engine::ScopedLogCapture log;
+
+    EXPECT_TRUE(SessionManager::SessionStarted());
+    EXPECT_EQ(SessionManager::SessionNumber(), std::numeric_limits<int>::max());
+    EXPECT_EQ(SessionManager::PrevStartDateTime().Value(), DateTime::MinValue);
+    EXPECT_EQ(SessionManager::ThisSessionStartTime().Value(), DateTime::Now());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, SessionManager::THIS_SESSION_START_KEY));
+    EXPECT_EQ(SessionManager::SessionID().substr(0, 4), "ffff");
 }
 
 TEST_F(SessionManagerTest, AReturnStartsASessionOnlyAfterMoreThanTheTimeout) {

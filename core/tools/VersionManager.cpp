@@ -63,8 +63,8 @@ void VersionManager::SetVersionThresholdSteps(int version) {
 engine::DateTime VersionManager::InstallDateTime() {
     VersionState& state = State();
     if (!state.cachedInstallDateTime)
-        state.cachedInstallDateTime =
-            Extensions::PlayerPrefsExtensions::GetDate(FIRST_OPEN_TIME_PREFS_KEY, engine::DateTime::Now());
+        state.cachedInstallDateTime = Extensions::PlayerPrefsExtensions::GetDateOrDefault(
+            FIRST_OPEN_TIME_PREFS_KEY, engine::DateTime::Now());
     return *state.cachedInstallDateTime;
 }
 

@@ -22,6 +22,12 @@ class ABinaryDataModel : public IBinaryDataModel {
 
   protected:
     ABinaryDataModel() = default;
+
+    // Whether the file or its temporary twin (which the file provider's loads fall back to) exists.
+    bool HasSavedFile() const;
+    // Renames the file and its twin out of the way when neither reads, so that the next save does not
+    // destroy what is left of them (engine::io::KeepAside); logged as an error. A failure is logged too.
+    void KeepUnreadableFilesAside() const;
 };
 
 }  // namespace Orvanta::Core::DataModel::Binary

@@ -7,6 +7,7 @@
 #include "data/models/ClassName.h"
 #include "data/models/IPlayerPrefsDataModel.h"
 #include "engine/json/Json.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace Orvanta::Core::DataModel::PlayerPrefs {
@@ -22,9 +23,15 @@ class APlayerPrefsDataModel : public IPlayerPrefsDataModel {
     std::string GetPrefsKey() const override { return FullClassName(typeid(*this)); }
     bool Exists() const override { return engine::PlayerPrefs::HasKey(GetPrefsKey()); }
     // Overwrites the fields from the stored text; without an entry they keep their values. A text that is no
-    // JSON of the fields throws engine::json::JsonError and changes nothing.
+    // JSON of the fields (malformed, or a value of the wrong kind) changes nothing, so a model loaded at
+    // start-up starts from its defaults; it is logged as an error naming the key.
     void Load() override {
-        engine::json::FromJsonOverwrite(engine::PlayerPrefs::GetString(GetPrefsKey()), Self());
+        try {
+            engine::json::FromJsonOverwrite(engine::PlayerPrefs::GetString(GetPrefsKey()), Self());
+        } catch (const engine::json::JsonError& error) {
+            engine::Log::Error("[APlayerPrefsDataModel] The stored \"" + GetPrefsKey() +
+                               "\" does not read and is ignored: " + error.what());
+        }
     }
     // Stores the fields and flushes the store.
     void Save() override {

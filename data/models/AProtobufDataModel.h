@@ -22,11 +22,15 @@ class AProtobufDataModel : public ABinaryDataModel {
     std::optional<T>& Data() { return _data; }
     const std::optional<T>& Data() const { return _data; }
 
-    // The file's message; a new empty one when there is no file or it holds none. Without a file, a message
-    // already held stays.
+    // The file's message (or its temporary twin's, as the file provider falls back); a new empty one when
+    // there is no file or it holds none, in which case the unreadable files are kept aside before a save
+    // replaces them. Without a file, a message already held stays.
     engine::Task<> LoadAsync() override {
-        if (Exists())
+        if (HasSavedFile()) {
             _data = co_await DataManager::DM::Files().LoadProtobufAsync(Parser(), GetFilePath());
+            if (!_data)
+                KeepUnreadableFilesAside();
+        }
         if (!_data)
             _data.emplace();
     }

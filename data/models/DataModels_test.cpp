@@ -8,7 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/testing/RestartFixture.h"
 #include "data/models/APlayerPrefsDataModel.h"
 #include "data/models/AProtobufDataModel.h"
 #include "data/models/LoadBinaryDataModelsLoadingStage.h"
@@ -17,8 +16,10 @@
 #include "engine/io/FileStream.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/io/testing/ScopedFileSizeLimit.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/testing/RestartFixture.h"
 
 namespace Orvanta::Core::Testing {
 
@@ -102,11 +103,40 @@ TEST_F(DataModelsTest, APreferenceModelIsKeptUnderItsClassName) {
     EXPECT_FALSE(lives.Exists());
 }
 
-TEST_F(DataModelsTest, AStoredTextThatIsNoJsonOfTheFieldsIsAnError) {
-    engine::PlayerPrefs::SetString("Orvanta.Core.Testing.LivesDataModel", R"({"Lives":"many"})");
-    LivesDataModel lives;
-    EXPECT_THROW(lives.Load(), engine::json::JsonError);
-    EXPECT_EQ(lives.Lives, 5);
+TEST_F(DataModelsTest, AStoredTextThatIsNoJsonOfTheFieldsLeavesTheDefaultsAndIsLogged) {
+    for (const char* stored : {R"({"Lives":"many"})", "{Lives", "[]"}) {
+        SCOPED_TRACE(stored);
+        engine::PlayerPrefs::SetString("Orvanta.Core.Testing.LivesDataModel", stored);
+        engine::ScopedLogCapture log;
+        LivesDataModel lives;
+        lives.Load();
+        EXPECT_EQ(lives.Lives, 5);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "\"Orvanta.Core.Testing.LivesDataModel\""));
+    }
+}
+
+// A file that does not read gives an empty model, and is kept aside so the first save does not destroy it.
+TEST_F(DataModelsTest, AnUnreadableProtobufFileIsKeptAside) {
+    NotesDataModel notes;
+    io::CreateFolder(ModelsFolder());
+    io::WriteAllText(notes.GetFilePath(), "\xff\xff\xff");
+    io::WriteAllText(notes.GetFilePath() + ".tmp", "\xfe\xfe");
+    engine::ScopedLogCapture log;
+    notes.LoadAsync().GetResult();
+    ASSERT_TRUE(notes.Data());
+    EXPECT_EQ(notes.Data()->value(), "");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "does not read"));
+
+    notes.Data()->set_value("new");
+    notes.SaveAsync().GetResult();
+    EXPECT_EQ(io::ReadAllText(notes.GetFilePath() + ".corrupt"), "\xff\xff\xff");
+    EXPECT_EQ(io::ReadAllText(notes.GetFilePath() + ".tmp.corrupt"), "\xfe\xfe");
+
+    // With the file gone, its twin still counts.
+    io::DeleteFile(notes.GetFilePath());
+    NotesDataModel next;
+    next.LoadAsync().GetResult();
+    EXPECT_EQ(next.Data()->value(), "new");
 }
 
 TEST_F(DataModelsTest, AProtobufModelIsAFileNamedAfterItsClass) {
@@ -135,10 +165,12 @@ TEST_F(DataModelsTest, AFailedSaveIsLogged) {
     NotesDataModel notes;
     notes.LoadAsync().GetResult();
     io::CreateFolder(ModelsFolder());
-    // Another holder of the temporary file keeps the save from writing it.
-    io::FileStream holder(notes.GetFilePath() + ".tmp", io::FileMode::Create, io::FileShare::None);
+    notes.Data()->set_value("longer than the disk has room for");
     engine::ScopedLogCapture log;
-    notes.SaveAsync().GetResult();
+    {
+        io::testing::ScopedFileSizeLimit full(4);
+        notes.SaveAsync().GetResult();
+    }
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "could not be saved"));
     EXPECT_THROW(NotesDataModel().SaveAsync().GetResult(), engine::InvalidOperationError);
 }

@@ -28,4 +28,15 @@ inline LoadedValue DecodeBytesOrNothing(const StreamDecoder& decode,
     }
 }
 
+// The value decoded from the text, or nothing when there is no text, it is empty, or the decoder refuses it.
+inline LoadedValue DecodeTextOrNothing(const TextDecoder& decode, const std::optional<std::string>& text) {
+    if (!text || text->empty())
+        return nullptr;
+    try {
+        return decode(*text);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 }  // namespace Orvanta::Core::DataManager::Provider

@@ -1,5 +1,7 @@
 #include "data/providers/DM.h"
 
+#include "engine/io/Paths.h"
+
 #include "data/order/OrderTask.h"
 #include "data/providers/ResourcesProvider.h"
 #include "data/providers/ServerProvider.h"
@@ -41,6 +43,7 @@ std::string DM::PersistentPath() {
 void DM::Initialize() {
     DataManagerState& state = State();
     state.files = std::make_shared<Provider::FileProvider>();
+    Provider::FileProvider::RemoveLeftovers(engine::io::PathJoin(PersistentPath(), MAIN_FOLDER));
     state.resources = std::make_shared<Provider::ResourcesProvider>();
     state.server = std::make_shared<Provider::ServerProvider>();
     // Its configuration loads through the resources provider, which must be in place first.

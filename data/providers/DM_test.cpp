@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +91,22 @@ TEST_F(DMTest, InitFolderCreatesMissingFoldersWithTheirParents) {
     DM::InitFolder({saves, models});
     EXPECT_TRUE(io::FolderExists(models));
     EXPECT_TRUE(io::FileExists(io::PathJoin(saves, "kept")));
+}
+
+// What saves killed with their process left behind is removed when the data manager starts.
+TEST_F(DMTest, InitializeRemovesTheLeftoversOfKilledSaves) {
+    pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    std::string models = Data("LocalContainer/DataModels");
+    io::CreateFolder(models);
+    std::string leftover = io::PathJoin(models, "Progress.bin.replacing-" + std::to_string(ended) + "-4");
+    std::string saved = io::PathJoin(models, "Progress.bin.tmp");
+    io::WriteAllText(leftover, "half");
+    io::WriteAllText(saved, "whole");
+    DM::Initialize();
+    EXPECT_THAT(io::ListFiles(models), ElementsAre(saved));
 }
 
 class StreamingRoutineCopyTest : public DMTest {

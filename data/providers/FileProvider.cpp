@@ -1,10 +1,14 @@
 #include "data/providers/FileProvider.h"
 
+#include "data/providers/BytesDecoding.h"
+
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <utility>
 
+#include "engine/io/AtomicReplace.h"
 #include "engine/io/FileStream.h"
 #include "engine/io/Files.h"
 #include "engine/tasks/Await.h"
@@ -66,15 +70,14 @@ bool TargetOrTempExists(const std::string& path) {
     return io::FileExists(path) || io::FileExists(FileProvider::TempPath(path));
 }
 
-// The text of the target, or of the temporary file when the target gave none or an empty text.
+// The text of the target, or of the temporary file when the target gave none or an empty text. An empty
+// target is the answer only when the temporary file gives nothing.
 std::optional<std::string> ReadTextOrTemp(const std::string& path) {
-    std::optional<std::string> text;
-    if (io::FileExists(path))
-        text = TryReadText(path);
-    std::string temp = FileProvider::TempPath(path);
-    if ((!text || text->empty()) && io::FileExists(temp))
-        text = TryReadText(temp);
-    return text;
+    std::optional<std::string> text = TryReadText(path);
+    if (text && !text->empty())
+        return text;
+    std::optional<std::string> fromTemp = TryReadText(FileProvider::TempPath(path));
+    return fromTemp ? fromTemp : text;
 }
 
 // The bytes of the target, or of the temporary file when the target gave none.
@@ -122,44 +125,68 @@ LoadedValue LoadMessage(const StreamDecoder& parse, const std::string& path) {
     return message;
 }
 
-// A direct write of the target; a temporary file left from an earlier save is deleted afterwards, so that a
-// load can never fall back to content older than the target's.
-bool WriteDirectly(const std::string& path, const std::function<void()>& write) {
-    return Succeeds([&] {
-        write();
-        io::DeleteFile(FileProvider::TempPath(path));
-    });
-}
+// Every save goes through engine::io::ReplaceAtomically, so a crash at any moment leaves each file with its
+// old content or its new one, never a mix.
 
-// Writes the message to the temporary file, held unshared, and copies it over the target. False when the
-// temporary file cannot be written; an error of the copy is thrown.
-bool SaveMessageThroughTemp(const google::protobuf::MessageLite& message, const std::string& path) {
-    std::string temp = FileProvider::TempPath(path);
-    bool written = false;
-    bool closed = Succeeds([&] {
-        io::FileStream stream(temp, io::FileMode::Create, io::FileShare::None);
-        written = message.SerializeToOstream(&stream.Out());
-        stream.Close();
-    });
-    if (!written || !closed)
+// The forms that keep the temporary file: it is replaced first, then the target, both with the same
+// content, so a load finds a complete copy in one or the other. False when the temporary file cannot be
+// written (the target is untouched); an error replacing the target is thrown.
+template <class Content>
+bool ReplaceWithTemp(const std::string& path, const Content& content) {
+    if (!Succeeds([&] { io::ReplaceAtomically(FileProvider::TempPath(path), content); }))
         return false;
-    io::CopyFile(temp, path);
+    io::ReplaceAtomically(path, content);
     return true;
 }
 
-// Writes the content to the temporary file, synced to storage, and moves it over the target. False when the
-// encoder fails; an error opening, closing or moving the file is thrown.
-bool SaveThroughTempAndMove(const std::string& path, const StreamEncoder& write) {
-    std::string temp = FileProvider::TempPath(path);
-    io::FileStream stream(temp, io::FileMode::Create);
-    bool written = Succeeds([&] { write(stream.Out()); });
-    if (written)
-        stream.SyncToDisk();
-    stream.Close();
-    if (!written)
+// The forms that end without a temporary file: the target is replaced, then a temporary file left by an
+// earlier save is deleted, so that a load can never fall back to content older than the target's. False
+// when the target cannot be replaced; an error deleting the old temporary file is thrown.
+template <class Content>
+bool ReplaceAlone(const std::string& path, const Content& content) {
+    if (!Succeeds([&] { io::ReplaceAtomically(path, content); }))
         return false;
-    io::MoveFile(temp, path);
+    io::DeleteFile(FileProvider::TempPath(path));
     return true;
+}
+
+// The same, with every error as false: for the forms that report everything through their result.
+template <class Content>
+bool SavedAlone(const std::string& path, const Content& content) {
+    bool saved = false;
+    Succeeds([&] { saved = !path.empty() && ReplaceAlone(path, content); });
+    return saved;
+}
+
+// The message's encoding; nothing when it cannot be encoded.
+std::optional<std::string> EncodeMessage(const google::protobuf::MessageLite& message) {
+    std::string encoded;
+    if (!message.SerializeToString(&encoded))
+        return std::nullopt;
+    return encoded;
+}
+
+bool SaveMessage(const google::protobuf::MessageLite& message, const std::string& path) {
+    std::optional<std::string> encoded = EncodeMessage(message);
+    return encoded && ReplaceWithTemp(path, *encoded);
+}
+
+// The encoder's output; nothing when it fails.
+std::optional<std::string> EncodeStream(const StreamEncoder& write) {
+    try {
+        std::ostringstream out;
+        write(out);
+        if (!out)
+            return std::nullopt;
+        return std::move(out).str();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool SaveEncoded(const std::string& path, const StreamEncoder& write) {
+    std::optional<std::string> content = EncodeStream(write);
+    return content && SavedAlone(path, *content);
 }
 
 std::optional<std::string> Encode(const TextEncoder& write) {
@@ -170,18 +197,23 @@ std::optional<std::string> Encode(const TextEncoder& write) {
     }
 }
 
-LoadedValue DecodeText(const TextDecoder& decode, const std::optional<std::string>& text) {
-    if (!text || text->empty())
-        return nullptr;
-    try {
-        return decode(*text);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
+// The texts of the target and of its temporary file, read on a worker; each is nothing when it cannot be
+// read.
+struct TextAndTemp {
+    std::optional<std::string> target;
+    std::optional<std::string> temp;
+};
 
-Task<LoadedValue> DecodeWhenLoaded(Task<std::optional<std::string>> text, TextDecoder decode) {
-    co_return DecodeText(decode, co_await std::move(text));
+// The value in the target's text, else in the temporary file's: a target that is missing, empty or holds no
+// value (a damaged file) falls back. Decoded on the main thread, where the caller's types live.
+Task<LoadedValue> DecodeTextOrTemp(std::string path, TextDecoder decode) {
+    Task<TextAndTemp> read = engine::RunOnWorker([path = std::move(path)] {
+        return TextAndTemp{TryReadText(path), TryReadText(FileProvider::TempPath(path))};
+    });
+    TextAndTemp texts = co_await std::move(read);
+    if (LoadedValue value = DecodeTextOrNothing(decode, texts.target))
+        co_return value;
+    co_return DecodeTextOrNothing(decode, texts.temp);
 }
 
 template <class T>
@@ -218,7 +250,9 @@ void FileProvider::LoadStringAsync(std::string path, LoadCallback<std::string> o
 }
 
 Task<LoadedValue> FileProvider::LoadJsonValueAsync(std::string path, TextDecoder decode) {
-    return DecodeWhenLoaded(LoadStringAsync(std::move(path)), std::move(decode));
+    if (path.empty() || !TargetOrTempExists(path))
+        return Result(LoadedValue());
+    return DecodeTextOrTemp(std::move(path), std::move(decode));
 }
 
 void FileProvider::LoadJsonValueAsync(std::string path, TextDecoder decode,
@@ -264,9 +298,7 @@ void FileProvider::LoadBinaryValueAsync(std::string path, StreamDecoder decode,
 std::optional<std::string> FileProvider::LoadString(const std::string& path) {
     if (path.empty())
         return std::nullopt;
-    if (std::optional<std::string> text = TryReadText(path))
-        return text;
-    return TryReadText(TempPath(path));
+    return ReadTextOrTemp(path);
 }
 
 std::optional<Bytes> FileProvider::LoadBytes(const std::string& path) {
@@ -282,9 +314,8 @@ std::optional<Bytes> FileProvider::LoadBytes(const std::string& path) {
 Task<bool> FileProvider::SaveBytesAsync(std::string path, Bytes bytes) {
     if (path.empty() || bytes.empty())
         return Result(false);
-    return engine::RunOnWorker([path = std::move(path), bytes = std::move(bytes)] {
-        return WriteDirectly(path, [&] { io::WriteAllBytes(path, bytes); });
-    });
+    return engine::RunOnWorker(
+        [path = std::move(path), bytes = std::move(bytes)] { return SavedAlone(path, bytes); });
 }
 
 void FileProvider::SaveBytesAsync(std::string path, Bytes bytes, SaveCallback onSaved) {
@@ -303,9 +334,8 @@ void FileProvider::SaveBytesAsync(std::string path, Bytes bytes, SaveCallback on
 Task<bool> FileProvider::SaveStringAsync(std::string path, std::string subject) {
     if (path.empty())
         return Result(false);
-    return engine::RunOnWorker([path = std::move(path), subject = std::move(subject)] {
-        return WriteDirectly(path, [&] { io::WriteAllText(path, subject); });
-    });
+    return engine::RunOnWorker(
+        [path = std::move(path), subject = std::move(subject)] { return SavedAlone(path, subject); });
 }
 
 void FileProvider::SaveStringAsync(std::string path, std::string subject, SaveCallback onSaved) {
@@ -336,21 +366,12 @@ void FileProvider::SaveJsonValueAsync(std::string path, TextEncoder write, SaveC
 }
 
 Task<bool> FileProvider::SaveBinaryValueAsync(std::string path, StreamEncoder write) {
-    if (path.empty())
-        return Result(false);
-    try {
-        return Result(SaveThroughTempAndMove(path, write));
-    } catch (const std::exception&) {
-        return Task<bool>::FromException(std::current_exception());
-    }
+    return Result(SaveEncoded(path, write));
 }
 
 void FileProvider::SaveBinaryValueAsync(std::string path, StreamEncoder write, SaveCallback onSaved) {
-    Deliver(engine::RunOnWorker([path = std::move(path), write = std::move(write)] {
-                bool saved = false;
-                Succeeds([&] { saved = !path.empty() && SaveThroughTempAndMove(path, write); });
-                return saved;
-            }),
+    Deliver(engine::RunOnWorker(
+                [path = std::move(path), write = std::move(write)] { return SaveEncoded(path, write); }),
             std::move(onSaved));
 }
 
@@ -358,7 +379,7 @@ Task<bool> FileProvider::SaveProtobufAsync(const google::protobuf::MessageLite& 
     if (path.empty())
         return Result(false);
     try {
-        return Result(SaveMessageThroughTemp(obj, path));
+        return Result(SaveMessage(obj, path));
     } catch (const std::exception&) {
         return Task<bool>::FromException(std::current_exception());
     }
@@ -367,31 +388,17 @@ Task<bool> FileProvider::SaveProtobufAsync(const google::protobuf::MessageLite& 
 void FileProvider::SaveProtobufAsync(const google::protobuf::MessageLite& obj, std::string path,
                                      SaveCallback onSaved) {
     bool saved = false;
-    Succeeds([&] { saved = !path.empty() && SaveMessageThroughTemp(obj, path); });
+    Succeeds([&] { saved = !path.empty() && SaveMessage(obj, path); });
     if (onSaved)
         onSaved(saved);
 }
 
 bool FileProvider::SaveString(const std::string& path, const std::string& subject) {
-    if (path.empty())
-        return false;
-    std::string temp = TempPath(path);
-    if (!Succeeds([&] { io::WriteAllText(temp, subject); }))
-        return false;
-    io::CopyFile(temp, path);
-    return true;
+    return !path.empty() && ReplaceWithTemp(path, subject);
 }
 
 bool FileProvider::SaveBytes(const std::string& path, const Bytes& bytes) {
-    if (path.empty() || bytes.empty())
-        return false;
-    std::string temp = TempPath(path);
-    if (!Succeeds([&] { io::WriteAllBytes(temp, bytes); }))
-        return false;
-    if (io::FileExists(path))
-        io::DeleteFile(path);
-    io::MoveFile(temp, path);
-    return true;
+    return !path.empty() && !bytes.empty() && ReplaceAlone(path, bytes);
 }
 
 // Plain file operations.
@@ -405,6 +412,14 @@ void FileProvider::Remove(const std::string& path, bool removeTemp) {
     std::string temp = TempPath(path);
     if (removeTemp && io::FileExists(temp))
         io::DeleteFile(temp);
+}
+
+void FileProvider::RemoveLeftovers(const std::string& folder) {
+    if (!io::FolderExists(folder))
+        return;
+    io::RemoveLeftoverReplacements(folder);
+    for (const std::string& inner : io::ListFolders(folder))
+        RemoveLeftovers(inner);
 }
 
 void FileProvider::ClearFolder(const std::string& path) {

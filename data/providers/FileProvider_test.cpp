@@ -17,6 +17,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/IoError.h"
 #include "engine/io/Paths.h"
+#include "engine/io/testing/ScopedFileSizeLimit.h"
 #include "engine/json/Json.h"
 #include "engine/testing/AppFixture.h"
 
@@ -141,7 +142,7 @@ TEST_F(FileProviderTest, EachSaveFormLeavesItsTemporaryFileAsItShould) {
              return t.template Called<bool>([&](auto done) { f.SaveBytesAsync(p, BytesOf("new"), done); });
          },
          "new", Temp::Gone},
-        // Direct writes: a ".tmp" older than the target must not outlive them.
+        // Saves of the target alone: a ".tmp" older than the target must not outlive them.
         {"awaitable SaveStringAsync",
          [](auto& t, FileProvider& f, const std::string& p) { return t.Await(f.SaveStringAsync(p, "new")); },
          "new", Temp::Gone},
@@ -169,7 +170,7 @@ TEST_F(FileProviderTest, EachSaveFormLeavesItsTemporaryFileAsItShould) {
     }
 }
 
-TEST_F(FileProviderTest, ABinarySaveReplacesTheWholeTargetThroughTheTemporaryFile) {
+TEST_F(FileProviderTest, ABinarySaveReplacesTheWholeTarget) {
     std::string path = Path("note.bin");
     EXPECT_TRUE(Await(files.SaveBinaryAsync(path, Sample{std::string(200, 'x'), 1})));
     EXPECT_TRUE(Called<bool>([&](auto done) { files.SaveBinaryAsync(path, Sample{"short", 2}, done); }));
@@ -223,7 +224,7 @@ TEST_F(FileProviderTest, SavesIntoAMissingFolderFailAndCreateNothing) {
     EXPECT_FALSE(Await(files.SaveProtobufAsync(Message("x"), path)));
     EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveJsonAsync(path, Sample{}, done); }));
     EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveBinaryAsync(path, Sample{}, done); }));
-    EXPECT_THROW(Await(files.SaveBinaryAsync(path, Sample{})), io::IoError);
+    EXPECT_FALSE(Await(files.SaveBinaryAsync(path, Sample{})));
     EXPECT_FALSE(io::FolderExists(Path("missing")));
 }
 
@@ -267,7 +268,7 @@ TEST_F(FileProviderTest, AnEmptyTargetIsKeptOnlyByTheLoadsThatSaySo) {
     Write(message, "");
     Write(message + ".tmp", Encoded("saved"));
 
-    EXPECT_THAT(files.LoadString(text), Optional(std::string()));
+    EXPECT_THAT(files.LoadString(text), Optional(std::string(R"({"Name":"saved","Count":4})")));
     EXPECT_THAT(files.LoadBytes(text), Optional(Bytes()));
     EXPECT_THAT(Await(files.LoadBytesAsync(text)), Optional(Bytes()));
     EXPECT_THAT(Await(files.LoadStringAsync(text)), Optional(std::string(R"({"Name":"saved","Count":4})")));
@@ -276,25 +277,30 @@ TEST_F(FileProviderTest, AnEmptyTargetIsKeptOnlyByTheLoadsThatSaySo) {
     EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message))->value(), "saved");
 
     io::DeleteFile(message + ".tmp");
+    io::DeleteFile(text + ".tmp");
     std::optional<StringValue> empty = Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message));
     ASSERT_TRUE(empty.has_value());
     EXPECT_EQ(empty->value(), "");
+    EXPECT_THAT(files.LoadString(text), Optional(std::string()));
+    EXPECT_THAT(Await(files.LoadStringAsync(text)), Optional(std::string()));
 }
 
-TEST_F(FileProviderTest, UnreadableContentFallsBackOnlyForMessages) {
+TEST_F(FileProviderTest, ContentThatDoesNotReadFallsBackToTheTemporaryFile) {
     std::string json = Path("doc.json"), message = Path("doc.pb");
     Write(json, "{not json");
     Write(json + ".tmp", R"({"Name":"saved"})");
     Write(message, "\xff\xff\xff\xff\xff");
     Write(message + ".tmp", Encoded("saved"));
 
-    EXPECT_EQ(Await(files.LoadJsonAsync<Sample>(json)), std::nullopt);
-    EXPECT_EQ(Called<std::optional<Sample>>([&](auto done) { files.LoadJsonAsync<Sample>(json, done); }),
-              std::nullopt);
+    EXPECT_THAT(Await(files.LoadJsonAsync<Sample>(json)), Optional(Sample{"saved", 0}));
+    EXPECT_THAT(Called<std::optional<Sample>>([&](auto done) { files.LoadJsonAsync<Sample>(json, done); }),
+                Optional(Sample{"saved", 0}));
     EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message))->value(), "saved");
 
     io::DeleteFile(message + ".tmp");
+    io::DeleteFile(json + ".tmp");
     EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message)), std::nullopt);
+    EXPECT_EQ(Await(files.LoadJsonAsync<Sample>(json)), std::nullopt);
     Write(json, R"({"Name":"other"})");
     EXPECT_EQ(Await(files.LoadBinaryAsync<Sample>(json)), std::nullopt);  // not an archive
     EXPECT_EQ(Called<std::optional<Sample>>([&](auto done) { files.LoadBinaryAsync<Sample>(json, done); }),
@@ -315,29 +321,67 @@ TEST_F(FileProviderTest, LoadsOfMissingFilesCallBackBeforeReturning) {
     EXPECT_EQ(Await(files.LoadStringAsync("")), std::nullopt);
 }
 
-// A save that stops after writing the temporary file, before the target is replaced: here the copy fails on a
-// target held by another opener. The target keeps the last saved content, and every load still finds it.
-TEST_F(FileProviderTest, ASaveStoppedBeforeTheReplaceLosesNothing) {
-    std::string text = Path("text"), message = Path("message");
-    ASSERT_TRUE(files.SaveString(text, "saved"));
-    ASSERT_TRUE(Await(files.SaveProtobufAsync(Message("saved"), message)));
-    {
-        io::FileStream holdText(text, io::FileMode::Open, io::FileShare::None);
-        io::FileStream holdMessage(message, io::FileMode::Open, io::FileShare::None);
-        EXPECT_THROW(files.SaveString(text, "newer"), io::IoError);
-        EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveStringAsync(text, "newer", done); }));
-        EXPECT_THROW(Await(files.SaveProtobufAsync(Message("newer"), message)), io::IoError);
-        EXPECT_FALSE(
-            Called<bool>([&](auto done) { files.SaveProtobufAsync(Message("newer"), message, done); }));
+// A save whose write fails (the disk is full) reports false, and the value saved before still loads.
+TEST_F(FileProviderTest, ASaveOnAFullDiskFailsAndTheOldValueStillLoads) {
+    const std::string big(4096, 'n');
+    struct Case {
+        const char* name;
+        std::function<bool(FileProviderTest&, FileProvider&, const std::string&, const std::string&)> save;
+    };
+    const std::vector<Case> cases = {
+        {"plain SaveString", [](auto&, FileProvider& f, auto& p, auto& v) { return f.SaveString(p, v); }},
+        {"plain SaveBytes",
+         [](auto&, FileProvider& f, auto& p, auto& v) { return f.SaveBytes(p, BytesOf(v)); }},
+        {"awaitable SaveStringAsync",
+         [](auto& t, FileProvider& f, auto& p, auto& v) { return t.Await(f.SaveStringAsync(p, v)); }},
+        {"callback SaveStringAsync",
+         [](auto& t, FileProvider& f, auto& p, auto& v) {
+             return t.template Called<bool>([&](auto done) { f.SaveStringAsync(p, v, done); });
+         }},
+        {"awaitable SaveBytesAsync",
+         [](auto& t, FileProvider& f, auto& p, auto& v) { return t.Await(f.SaveBytesAsync(p, BytesOf(v))); }},
+        {"callback SaveBytesAsync",
+         [](auto& t, FileProvider& f, auto& p, auto& v) {
+             return t.template Called<bool>([&](auto done) { f.SaveBytesAsync(p, BytesOf(v), done); });
+         }},
+        {"awaitable SaveProtobufAsync", [](auto& t, FileProvider& f, auto& p,
+                                           auto& v) { return t.Await(f.SaveProtobufAsync(Message(v), p)); }},
+        {"callback SaveProtobufAsync",
+         [](auto& t, FileProvider& f, auto& p, auto& v) {
+             return t.template Called<bool>([&](auto done) { f.SaveProtobufAsync(Message(v), p, done); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = Path(c.name);
+        ASSERT_TRUE(c.save(*this, files, path, "old"));
+        {
+            io::testing::ScopedFileSizeLimit full(100);
+            EXPECT_FALSE(c.save(*this, files, path, big));
+        }
+        std::string stored = Read(path).value_or("");
+        EXPECT_TRUE(stored == "old" || stored == Encoded("old")) << stored;
+        EXPECT_THAT(files.LoadBytes(path), Optional(BytesOf(stored)));
     }
-    EXPECT_THAT(files.LoadString(text), Optional(std::string("saved")));
-    EXPECT_THAT(Await(files.LoadStringAsync(text)), Optional(std::string("saved")));
-    EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), message))->value(), "saved");
-    EXPECT_THAT(Read(text + ".tmp"), Optional(std::string("newer")));
+    // The JSON and binary forms, through their loads.
+    std::string json = Path("doc.json"), note = Path("note.bin");
+    ASSERT_TRUE(Await(files.SaveJsonAsync(json, Sample{"old", 1})));
+    ASSERT_TRUE(Await(files.SaveBinaryAsync(note, Sample{"old", 1})));
+    {
+        io::testing::ScopedFileSizeLimit full(10);
+        EXPECT_FALSE(Await(files.SaveJsonAsync(json, Sample{big, 2})));
+        EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveJsonAsync(json, Sample{big, 2}, done); }));
+        EXPECT_FALSE(Await(files.SaveBinaryAsync(note, Sample{big, 2})));
+        EXPECT_FALSE(Called<bool>([&](auto done) { files.SaveBinaryAsync(note, Sample{big, 2}, done); }));
+    }
+    EXPECT_THAT(Await(files.LoadJsonAsync<Sample>(json)), Optional(Sample{"old", 1}));
+    EXPECT_THAT(Await(files.LoadBinaryAsync<Sample>(note)), Optional(Sample{"old", 1}));
+    for (const std::string& file : io::ListFiles(app->PersistentDataPath()))
+        EXPECT_EQ(file.find(".replacing-"), std::string::npos) << file;
 }
 
-// What a crash leaves in the middle of a replace: a copy cut off after truncating the target, or a byte save
-// stopped between deleting the target and moving the temporary file. The loads find the new content.
+// What a crash left in the middle of a save of an older version, which copied the temporary file over the
+// target: a truncated target, or no target at all. The loads find the content in the temporary file.
 TEST_F(FileProviderTest, ACrashDuringTheReplaceLosesNothing) {
     std::string text = Path("text"), message = Path("message"), bytes = Path("bytes");
     Write(text, "");

@@ -71,12 +71,9 @@ Task<LoadedValue> ResourcesProvider::LoadBinaryValueAsync(std::string path, Stre
 
 void ResourcesProvider::LoadBinaryValueAsync(std::string path, StreamDecoder decode,
                                              std::function<void(LoadedValue)> onLoaded) {
-    LoadTextAsset(path, [path, decode = std::move(decode),
-                         onLoaded = std::move(onLoaded)](std::shared_ptr<TextAsset> asset) {
-        if (!asset)
-            throw engine::ArgumentError("ResourcesProvider: no text asset at \"" + path +
-                                        "\" to read binary content from");
-        LoadedValue value = DecodeBytes(decode, asset->Bytes());
+    LoadTextAsset(std::move(path), [decode = std::move(decode),
+                                    onLoaded = std::move(onLoaded)](std::shared_ptr<TextAsset> asset) {
+        LoadedValue value = DecodeBytesOrNothing(decode, BytesOf(asset));
         if (onLoaded)
             onLoaded(std::move(value));
     });
@@ -93,13 +90,10 @@ Task<LoadedValue> ResourcesProvider::LoadJsonValueAsync(std::string path, TextDe
 
 void ResourcesProvider::LoadJsonValueAsync(std::string path, TextDecoder decode,
                                            std::function<void(LoadedValue)> onLoaded) {
-    LoadTextAsset(path, [path, decode = std::move(decode),
-                         onLoaded = std::move(onLoaded)](std::shared_ptr<TextAsset> asset) {
-        if (!onLoaded)
-            return;
-        if (!asset)
-            ThrowNoText(path);
-        onLoaded(decode(asset->Text()));
+    LoadTextAsset(std::move(path), [decode = std::move(decode),
+                                    onLoaded = std::move(onLoaded)](std::shared_ptr<TextAsset> asset) {
+        if (onLoaded)
+            onLoaded(DecodeTextOrNothing(decode, TextOf(asset)));
     });
 }
 

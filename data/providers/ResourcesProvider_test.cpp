@@ -164,13 +164,14 @@ TEST_F(ResourcesProviderTest, CallbackMessageLoads) {
     }
 }
 
-TEST_F(ResourcesProviderTest, ACallbackLoadWhoseContentCannotBeReadEndsWithoutCallingBack) {
+TEST_F(ResourcesProviderTest, ACallbackLoadWhoseContentCannotBeReadCallsBackOnceWithNothing) {
     struct Case {
         const char* name;
         std::function<void(LoadCallback<Sample>)> start;
     };
     for (const Case& c : {
              Case{"JSON of a missing text", [&](auto cb) { resources.LoadJsonAsync<Sample>("missing", cb); }},
+             Case{"JSON of an empty text", [&](auto cb) { resources.LoadJsonAsync<Sample>("empty", cb); }},
              Case{"malformed JSON", [&](auto cb) { resources.LoadJsonAsync<Sample>("garbage", cb); }},
              Case{"binary of a missing file",
                   [&](auto cb) { resources.LoadBinaryAsync<Sample>("missing", cb); }},
@@ -180,8 +181,8 @@ TEST_F(ResourcesProviderTest, ACallbackLoadWhoseContentCannotBeReadEndsWithoutCa
          }) {
         SCOPED_TRACE(c.name);
         engine::ScopedLogCapture log;
-        EXPECT_THAT(CallBack<Sample>(c.start), SizeIs(0));
-        EXPECT_EQ(log->Count(engine::LogLevel::Exception) + log->Count(engine::LogLevel::Error), 1u);
+        EXPECT_THAT(CallBack<Sample>(c.start), ElementsAre(std::nullopt));
+        EXPECT_EQ(log->Count(engine::LogLevel::Exception) + log->Count(engine::LogLevel::Error), 0u);
     }
 }
 

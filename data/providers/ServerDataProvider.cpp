@@ -6,6 +6,7 @@
 #include "data/providers/DM.h"
 #include "data/providers/ServerProvider.h"
 #include "data/providers/ServersInfo.h"
+#include "engine/errors/Errors.h"
 #include "engine/io/Paths.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -65,8 +66,17 @@ Task<std::vector<std::string>> ServerDataProvider::LoadServersLocal() {
         co_await DM::Files().LoadProtobufAsync(MessageParser<ServerUrls>(), _cacheServersUrls);
     if (!cached)
         co_return _config->GetServerDefaultUrls();
-    if (cached->has_lastupdate())
-        _serverUrlsLastModified = engine::FromTimestamp(cached->lastupdate());
+    if (cached->has_lastupdate()) {
+        // A stamp no date holds makes the cache as good as absent: the defaults serve, and the list is
+        // fetched again.
+        try {
+            _serverUrlsLastModified = engine::FromTimestamp(cached->lastupdate());
+        } catch (const engine::ArgumentError& error) {
+            engine::Log::Warning("[ServerDataProvider] The cached host list is ignored: " +
+                                 std::string(error.what()));
+            co_return _config->GetServerDefaultUrls();
+        }
+    }
     co_return std::vector<std::string>(cached->serverslist().begin(), cached->serverslist().end());
 }
 

@@ -161,6 +161,19 @@ TEST_F(ServerDataProviderTest, TheCacheServesWhenTheListCannotBeFetched) {
     EXPECT_THAT(Cache()->serverslist(), ElementsAre("https://cached.example/"));
 }
 
+TEST_F(ServerDataProviderTest, ACacheWhoseStampNoDateHoldsIsAbsentAndTheListIsFetchedAgain) {
+    ServerUrls urls;
+    urls.add_serverslist("https://cached.example/");
+    urls.mutable_lastupdate()->set_seconds(-70'000'000'000);  // before the year 1
+    engine::io::WriteAllText(CachePath(), urls.SerializeAsString());
+    ServeList(R"({"servers": ["https://fresh.example/"]})");
+
+    EXPECT_EQ(Initialize(2), kDefaults);
+
+    EXPECT_THAT(Hosts(), ElementsAre("https://fresh.example/"));
+    EXPECT_EQ(engine::FromTimestamp(Cache()->lastupdate()), kServerDate);
+}
+
 TEST_F(ServerDataProviderTest, OnlyAbsoluteHttpAddressesOfTheDocumentAreApplied) {
     ServeList(R"json({"servers": ["ftp://files.example/", "https://good.example/", "https://spaced .example/",
                               "javascript:alert(1)", "http://", "HTTP://upper.example/x"]})json");

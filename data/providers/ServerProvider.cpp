@@ -122,13 +122,7 @@ void ServerProvider::LoadProtobufValueAsync(StreamDecoder parse, std::string pat
 Task<LoadedValue> ServerProvider::RequestJsonValueAsync(ServerRequestParams requestParams,
                                                         Control requestControl, TextDecoder decode) {
     Result result = co_await Send(std::move(requestParams), true, std::move(requestControl));
-    if (result.ResultString.empty())
-        co_return nullptr;
-    try {
-        co_return decode(result.ResultString);
-    } catch (const std::exception&) {
-        co_return nullptr;
-    }
+    co_return DecodeTextOrNothing(decode, result.ResultString);
 }
 
 void ServerProvider::RequestJsonValue(ServerRequestParams requestParams, Control requestControl,
@@ -136,7 +130,7 @@ void ServerProvider::RequestJsonValue(ServerRequestParams requestParams, Control
     SendWithCallback(std::move(requestParams), true, std::move(requestControl),
                      [decode = std::move(decode), onLoaded = std::move(onLoaded)](const Result& result) {
                          if (onLoaded)
-                             onLoaded(result.ResultString.empty() ? nullptr : decode(result.ResultString));
+                             onLoaded(DecodeTextOrNothing(decode, result.ResultString));
                      });
 }
 

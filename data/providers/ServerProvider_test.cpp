@@ -408,13 +408,15 @@ TEST_F(ServerProviderTest, ContentThatDoesNotParseGivesNothing) {
             messages.push_back(value);
         });
     std::vector<std::optional<Level>> levels;
-    for (const char* path : {"/level", "/unserved"})
+    for (const char* path : {"/level", "/unserved", "/garbage"})
         provider.LoadJsonAsync<Level>(server.Url(path),
                                       [&](const std::optional<Level>& level) { levels.push_back(level); });
-    PollUntil([&] { return messages.size() == 3 && levels.size() == 2; });
+    PollUntil([&] { return messages.size() == 3 && levels.size() == 3; });
+    Steps(3);
     EXPECT_EQ(std::count_if(messages.begin(), messages.end(), [](const auto& m) { return m.has_value(); }),
               1);
-    EXPECT_THAT(levels, ::testing::UnorderedElementsAre(Optional(Level{"first"}), std::nullopt));
+    EXPECT_THAT(levels,
+                ::testing::UnorderedElementsAre(Optional(Level{"first"}), std::nullopt, std::nullopt));
 }
 
 TEST_F(ServerProviderTest, RequestsAreReportedAsNetworkMetrics) {

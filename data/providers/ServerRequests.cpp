@@ -48,7 +48,7 @@ std::optional<DateTime> LastModified(const WebRequest& request) {
     auto time = engine::net::ParseHttpDate(*header);
     if (!time)
         return std::nullopt;
-    return DateTime::FromTimePoint(*time);
+    return DateTime::FromUnixTimeSeconds(time->time_since_epoch().count());
 }
 
 // A request succeeded when it completed with a success status and a body of at least one byte; the body then

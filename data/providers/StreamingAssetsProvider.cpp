@@ -14,10 +14,12 @@ namespace {
 
 using engine::Task;
 
-// Reads the bytes on a worker thread and calls back on the main thread. A read that fails faults this
-// handler's task, which nobody awaits, so the error reaches the unobserved-exception handler.
+// Reads the bytes on a worker thread and calls back on the main thread, with nothing when the content does
+// not read.
 Task<> ReadOnWorker(Bytes bytes, StreamDecoder decode, std::function<void(LoadedValue)> onLoaded) {
-    auto read = [bytes = std::move(bytes), decode = std::move(decode)] { return DecodeBytes(decode, bytes); };
+    auto read = [bytes = std::move(bytes), decode = std::move(decode)] {
+        return DecodeBytesOrNothing(decode, bytes);
+    };
     LoadedValue value = co_await engine::RunOnWorker(std::move(read));
     if (onLoaded)
         onLoaded(std::move(value));

@@ -158,13 +158,10 @@ TEST_F(StreamingAssetsProviderTest, CallbackLoads) {
 TEST_F(StreamingAssetsProviderTest, UnreadableContentInTheCallbackForms) {
     StreamingAssetsProvider& streaming = DM::Streaming();
     engine::ScopedLogCapture log;
-    // A binary read that fails on the worker is an error of the handler; onLoaded is not called.
-    bool loaded = false;
-    streaming.LoadBinaryAsync<Sample>(Address("garbage"),
-                                      [&](const std::optional<Sample>&) { loaded = true; });
-    PollUntil([&] { return log->Count(engine::LogLevel::Exception) == 1; });
-    Steps(2);
-    EXPECT_FALSE(loaded);
+    // Content the worker cannot read is called back once, with nothing.
+    auto samples =
+        CallBack<Sample>([&](auto cb) { streaming.LoadBinaryAsync<Sample>(Address("garbage"), cb); });
+    EXPECT_THAT(samples, ElementsAre(std::nullopt));
     // A message that does not parse is logged and called back with nothing.
     auto messages =
         CallBack<StringValue>([&](auto cb) { streaming.LoadProtobufAsync(parser, Address("garbage"), cb); });

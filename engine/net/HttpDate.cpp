@@ -120,23 +120,29 @@ std::vector<std::string_view> SplitOnSpaces(std::string_view text) {
     return words;
 }
 
-std::optional<std::chrono::system_clock::time_point> Compose(std::optional<int> year,
-                                                             std::optional<unsigned> month,
-                                                             std::optional<int> day,
-                                                             std::optional<seconds> time,
-                                                             std::optional<minutes> offset) {
+// The instants a DateTime holds: 0001-01-01 00:00:00 to 9999-12-31 23:59:59 UTC.
+constexpr std::chrono::sys_seconds kFirst = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+constexpr std::chrono::sys_seconds kLast =
+    std::chrono::sys_days(std::chrono::year(9999) / 12 / 31) + hours(23) + minutes(59) + seconds(59);
+
+std::optional<std::chrono::sys_seconds> Compose(std::optional<int> year, std::optional<unsigned> month,
+                                                std::optional<int> day, std::optional<seconds> time,
+                                                std::optional<minutes> offset) {
     if (!year || !month || !day || !time || !offset || *day < 1)
         return std::nullopt;
     std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(*month),
                                      std::chrono::day(static_cast<unsigned>(*day))};
     if (!date.ok())
         return std::nullopt;
-    return std::chrono::sys_days(date) + *time - *offset;
+    std::chrono::sys_seconds instant = std::chrono::sys_days(date) + *time - *offset;
+    if (instant < kFirst || instant > kLast)
+        return std::nullopt;
+    return instant;
 }
 
 }  // namespace
 
-std::optional<std::chrono::system_clock::time_point> ParseHttpDate(std::string_view text) {
+std::optional<std::chrono::sys_seconds> ParseHttpDate(std::string_view text) {
     std::vector<std::string_view> words = SplitOnSpaces(text);
     if (words.empty())
         return std::nullopt;

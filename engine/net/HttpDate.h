@@ -12,7 +12,8 @@ namespace engine::net {
 // read: RFC 850 ("Sunday, 06-Nov-94 08:49:37 GMT"; a two-digit year below 70 is 20xx, else 19xx) and C's
 // asctime
 // ("Sun Nov  6 08:49:37 1994", in UTC). Names are matched without regard to case. Gives nothing for any other
-// text or for a date or time that does not exist.
-std::optional<std::chrono::system_clock::time_point> ParseHttpDate(std::string_view text);
+// text, for a date or time that does not exist, and for an instant outside the years 1 to 9999 (UTC), the
+// range a DateTime holds. Whole seconds, so that every such instant fits.
+std::optional<std::chrono::sys_seconds> ParseHttpDate(std::string_view text);
 
 }  // namespace engine::net

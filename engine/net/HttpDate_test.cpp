@@ -38,6 +38,10 @@ TEST(ParseHttpDateTest, ReadsTheHttpFormsInUtc) {
         {"Thu, 29 Feb 2024 23:59:59 GMT", Utc(2024, 2, 29, 23, 59, 59)},
         {"Wednesday, 01-Jan-69 00:00:00 GMT", Utc(2069, 1, 1, 0, 0, 0)},
         {"Thursday, 01-Jan-70 00:00:00 GMT", Utc(1970, 1, 1, 0, 0, 0)},
+        // The ends of the range a DateTime holds.
+        {"Mon, 01 Jan 0001 00:00:00 GMT", Utc(1, 1, 1, 0, 0, 0)},
+        {"Fri, 31 Dec 9999 23:59:59 GMT", Utc(9999, 12, 31, 23, 59, 59)},
+        {"Fri, 31 Dec 9999 23:59:59 +0100", Utc(9999, 12, 31, 22, 59, 59)},
     };
     for (const auto& c : cases) {
         auto parsed = ParseHttpDate(c.text);
@@ -67,6 +71,9 @@ TEST(ParseHttpDateTest, RefusesTextThatIsNotAnHttpDate) {
              "Sun, 06 Nov 994 08:49:37 GMT",
              "Sunday, 06-Nov 08:49:37 GMT",
              "Sun Nov  6 08:49:37",
+             "Sat, 01 Jan 0000 00:00:00 GMT",    // before the year 1
+             "Mon, 01 Jan 0001 00:00:00 +0100",  // 0000-12-31 23:00 UTC
+             "Fri, 31 Dec 9999 23:59:59 -0100",  // the year 10000 in UTC
          })
         EXPECT_FALSE(ParseHttpDate(text).has_value()) << "\"" << text << "\"";
 }

@@ -44,6 +44,7 @@ PrefsStore::PrefsStore(std::filesystem::path folder) : _folder(std::move(folder)
         Load();
     } catch (const std::exception& error) {
         _entries.clear();
+        _keepFileAside = true;
         Log::Error("[PrefsStore] Cannot read \"" + FilePath().string() +
                    "\", starting empty: " + error.what());
     }
@@ -54,16 +55,26 @@ void PrefsStore::Load() {
     if (!document.is_object()) {
         throw json::JsonError("the file does not hold a JSON object");
     }
+    // A part that does not read is left out with an error naming it; the rest of the file still counts.
+    auto skip = [&](const std::string& what, const std::string& why) {
+        _keepFileAside = true;
+        Log::Error("[PrefsStore] " + what + " in \"" + FilePath().string() + "\" is ignored: " + why);
+    };
     auto each = [&](const char* kind, auto&& add) {
         auto found = document.find(kind);
         if (found == document.end()) {
             return;
         }
         if (!found->is_object()) {
-            throw json::JsonError(std::string("the \"") + kind + "\" entries are not an object");
+            skip(std::string("The \"") + kind + "\" entries", "they are not an object");
+            return;
         }
         for (const auto& [key, value] : found->items()) {
-            add(key, value);
+            try {
+                add(key, value);
+            } catch (const std::exception& error) {
+                skip("The " + std::string(kind) + " entry \"" + key + "\"", error.what());
+            }
         }
     };
     each(kInts, [&](const std::string& key, const json::Document& value) {
@@ -73,6 +84,9 @@ void PrefsStore::Load() {
         _entries[key] = FloatBits{ReadInteger<std::uint32_t>(key, value)};
     });
     each(kStrings, [&](const std::string& key, const json::Document& value) {
+        if (!value.is_string()) {
+            throw json::JsonError("the entry \"" + key + "\" does not hold a string");
+        }
         _entries[key] = value.get<std::string>();
     });
 }
@@ -157,6 +171,11 @@ void PrefsStore::Save() {
     }
     try {
         io::CreateFolder(_folder);
+        if (_keepFileAside && io::FileExists(FilePath())) {
+            std::filesystem::path aside = io::KeepAside(FilePath());
+            Log::Warning("[PrefsStore] The unreadable file was kept as \"" + aside.string() + "\"");
+        }
+        _keepFileAside = false;
         // Text that is not valid UTF-8 is written with replacement characters rather than losing the save.
         io::ReplaceAtomically(FilePath(),
                               document.dump(-1, ' ', false, json::Document::error_handler_t::replace));

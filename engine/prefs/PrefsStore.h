@@ -18,8 +18,10 @@ class PrefsStore {
   public:
     static constexpr std::string_view kFileName = "prefs.json";
 
-    // Loads the folder's file when there is one. A file that cannot be read is logged as an error and the
-    // store starts empty; the next Save replaces it.
+    // Loads the folder's file when there is one. An entry that cannot be read (a value of the wrong kind) is
+    // left out, and a file that cannot be read at all gives an empty store; either is logged as an error
+    // naming what was left out, and the file is kept aside (see io::KeepAside) by the next Save before that
+    // replaces it.
     explicit PrefsStore(std::filesystem::path folder);
 
     bool HasKey(std::string_view key) const;
@@ -54,6 +56,8 @@ class PrefsStore {
     std::filesystem::path _folder;
     std::map<std::string, Entry, std::less<>> _entries;
     bool _changed = false;
+    // The file did not read whole: the next Save keeps it aside before replacing it.
+    bool _keepFileAside = false;
 };
 
 }  // namespace engine

@@ -95,25 +95,41 @@ TEST_F(PrefsStoreTest, SaveCreatesAMissingFolder) {
     EXPECT_EQ(PrefsStore(_folder.Path() / "data" / "nested").GetString("lang"), "en");
 }
 
-TEST_F(PrefsStoreTest, AnUnreadableFileIsLoggedAndReplacedOnSave) {
-    const char* contents[] = {"{not json",
-                              R"({"int":{"a":1.5}})",
-                              R"({"int":{"a":4294967296}})",
-                              R"({"float":{"a":-1}})",
-                              R"({"string":{"a":1}})",
-                              R"({"int":[1]})",
-                              "[]"};
-    for (const char* content : contents) {
-        io::WriteAllText(_store.FilePath(), content);
+// One bad value costs that value only; what does not read is named in the log and the file is kept aside
+// before the next save replaces it.
+TEST_F(PrefsStoreTest, WhatDoesNotReadIsLeftOutLoggedAndKeptAside) {
+    struct Case {
+        const char* content;
+        const char* logged;
+        bool keepsGood;
+    };
+    const Case cases[] = {
+        {R"({"int":{"a":1.5,"good":1}})", "int entry \"a\"", true},
+        {R"({"int":{"a":4294967296,"good":1}})", "int entry \"a\"", true},
+        {R"({"int":{"good":1},"float":{"a":-1}})", "float entry \"a\"", true},
+        {R"({"int":{"good":1},"string":{"a":1}})", "string entry \"a\"", true},
+        {R"({"int":{"good":1},"string":[1]})", "\"string\" entries", true},
+        {"{not json", "Cannot read", false},
+        {"[]", "Cannot read", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        io::DeleteFolder(_folder.Path());
+        io::CreateFolder(_folder.Path());
+        io::WriteAllText(_store.FilePath(), c.content);
         ScopedLogCapture capture;
         PrefsStore store = Restart();
-        EXPECT_TRUE(capture->Contains(LogLevel::Error, "[PrefsStore] Cannot read")) << content;
-        EXPECT_FALSE(store.HasKey("a")) << content;
+        EXPECT_TRUE(capture->Contains(LogLevel::Error, c.logged));
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_EQ(store.GetInt("good"), c.keepsGood ? 1 : 0);
+
+        store.SetInt("new", 2);
+        store.Save();
+        EXPECT_EQ(io::ReadAllText(_store.FilePath().string() + ".corrupt"), c.content);
+        PrefsStore next = Restart();
+        EXPECT_EQ(next.GetInt("new"), 2);
+        EXPECT_EQ(next.GetInt("good"), c.keepsGood ? 1 : 0);
     }
-    PrefsStore store = Restart();
-    store.SetInt("a", 1);
-    store.Save();
-    EXPECT_EQ(Restart().GetInt("a"), 1);
 }
 
 TEST_F(PrefsStoreTest, AFailedSaveIsLoggedAndRetriedByTheNextSave) {

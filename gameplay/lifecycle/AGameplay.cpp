@@ -62,6 +62,8 @@ void AGameplay::OnWin() {
 engine::Sequence AGameplay::CreateWinSequence() {
     engine::Sequence sequence = engine::Sequence::Create();
     sequence.AppendInterval(2.0f);
+    sequence.InsertCallback(
+        0.0f, [this] { VibrationManager->VibrateIfSupportAndEnabled(UI::VibrationType::HANDHELD); });
     sequence.InsertCallback(1.2f, [this] {
         SetWindowInteractable(false);
         AdsController->ShowInterstitial(

@@ -22,7 +22,7 @@
 #include "gameplay/lifecycle/IGameplayContext.h"
 #include "platform/analytics/AnalyticsEventRecorder.h"
 #include "ui/elements/LoaderAnimation.h"
-#include "ui/vibration/VibrationManagerAndroid.h"
+#include "ui/vibration/IVibrationManager.h"
 #include "ui/windows/WindowsConfig.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
@@ -200,6 +200,21 @@ struct Services {
     std::shared_ptr<TestGameplay> gameplay;
     std::shared_ptr<TestContext> context;
     engine::Ref<UI::WindowsManager> managerTemplate;
+    std::shared_ptr<UI::IVibrationManager> vibration;
+};
+
+// Records the vibrations the gameplay asks for; the setting is always on.
+class RecordingVibration final : public UI::IVibrationManager {
+  public:
+    void Init() override {}
+    bool EnabledSettings() const override { return true; }
+    void SetEnabledSettings(bool) override {}
+    bool IsSupport() const override { return true; }
+    void VibrateIfSupportAndEnabled(UI::VibrationType type) override { types.push_back(type); }
+    void VibrateIfSupportAndEnabled(std::int64_t, std::int32_t) override {}
+    void VibrateIfSupportAndEnabled(const std::vector<std::int64_t>&, std::int32_t) override {}
+
+    std::vector<UI::VibrationType> types;
 };
 
 class LevelScope : public engine::di::LifetimeScope {
@@ -216,7 +231,7 @@ class LevelScope : public engine::di::LifetimeScope {
         builder.RegisterSingleton<Analytics::Services::LevelProgressionAnalytics>();
         builder.RegisterSingleton<Signaling::Base::LevelStartedSignalProducer>();
         builder.RegisterSingleton<Signaling::Base::LevelCompletedSignalProducer>();
-        builder.RegisterSingleton<UI::VibrationManagerAndroid>().As<UI::IVibrationManager>();
+        builder.RegisterInstance(_services.vibration).As<UI::IVibrationManager>();
         const Gameplay::Scope scope(*_services.machine, *_services.gameplay, *_services.context);
         builder.RegisterInstance(_services.machine).WithParameter(scope);
         builder.RegisterInstance(_services.gameplay).WithParameter(scope);
@@ -255,7 +270,7 @@ class GameplayLifecycleTest : public engine::testing::AppFixture {
         config->AddWindow("TestLoadingWindow", LoadingWindowTemplate());
         managerInTemplate.SetWindowsConfig(config);
         auto& scope = engine::GameObject::Create("Scope").AddComponent<LevelScope>(
-            Services{ads, machine, gameplay, context, &managerInTemplate});
+            Services{ads, machine, gameplay, context, &managerInTemplate, vibration});
         scope.Build();
         manager = scope.Container().Resolve<UI::WindowsManager>().get();
         scope.Container().Resolve<Signaling::Base::LevelStartedSignalProducer>()->Signal().Add(
@@ -323,6 +338,7 @@ class GameplayLifecycleTest : public engine::testing::AppFixture {
     std::shared_ptr<TestMachine> machine = std::make_shared<TestMachine>();
     std::shared_ptr<TestGameplay> gameplay = std::make_shared<TestGameplay>(journal);
     std::shared_ptr<TestContext> context = std::make_shared<TestContext>(journal);
+    std::shared_ptr<RecordingVibration> vibration = std::make_shared<RecordingVibration>();
     UI::WindowsManager* manager = nullptr;
 };
 
@@ -578,11 +594,13 @@ TEST_F(GameplayLifecycleTest, TheWinWaitsForTheInterstitialAtItsMark) {
         context->saved.timeSpent = 12;
         Play(1);
         AnalyticsEventRecorder::Clear();
+        vibration->types.clear();
         gameplay->OnWin();
         EXPECT_EQ(EventNames(), std::vector<std::string>{"game_win"});
         EXPECT_EQ(AnalyticsEventRecorder::Events().back().Parameters.at("time_spent"), ParameterValue(12));
         const size_t asked = ads->InterstitialPlacements().size();
         Steps(71);  // 1.18 s
+        EXPECT_EQ(vibration->types, std::vector<UI::VibrationType>{UI::VibrationType::HANDHELD});
         EXPECT_EQ(ads->InterstitialPlacements().size(), asked);
         EXPECT_EQ(Active(), "loop");
         GameWindow()->OnClickHome().Invoke();  // the win has unsubscribed from the window

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/errors/Errors.h"
+
 namespace com::orvanta::quintavo {
 
 namespace {
@@ -39,12 +41,25 @@ int32_t GetMonthKeyFromDate(engine::DateTime dateMonth) {
     return dateMonth.Year() << 8 | dateMonth.Month();
 }
 
+namespace {
+
+// The date of the parts, or std::out_of_range naming the key when they name none.
+engine::DateTime DateOfKey(int32_t key, int year, int month, int day) {
+    try {
+        return engine::DateTime(year, month, day);
+    } catch (const engine::ArgumentError&) {
+        throw std::out_of_range("The key " + std::to_string(key) + " names no date");
+    }
+}
+
+}  // namespace
+
 engine::DateTime GetDayFromKey(int32_t key) {
-    return engine::DateTime(key >> 16, key >> 8 & 0xff, key & 0xff);
+    return DateOfKey(key, key >> 16, key >> 8 & 0xff, key & 0xff);
 }
 
 engine::DateTime GetMonthFromKey(int32_t monthKey) {
-    return engine::DateTime(monthKey >> 8, monthKey & 0xff, 1);
+    return DateOfKey(monthKey, monthKey >> 8, monthKey & 0xff, 1);
 }
 
 void AddCompletedDate(DailyProgressData& daily, engine::DateTime day) {

@@ -40,11 +40,11 @@ TEST(DailyProgressKeys, KeysGiveBackTheirDateAtMidnightOfNoKind) {
 
 TEST(DailyProgressKeys, KeysNamingNoDateFail) {
     for (const int32_t key : {2024 << 16 | 13 << 8 | 1, 2024 << 16 | 0 << 8 | 1, 2023 << 16 | 2 << 8 | 29,
-                              2024 << 16 | 4 << 8 | 31, 2024 << 16 | 4 << 8 | 0}) {
-        EXPECT_THROW(pb::GetDayFromKey(key), ArgumentError) << key;
+                              2024 << 16 | 4 << 8 | 31, 2024 << 16 | 4 << 8 | 0, -1, 0}) {
+        EXPECT_THROW(pb::GetDayFromKey(key), std::out_of_range) << key;
     }
-    EXPECT_THROW(pb::GetMonthFromKey(2024 << 8 | 0), ArgumentError);
-    EXPECT_THROW(pb::GetMonthFromKey(2024 << 8 | 13), ArgumentError);
+    for (const int32_t key : {2024 << 8 | 0, 2024 << 8 | 13, -1, 10000 << 8 | 1})
+        EXPECT_THROW(pb::GetMonthFromKey(key), std::out_of_range) << key;
 }
 
 TEST(DailyProgress, AQuestionAboutAnUntouchedMonthLeavesOnlyItsRecord) {

@@ -217,7 +217,8 @@ TEST_F(CoreTimelineTest, ReadingTheParametersBeforeAGameStageSetThemEndsTheStart
     StartLoader(false);
     Steps(150);
 
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Exception, "Parameters are not set."));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Start-up stopped at loading stage "));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Parameters are not set."));
     EXPECT_FALSE(log->Contains("Start-up complete"));
     EXPECT_THAT(StagesRun(), Not(Contains(StageRun{"InitializeLives", 1600})));
     EXPECT_THAT(journal->Events(), Not(Contains("Hide"))) << "the splash stays up";

@@ -1,15 +1,19 @@
 #include "platform/analytics/AnalyticsManager.h"
 
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/loop/App.h"
+#include "sdks/firebase/FirebaseAnalytics.h"
 
 namespace Orvanta::Analytics {
 namespace {
 
 struct ManagerState {
     std::optional<AnalyticsParameters> parameters;
-    UninstallTrackingPushTokenRequestMode pushTokenRequestMode = UninstallTrackingPushTokenRequestMode::Automatic;
+    UninstallTrackingPushTokenRequestMode pushTokenRequestMode =
+        UninstallTrackingPushTokenRequestMode::Automatic;
     bool initializeStarted = false;
 };
 
@@ -17,7 +21,45 @@ ManagerState& State() {
     return engine::App::Current().Local<ManagerState>();
 }
 
+std::optional<sdks::firebase::Parameter> ToFirebase(const std::string& name, const ParameterValue& value) {
+    using Value = decltype(sdks::firebase::Parameter::value);
+    std::optional<Value> converted = std::visit(
+        [](const auto& held) -> std::optional<Value> {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return std::nullopt;
+            else if constexpr (std::is_same_v<T, std::string>)
+                return Value(held);
+            else if constexpr (std::is_same_v<T, bool>)
+                return Value(std::int64_t{held ? 1 : 0});
+            else if constexpr (std::is_integral_v<T>)
+                return Value(static_cast<std::int64_t>(held));
+            else
+                return Value(static_cast<double>(held));
+        },
+        value);
+    if (!converted)
+        return std::nullopt;
+    return sdks::firebase::Parameter{name, std::move(*converted)};
+}
+
 }  // namespace
+
+void AnalyticsManager::LogEvent(std::string_view eventKey, const EventParameters& parameters,
+                                AnalyticPlatforms platforms, bool ignoreDefaults) {
+    EventParameters all = parameters;
+    const auto& configuration = State().parameters;
+    if (!ignoreDefaults && configuration && configuration->DefaultParamsGetters)
+        for (const auto& [name, getter] : *configuration->DefaultParamsGetters)
+            all.try_emplace(name, getter());
+    if (HasFlag(platforms, AnalyticPlatforms::Firebase)) {
+        std::vector<sdks::firebase::Parameter> firebaseParameters;
+        for (const auto& [name, value] : all)
+            if (auto converted = ToFirebase(name, value))
+                firebaseParameters.push_back(std::move(*converted));
+        sdks::firebase::FirebaseAnalytics::LogEvent(eventKey, std::move(firebaseParameters));
+    }
+}
 
 void AnalyticsManager::PreInitialize(AnalyticsParameters parameters) {
     State().parameters = std::move(parameters);

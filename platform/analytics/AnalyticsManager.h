@@ -1,15 +1,17 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/analytics/AnalyticPlatforms.h"
+#include "platform/analytics/AnalyticsEventRecorder.h"
 #include "platform/analytics/AnalyticsParameters.h"
 
 namespace Orvanta::Analytics {
 
-// The one analytics facade of the program. The start-up hands it its configuration, then starts it. This
-// build has no analytics platform, so the manager keeps what it is told and sends nothing. The state belongs
-// to the current App. Main thread only.
+// The one analytics facade of the program. The start-up hands it its configuration, then starts it. Of the
+// analytics platforms only Firebase is connected: LogEvent hands its events to the Firebase stand-in; events
+// for the other platforms go nowhere yet. The state belongs to the current App. Main thread only.
 class AnalyticsManager {
   public:
     // Takes the configuration: the main and the created platforms, the parameter tables, callbacks and
@@ -25,6 +27,12 @@ class AnalyticsManager {
     static const std::optional<AnalyticsParameters>& Parameters();
     static UninstallTrackingPushTokenRequestMode PushTokenRequestMode();
     static bool IsInitializeStarted();
+
+    // Sends the event to each platform of the set. Unless ignoreDefaults is set, the configuration's default
+    // parameters follow the event's own (an own parameter keeps its value). Firebase takes texts, integers
+    // and floating-point numbers: a boolean goes as the integer 1 or 0 and an absent value is left out.
+    static void LogEvent(std::string_view eventKey, const EventParameters& parameters,
+                         AnalyticPlatforms platforms, bool ignoreDefaults = false);
 };
 
 }  // namespace Orvanta::Analytics

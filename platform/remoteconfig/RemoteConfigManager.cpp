@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/errors/Errors.h"
+#include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "platform/remoteconfig/FirebaseRemoteConfigPlatform.h"
 
@@ -22,7 +23,7 @@ ManagerState& State() {
     return engine::App::Current().Local<ManagerState>();
 }
 
-engine::Task<> FetchRemote() {
+engine::Task<> FetchAndActivate() {
     State().fetchedAndActivated = false;
     if (!co_await FirebaseRemoteConfigPlatform::FetchAndActivateAsync())
         co_return;
@@ -35,7 +36,7 @@ void InitializeInner() {
     ManagerState& state = State();
     state.isInitialized = true;
     state.onInitializeComplete.Invoke(true);
-    FetchRemote().Forget();
+    FetchAndActivate().Forget();
 }
 
 // The registered value of a key, once the manager is initialised.
@@ -82,6 +83,14 @@ bool RemoteConfigManager::IsInitialized() {
 
 bool RemoteConfigManager::FetchedAndActivated() {
     return State().fetchedAndActivated;
+}
+
+void RemoteConfigManager::FetchRemote() {
+    if (!State().isInitialized) {
+        engine::Log::Warning("[RemoteConfigManager] A fetch was asked for before initialisation; ignored");
+        return;
+    }
+    FetchAndActivate().Forget();
 }
 
 engine::Event<bool>& RemoteConfigManager::OnInitializeComplete() {

@@ -54,6 +54,9 @@ class RemoteConfigManager {
     static bool IsInitialized();
     // This run's fetch has been activated.
     static bool FetchedAndActivated();
+    // Starts another fetch of the service's values; like the first, it ends in OnFetchComplete(true) when
+    // fresh values were activated. Before initialisation it is logged and ignored.
+    static void FetchRemote();
 
     // Raised with true when the manager becomes initialised.
     static engine::Event<bool>& OnInitializeComplete();

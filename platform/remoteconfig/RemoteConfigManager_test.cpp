@@ -81,6 +81,25 @@ TEST_F(RemoteConfigManagerTest, AFailedFetchKeepsTheDefaultsAndReportsNothing) {
     EXPECT_EQ(RemoteConfigManager::GetInt("count"), 1);
 }
 
+TEST_F(RemoteConfigManagerTest, ALaterFetchActivatesTheServicesNewValuesAndAnEarlyOneIsIgnored) {
+    RemoteConfigManager::RegisterValues(RemoteDefaults{{"count", Value(1)}});
+    RemoteConfigManager::FetchRemote();
+    EXPECT_EQ(service.Fetch().Calls(), 0);
+
+    service.SetServiceValues({{"count", "7"}});
+    std::vector<int> fetched;
+    RemoteConfigManager::OnFetchComplete().Add(
+        [&](bool) { fetched.push_back(RemoteConfigManager::GetInt("count")); });
+    Start();
+    StepUntil([&] { return fetched.size() == 1; });
+    service.SetServiceValues({{"count", "9"}});
+    RemoteConfigManager::FetchRemote();
+    StepUntil([&] { return fetched.size() == 2; });
+
+    EXPECT_EQ(fetched, (std::vector<int>{7, 9}));
+    EXPECT_EQ(service.Fetch().Calls(), 2);
+}
+
 TEST_F(RemoteConfigManagerTest, TheLastRegistrationOfAKeyWinsAndTheCoreKeysAreTheirMemberNames) {
     auto second = Value(6);
     RemoteConfigManager::RegisterValues(ModuleRemoteValues::Defaults());

@@ -1,5 +1,6 @@
 #include "sdks/consent/ConsentControl.h"
 
+#include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "sdks/common/StandInLog.h"
 #include "sdks/common/StateFile.h"
@@ -17,9 +18,16 @@ ConsentControl::ConsentControl()
     : _statePath(StateFilePath(kStateFile)),
       _formTcString(EncodeTcString(AllAdPurposesConsented(engine::DateTime::UtcNow()))) {
     std::optional<engine::json::Document> state = ReadStateFile(_statePath);
-    if (!state || !state->is_object())
+    if (!state)
         return;
-    _obtained = state->value("obtained", false);
+    // A document of another shape is as unreadable as a file that does not parse: the stand-in starts afresh.
+    auto obtained = state->is_object() ? state->find("obtained") : state->end();
+    if (!state->is_object() || (obtained != state->end() && !obtained->is_boolean())) {
+        engine::Log::Warning("Stand-in state file " + _statePath +
+                             " is unreadable and is ignored: it holds no consent record");
+        return;
+    }
+    _obtained = obtained != state->end() && obtained->get<bool>();
     if (auto found = state->find("tcString"); found != state->end() && found->is_string())
         _storedTcString = found->get<std::string>();
     if (_obtained)

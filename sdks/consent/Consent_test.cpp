@@ -3,11 +3,14 @@
 #include <atomic>
 #include <memory>
 
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/log/Log.h"
 #include "engine/tasks/MainThreadQueue.h"
+#include "engine/testing/RestartFixture.h"
 #include "sdks/consent/ConsentControl.h"
 #include "sdks/consent/ConsentForm.h"
 #include "sdks/consent/ConsentInformation.h"
-#include "engine/testing/RestartFixture.h"
 
 namespace sdks::consent {
 namespace {
@@ -87,6 +90,18 @@ TEST_F(ConsentTest, AgreeingInTheFormStoresItsTcStringAndOutlivesARestart) {
     Control().SetConsentRequired(true);
     EXPECT_FALSE(Update());
     EXPECT_EQ(ConsentInformation::ConsentStatus(), ConsentStatus::Obtained);
+}
+
+TEST_F(ConsentTest, AStateFileOfAnotherShapeIsIgnored) {
+    for (const char* content : {R"({"obtained":"yes","tcString":"CPx"})", "[true]", "{obtained"}) {
+        SCOPED_TRACE(content);
+        engine::io::WriteAllText(engine::io::PathJoin(app->PersistentDataPath(), "consent.json"), content);
+        engine::ScopedLogCapture log;
+        Restart();
+        EXPECT_EQ(ConsentInformation::ConsentStatus(), ConsentStatus::Unknown);
+        EXPECT_EQ(Control().StoredTcString(), std::nullopt);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "unreadable"));
+    }
 }
 
 TEST_F(ConsentTest, AFormThatFailsAfterSomeFramesChangesNothing) {

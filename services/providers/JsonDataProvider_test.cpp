@@ -251,7 +251,9 @@ TEST_F(JsonRetryTest, ASinglePassRequestJoiningGetsTheNextTryAndTheRetriesGoOn) 
 
 TEST(ServerRequestControlHeadersService, MakesWhatIsMissingAndOverwritesBothKeys) {
     engine::App app;
-    ServerRequestControlHeadersService headers;
+    ServerRequestControlHeadersService headers(
+        std::make_shared<Scripts::DataManger::Services::UserDataService>(
+            std::make_shared<UserDataProvider>()));
     auto made = headers.AddClientHeaders(nullptr);
     ASSERT_TRUE(made && made->HeaderParams());
     EXPECT_EQ(made->HeaderParams()->size(), 2u);

@@ -8,6 +8,10 @@ namespace Client::DataManger::AppDataProvider {
 using Orvanta::Core::DataManager::Provider::HeaderParameters;
 using Orvanta::Core::DataManager::Provider::ServerRequestControl;
 
+ServerRequestControlHeadersService::ServerRequestControlHeadersService(
+    std::shared_ptr<Scripts::DataManger::Services::UserDataService> userDataService)
+    : _userDataService(std::move(userDataService)) {}
+
 std::shared_ptr<ServerRequestControl> ServerRequestControlHeadersService::AddClientHeaders(
     std::shared_ptr<ServerRequestControl> requestControl) const {
     if (!requestControl)

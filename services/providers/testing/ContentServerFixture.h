@@ -60,7 +60,9 @@ class ContentServerFixture : public engine::testing::RestartFixture {
     engine::net::testing::TestHttpServer server;
     std::shared_ptr<Orvanta::Core::DataManager::testing::RecordingPerformance> performance;
     std::shared_ptr<ServerRequestControlHeadersService> headers =
-        std::make_shared<ServerRequestControlHeadersService>();
+        std::make_shared<ServerRequestControlHeadersService>(
+            std::make_shared<Scripts::DataManger::Services::UserDataService>(
+                std::make_shared<UserDataProvider>()));
 };
 
 }  // namespace Client::DataManger::AppDataProvider::testing

@@ -1,0 +1,43 @@
+#include "app/tools/WindowsAnalyticsService.h"
+
+#include "platform/analytics/AnalyticsManager.h"
+#include "ui/localization/AppLocalization.h"
+
+namespace Client::Analytics {
+
+using com::orvanta::quintavo::KeyboardType;
+using Orvanta::Analytics::AnalyticPlatforms;
+using Orvanta::Analytics::AnalyticsManager;
+using Orvanta::Analytics::EventParameters;
+
+void WindowsAnalyticsService::SendKeyboardUpdate(KeyboardType oldKeyboardType, KeyboardType newKeyboardType,
+                                                 const std::string& placement,
+                                                 Orvanta::Localizations::SystemLanguageOrvanta language) {
+    EventParameters parameters;
+    parameters.Add("old", placement == GAME_SCREEN_PLACEMENT ? std::string("undefined")
+                                                             : KeyboardTypeName(oldKeyboardType));
+    parameters.Add("new", KeyboardTypeName(newKeyboardType));
+    parameters.Add("placement", placement);
+    parameters.Add("language", Orvanta::Localizations::AppLocalization::GetLanguageString(language));
+    AnalyticsManager::LogEvent(KEYBOARD_UPDATE_EVENT, parameters, AnalyticPlatforms::Firebase);
+}
+
+std::string WindowsAnalyticsService::KeyboardTypeName(KeyboardType type) {
+    switch (type) {
+        case com::orvanta::quintavo::QWERTY:
+            return "QWERTY";
+        case com::orvanta::quintavo::QWERTZ:
+            return "QWERTZ";
+        case com::orvanta::quintavo::AZERTY:
+            return "AZERTY";
+        case com::orvanta::quintavo::TURKISH_F_IOS:
+        case com::orvanta::quintavo::TURKISH_F:
+            return "turkish_f";
+        case com::orvanta::quintavo::TURKISH_Q:
+            return "turkish_q";
+        default:
+            return "unknown";
+    }
+}
+
+}  // namespace Client::Analytics

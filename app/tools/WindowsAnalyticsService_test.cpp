@@ -1,0 +1,64 @@
+#include "app/tools/WindowsAnalyticsService.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/AppFixture.h"
+#include "sdks/firebase/FirebaseAnalyticsControl.h"
+
+namespace Client::Analytics {
+namespace {
+
+using com::orvanta::quintavo::KeyboardType;
+using Orvanta::Localizations::SystemLanguageOrvanta;
+using sdks::firebase::LoggedEvent;
+
+class WindowsAnalyticsServiceTest : public engine::testing::AppFixture {
+  protected:
+    WindowsAnalyticsService service;
+};
+
+TEST_F(WindowsAnalyticsServiceTest, KeyboardUpdatesNameBothTypesThePlacementAndTheLanguageCode) {
+    struct Case {
+        KeyboardType from;
+        KeyboardType to;
+        std::string placement;
+        SystemLanguageOrvanta language;
+        LoggedEvent sent;
+    };
+    const Case cases[] = {
+        {com::orvanta::quintavo::QWERTY,
+         com::orvanta::quintavo::AZERTY,
+         "settings",
+         SystemLanguageOrvanta::French,
+         {"keyboard_update",
+          {{"old", "QWERTY"}, {"new", "AZERTY"}, {"placement", "settings"}, {"language", "fr"}}}},
+        {com::orvanta::quintavo::QWERTY,
+         com::orvanta::quintavo::QWERTZ,
+         "game_screen",
+         SystemLanguageOrvanta::German,
+         {"keyboard_update",
+          {{"old", "undefined"}, {"new", "QWERTZ"}, {"placement", "game_screen"}, {"language", "de"}}}},
+        {com::orvanta::quintavo::TURKISH_F_IOS,
+         com::orvanta::quintavo::TURKISH_Q,
+         "settings",
+         SystemLanguageOrvanta::Turkish,
+         {"keyboard_update",
+          {{"old", "turkish_f"}, {"new", "turkish_q"}, {"placement", "settings"}, {"language", "tr"}}}},
+        {com::orvanta::quintavo::TURKISH_F,
+         static_cast<KeyboardType>(9),
+         "settings",
+         SystemLanguageOrvanta::Turkish,
+         {"keyboard_update",
+          {{"old", "turkish_f"}, {"new", "unknown"}, {"placement", "settings"}, {"language", "tr"}}}},
+    };
+    for (const Case& c : cases)
+        service.SendKeyboardUpdate(c.from, c.to, c.placement, c.language);
+
+    const auto& sent = sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+    ASSERT_EQ(sent.size(), std::size(cases));
+    for (size_t i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i], cases[i].sent) << "case " << i;
+}
+
+}  // namespace
+}  // namespace Client::Analytics

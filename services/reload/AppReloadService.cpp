@@ -1,0 +1,107 @@
+#include "services/reload/AppReloadService.h"
+
+#include <chrono>
+#include <exception>
+
+#include "data/models/ClassName.h"
+#include "engine/errors/Errors.h"
+#include "engine/log/Log.h"
+#include "engine/tasks/Await.h"
+#include "platform/remoteconfig/RemoteConfigManager.h"
+#include "services/reload/GlobalReinitService.h"
+#include "ui/localization/AppLocalization.h"
+
+namespace Client::Services::Reload {
+
+using Orvanta::Localizations::SystemLanguageOrvanta;
+using Orvanta::RemoteConfig::RemoteConfigManager;
+using Orvanta::UI::BaseWindow;
+
+AppReloadService::AppReloadService(
+    std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager,
+    std::shared_ptr<Scripts::DataManger::Services::UserDataService> userDataService,
+    std::shared_ptr<ILoadingWindowOpener> loadingWindowOpener)
+    : _windowsManager(windowsManager.get()),
+      _userDataService(std::move(userDataService)),
+      _loadingWindowOpener(std::move(loadingWindowOpener)) {}
+
+void AppReloadService::ReinitAfterChangeLanguage(SystemLanguageOrvanta lang) {
+    engine::Ref<BaseWindow> loadingWindow = OpenLoadingWindow();
+    CloseAllWindowsFast();
+    Orvanta::Localizations::AppLocalization::SetCurrentLanguage(lang);
+    ReinitAllApp(lang, loadingWindow).Forget();
+}
+
+void AppReloadService::SimulateNewSession() {
+    if (_userDataService->TutorialCompleted())
+        ReloadAfterNewSession().Forget();
+    else
+        TutorialReloadAfterNewSession().Forget();
+}
+
+engine::Task<> AppReloadService::ReinitAllApp(SystemLanguageOrvanta lang,
+                                              engine::Ref<BaseWindow> loadingWindow) {
+    for (const std::shared_ptr<IGlobalReInitable>& entity : GlobalReinitService::ReinitableEntities()) {
+        try {
+            co_await entity->ReInit(lang);
+        } catch (const std::exception& error) {
+            engine::Log::Error("[AppReloadService] " +
+                               Orvanta::Core::DataModel::ShortClassName(typeid(*entity)) +
+                               " could not re-initialise for the new language: " + error.what());
+        }
+    }
+    CloseLoadingWindow(loadingWindow);
+    _onAppReInit.Invoke();
+}
+
+engine::Task<> AppReloadService::ReloadAfterNewSession() {
+    co_await engine::NextFrame();
+    engine::Ref<BaseWindow> loadingWindow = OpenLoadingWindow();
+    CloseAllWindowsFast();
+    if (!co_await WaitWithLoadingWindow(loadingWindow))
+        co_return;
+    CloseLoadingWindow(loadingWindow);
+    RemoteConfigManager::FetchRemote();
+    _onAppReloadAfterNewSession.Invoke();
+}
+
+engine::Task<> AppReloadService::TutorialReloadAfterNewSession() {
+    co_await engine::NextFrame();
+    engine::Ref<BaseWindow> loadingWindow = OpenLoadingWindow();
+    _onTutorialReloadBeforeNewSession.Invoke();
+    if (!co_await WaitWithLoadingWindow(loadingWindow))
+        co_return;
+    CloseLoadingWindow(loadingWindow);
+    _onTutorialReloadAfterNewSession.Invoke();
+    RemoteConfigManager::FetchRemote();
+}
+
+engine::Ref<BaseWindow> AppReloadService::OpenLoadingWindow() {
+    return _loadingWindowOpener->OpenLoadingWindow(*_windowsManager);
+}
+
+void AppReloadService::CloseAllWindowsFast() {
+    _windowsManager->CloseAllWindowsFast();
+    _windowsManager->CloseAllPopUpsFast();
+}
+
+void AppReloadService::CloseLoadingWindow(const engine::Ref<BaseWindow>& loadingWindow) {
+    if (loadingWindow)
+        _windowsManager->Close(loadingWindow.Get());
+}
+
+engine::Task<bool> AppReloadService::WaitWithLoadingWindow(engine::Ref<BaseWindow> loadingWindow) {
+    engine::CancellationToken destroyed =
+        loadingWindow ? loadingWindow->GetCancellationTokenOnDestroy() : engine::CancellationToken();
+    try {
+        co_await engine::Delay(std::chrono::milliseconds(NEW_SESSION_WAIT_MS), engine::DelayType::DeltaTime,
+                               destroyed);
+    } catch (const engine::OperationCanceledException&) {
+        if (!loadingWindow)
+            co_return false;
+        throw;
+    }
+    co_return true;
+}
+
+}  // namespace Client::Services::Reload
