@@ -13,6 +13,8 @@ ThemesContentFixture::ThemesContentFixture() {
 }
 
 void ThemesContentFixture::NextRun() {
+    userDataService.reset();
+    userDataProvider.reset();
     levels.reset();
     assets.reset();
     ContentServerFixture::NextRun();
@@ -46,6 +48,12 @@ void ThemesContentFixture::StartContent() {
     Await(initialized);
     assets = std::make_shared<AssetsDataProvider>();
     assets->Initialize(SystemLanguageOrvanta::English);
+    userDataProvider = std::make_shared<Services::UserDataService::UserDataProvider>();
+    engine::Task<> userFolder = userDataProvider->InitializeAsync();
+    Await(userFolder);
+    userDataService = std::make_shared<Services::UserDataService>(userDataProvider);
+    engine::Task<> userRecord = userDataService->LoadDataAsync();
+    Await(userRecord);
 }
 
 }  // namespace Client::Scripts::DataManger::testing

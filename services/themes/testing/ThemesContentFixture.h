@@ -7,12 +7,13 @@
 #include "services/providers/AssetsDataProvider.h"
 #include "services/providers/LevelsDataProvider.h"
 #include "services/providers/testing/ContentServerFixture.h"
+#include "services/user/UserDataService.h"
 
 namespace Client::Scripts::DataManger::testing {
 
 // The content server of ContentServerFixture with the remote configuration up (the English themes group
-// "g"), and the levels and assets providers of the run initialised for English. NextRun restarts over the
-// same data folder and makes new providers.
+// "g"), the levels and assets providers of the run initialised for English and the user record loaded.
+// NextRun restarts over the same data folder and makes them anew.
 class ThemesContentFixture : public Client::DataManger::AppDataProvider::testing::ContentServerFixture {
   protected:
     using LevelsDataProvider = Client::DataManger::AppDataProvider::LevelsDataProvider;
@@ -32,6 +33,8 @@ class ThemesContentFixture : public Client::DataManger::AppDataProvider::testing
         std::make_shared<Client::DataManger::AppDataProvider::testing::FixedGroupKeys>();
     std::shared_ptr<LevelsDataProvider> levels;
     std::shared_ptr<AssetsDataProvider> assets;
+    std::shared_ptr<Services::UserDataService::UserDataProvider> userDataProvider;
+    std::shared_ptr<Services::UserDataService> userDataService;
 
   private:
     void StartContent();
