@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/io/Bytes.h"
+#include "engine/log/Log.h"
 #include "services/providers/AssetsDataProvider.h"
 #include "services/providers/LevelsDataProvider.h"
 #include "services/providers/testing/ContentServerFixture.h"
@@ -29,6 +30,7 @@ class ThemesContentFixture : public Client::DataManger::AppDataProvider::testing
     // Serves the picture bytes as they are.
     void ServePicture(const std::string& path, const engine::io::Bytes& bytes);
 
+    engine::ScopedLogCapture log;
     std::shared_ptr<Client::DataManger::AppDataProvider::testing::FixedGroupKeys> groupKeys =
         std::make_shared<Client::DataManger::AppDataProvider::testing::FixedGroupKeys>();
     std::shared_ptr<LevelsDataProvider> levels;
