@@ -16,6 +16,10 @@ ThemesQueueLoader::ThemesQueueLoader(std::shared_ptr<LevelsDataProvider> levelsD
     : _levelsDataProvider(std::move(levelsDataProvider)),
       _themeImagesDataService(std::move(themeImagesDataService)) {}
 
+ThemesQueueLoader::~ThemesQueueLoader() {
+    CancelLoading();
+}
+
 void ThemesQueueLoader::AddThemeToQueue(ThemeRequestData request) {
     if (std::ranges::find(_themesQueue, request) != _themesQueue.end())
         return;
@@ -25,7 +29,7 @@ void ThemesQueueLoader::AddThemeToQueue(ThemeRequestData request) {
 }
 
 void ThemesQueueLoader::CancelLoading() {
-    ++_generation;
+    ++*_generation;
     for (const auto& [index, path] : _serverRequestPaths)
         _levelsDataProvider->StopLoadingJsonForServersAll(path);
     _themesQueue.clear();
@@ -34,28 +38,30 @@ void ThemesQueueLoader::CancelLoading() {
 }
 
 void ThemesQueueLoader::EndLoop(std::uint64_t generation) {
-    if (generation != _generation)
+    if (generation != *_generation)
         return;
     _themesQueue.clear();
     _loading = false;
 }
 
 engine::Task<> ThemesQueueLoader::LoadThemes() {
-    const std::uint64_t generation = _generation;
+    const std::shared_ptr<std::uint64_t> current = _generation;
+    const std::uint64_t generation = *current;
     _loading = true;
-    while (generation == _generation && !_themesQueue.empty()) {
+    while (!_themesQueue.empty()) {
         ThemeRequestData head = _themesQueue.front();
         bool loaded = false;
         try {
             loaded = co_await LoadThemeWithRetryPolicyFromServerAsync(head, generation);
         } catch (const engine::OperationCanceledException&) {
-            EndLoop(generation);
+            if (generation == *current)
+                EndLoop(generation);
             co_return;
         } catch (const std::exception& error) {
-            if (generation == _generation)
+            if (generation == *current)
                 engine::Log::Exception(error);
         }
-        if (generation != _generation)
+        if (generation != *current)
             co_return;
         if (!loaded) {
             EndLoop(generation);
@@ -64,12 +70,12 @@ engine::Task<> ThemesQueueLoader::LoadThemes() {
         if (!_themesQueue.empty())
             _themesQueue.pop_front();
     }
-    if (generation == _generation)
-        _loading = false;
+    _loading = false;
 }
 
 engine::Task<bool> ThemesQueueLoader::LoadThemeWithRetryPolicyFromServerAsync(ThemeRequestData request,
                                                                               std::uint64_t generation) {
+    const std::shared_ptr<std::uint64_t> current = _generation;
     auto control = std::make_shared<Orvanta::Core::DataManager::Provider::ServerRequestControl>();
     std::string path = _levelsDataProvider->GetThemePath(request.GroupKey, request.Index, request.LoopIndex);
     _serverRequestPaths[request.Index] = path;
@@ -81,7 +87,7 @@ engine::Task<bool> ThemesQueueLoader::LoadThemeWithRetryPolicyFromServerAsync(Th
     } catch (...) {
         error = std::current_exception();
     }
-    if (generation != _generation)
+    if (generation != *current)
         co_return false;
     _serverRequestPaths.erase(request.Index);
     if (error)

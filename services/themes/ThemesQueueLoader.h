@@ -29,6 +29,10 @@ class ThemesQueueLoader {
 
     ThemesQueueLoader(std::shared_ptr<LevelsDataProvider> levelsDataProvider,
                       std::shared_ptr<ThemeImagesDataService> themeImagesDataService);
+    // Stops the loads; a load that ends after it touches nothing.
+    ~ThemesQueueLoader();
+    ThemesQueueLoader(const ThemesQueueLoader&) = delete;
+    ThemesQueueLoader& operator=(const ThemesQueueLoader&) = delete;
 
     // Queues the request unless an equal one is queued (the one loading included); starts the loop when idle.
     void AddThemeToQueue(ThemeRequestData request);
@@ -53,8 +57,9 @@ class ThemesQueueLoader {
     // Request index to the server path being loaded for it.
     std::map<std::int64_t, std::string> _serverRequestPaths;
     bool _loading = false;
-    // Advanced by CancelLoading: a load of an older generation leaves the state alone when it ends.
-    std::uint64_t _generation = 0;
+    // Advanced by CancelLoading and the destructor: a load of an older generation leaves the state alone
+    // when it ends. Shared with the loads, so that they can tell after the loader is gone.
+    std::shared_ptr<std::uint64_t> _generation = std::make_shared<std::uint64_t>(0);
     engine::Event<const ThemeData&> _onThemeLoaded;
 };
 
