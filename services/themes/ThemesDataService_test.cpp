@@ -329,6 +329,40 @@ TEST_F(ThemesDataServiceTest, ARollBackBelowTheBoundsIsReportedOnceAndLeavesTheI
                       "Attempt to decrement ThemeIndexForLoading below bounds. TIFL=0, LI=-1, CTC=1, Gr=h"));
 }
 
+TEST_F(ThemesDataServiceTest, AtLoadAHeadWhoseSavedLevelIsOutsideItIsSkippedWithoutARecord) {
+    LoadFullQueue();
+    Progress().set_currentthemelevelindex(5);
+    engine::Task<bool> saved = progressDataService->SaveProgressDataAsync();
+    ASSERT_TRUE(Await(saved));
+    Steps(5);
+
+    Restart();
+    ServeMainRoad("g", 4, 4, 104);
+    engine::Task<> load = service->LoadDataAsync();
+    Await(load);
+    EXPECT_THAT(CachedKeys(), ElementsAre(101, 102, 103));
+    EXPECT_EQ(service->CurrentThemeLevelIndex(), 0);
+    EXPECT_FALSE(Progress().has_dailychallengeprogress()) << "no completion is recorded";
+    EXPECT_THAT(events, IsEmpty());
+    StepUntil([&] { return service->AllThemesQueueLoaded(); });
+    EXPECT_THAT(CachedKeys(), ElementsAre(101, 102, 103, 104));
+}
+
+TEST_F(ThemesDataServiceTest, AtLoadCachedThemesOfAnotherGroupAreAskedForAgainInTheCurrentOne) {
+    LoadFullQueue();
+    Steps(5);
+
+    Restart();
+    SetThemesGroup("h");
+    ServeMainRoad("h", 0, 3, 300);
+    engine::Task<> load = service->LoadDataAsync();
+    Await(load);
+    EXPECT_THAT(events, ElementsAre("first theme", "load completed")) << "nothing was left to play";
+    StepUntil([&] { return service->AllThemesQueueLoaded(); });
+    EXPECT_THAT(CachedKeys(), ElementsAre(300, 301, 302, 303));
+    EXPECT_EQ(RequestsFor("db/last-user-themegroup/h/0/-1").size(), 1u);
+}
+
 TEST_F(ThemesDataServiceTest, AnalyticsParametersWithNothingCached) {
     EXPECT_EQ(service->GetParamsForAnalytics(), std::make_tuple(std::optional<std::string>(), 0, 0, 1));
     EXPECT_EQ(service->Key(), "basic");
