@@ -56,8 +56,4 @@ enum class SystemLanguageOrvanta : int32_t {
     Malay = 100,
 };
 
-// The member name ("English"), which saved file names carry; the decimal number for a value without one.
-// 18 is "Hugarian", the first of its two names.
-std::string ToString(SystemLanguageOrvanta language);
-
 }  // namespace Orvanta::Localizations
