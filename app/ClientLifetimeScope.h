@@ -20,6 +20,8 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
   private:
     void RegisterAnalyticsServices(engine::di::ContainerBuilder& builder);
     void RegisterLoadingStages(engine::di::ContainerBuilder& builder);
+    // The onboarding milestones' attribution tokens, from the packaged settings.
+    void RegisterAttributionTokens(engine::di::ContainerBuilder& builder);
     void RegisterDataModels(engine::di::ContainerBuilder& builder);
     // The first-touch reader, ticked once per frame.
     void RegisterInput(engine::di::ContainerBuilder& builder);
