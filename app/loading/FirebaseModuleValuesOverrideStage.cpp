@@ -46,9 +46,8 @@ engine::Task<> FirebaseModuleValuesOverrideStage::LoadAsync(engine::Cancellation
     co_return;
 }
 
-void FirebaseModuleValuesOverrideStage::OverrideCoreModuleRemoteInfoKeyIfItPossible(CoreModuleRemoteKey key,
-                                                                                    RemoteConfigValue::Value value,
-                                                                                    std::string keyText) {
+void FirebaseModuleValuesOverrideStage::OverrideCoreModuleRemoteInfoKeyIfItPossible(
+    CoreModuleRemoteKey key, RemoteConfigValue::Value value, std::string keyText) {
     auto& defaults = ModuleRemoteValues::Defaults();
     if (!defaults.contains(key))
         return;

@@ -25,9 +25,9 @@ class FirebaseModuleValuesOverrideStage : public Orvanta::Modules::Base::ALoadin
 
     // Replaces the core module's default of the key with a new one of the given value and key text, when the
     // table holds the key; otherwise the table is left as it is.
-    static void OverrideCoreModuleRemoteInfoKeyIfItPossible(Orvanta::RemoteConfig::CoreModuleRemoteKey key,
-                                                            Orvanta::RemoteConfig::RemoteConfigValue::Value value,
-                                                            std::string keyText);
+    static void OverrideCoreModuleRemoteInfoKeyIfItPossible(
+        Orvanta::RemoteConfig::CoreModuleRemoteKey key, Orvanta::RemoteConfig::RemoteConfigValue::Value value,
+        std::string keyText);
 
     // The onboarding milestones as compact JSON: each completed-level count to its "gp" and "ios" tokens.
     std::string OnboardingGameEndEvents() const;

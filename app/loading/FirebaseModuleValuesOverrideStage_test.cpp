@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/json/Json.h"
 #include "engine/testing/AppFixture.h"
 
@@ -49,7 +48,8 @@ TEST_F(FirebaseModuleValuesOverrideStageTest, OnboardingEventsMapEachMilestoneTo
     Run();
     const std::string text = Core(CoreModuleRemoteKey::onboarding_game_end_events).GetString(true);
     EXPECT_EQ(text.find(' '), std::string::npos) << text;
-    EXPECT_TRUE(text.starts_with(R"({"1":{"gp":"","ios":""},"2":{"gp":"","ios":""},"5":{"gp":"gp0005","ios":"io0005"},)"))
+    EXPECT_TRUE(text.starts_with(
+        R"({"1":{"gp":"","ios":""},"2":{"gp":"","ios":""},"5":{"gp":"gp0005","ios":"io0005"},)"))
         << text;
     auto events = engine::json::Parse(text);
     std::vector<std::string> counts;

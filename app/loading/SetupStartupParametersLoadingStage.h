@@ -14,7 +14,8 @@ namespace Client::Loading {
 // "cmp_tcf_days" each time it is asked.
 class SetupStartupParametersLoadingStage : public Orvanta::Modules::Base::ALoadingStage {
   public:
-    using Dependencies = std::tuple<Orvanta::Core::Loading::StartupParametersProvider, RemoteConfig::RemoteInfo>;
+    using Dependencies =
+        std::tuple<Orvanta::Core::Loading::StartupParametersProvider, RemoteConfig::RemoteInfo>;
 
     SetupStartupParametersLoadingStage(
         std::shared_ptr<Orvanta::Core::Loading::StartupParametersProvider> startupParametersProvider,

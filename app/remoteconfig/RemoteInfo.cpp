@@ -41,12 +41,24 @@ std::string UrlsConfig() {
 
 std::string ClassesConfig() {
     const std::pair<const char*, int> ladder[] = {
-        {"Class J", 1},           {"Class I", 2},           {"Class H", 3},
-        {"Class G", 4},           {"Class F", 5},           {"Class E", 6},
-        {"Class D", 7},           {"Class C", 8},           {"Class B", 9},
-        {"Class A", 10},          {"Candidate Expert", 12}, {"Expert", 14},
-        {"Senior Expert", 16},    {"Candidate Master", 18}, {"Master", 20},
-        {"Senior Master", 22},    {"Candidate Magister", 24}, {"Magister", 26},
+        {"Class J", 1},
+        {"Class I", 2},
+        {"Class H", 3},
+        {"Class G", 4},
+        {"Class F", 5},
+        {"Class E", 6},
+        {"Class D", 7},
+        {"Class C", 8},
+        {"Class B", 9},
+        {"Class A", 10},
+        {"Candidate Expert", 12},
+        {"Expert", 14},
+        {"Senior Expert", 16},
+        {"Candidate Master", 18},
+        {"Master", 20},
+        {"Senior Master", 22},
+        {"Candidate Magister", 24},
+        {"Magister", 26},
         {"Senior Magister", 28},
     };
     engine::json::Document classes = engine::json::Document::object();
@@ -130,10 +142,13 @@ RemoteDefaultsOf<RemoteKey> MakeDefaults() {
         add(static_cast<RemoteKey>(static_cast<int>(K::dailyGoalsGroupRU) + i), Text(""), true);
     for (int i = 0; i < kLanguages; ++i)
         add(static_cast<RemoteKey>(static_cast<int>(K::dailyGroupRU) + i),
-            Text(i == kRussian ? "Main_RU" : i == kEnglish ? "s" : ""), true);
-    for (int i = 0; i < kLanguages; ++i)
-        add(static_cast<RemoteKey>(static_cast<int>(K::quizGroupRU) + i), Text(i == kRussian ? "Main_RU" : ""),
+            Text(i == kRussian   ? "Main_RU"
+                 : i == kEnglish ? "s"
+                                 : ""),
             true);
+    for (int i = 0; i < kLanguages; ++i)
+        add(static_cast<RemoteKey>(static_cast<int>(K::quizGroupRU) + i),
+            Text(i == kRussian ? "Main_RU" : ""), true);
     return table;
 }
 

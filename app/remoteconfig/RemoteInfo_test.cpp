@@ -63,11 +63,11 @@ TEST_F(RemoteInfoTest, FetchedValuesAreReadByTheKeysRules) {
         std::string expected;
     };
     const Case texts[] = {
-        {RemoteKey::dailyGroupDE, ""},                                 // may be empty: taken as fetched
-        {RemoteKey::themesSuburlDE, "themegroup/DE_Balanced_2/"},      // may not: the default
+        {RemoteKey::dailyGroupDE, ""},                             // may be empty: taken as fetched
+        {RemoteKey::themesSuburlDE, "themegroup/DE_Balanced_2/"},  // may not: the default
         {RemoteKey::levels_list_group, ""},
         {RemoteKey::quizGroupEN, "Quiz_EN"},
-        {RemoteKey::dailyGroupRU, "Main_RU"},                          // not fetched
+        {RemoteKey::dailyGroupRU, "Main_RU"},  // not fetched
         {RemoteKey::dailyGroupEN, "s"},
         {RemoteKey::themesSuburlEN, "themegroup/US_Balanced_4/"},
     };
@@ -95,9 +95,10 @@ TEST_F(RemoteInfoTest, JsonDefaultsParseToTheirValues) {
 
 TEST_F(RemoteInfoTest, UrlsConfigIsWrittenOneFieldPerLineInLanguageOrder) {
     const std::string text = RemoteInfo().Defaults().at(RemoteKey::urlsConfig)->GetString(true);
-    EXPECT_TRUE(text.starts_with("{\n  \"en\": {\n    \"dailyGroup\": \"s\",\n    \"dailyStartDate\": \"2023-01\",\n"
-                                 "    \"booksGroup\": \"s\",\n    \"quizGroup\": \"Quiz_group_1\",\n"
-                                 "    \"dailyGoals\": false\n  },\n  \"es\": {\n"))
+    EXPECT_TRUE(
+        text.starts_with("{\n  \"en\": {\n    \"dailyGroup\": \"s\",\n    \"dailyStartDate\": \"2023-01\",\n"
+                         "    \"booksGroup\": \"s\",\n    \"quizGroup\": \"Quiz_group_1\",\n"
+                         "    \"dailyGoals\": false\n  },\n  \"es\": {\n"))
         << text;
     auto config = engine::json::Parse(text);
     std::vector<std::string> languages;
