@@ -86,3 +86,27 @@ function(quintavo_library name)
       PROPERTIES ENVIRONMENT "QUINTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
 endfunction()
+
+# quintavo_xvfb_test(<name> <test program target> <gtest filter> [ENVIRONMENT <VAR=value>...])
+#
+# Runs the tests of a program that need a display server once more under Xvfb (installed for tests), so that
+# they run on a machine without a display too; a skip fails it. Xvfb runs are serialised, as two servers
+# starting together may pick the same display number.
+function(quintavo_xvfb_test name target filter)
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+  find_program(XVFB_RUN xvfb-run)
+  if(NOT TARGET ${target} OR NOT XVFB_RUN)
+    return()
+  endif()
+  add_test(NAME ${name}
+    COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}> --gtest_filter=${filter}
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+  # The X11 driver's libraries, loaded and unloaded by SDL, keep a few allocations that the leak check cannot
+  # name; the same drawing code is leak-checked off-screen by the renderer tests.
+  set(environment "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "QUINTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  list(APPEND environment ${ARG_ENVIRONMENT})
+  set_tests_properties(${name} PROPERTIES
+    FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED"
+    RESOURCE_LOCK xvfb
+    ENVIRONMENT "${environment}")
+endfunction()

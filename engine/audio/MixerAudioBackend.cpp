@@ -87,7 +87,7 @@ void MixerAudioBackend::Play(int voice, const AudioClip& clip, const VoiceSettin
     Mix_Chunk* chunk = Chunk(clip.Name());
     if (!chunk)
         return;
-    Voice played{FreeChannel(), settings, clip.Length()};
+    Voice played{clip.Name(), FreeChannel(), settings, clip.Length()};
     Mix_Volume(played.channel, MixerVolume(settings.volume));
     if (Mix_PlayChannel(played.channel, chunk, settings.loop ? -1 : 0) < 0) {
         Log::Warning("Sound " + clip.Name() + " cannot play: " + Mix_GetError());
@@ -124,6 +124,14 @@ bool MixerAudioBackend::IsPlaying(int voice) const {
 float MixerAudioBackend::Time(int voice) const {
     auto found = _voices.find(voice);
     return found == _voices.end() ? 0 : found->second.time;
+}
+
+std::vector<std::string> MixerAudioBackend::PlayingClips() const {
+    std::vector<std::string> clips;
+    for (const auto& [id, voice] : _voices)
+        if (Mix_Playing(voice.channel))
+            clips.push_back(voice.clip);
+    return clips;
 }
 
 void MixerAudioBackend::Update(float unscaledDeltaTime) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -11,9 +12,10 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// Sound through SDL2_mixer: a mixer channel per voice, clips read from "sounds/<clip name>.ogg" or ".wav" under
-// the packaged resources. The mixer has no pitch, so a voice plays at its own speed; its time still follows
-// the pitch, as the game's timing expects. A clip without a file is logged once and its voice stays silent.
+// Sound through SDL2_mixer: a mixer channel per voice, clips read from "sounds/<clip name>.ogg" or ".wav"
+// under the packaged resources. The mixer has no pitch, so a voice plays at its own speed; its time still
+// follows the pitch, as the game's timing expects. A clip without a file is logged once and its voice stays
+// silent.
 class MixerAudioBackend final : public IAudioBackend {
   public:
     // Installs a mixer backend for the current App; with no audio device it warns and keeps the silent one.
@@ -30,8 +32,12 @@ class MixerAudioBackend final : public IAudioBackend {
     float Time(int voice) const override;
     void Update(float unscaledDeltaTime) override;
 
+    // The clips the mixer's channels are playing now (paused ones too), in no order.
+    std::vector<std::string> PlayingClips() const;
+
   private:
     struct Voice {
+        std::string clip;
         int channel = -1;
         VoiceSettings settings;
         float length = 0;
