@@ -16,6 +16,9 @@ namespace Client::Game {
 // claim ("tap", then ClaimButtonClicked, then the close).
 class TrophyClaimPopup : public Orvanta::UI::BaseWindowAnimatedPos {
   public:
+    // The claim button's label.
+    static constexpr const char* KEY_CLAIM = "claim_but";
+
     void SetParts(engine::ui::Image* trophyIcon, engine::ui::Text* description,
                   Animations::ACelebrationAnimation* confettiAnimation) {
         _trophyIcon = trophyIcon;

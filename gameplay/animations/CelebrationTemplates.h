@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+#include "gameplay/animations/GiftAnimation.h"
+#include "gameplay/animations/HatAnimation.h"
+
+namespace Client::Animations {
+
+// The hat and the gift as a screen places them: a skeleton (which draws nothing) with the drawn look that
+// moves on its timings. Each is built hidden, centred in `parent` at the given size.
+HatAnimation& BuildHatAnimation(engine::ui::RectTransform& parent, engine::Vector2 size);
+GiftAnimation& BuildGiftAnimation(engine::ui::RectTransform& parent, engine::Vector2 size);
+
+}  // namespace Client::Animations
