@@ -27,7 +27,9 @@ class CelebrationAnimationsTest : public engine::ui::testing::UiFixture {
     void RunFor(float seconds) { Steps(static_cast<int>(seconds / 0.05f + 0.5f), 0.05f); }
 
     engine::SkeletonView& MakeSkeleton(RectTransform& parent) {
-        auto& view = CreateRect("Skeleton", parent, {0, 0, 100, 100}).GetGameObject().AddComponent<engine::SkeletonView>();
+        auto& view = CreateRect("Skeleton", parent, {0, 0, 100, 100})
+                         .GetGameObject()
+                         .AddComponent<engine::SkeletonView>();
         view.SetData(data);
         return view;
     }
@@ -158,10 +160,13 @@ class LeaderboardAnimationTest : public CelebrationAnimationsTest {
         for (int i = 0; i < 3; ++i) {
             RectTransform& rect = CreateRect("List", canvasRect, {0, 0, 800, 200});
             lists.push_back(&rect);
-            animation->PlaceLeaderboardLists.push_back({&rect.GetGameObject().AddComponent<CanvasGroup>(), &rect});
+            animation->PlaceLeaderboardLists.push_back(
+                {&rect.GetGameObject().AddComponent<CanvasGroup>(), &rect});
         }
         for (int j = 0; j < 2; ++j) {
-            buttons.push_back(&CreateRect("Button", canvasRect, {0, 0, 100, 100}).GetGameObject().AddComponent<CanvasGroup>());
+            buttons.push_back(&CreateRect("Button", canvasRect, {0, 0, 100, 100})
+                                   .GetGameObject()
+                                   .AddComponent<CanvasGroup>());
             animation->Buttons.emplace_back(buttons.back());
         }
     }

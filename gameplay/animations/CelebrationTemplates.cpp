@@ -1,7 +1,9 @@
 #include "gameplay/animations/CelebrationTemplates.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/object/GameObject.h"
@@ -22,7 +24,8 @@ constexpr const char* kHatSkeleton = R"({"bones": [{"name": "root"}],
 constexpr const char* kGiftSkeleton = R"({"bones": [{"name": "root"}],
     "animations": [{"name": "small_box_tutor", "duration": 1.0}]})";
 
-RectTransform& Centred(RectTransform& parent, std::string name, engine::Vector2 position, engine::Vector2 size) {
+RectTransform& Centred(RectTransform& parent, std::string name, engine::Vector2 position,
+                       engine::Vector2 size) {
     RectTransform& rect = engine::ui::CreateUiObject(std::move(name), &parent);
     rect.SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     return rect;
@@ -41,7 +44,30 @@ engine::SkeletonView& Skeleton(RectTransform& rect, const char* json) {
     return view;
 }
 
+constexpr int kSparks = 16;
+
 }  // namespace
+
+ConfettiAnimation& BuildConfettiAnimation(RectTransform& parent) {
+    RectTransform& root = Centred(parent, "Confetti", {0, 0}, {0, 0});
+    auto& confetti = root.GetGameObject().AddComponent<ConfettiAnimation>();
+    const engine::Color colours[] = {
+        engine::Color::FromBytes(0xF5, 0xC5, 0x42), engine::Color::FromBytes(0xE0, 0x52, 0x5B),
+        engine::Color::FromBytes(0x5C, 0xC3, 0x4A), engine::Color::FromBytes(0x4B, 0x66, 0xA3)};
+    std::vector<engine::ui::Image*> sparks;
+    for (int i = 0; i < kSparks; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kSparks;
+        const float distance = 300 + 90 * static_cast<float>(i % 3);
+        const float size = 34 + 12 * static_cast<float>(i % 2);
+        RectTransform& spark =
+            Centred(root, "Spark", {distance * std::cos(angle), distance * std::sin(angle)}, {size, size});
+        engine::ui::Image& image = Picture(spark, "confetti_spark");
+        image.SetColor(colours[i % 4]);
+        sparks.push_back(&image);
+    }
+    confetti.SetSparks(sparks);
+    return confetti;
+}
 
 HatAnimation& BuildHatAnimation(RectTransform& parent, engine::Vector2 size) {
     RectTransform& root = Centred(parent, "HatAnimation", {0, 0}, size);

@@ -32,7 +32,8 @@ engine::Task<> GiftAnimation::AppearAsync(engine::CancellationToken token) {
         _canvasGroup->GetGameObject().SetActive(true);
         appear.Append(engine::tween::Fade(*_canvasGroup, 1, kAppearSeconds).SetEase(engine::Ease::OutBack));
     }
-    appear.Insert(0, engine::tween::Scale(GetTransform(), 1.0f, kAppearSeconds).SetEase(engine::Ease::OutBack));
+    appear.Insert(0,
+                  engine::tween::Scale(GetTransform(), 1.0f, kAppearSeconds).SetEase(engine::Ease::OutBack));
     co_await engine::tween::AwaitCompletion(appear, token);
 }
 
@@ -44,7 +45,8 @@ engine::Task<> GiftAnimation::OpenAsync(engine::CancellationToken token) {
         engine::Sequence open = engine::Sequence::Create();
         open.Append(engine::tween::MoveAnchoredY(lid, lid.AnchoredPosition().y + kLidLift, kOpenSeconds)
                         .SetEase(engine::Ease::OutBack))
-            .Join(engine::tween::LocalRotate(lid, {0, 0, kLidTilt}, kOpenSeconds).SetEase(engine::Ease::OutQuad));
+            .Join(engine::tween::LocalRotate(lid, {0, 0, kLidTilt}, kOpenSeconds)
+                      .SetEase(engine::Ease::OutQuad));
         engine::tween::AwaitEnd(open, token).Forget();
     }
     co_await engine::DelaySeconds(kOpenSeconds, engine::DelayType::DeltaTime, token);
@@ -59,7 +61,8 @@ engine::Sequence GiftAnimation::HideBoxSequence() {
     engine::Sequence hide = engine::Sequence::Create();
     if (_canvasGroup)
         hide.Append(engine::tween::Fade(*_canvasGroup, 0, kHideSeconds).SetEase(engine::Ease::OutBack));
-    hide.Insert(0, engine::tween::Scale(GetTransform(), kHiddenScale, kHideSeconds).SetEase(engine::Ease::OutBack));
+    hide.Insert(
+        0, engine::tween::Scale(GetTransform(), kHiddenScale, kHideSeconds).SetEase(engine::Ease::OutBack));
     return hide;
 }
 

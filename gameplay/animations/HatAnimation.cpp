@@ -30,7 +30,8 @@ engine::Task<> HatAnimation::ShowAsync(engine::CancellationToken token) {
         picture.SetAlpha(1);
         picture.GetTransform().SetLocalScale({0, 0, 1});
         engine::Sequence look = engine::Sequence::Create();
-        look.Append(engine::tween::Scale(picture.GetTransform(), 1.0f, kPopSeconds).SetEase(engine::Ease::OutBack))
+        look.Append(engine::tween::Scale(picture.GetTransform(), 1.0f, kPopSeconds)
+                        .SetEase(engine::Ease::OutBack))
             .Insert(kShowSeconds - kFadeSeconds, engine::tween::Fade(picture, 0, kFadeSeconds));
         engine::tween::AwaitEnd(look, token).Forget();
     }

@@ -4,14 +4,13 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Image.h"
-#include "gameplay/animations/ACelebrationAnimation.h"
 #include "ui/skeletal/SkeletalAnimator.h"
 
 namespace Client::Animations {
 
 // A graduation hat shown for 1.3 s: the skeletal "animation" plays while the hat's drawn picture pops in,
 // settles and fades out on the same timing; then the skeleton is hidden with its object.
-class HatAnimation : public ACelebrationAnimation {
+class HatAnimation : public engine::Component {
   public:
     static constexpr const char* ANIMATION_KEY = "animation";
     static constexpr float kShowSeconds = 1.3f;
@@ -21,7 +20,7 @@ class HatAnimation : public ACelebrationAnimation {
         _picture = picture;
     }
 
-    engine::Task<> ShowAsync(engine::CancellationToken token) override;
+    engine::Task<> ShowAsync(engine::CancellationToken token);
 
   private:
     void HideSkeleton();

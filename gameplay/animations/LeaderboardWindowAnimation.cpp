@@ -41,7 +41,9 @@ engine::Sequence LeaderboardWindowAnimation::Hide() {
             continue;
         const float at = Stagger * static_cast<float>(i);
         hide.Insert(at, engine::tween::Fade(*list.group, 0, ItemDuration).SetEase(MoveEase))
-            .Insert(at, engine::tween::MoveAnchoredX(*list.rect, -OffScreenOffset, ItemDuration).SetEase(MoveEase));
+            .Insert(
+                at,
+                engine::tween::MoveAnchoredX(*list.rect, -OffScreenOffset, ItemDuration).SetEase(MoveEase));
     }
     for (std::size_t j = 0; j < Buttons.size(); ++j)
         if (Buttons[j])
@@ -68,7 +70,8 @@ void LeaderboardWindowAnimation::SetHiddenState() {
     }
 }
 
-engine::Sequence LeaderboardWindowAnimation::ButtonSequence(engine::ui::CanvasGroup& button, bool showing) const {
+engine::Sequence LeaderboardWindowAnimation::ButtonSequence(engine::ui::CanvasGroup& button,
+                                                            bool showing) const {
     engine::tween::Kill(button);
     engine::tween::Kill(button.GetTransform());
     if (showing) {

@@ -24,7 +24,8 @@ class LoaderAnimationsTest : public engine::ui::testing::UiFixture {
         auto& flower = root.GetGameObject().AddComponent<FlowerAnimation>();
         flower.Clockwise = clockwise;
         for (int k = 0; k < count; ++k) {
-            auto& petal = CreateRect("Petal", root, {0, 0, 10, 10}).GetGameObject().AddComponent<CanvasGroup>();
+            auto& petal =
+                CreateRect("Petal", root, {0, 0, 10, 10}).GetGameObject().AddComponent<CanvasGroup>();
             petals.push_back(&petal);
             flower.Petals.emplace_back(&petal);
         }
@@ -120,8 +121,8 @@ TEST_F(LevelLoaderTest, PointsJumpOneAfterAnotherAndThePassRepeats) {
     };
     // Up by 45, down to 45 x 0.75 below the base, back, each in 0.15 s, the points 0.15 s apart.
     const Sample samples[] = {
-        {0.15f, {45, 0, 0}},        {0.30f, {-33.75f, 45, 0}}, {0.45f, {0, -33.75f, 45}},
-        {0.60f, {0, 0, -33.75f}},   {0.75f, {0, 0, 0}},        {0.90f, {45, 0, 0}},
+        {0.15f, {45, 0, 0}},      {0.30f, {-33.75f, 45, 0}}, {0.45f, {0, -33.75f, 45}},
+        {0.60f, {0, 0, -33.75f}}, {0.75f, {0, 0, 0}},        {0.90f, {45, 0, 0}},
     };
     for (const Sample& s : samples) {
         RunTo(s.at);

@@ -3,7 +3,7 @@
 #include "engine/event/Event.h"
 #include "engine/object/Object.h"
 #include "engine/ui/Button.h"
-#include "gameplay/animations/ACelebrationAnimation.h"
+#include "gameplay/animations/ConfettiAnimation.h"
 #include "ui/windows/BaseWindowAnimatedPos.h"
 
 namespace Client::Game {
@@ -12,7 +12,7 @@ namespace Client::Game {
 // open-daily button and Destroyed.
 class DailyUnlockPopup : public Orvanta::UI::BaseWindowAnimatedPos {
   public:
-    void SetParts(engine::ui::Button* openDailyButton, Animations::ACelebrationAnimation* confettiAnimation) {
+    void SetParts(engine::ui::Button* openDailyButton, Animations::ConfettiAnimation* confettiAnimation) {
         _openDailyButton = openDailyButton;
         _confettiAnimation = confettiAnimation;
     }
@@ -28,7 +28,7 @@ class DailyUnlockPopup : public Orvanta::UI::BaseWindowAnimatedPos {
 
   private:
     engine::Ref<engine::ui::Button> _openDailyButton;
-    engine::Ref<Animations::ACelebrationAnimation> _confettiAnimation;
+    engine::Ref<Animations::ConfettiAnimation> _confettiAnimation;
     engine::Event<> _destroyed;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gameplay/animations/ConfettiAnimation.h"
 #include "gameplay/animations/LoaderLevelAnimation.h"
 #include "gameplay/popups/DailyUnlockPopup.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
@@ -22,18 +23,6 @@ namespace {
 namespace ui = engine::ui;
 using Orvanta::UI::WindowLayersEnum;
 using Events = std::vector<std::vector<std::string>>;
-
-// A celebration that only counts its starts and keeps the token it was given.
-class RecordingCelebration : public Animations::ACelebrationAnimation {
-  public:
-    engine::Task<> ShowAsync(engine::CancellationToken token) override {
-        ++shows;
-        lastToken = token;
-        co_return;
-    }
-    int shows = 0;
-    engine::CancellationToken lastToken;
-};
 
 template <class T>
 T& AddChild(ui::RectTransform& parent, const char* name) {
@@ -76,7 +65,8 @@ TEST_F(GamePopupsTest, StartGamePopupNamesTheNextLevelAndReportsItsTypeWithEvery
         std::vector<std::string> shown;  // title, level, description, the start button's label
         for (ui::Text* label : popup->GetGameObject().GetComponentsInChildren<ui::Text>(true))
             shown.push_back(label->GetText());
-        EXPECT_EQ(shown, (std::vector<std::string>{c.title, c.level, *english.Find(c.descriptionKey), c.title}));
+        EXPECT_EQ(shown,
+                  (std::vector<std::string>{c.title, c.level, *english.Find(c.descriptionKey), c.title}));
 
         popup->StartGameButton()->OnClick().Invoke();
         EXPECT_TRUE(manager->IsOpened<StartGamePopup>());  // it does not close itself on start
@@ -99,7 +89,8 @@ TEST_F(GamePopupsTest, StartGamePopupNamesTheNextLevelAndReportsItsTypeWithEvery
     popup->OnCloseButtonClicked();  // the back key
     Steps(20);
     EXPECT_FALSE(manager->IsOpened<StartGamePopup>());
-    EXPECT_EQ(NewEvents().back(), (std::vector<std::string>{"block_start_popup_action", "type=continue", "action=close"}));
+    EXPECT_EQ(NewEvents().back(),
+              (std::vector<std::string>{"block_start_popup_action", "type=continue", "action=close"}));
 }
 
 // A statistics card that keeps what it was given.
@@ -142,7 +133,8 @@ TEST_F(GamePopupsTest, StatisticsPopupFillsCardsInOrderAndHidesTheSpareOnes) {
 
 TEST_F(GamePopupsTest, LoadingPopupRaisesOnCloseOnlyWhenItClosesItself) {
     auto popupTemplate = AddWindow<Loadings::LoadingLevelPopup>("LoadingLevelPopup", WindowLayersEnum::Popup);
-    auto& loader = AddChild<Animations::LoaderLevelAnimation>(ui::RequireRectTransform(*popupTemplate), "Loader");
+    auto& loader =
+        AddChild<Animations::LoaderLevelAnimation>(ui::RequireRectTransform(*popupTemplate), "Loader");
     loader.Points.emplace_back(&ui::CreateUiObject("Point", &loader.GetTransform()));
     popupTemplate->SetLoaderAnimation(&loader);
 
@@ -171,32 +163,26 @@ TEST_F(GamePopupsTest, LoadingPopupRaisesOnCloseOnlyWhenItClosesItself) {
 TEST_F(GamePopupsTest, DailyUnlockPopupCelebratesReportsItsCloseAndTellsWhenDestroyed) {
     auto popupTemplate = AddWindow<DailyUnlockPopup>("DailyUnlockPopup", WindowLayersEnum::Popup);
     ui::RectTransform& root = ui::RequireRectTransform(*popupTemplate);
-    popupTemplate->SetParts(&AddChild<ui::Button>(root, "OpenDaily"), &AddChild<RecordingCelebration>(root, "Confetti"));
+    popupTemplate->SetParts(&AddChild<ui::Button>(root, "OpenDaily"),
+                            &AddChild<Animations::ConfettiAnimation>(root, "Confetti"));
 
     auto* popup = manager->GetWindow<DailyUnlockPopup>();
     int destroyed = 0;
     popup->Destroyed().Add([&] { ++destroyed; });
-    auto* confetti = popup->GetGameObject().GetComponentInChildren<RecordingCelebration>();
+    auto* confetti = popup->GetGameObject().GetComponentInChildren<Animations::ConfettiAnimation>(true);
+    EXPECT_FALSE(confetti->IsPlaying());
     ShowAndSettle(*popup);
-    EXPECT_EQ(confetti->shows, 1);
-    engine::CancellationToken token = confetti->lastToken;
-    EXPECT_FALSE(token.IsCancellationRequested());
+    EXPECT_TRUE(confetti->IsPlaying());
 
     popup->OnCloseButtonClicked();
     EXPECT_EQ(NewEvents(), (Events{{"daily_mode_popup_action", "action=close"}}));
     EXPECT_EQ(destroyed, 0);
     Steps(60);
     EXPECT_EQ(destroyed, 1);
-    EXPECT_TRUE(token.IsCancellationRequested());  // the confetti ends with the window
 }
 
 TEST_F(GamePopupsTest, TrophyClaimPlaysWinOnShowAndClaimsOnceAfterTapOnClose) {
-    auto popupTemplate = BuildTrophyClaimPopupTemplate();
-    ui::RectTransform& root = ui::RequireRectTransform(*popupTemplate);
-    auto* icon = root.Find("Panel/Trophy")->GetGameObject().GetComponent<ui::Image>();
-    auto* description = root.Find("Panel/Description")->GetGameObject().GetComponent<ui::Text>();
-    popupTemplate->SetParts(icon, description, &AddChild<RecordingCelebration>(root, "Confetti"));
-    config->AddWindow("TrophyClaimPopup", popupTemplate);
+    config->AddWindow("TrophyClaimPopup", BuildTrophyClaimPopupTemplate());
 
     auto* popup = manager->GetWindow<TrophyClaimPopup>();
     std::vector<std::string> heard;
@@ -204,14 +190,18 @@ TEST_F(GamePopupsTest, TrophyClaimPlaysWinOnShowAndClaimsOnceAfterTapOnClose) {
     popup->ClaimButtonClicked().Add([&] { heard.push_back("claim"); });
     auto sprite = engine::render::SpriteLibrary::Load("icon_calendar");
     popup->Init(sprite, "Solve every puzzle of the month");
-    auto* shownText = popup->GetTransform().Find("Panel/Description")->GetGameObject().GetComponent<ui::Text>();
+    auto* shownText =
+        popup->GetTransform().Find("Panel/Description")->GetGameObject().GetComponent<ui::Text>();
     EXPECT_EQ(shownText->GetText(), "Solve every puzzle of the month");
-    EXPECT_EQ(popup->GetTransform().Find("Panel/Trophy")->GetGameObject().GetComponent<ui::Image>()->GetSprite(),
-              sprite);
+    EXPECT_EQ(
+        popup->GetTransform().Find("Panel/Trophy")->GetGameObject().GetComponent<ui::Image>()->GetSprite(),
+        sprite);
 
+    auto* confetti = popup->GetGameObject().GetComponentInChildren<Animations::ConfettiAnimation>(true);
+    ASSERT_NE(confetti, nullptr);
     ShowAndSettle(*popup);
     EXPECT_EQ(heard, (std::vector<std::string>{"sound win"}));
-    EXPECT_EQ(popup->GetGameObject().GetComponentInChildren<RecordingCelebration>()->shows, 1);
+    EXPECT_TRUE(confetti->IsPlaying());
     popup->OnCloseButtonClicked();
     Steps(60);
     EXPECT_EQ(heard, (std::vector<std::string>{"sound win", "sound tap", "claim"}));
@@ -234,10 +224,11 @@ TEST_F(GamePopupsTest, RacingPopoverShowsItsTextsAndEitherButtonOnlyCloses) {
     std::vector<std::string> texts;
     for (ui::Text* text : popover->GetGameObject().GetComponentsInChildren<ui::Text>(true))
         texts.push_back(text->GetText());
-    EXPECT_EQ(texts, (std::vector<std::string>{"Racing challenge",
-                                               "Race other players: be the first to solve 20 puzzles and take "
-                                               "the prize!",
-                                               "Join", "Not now"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Racing challenge",
+                                        "Race other players: be the first to solve 20 puzzles and take "
+                                        "the prize!",
+                                        "Join", "Not now"}));
     popover->GetTransform().Find("Yes")->GetGameObject().GetComponent<ui::Button>()->OnClick().Invoke();
     Steps(20);
     EXPECT_FALSE(manager->IsOpened<PopoverWithoutBanner>());
@@ -256,11 +247,16 @@ TEST_F(GamePopupsTest, RatingToolWindowTellsOnceThatItWasDestroyed) {
 }
 
 TEST(GamePopupTexts, EveryShippedTableTranslatesThePopUpsTexts) {
-    const char* keys[] = {StartGamePopup::KEY_CONTINUE,         StartGamePopup::KEY_NEW_GAME,
-                          StartGamePopup::KEY_LEVEL,            StartGamePopup::KEY_DESCRIPTION_NEW,
-                          StartGamePopup::KEY_DESCRIPTION_CONTINUE, PopoverWithoutBanner::KEY_TITLE,
-                          PopoverWithoutBanner::KEY_DESCRIPTION, PopoverWithoutBanner::KEY_YES,
-                          PopoverWithoutBanner::KEY_NO,         TrophyClaimPopup::KEY_CLAIM};
+    const char* keys[] = {StartGamePopup::KEY_CONTINUE,
+                          StartGamePopup::KEY_NEW_GAME,
+                          StartGamePopup::KEY_LEVEL,
+                          StartGamePopup::KEY_DESCRIPTION_NEW,
+                          StartGamePopup::KEY_DESCRIPTION_CONTINUE,
+                          PopoverWithoutBanner::KEY_TITLE,
+                          PopoverWithoutBanner::KEY_DESCRIPTION,
+                          PopoverWithoutBanner::KEY_YES,
+                          PopoverWithoutBanner::KEY_NO,
+                          TrophyClaimPopup::KEY_CLAIM};
     const testing::ShippedTexts english("en");
     for (auto language : Orvanta::Localizations::AppLocalization::SUPPORT_LANGUAGES) {
         const std::string code = Orvanta::Localizations::AppLocalization::GetLanguageString(language);
@@ -271,10 +267,13 @@ TEST(GamePopupTexts, EveryShippedTableTranslatesThePopUpsTexts) {
             EXPECT_FALSE(text->empty()) << code << ": " << key;
         }
         for (const char* key : {StartGamePopup::KEY_LEVEL, PopoverWithoutBanner::KEY_DESCRIPTION})
-            EXPECT_NE(table.Find(key)->find("{0}"), std::string::npos) << code << ": " << key << " names no number";
+            EXPECT_NE(table.Find(key)->find("{0}"), std::string::npos)
+                << code << ": " << key << " names no number";
         if (code != "en")
-            for (const char* key : {StartGamePopup::KEY_DESCRIPTION_NEW, PopoverWithoutBanner::KEY_DESCRIPTION})
-                EXPECT_NE(*table.Find(key), *english.Find(key)) << code << ": " << key << " is not translated";
+            for (const char* key :
+                 {StartGamePopup::KEY_DESCRIPTION_NEW, PopoverWithoutBanner::KEY_DESCRIPTION})
+                EXPECT_NE(*table.Find(key), *english.Find(key))
+                    << code << ": " << key << " is not translated";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Font.h"
+#include "gameplay/animations/CelebrationTemplates.h"
 #include "ui/localization/LocalizationText.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
@@ -79,7 +80,8 @@ std::shared_ptr<StartGamePopup> BuildStartGamePopupTemplate() {
     window->SetWindowTransform(&panel);
     StartGamePopup::Parts parts;
     parts.titleText = &Label(Row(panel, "Title", 1, -70, 110), 72, kInk);
-    parts.levelText = &Label(Row(panel, "Level", 1, -200, 80), 56, engine::Color::FromBytes(0x3A, 0x8F, 0x2E));
+    parts.levelText =
+        &Label(Row(panel, "Level", 1, -200, 80), 56, engine::Color::FromBytes(0x3A, 0x8F, 0x2E));
     parts.descriptionText = &Label(Row(panel, "Description", 1, -300, 220), 44, kInk);
     parts.startGameButton = &MainButton(panel, parts.newGameText);
     ui::RectTransform& exit = Place(panel, "Exit", {1, 1}, {-30, -30}, {100, 100});
@@ -100,9 +102,10 @@ std::shared_ptr<TrophyClaimPopup> BuildTrophyClaimPopupTemplate() {
     ui::Text& description = Label(Row(panel, "Description", 1, -420, 200), 48, kInk);
     ui::Text* claimText = nullptr;
     ui::Button& claim = MainButton(panel, claimText);
-    claimText->GetGameObject().AddComponent<Orvanta::Localizations::LocalizationText>().rule.key = TrophyClaimPopup::KEY_CLAIM;
+    claimText->GetGameObject().AddComponent<Orvanta::Localizations::LocalizationText>().rule.key =
+        TrophyClaimPopup::KEY_CLAIM;
     window->SetCloseButton(&claim);
-    window->SetParts(&trophy, &description, nullptr);
+    window->SetParts(&trophy, &description, &Animations::BuildConfettiAnimation(icon));
     return window;
 }
 

@@ -31,7 +31,8 @@ class PopupsRenderTest : public testing::PopupsFixture {
         ui::RectTransform& root = ui::RequireRectTransform(*screen);
         auto& background = ui::CreateUiObject("Background", &root);
         background.SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        background.GetGameObject().AddComponent<ui::Image>().SetColor(engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
+        background.GetGameObject().AddComponent<ui::Image>().SetColor(
+            engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
         auto& hatSlot = ui::CreateUiObject("HatSlot", &root);
         hatSlot.SetLayout({0.5f, 0.7f}, {0.5f, 0.7f}, {0.5f, 0.5f}, {0, 0}, {480, 400});
         screen->hat = &Animations::BuildHatAnimation(hatSlot, {480, 400});
@@ -88,6 +89,7 @@ TEST_F(PopupsRenderTest, TheStartGameAndTrophyPopUpsAreDrawnWithTheGamesArt) {
     TrophyClaimPopup* trophy = manager->GetWindow<TrophyClaimPopup>();
     trophy->Init(engine::render::SpriteLibrary::Load("trophy"), "You solved every daily puzzle of March!");
     ShowAndSettle(*trophy);
+    Steps(15);  // the confetti's burst under way
     EXPECT_TRUE(std::filesystem::exists(Save("trophy_claim_popup.png")));
 }
 

@@ -7,7 +7,7 @@
 #include "engine/object/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gameplay/animations/ACelebrationAnimation.h"
+#include "gameplay/animations/ConfettiAnimation.h"
 #include "ui/windows/BaseWindowAnimatedPos.h"
 
 namespace Client::Game {
@@ -20,7 +20,7 @@ class TrophyClaimPopup : public Orvanta::UI::BaseWindowAnimatedPos {
     static constexpr const char* KEY_CLAIM = "claim_but";
 
     void SetParts(engine::ui::Image* trophyIcon, engine::ui::Text* description,
-                  Animations::ACelebrationAnimation* confettiAnimation) {
+                  Animations::ConfettiAnimation* confettiAnimation) {
         _trophyIcon = trophyIcon;
         _description = description;
         _confettiAnimation = confettiAnimation;
@@ -39,7 +39,7 @@ class TrophyClaimPopup : public Orvanta::UI::BaseWindowAnimatedPos {
   private:
     engine::Ref<engine::ui::Image> _trophyIcon;
     engine::Ref<engine::ui::Text> _description;
-    engine::Ref<Animations::ACelebrationAnimation> _confettiAnimation;
+    engine::Ref<Animations::ConfettiAnimation> _confettiAnimation;
     engine::Event<std::string> _onPlayWinSound;
     engine::Event<> _claimButtonClicked;
 };

@@ -10,8 +10,8 @@
 namespace Client::Game::testing {
 
 ShippedTexts::ShippedTexts(std::string_view code) {
-    const std::string path =
-        std::string(QUINTAVO_RESOURCES_DIR) + "/StreamingAssets/Localizations/lockit_" + std::string(code) + ".bin";
+    const std::string path = std::string(QUINTAVO_RESOURCES_DIR) + "/StreamingAssets/Localizations/lockit_" +
+                             std::string(code) + ".bin";
     com::orvanta::modules::LockitLangContainer table;
     if (!table.ParseFromString(engine::io::ReadAllText(path)))
         throw std::runtime_error("unreadable text table " + path);
