@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gameplay/animations/ConfettiAnimation.h"
@@ -44,7 +45,7 @@ class GamePopupsTest : public testing::PopupsFixture {
 TEST_F(GamePopupsTest, StartGamePopupNamesTheNextLevelAndReportsItsTypeWithEveryAction) {
     config->AddWindow("StartGamePopup", BuildStartGamePopupTemplate());
     struct Case {
-        long long completedLevels;
+        long long completedLevels;  // the opener passes this + 1  // the opener passes this + 1
         bool hasProgress;
         std::string level, title, descriptionKey, type;
     };
@@ -65,8 +66,10 @@ TEST_F(GamePopupsTest, StartGamePopupNamesTheNextLevelAndReportsItsTypeWithEvery
         std::vector<std::string> shown;  // title, level, description, the start button's label
         for (ui::Text* label : popup->GetGameObject().GetComponentsInChildren<ui::Text>(true))
             shown.push_back(label->GetText());
-        EXPECT_EQ(shown,
-                  (std::vector<std::string>{c.title, c.level, *english.Find(c.descriptionKey), c.title}));
+        const std::string description =
+            engine::Format(*english.Find(c.descriptionKey), c.completedLevels + 1);
+        EXPECT_EQ(description.find("{0}"), std::string::npos);
+        EXPECT_EQ(shown, (std::vector<std::string>{c.title, c.level, description, c.title}));
 
         popup->StartGameButton()->OnClick().Invoke();
         EXPECT_TRUE(manager->IsOpened<StartGamePopup>());  // it does not close itself on start
@@ -266,7 +269,8 @@ TEST(GamePopupTexts, EveryShippedTableTranslatesThePopUpsTexts) {
             ASSERT_NE(text, nullptr) << code << " lacks " << key;
             EXPECT_FALSE(text->empty()) << code << ": " << key;
         }
-        for (const char* key : {StartGamePopup::KEY_LEVEL, PopoverWithoutBanner::KEY_DESCRIPTION})
+        for (const char* key : {StartGamePopup::KEY_LEVEL, StartGamePopup::KEY_DESCRIPTION_NEW,
+                                PopoverWithoutBanner::KEY_DESCRIPTION})
             EXPECT_NE(table.Find(key)->find("{0}"), std::string::npos)
                 << code << ": " << key << " names no number";
         if (code != "en")

@@ -35,7 +35,8 @@ void StartGamePopup::Initialize(long long level, bool hasProgress) {
     if (_newGameText)
         _newGameText->SetText(title);
     if (_descriptionText)
-        _descriptionText->SetText(Translate(hasProgress ? KEY_DESCRIPTION_CONTINUE : KEY_DESCRIPTION_NEW));
+        _descriptionText->SetText(
+            engine::Format(Translate(hasProgress ? KEY_DESCRIPTION_CONTINUE : KEY_DESCRIPTION_NEW), level));
     PopupsAnalytics::SendStartPopupShow(PopupType());
     if (_startGameButton)
         _startGameButton->OnClick().Add(this, &StartGamePopup::SendStartPopupAction);

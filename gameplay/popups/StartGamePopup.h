@@ -29,6 +29,7 @@ class StartGamePopup : public Orvanta::UI::BaseWindowAnimatedMultiple {
 
     engine::ui::Button* StartGameButton() const { return _startGameButton.Get(); }
 
+    // The level names the level text and, where its text has a place for it, the description.
     void Initialize(long long level, bool hasProgress);
     void OnCloseButtonClicked() override;
 
