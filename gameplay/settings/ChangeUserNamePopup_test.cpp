@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
-#include "gameplay/settings/ChangeUserNamePopupTemplate.h"
+#include "gameplay/settings/SettingsPopupTemplates.h"
 #include "gameplay/settings/testing/PopupFixture.h"
 
 namespace Client::Scripts::Game {

@@ -3,11 +3,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/log/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/resources/Resources.h"
 
 namespace Client::Scripts::Game::testing {
+
+std::string TableTranslator::TranslateKey(std::string_view key, bool emptyIfNotFound) {
+    const auto found = texts.find(key);
+    if (found != texts.end())
+        return found->second;
+    return emptyIfNotFound ? std::string() : std::string(key);
+}
 
 PopupFixture::PopupFixture() {
     const char* source = std::getenv("QUINTAVO_SOURCE_DIR");
