@@ -27,7 +27,22 @@ inline constexpr engine::Color BLUE_COLOR = engine::Color::FromBytes(0x4F, 0x8F,
 inline constexpr engine::Color BLUE_INACTIVE_COLOR = engine::Color::FromBytes(0xCB, 0xDD, 0xF3);
 inline constexpr engine::Color GAMEPLAY_HINT_ACTIVE = engine::Color::FromBytes(0xFF, 0xD1, 0x59);
 inline constexpr engine::Color GAMEPLAY_HINT_INACTIVE = engine::Color::FromBytes(0xC8, 0xD5, 0xE4);
+// The board: cells, their number circles, the clue rows' marks.
 inline constexpr engine::Color GAMEPLAY_ORANGE_BORDER = engine::Color::FromBytes(0xFF, 0xBA, 0x59);
+inline constexpr engine::Color GAMEPLAY_ORANGE_BACKGROUND = engine::Color::FromBytes(0xFF, 0xD8, 0x74);
+inline constexpr engine::Color GAMEPLAY_BLUE_BACKGROUND = engine::Color::FromBytes(0xE3, 0xFE, 0xFF);
+inline constexpr engine::Color GAMEPLAY_BLUE_BORDER = engine::Color::FromBytes(0xCF, 0xF4, 0xF5);
+inline constexpr engine::Color GAMEPLAY_BLUE_SHADOW = engine::Color::FromBytes(0xD4, 0xE6, 0xFF);
+inline constexpr engine::Color GAMEPLAY_BLUE_BORDER_SELECTED = engine::Color::FromBytes(0x07, 0xAC, 0xB5);
+inline constexpr engine::Color GAMEPLAY_GREEN_CIRCLE_COMPLETED = engine::Color::FromBytes(0x1F, 0xA6, 0xBC);
+inline constexpr engine::Color GAMEPLAY_GREEN_BACKGROUND_COMPLETED =
+    engine::Color::FromBytes(0xDF, 0xFF, 0xFC);
+inline constexpr engine::Color GAMEPLAY_RED_BACKGROUND = engine::Color::FromBytes(0xFF, 0xE6, 0xE1);
+inline constexpr engine::Color GAMEPLAY_GRAY_BORDER = engine::Color::FromBytes(0xE7, 0xEF, 0xF9);
+inline constexpr engine::Color GAMEPLAY_GRAY_QUESTION = engine::Color::FromBytes(0xE5, 0xED, 0xF6);
+inline constexpr engine::Color GAMEPLAY_GRAY_SHADOW = engine::Color::FromBytes(0xD4, 0xE6, 0xFF);
+inline constexpr engine::Color GAMEPLAY_WORD_LETTER_VIEW_BLACK = engine::Color::FromBytes(0x24, 0x39, 0x5F);
+inline constexpr engine::Color GAMEPLAY_ORANGE_PRIMARY = engine::Color::FromBytes(0xFF, 0x99, 0x00);
 }  // namespace Colors
 
 }  // namespace Client::GameConstants

@@ -3,49 +3,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/render/testing/WindowFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Display.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/testing/UiFixture.h"
 
 namespace engine::render {
 namespace {
 
-// A real window: runs under a display server (CTest starts it under Xvfb) and is skipped without one.
-class DesktopHostWindowTest : public ui::testing::UiFixture {
-  protected:
-    void SetUp() override {
-        if (!SdlVideo::DisplayAvailable())
-            GTEST_SKIP() << "no display server";
-        Input::SetSource(nullptr);
-        host = std::make_unique<DesktopHost>(*app, true, Vector2(300, 500), "Quintavo test");
-    }
-    void TearDown() override {
-        host.reset();
-        UiFixture::TearDown();
-    }
-    // Frames until the window's events have come through.
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            host->PumpEvents();
-            Step();
-            host->Draw();
-        }
-    }
-    void Push(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = SDL_GetWindowID(host->Target().Window());
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-        event.button.which = 0;
-        SDL_PushEvent(&event);
-    }
-
-    std::unique_ptr<DesktopHost> host;
-};
+using DesktopHostWindowTest = testing::WindowFixture;
 
 TEST_F(DesktopHostWindowTest, AClickThroughSdlRunsTheButtonAndAResizeLaysTheCanvasOut) {
     Frames(2);
@@ -58,9 +25,9 @@ TEST_F(DesktopHostWindowTest, AClickThroughSdlRunsTheButtonAndAResizeLaysTheCanv
     rect.GetGameObject().AddComponent<ui::Button>().OnClick().Add([&] { ++clicks; });
     Frames(1);
 
-    Push(SDL_MOUSEBUTTONDOWN, 150, 100);  // points from the top left: inside the top half
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 150, 100);  // points from the top left: inside the top half
     Frames(1);
-    Push(SDL_MOUSEBUTTONUP, 150, 100);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 150, 100);
     Frames(3);
     EXPECT_EQ(clicks, 1);
 

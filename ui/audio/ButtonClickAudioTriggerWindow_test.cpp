@@ -12,12 +12,10 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/log/Log.h"
-#include "engine/render/DesktopHost.h"
-#include "engine/render/Sdl.h"
+#include "engine/render/testing/WindowFixture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/testing/UiFixture.h"
 #include "ui/audio/AudioKeys.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/ButtonClickAudioTrigger.h"
@@ -27,14 +25,12 @@ namespace {
 
 // A real window with real sound: runs under a display server (CTest starts it under Xvfb with SDL's dummy
 // audio driver) and is skipped without one.
-class ButtonClickAudioTriggerWindowTest : public engine::ui::testing::UiFixture {
+class ButtonClickAudioTriggerWindowTest : public engine::render::testing::WindowFixture {
   protected:
     void SetUp() override {
-        if (!engine::render::SdlVideo::DisplayAvailable())
-            GTEST_SKIP() << "no display server";
-        engine::Input::SetSource(nullptr);
-        host = std::make_unique<engine::render::DesktopHost>(*app, true, engine::Vector2(300, 500),
-                                                             "Quintavo tap");
+        WindowFixture::SetUp();
+        if (IsSkipped())
+            return;
         if (!engine::MixerAudioBackend::InstallIfAvailable())
             GTEST_SKIP() << "no audio device";
         mixer = dynamic_cast<engine::MixerAudioBackend*>(&engine::Audio::Backend());
@@ -54,25 +50,9 @@ class ButtonClickAudioTriggerWindowTest : public engine::ui::testing::UiFixture 
     }
     void TearDown() override {
         container.reset();
-        host.reset();
-        UiFixture::TearDown();
-    }
-    void Frame() {
-        host->PumpEvents();
-        Step();
-        host->Draw();
-    }
-    void Push(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = SDL_GetWindowID(host->Target().Window());
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
+        WindowFixture::TearDown();
     }
 
-    std::unique_ptr<engine::render::DesktopHost> host;
     engine::MixerAudioBackend* mixer = nullptr;
     std::shared_ptr<engine::di::Container> container;
 };
@@ -87,13 +67,12 @@ TEST_F(ButtonClickAudioTriggerWindowTest, AClickedButtonPlaysTapThroughTheMixer)
     trigger.SetAudioKey(AudioKeys::tap);
     container->Inject(trigger);
     engine::ScopedLogCapture log;
-    for (int i = 0; i < 3; ++i)
-        Frame();
+    Frames(3);
     EXPECT_TRUE(mixer->PlayingClips().empty());
 
-    Push(SDL_MOUSEBUTTONDOWN, 150, 250);
-    Frame();
-    Push(SDL_MOUSEBUTTONUP, 150, 250);
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 150, 250);
+    Frames(1);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 150, 250);
     // Checked in the frame the click lands, well within the clip's length.
     std::vector<std::string> playing;
     for (int i = 0; i < 3 && playing.empty(); ++i) {

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Levels.pb.h"
+#include "User.pb.h"
+#include "engine/event/Event.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "gameplay/animations/ConfettiAnimation.h"
+#include "gameplay/board/Caret.h"
+#include "gameplay/board/DefaultLevelData.h"
+#include "gameplay/board/GameplayScrollElement.h"
+#include "gameplay/board/IWordsContainer.h"
+#include "gameplay/board/LevelPhraseView.h"
+#include "keyboard/view/KeyboardView.h"
+#include "screens/widgets/buttons/ButtonWithBadge.h"
+#include "screens/widgets/panels/DefaultTopPanel.h"
+#include "screens/windows/IHintAnimation.h"
+#include "ui/windows/BaseGameWindow.h"
+
+namespace Client::Windows {
+
+// The level board screen: the top panel, the phrase on a canvas of its own, the scrolling clue rows, the
+// hint button and the keyboard. It builds the rows from the level, indexes every cell by its letter number,
+// and serves the gameplay: operations that change the board, events when the player touches it.
+class GameWindow : public Orvanta::UI::BaseGameWindow, public Board::IWordsContainer {
+  public:
+    using FontSize = com::orvanta::quintavo::FontSize;
+
+    struct Parts {
+        Animations::ConfettiAnimation* confettiAnimation = nullptr;
+        Widgets::DefaultTopPanel* topPanel = nullptr;
+        Board::LevelPhraseView* levelPhraseView = nullptr;
+        engine::ui::ScrollRect* scrollRect = nullptr;
+        engine::GameObject* scrollVertical = nullptr;
+        ClientMigration::Scripts::UI::Elements::Keyboard::KeyboardView* keyboardView = nullptr;
+        Board::GameplayScrollElement* defaultRowTemplate = nullptr;
+        Board::GameplayScrollElement* bigRowTemplate = nullptr;
+        Board::GameWindowSeparator* separatorTemplate = nullptr;
+        engine::ui::RectTransform* scrollContent = nullptr;
+        engine::ui::RectTransform* scrollContainer = nullptr;
+        Board::Caret* caret = nullptr;
+        Widgets::ButtonWithBadge* hintButton = nullptr;
+        engine::ui::RectTransform* buttonsOffsetForScroll = nullptr;
+        engine::ui::Canvas* phraseCanvas = nullptr;
+        engine::Component* hintAnimation = nullptr;  // an IHintAnimation
+    };
+    void SetParts(const Parts& parts);
+
+    engine::Event<Board::IWordContainer*, Board::IWordsContainer*>& OnWordFilled() { return _onWordFilled; }
+    engine::Event<Board::WordLetterView*>& OnLetterSelected() { return _onLetterSelected; }
+    engine::Event<Board::IWordContainer*>& OnWordSelected() { return _onWordSelected; }
+    engine::Event<FontSize>& OnFontChanged() { return _onFontChanged; }
+    engine::Event<Board::GameplayScrollElement*>& OnScrollSelected() { return _onScrollSelected; }
+    engine::Event<>& OnPlaySoundLetterClicked() { return _onPlaySoundLetterClicked; }
+    engine::Event<>& OnPlaySoundForWordSelected() { return _onPlaySoundForWordSelected; }
+
+    virtual void Initialize(const com::orvanta::quintavo::ThemeLevel& level,
+                            const Scripts::Data::DefaultLevelData& levelData, int countOfLetters,
+                            FontSize fontSize, const std::string& title);
+    // True, changing nothing, when no cell carries the number; false when its letter is solved.
+    bool SetLetterSymbol(int32_t number, const std::string& letter);
+    bool RemoveLetterSymbol(int32_t number);
+    void SetLetterViewsComplete(int32_t number);
+    void HighlightAllLetterWithIndex(int32_t number);
+    void UnHighlightAllLetterWithIndex(int32_t number);
+    // Selects the next unfinished clue row after the selected one; with none selected, the first
+    // unfinished row.
+    void MoveToNextWord() override;
+    void InitSelectElement(Board::IWordContainer& container, int letterIndex);
+    void CorrectCaretPosition(const engine::ui::RectTransform& rect, bool isLetterEmpty);
+    void ResetProgress(const Scripts::Data::DefaultLevelData& levelData);
+    void ChangeFontOnScrollElements(FontSize size);
+    // After one frame: the rows scroll only when they are taller than the view.
+    virtual engine::Task<> SetScrollState();
+    virtual void ScrollToElementIfRequired(Board::GameplayScrollElement* row);
+    void ScrollToTopInstantly();
+    void UnHighlightAfterWin(int32_t number);
+    void SetGraphicsRaycasterEnabled(bool enabled);
+    engine::Task<> PlayConfettiAnimationAsync();
+    virtual void CorrectSizeIfRequired(float scaleFactor);
+    void OpenExitWindow(std::function<void()> onExitRequested, std::function<void()> onExitCanceled) override;
+    void UnHighlightAllScrollElements();
+
+    engine::Sequence Show() override;
+    engine::Sequence Hide() override;
+
+    Widgets::ButtonWithBadge* HintButton() const { return _hintButton.Get(); }
+    engine::ui::Button* SettingsButton() const { return _topPanel ? _topPanel->SettingsButton() : nullptr; }
+    ClientMigration::Scripts::UI::Elements::Keyboard::KeyboardView* KeyboardView() const {
+        return _keyboardView.Get();
+    }
+    IHintAnimation* HintAnimation() const;
+    const std::vector<Board::IWordContainer*>& AllWordsContainers() const { return _allWordContainersViews; }
+    const std::vector<Board::GameplayScrollElement*>& AllScrollElements() const { return _scrollElements; }
+    const std::unordered_map<int32_t, std::vector<Board::WordLetterView*>>& AllLetterViews() const {
+        return _allLetterViews;
+    }
+    Board::GameplayScrollElement* CurrentScrollElement() const { return _currentScrollElement; }
+    FontSize CurrentFontSize() const { return _fontSize; }
+    Board::LevelPhraseView& Phrase() const { return *_levelPhraseView; }
+    Board::Caret& GetCaret() const { return *_caret; }
+    engine::ui::ScrollRect& ClueScroll() const { return *_scrollRect; }
+    engine::ui::Canvas* PhraseCanvas() const { return _phraseCanvas.Get(); }
+    engine::ui::Canvas& Canvas() const { return *GetGameObject().GetComponent<engine::ui::Canvas>(); }
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void CreateScrollElements(int count);
+    void InitQuestions(const std::vector<Scripts::Data::QuestionData>& questions);
+    void InitPhraseView(const std::vector<std::vector<Scripts::Data::WordData>>& solution);
+    void IndexLetters();
+    void CallLetterSelected(Board::WordLetterView* cell);
+    void HandleScrollElementSelectedByLetterClick(Board::GameplayScrollElement* row);
+    void HandleScrollElementSelected(Board::GameplayScrollElement* row);
+    void DisableRedHighlightIfRequired();
+    const std::vector<Board::WordLetterView*>* CellsOf(int32_t number) const;
+    bool UsesBigPreset(FontSize size) const;
+
+    engine::Ref<Animations::ConfettiAnimation> _confettiAnimation;
+    engine::Ref<Widgets::DefaultTopPanel> _topPanel;
+    engine::Ref<Board::LevelPhraseView> _levelPhraseView;
+    engine::Ref<engine::ui::ScrollRect> _scrollRect;
+    engine::Ref<engine::GameObject> _scrollVertical;
+    engine::Ref<ClientMigration::Scripts::UI::Elements::Keyboard::KeyboardView> _keyboardView;
+    engine::Ref<Board::GameplayScrollElement> _defaultRowTemplate;
+    engine::Ref<Board::GameplayScrollElement> _bigRowTemplate;
+    engine::Ref<Board::GameWindowSeparator> _separatorTemplate;
+    engine::Ref<engine::ui::RectTransform> _scrollContent;
+    engine::Ref<engine::ui::RectTransform> _scrollContainer;
+    engine::Ref<Board::Caret> _caret;
+    engine::Ref<Widgets::ButtonWithBadge> _hintButton;
+    engine::Ref<engine::ui::RectTransform> _buttonsOffsetForScroll;
+    engine::Ref<engine::ui::Canvas> _phraseCanvas;
+    engine::Ref<engine::Component> _hintAnimation;
+
+    // The window's own children, which live as long as the window.
+    std::vector<Board::GameplayScrollElement*> _scrollElements;
+    std::vector<engine::Ref<engine::ui::RectTransform>> _scrollElementRects;
+    std::unordered_map<int32_t, std::vector<Board::WordLetterView*>> _allLetterViews;
+    std::vector<Board::IWordContainer*> _allWordContainersViews;
+    Board::GameplayScrollElement* _currentScrollElement = nullptr;
+    FontSize _fontSize = FontSize::Default;
+    bool _isNineOrMoreSymbolsInAnswer = false;
+
+    engine::Event<Board::IWordContainer*, Board::IWordsContainer*> _onWordFilled;
+    engine::Event<Board::WordLetterView*> _onLetterSelected;
+    engine::Event<Board::IWordContainer*> _onWordSelected;
+    engine::Event<FontSize> _onFontChanged;
+    engine::Event<Board::GameplayScrollElement*> _onScrollSelected;
+    engine::Event<> _onPlaySoundLetterClicked;
+    engine::Event<> _onPlaySoundForWordSelected;
+};
+
+}  // namespace Client::Windows

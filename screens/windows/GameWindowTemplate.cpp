@@ -1,0 +1,241 @@
+#include "screens/windows/GameWindowTemplate.h"
+
+#include <cmath>
+
+#include "app/tools/GameConstants.h"
+#include "engine/object/Lifetime.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask2D.h"
+#include "ui/windows/WindowsManagerBuilder.h"
+
+namespace Client::Windows {
+
+namespace ui = engine::ui;
+using engine::Vector2;
+
+GameWindowTemplateSettings GameWindowTemplateSettings::WithGameArt() {
+    GameWindowTemplateSettings settings;
+    settings.board.font = std::make_shared<ui::Font>("DejaVu Sans");
+    settings.board.art = Board::BoardArt::Load();
+    settings.buttonSprite = engine::render::SpriteLibrary::Load("button");
+    settings.backIcon = engine::render::SpriteLibrary::Load("icon_back");
+    settings.sparkSprite = engine::render::SpriteLibrary::Load("confetti_spark");
+    return settings;
+}
+
+namespace {
+
+ui::RectTransform& Place(ui::RectTransform& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
+                         Vector2 pivot, Vector2 position, Vector2 size) {
+    ui::RectTransform& rect = ui::CreateUiObject(name, &parent);
+    rect.SetLayout(anchorMin, anchorMax, pivot, position, size);
+    return rect;
+}
+
+ui::RectTransform& Stretch(ui::RectTransform& parent, const char* name) {
+    return Place(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+ui::RectTransform& Slot(ui::RectTransform& column, const char* name, float height, float flexible = 0) {
+    ui::RectTransform& rect = Stretch(column, name);
+    auto& layout = rect.GetGameObject().AddComponent<ui::LayoutElement>();
+    layout.SetMinHeight(height);
+    if (flexible > 0)
+        layout.SetFlexibleHeight(flexible);
+    return rect;
+}
+
+ui::Image& Fill(ui::RectTransform& rect, engine::Color color,
+                const std::shared_ptr<ui::Sprite>& sprite = nullptr, bool raycast = false) {
+    auto& image = rect.GetGameObject().AddComponent<ui::Image>();
+    image.SetSprite(sprite);
+    if (sprite)
+        image.SetType(ui::ImageType::Sliced);
+    image.SetColor(color);
+    image.SetRaycastTarget(raycast);
+    return image;
+}
+
+ui::Text& Label(ui::RectTransform& rect, const GameWindowTemplateSettings& settings, float size,
+                engine::Color color) {
+    auto& text = rect.GetGameObject().AddComponent<ui::Text>();
+    text.SetFont(settings.board.font);
+    text.SetFontSize(size);
+    text.SetColor(color);
+    text.SetAlignment(ui::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Widgets::DefaultTopPanel& BuildTopPanel(ui::RectTransform& slot, const GameWindowTemplateSettings& settings) {
+    auto& panel = slot.GetGameObject().AddComponent<Widgets::DefaultTopPanel>();
+    auto& group = slot.GetGameObject().AddComponent<ui::CanvasGroup>();
+    ui::RectTransform& container = Stretch(slot, "Container");
+    const float button = settings.topPanelHeight - 40;
+    ui::RectTransform& back =
+        Place(container, "Back", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {settings.sideMargin, 0}, {button, button});
+    Fill(back, engine::Color::White().WithAlpha(0), nullptr, true);
+    Fill(Place(back, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {72, 72}),
+         engine::Color::White(), settings.backIcon);
+    auto& backButton = back.GetGameObject().AddComponent<ui::Button>();
+    ui::RectTransform& gear = Place(container, "Settings", {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
+                                    {-settings.sideMargin, 0}, {button, button});
+    Fill(gear, engine::Color::White().WithAlpha(0), nullptr, true);
+    Label(Stretch(gear, "Icon"), settings, 64, settings.ink).SetText("\u2699");
+    auto& settingsButton = gear.GetGameObject().AddComponent<ui::Button>();
+    ui::Text& title =
+        Label(Place(container, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * button - 60, 0}),
+              settings, settings.titleFontSize, settings.ink);
+    panel.SetParts(&group, &container, &settingsButton);
+    panel.SetHeaderParts(&backButton, &title);
+    return panel;
+}
+
+Widgets::ButtonWithBadge& BuildHintButton(ui::RectTransform& bar,
+                                          const GameWindowTemplateSettings& settings) {
+    ui::RectTransform& rect =
+        Place(bar, "HintButton", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-settings.sideMargin - 10, 0}, {110, 110});
+    ui::Image& frame =
+        Fill(rect, GameConstants::Colors::GAMEPLAY_HINT_ACTIVE, settings.board.art.circle, true);
+    ui::RectTransform& inner = Place(rect, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
+    ui::Image& background = Fill(inner, engine::Color::White(), settings.board.art.circle);
+    Label(Stretch(inner, "Icon"), settings, 60, GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY).SetText("?");
+    ui::RectTransform& badgeRect = Place(rect, "Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {50, 50});
+    ui::Image& badgeFrame =
+        Fill(badgeRect, GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY, settings.board.art.circle);
+    ui::Image& badgeBackground =
+        Fill(Place(badgeRect, "Inner", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6}),
+             GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY, settings.board.art.circle);
+    ui::Text& counter = Label(Stretch(badgeRect, "Count"), settings, 28, engine::Color::White());
+    auto& badge = badgeRect.GetGameObject().AddComponent<Widgets::BadgeWithText>();
+    badge.SetParts(&counter, &badgeFrame, &badgeBackground);
+    auto& button = rect.GetGameObject().AddComponent<Widgets::ButtonWithBadge>();
+    button.SetParts(&badge, &background, &frame);
+    button.SetTargetGraphic(&frame);
+    return button;
+}
+
+Animations::ConfettiAnimation& BuildConfetti(ui::RectTransform& root,
+                                             const GameWindowTemplateSettings& settings) {
+    ui::RectTransform& rect =
+        Place(root, "Confetti", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {0, 0});
+    auto& confetti = rect.GetGameObject().AddComponent<Animations::ConfettiAnimation>();
+    const engine::Color colours[] = {GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY,
+                                     GameConstants::Colors::GAMEPLAY_GREEN_CIRCLE_COMPLETED,
+                                     GameConstants::Colors::BLUE_COLOR,
+                                     GameConstants::Colors::GAMEPLAY_HINT_ACTIVE};
+    std::vector<ui::Image*> sparks;
+    constexpr int kSparks = 20;
+    for (int i = 0; i < kSparks; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kSparks;
+        const float distance = 260 + 120 * static_cast<float>(i % 3);
+        const float size = 36 + 10 * static_cast<float>(i % 2);
+        ui::RectTransform& spark =
+            Place(rect, "Spark", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                  {distance * std::cos(angle), distance * std::sin(angle)}, {size, size});
+        sparks.push_back(&Fill(spark, colours[i % 4], settings.sparkSprite));
+    }
+    confetti.SetSparks(sparks);
+    return confetti;
+}
+
+template <class T>
+std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSettings& settings) {
+    auto window = Orvanta::UI::CreateWindowTemplate<T>(name, Orvanta::UI::WindowLayersEnum::Fullscreen);
+    window->IsDestroyAfterClose = false;
+    ui::RectTransform& root = ui::RequireRectTransform(*window);
+    Fill(root, settings.background, nullptr, true);
+
+    typename T::Parts parts;
+    ui::RectTransform& column = Stretch(root, "Board");
+    auto& layout = column.GetGameObject().AddComponent<ui::VerticalLayoutGroup>();
+    layout.SetChildControlWidth(true);
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandWidth(true);
+    layout.SetChildForceExpandHeight(false);
+
+    ui::RectTransform& top = Slot(column, "TopPanel", settings.topPanelHeight);
+    parts.topPanel = &BuildTopPanel(top, settings);
+
+    Board::LevelPhraseView& phrase = Board::BuildPhraseView(column, settings.board);
+    ui::RectTransform& phraseArea = *static_cast<ui::RectTransform*>(phrase.GetTransform().Parent());
+    Fill(phraseArea, settings.panel);
+    auto& phraseCanvas = phraseArea.GetGameObject().AddComponent<ui::Canvas>();
+    phraseCanvas.SetOverrideSorting(true);
+    phraseArea.GetGameObject().AddComponent<ui::GraphicRaycaster>();
+    parts.levelPhraseView = &phrase;
+    parts.phraseCanvas = &phraseCanvas;
+
+    ui::RectTransform& scrollRect = Slot(column, "Clues", 200, 1);
+    Fill(scrollRect, engine::Color::White().WithAlpha(0), nullptr, true);
+    scrollRect.GetGameObject().AddComponent<ui::RectMask2D>();
+    auto& scroll = scrollRect.GetGameObject().AddComponent<ui::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(ui::ScrollRect::MovementType::Clamped);
+    ui::RectTransform& content = Place(scrollRect, "Rows", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto& rows = content.GetGameObject().AddComponent<ui::VerticalLayoutGroup>();
+    rows.SetChildControlWidth(true);
+    rows.SetChildControlHeight(true);
+    rows.SetChildForceExpandWidth(true);
+    rows.SetChildForceExpandHeight(false);
+    rows.SetPadding({0, 0, 12, 0});
+    content.GetGameObject().AddComponent<ui::ContentSizeFitter>().SetVerticalFit(
+        ui::ContentSizeFitter::FitMode::PreferredSize);
+    scroll.SetContent(&content);
+    scroll.SetViewport(&scrollRect);
+    ui::RectTransform& spacer = Slot(content, "ScrollEnd", settings.scrollEndSpace);
+    ui::RectTransform& bar = Place(scrollRect, "ScrollBar", {1, 0}, {1, 1}, {1, 0.5f}, {-6, 0}, {6, -20});
+    Fill(bar, settings.board.separatorColor);
+    bar.GetGameObject().SetActive(false);
+    parts.scrollRect = &scroll;
+    parts.scrollVertical = &bar.GetGameObject();
+    parts.scrollContent = &content;
+    parts.scrollContainer = &scrollRect;
+    parts.buttonsOffsetForScroll = &spacer;
+
+    ui::RectTransform& hintBar = Slot(column, "HintBar", settings.hintBarHeight);
+    parts.hintButton = &BuildHintButton(hintBar, settings);
+    ui::RectTransform& keyboard = Slot(column, "KeyboardSlot", settings.keyboardHeight);
+    Fill(keyboard, settings.keyboardBackground);
+
+    ui::RectTransform& templates = Stretch(root, "Templates");
+    templates.GetGameObject().AddComponent<ui::LayoutElement>().SetIgnoreLayout(true);
+    auto copyTemplate = [&](const std::shared_ptr<engine::GameObject>& source) -> engine::GameObject& {
+        engine::GameObject& copy = engine::Instantiate(*source, &templates);
+        copy.SetActive(false);
+        return copy;
+    };
+    parts.defaultRowTemplate = copyTemplate(Board::BuildClueRowTemplate(settings.board, false))
+                                   .template GetComponent<Board::GameplayScrollElement>();
+    parts.bigRowTemplate = copyTemplate(Board::BuildClueRowTemplate(settings.board, true))
+                               .template GetComponent<Board::GameplayScrollElement>();
+    parts.separatorTemplate = copyTemplate(Board::BuildSeparatorTemplate(settings.board))
+                                  .template GetComponent<Board::GameWindowSeparator>();
+    templates.GetGameObject().SetActive(false);
+
+    parts.caret = &Board::BuildCaret(root, settings.board);
+    parts.confettiAnimation = &BuildConfetti(root, settings);
+    window->SetParts(parts);
+    window->SetButtons(parts.topPanel->BackButton(), parts.topPanel->SettingsButton());
+    return window;
+}
+
+}  // namespace
+
+std::shared_ptr<GameWindow> BuildGameWindowTemplate(const GameWindowTemplateSettings& settings) {
+    return BuildBoardWindow<GameWindow>("GameWindow", settings);
+}
+
+std::shared_ptr<DailyGameWindow> BuildDailyGameWindowTemplate(const GameWindowTemplateSettings& settings) {
+    return BuildBoardWindow<DailyGameWindow>("DailyGameWindow", settings);
+}
+
+std::shared_ptr<TutorialWindow> BuildTutorialWindowTemplate(const GameWindowTemplateSettings& settings) {
+    auto window = BuildBoardWindow<TutorialWindow>("TutorialWindow", settings);
+    window->ClueScroll().SetEnabled(false);  // and nothing turns it on
+    return window;
+}
+
+}  // namespace Client::Windows

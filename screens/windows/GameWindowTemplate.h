@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "gameplay/board/BoardTemplates.h"
+#include "screens/windows/DailyGameWindow.h"
+#include "screens/windows/TutorialWindow.h"
+
+namespace Client::Windows {
+
+// What a designer tunes on the game screen besides the board itself.
+struct GameWindowTemplateSettings {
+    Board::BoardTemplateSettings board;
+    std::shared_ptr<engine::ui::Sprite> buttonSprite;
+    std::shared_ptr<engine::ui::Sprite> backIcon;
+    std::shared_ptr<engine::ui::Sprite> sparkSprite;
+    float topPanelHeight = 150;
+    float titleFontSize = 50;
+    float hintBarHeight = 130;
+    float keyboardHeight = 560;
+    float sideMargin = 24;
+    float scrollEndSpace = 40;
+    engine::Color background = engine::Color::FromBytes(0xE1, 0xEF, 0xFF);
+    engine::Color panel = engine::Color::White();
+    engine::Color keyboardBackground = engine::Color::FromBytes(234, 234, 234);
+    engine::Color ink = engine::Color::FromBytes(0x24, 0x39, 0x5F);
+
+    // The settings of the shipped game: its sprites and font.
+    static GameWindowTemplateSettings WithGameArt();
+};
+
+// The board screens, built in code. The keyboard slot is left for the keyboard that the level's preparation
+// places; the window holds no keyboard view until then.
+std::shared_ptr<GameWindow> BuildGameWindowTemplate(const GameWindowTemplateSettings& settings);
+std::shared_ptr<DailyGameWindow> BuildDailyGameWindowTemplate(const GameWindowTemplateSettings& settings);
+std::shared_ptr<TutorialWindow> BuildTutorialWindowTemplate(const GameWindowTemplateSettings& settings);
+
+}  // namespace Client::Windows
