@@ -179,9 +179,10 @@ class CoreTimelineTest : public engine::testing::AppFixture {
 
 TEST_F(CoreTimelineTest, TheCoreStagesRunOnceEachInPriorityOrderAndBringTheirServicesUp) {
     StartLoader(true);
-    Steps(150);
+    // Some stages wait for work on other threads (the text tables, the device checks): a busy machine may
+    // need more frames than an idle one.
+    StepUntil([&] { return log->Contains(engine::LogLevel::Info, "Start-up complete"); });
 
-    ASSERT_TRUE(log->Contains(engine::LogLevel::Info, "Start-up complete"));
     std::vector<StageRun> runs = StagesRun();
     EXPECT_TRUE(std::is_sorted(runs.begin(), runs.end(),
                                [](const StageRun& a, const StageRun& b) { return a.priority < b.priority; }));

@@ -51,6 +51,21 @@ void MenuWindow::SetParts(const Parts& parts) {
     _playButtonText = parts.playButtonText;
     _levelNumberText = parts.levelNumberText;
     _mainContainer = parts.mainContainer;
+    _menuTooltipTemplate = parts.menuTooltipTemplate;
+}
+
+bool MenuWindow::EnsureTooltip() {
+    if (!_menuTooltip && _menuTooltipTemplate) {
+        _menuTooltip = &engine::Instantiate(*_menuTooltipTemplate, &GetTransform());
+        if (_menuTooltip)
+            _menuTooltip->OnPlayClickSound().Add([this] { _onPlayClickSound.Invoke(); });
+    }
+    return static_cast<bool>(_menuTooltip);
+}
+
+void MenuWindow::HideTooltip() {
+    if (_menuTooltip)
+        _menuTooltip->Close();
 }
 
 engine::ui::RectTransform* MenuWindow::DailyEntryPointButtonRT() const {

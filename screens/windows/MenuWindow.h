@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/event/Event.h"
+#include "engine/object/Lifetime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "screens/widgets/buttons/AnimatedButton.h"
 #include "screens/widgets/elements/DailyEntryPointView.h"
+#include "screens/widgets/elements/MenuTooltip.h"
 #include "screens/widgets/menu/MainTopPanel.h"
 #include "screens/widgets/menu/MenuParts.h"
 #include "ui/windows/BaseWindowAnimatedMultiple.h"
@@ -36,6 +39,8 @@ class MenuWindow : public Orvanta::UI::BaseWindowAnimatedMultiple {
         engine::ui::Text* playButtonText = nullptr;
         engine::ui::Text* levelNumberText = nullptr;
         engine::ui::HorizontalOrVerticalLayoutGroup* mainContainer = nullptr;
+        // The tooltip's template (an object of no scene), copied under the window on first use.
+        std::shared_ptr<Widgets::MenuTooltip> menuTooltipTemplate;
     };
     void SetParts(const Parts& parts);
 
@@ -61,6 +66,19 @@ class MenuWindow : public Orvanta::UI::BaseWindowAnimatedMultiple {
     void InitDailyEntryPoint(bool isUnlocked);
     void UpdateDailyEntryPoint(bool isEnabled);
 
+    // Makes the tooltip on first use, shows it with the request until it closes or the window goes, and arms
+    // its close button. Without a tooltip template nothing is shown.
+    template <class T>
+    void ShowTooltip(const Orvanta::UI::Tooltips::KitTooltipDynamicData<T>& data) {
+        if (!EnsureTooltip())
+            return;
+        // The canvas lives on the window's own object, so the window's end is the canvas's.
+        _menuTooltip->ShowAsync(data, GetCancellationTokenOnDestroy()).Forget();
+        _menuTooltip->InitClose();
+    }
+    void HideTooltip();
+    Widgets::MenuTooltip* Tooltip() const { return _menuTooltip.Get(); }
+
     engine::Sequence Show() override;
     engine::Sequence Hide() override;
     // The back key: opens the quit pop-up, whose cancel gives the back key back while the menu is shown.
@@ -77,6 +95,7 @@ class MenuWindow : public Orvanta::UI::BaseWindowAnimatedMultiple {
     void UnsubscribeMenuBackKey();
     void CheckMenuBackKey();
     void RaiseOpenDaily() { _onOpenDailyButtonWasClicked.Invoke(); }
+    bool EnsureTooltip();
     static void QuitApp();
 
     engine::Ref<engine::ui::CanvasGroup> _contentGroup;
@@ -91,6 +110,8 @@ class MenuWindow : public Orvanta::UI::BaseWindowAnimatedMultiple {
     engine::Ref<engine::ui::Text> _playButtonText;
     engine::Ref<engine::ui::Text> _levelNumberText;
     engine::Ref<engine::ui::HorizontalOrVerticalLayoutGroup> _mainContainer;
+    std::shared_ptr<Widgets::MenuTooltip> _menuTooltipTemplate;
+    engine::Ref<Widgets::MenuTooltip> _menuTooltip;
 
     engine::Event<> _onOpenDailyButtonWasClicked;
     engine::Event<> _onStartShowing;

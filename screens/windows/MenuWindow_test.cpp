@@ -18,6 +18,7 @@
 #include "screens/windows/ExitGameWindow.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "ui/localization/LocalizationText.h"
+#include "ui/tooltips/KitTooltipDynamicData.h"
 #include "ui/windows/testing/WindowsFixture.h"
 
 namespace Client::Windows {
@@ -83,6 +84,20 @@ class MenuWindowTest : public Orvanta::UI::testing::WindowsFixture {
         manager->Open(*menu);
         Steps(60);  // the whole opening
         return *menu;
+    }
+
+    // The locked-daily hint under the daily card's button, as the menu routing asks for it.
+    static Orvanta::UI::Tooltips::KitTooltipDynamicData<Orvanta::UI::Tooltips::KitTooltipLocalizedTextContent>
+    DailyHint(const MenuWindow& menu) {
+        const auto corners = menu.DailyEntryPointButtonRT()->GetWorldCorners();
+        Orvanta::UI::Tooltips::KitTooltipDynamicData<Orvanta::UI::Tooltips::KitTooltipLocalizedTextContent>
+            data;
+        data.WorldPoint = {(corners[0].x + corners[2].x) / 2, corners[0].y - 12};
+        data.Position = Orvanta::UI::Tooltips::PreferredPosition::Lower;
+        data.ContentInit = [](Orvanta::UI::Tooltips::KitTooltipLocalizedTextContent& content) {
+            content.SetText("Complete 3 more levels to open the daily puzzles");
+        };
+        return data;
     }
 
     ExitWindow* Exit() { return manager->GetCachedWindowByType<ExitWindow>(); }
@@ -237,6 +252,31 @@ TEST_F(MenuWindowTest, TheExitGameWindowClosesAtOnceAndStillRunsItsCancel) {
               (std::vector<std::string>{"exit_game_popup_show", "exit_game_popup_action:close"}));
 }
 
+TEST_F(MenuWindowTest, TheTooltipIsMadeOnceUnderTheMenuAndATapOnItAsksForTheClickSound) {
+    MenuWindow& menu = OpenMenu();
+    int sounds = 0;
+    menu.OnPlayClickSound().Add([&] { ++sounds; });
+    menu.HideTooltip();  // nothing to hide yet
+    ASSERT_EQ(menu.Tooltip(), nullptr);
+
+    menu.ShowTooltip(DailyHint(menu));
+    Widgets::MenuTooltip* tooltip = menu.Tooltip();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->GetTransform().Parent(), &menu.GetTransform());
+    EXPECT_TRUE(tooltip->GetGameObject().ActiveSelf());
+    menu.ShowTooltip(DailyHint(menu));
+    EXPECT_EQ(menu.Tooltip(), tooltip);
+
+    tooltip->CloseButton()->Press();
+    EXPECT_EQ(sounds, 1);
+    EXPECT_FALSE(tooltip->GetGameObject().ActiveSelf());
+
+    menu.ShowTooltip(DailyHint(menu));
+    menu.HideTooltip();
+    EXPECT_FALSE(tooltip->GetGameObject().ActiveSelf());
+    EXPECT_EQ(sounds, 1);
+}
+
 // The menu drawn off screen after its opening, left in the build tree for a person to look at.
 TEST_F(MenuWindowTest, TheOpenedMenuIsDrawnWithTheGamesArt) {
     ASSERT_NE(std::getenv("QUINTAVO_SOURCE_DIR"), nullptr);
@@ -245,6 +285,21 @@ TEST_F(MenuWindowTest, TheOpenedMenuIsDrawnWithTheGamesArt) {
     host.Draw();
     std::filesystem::create_directories(QUINTAVO_SCREENS_RENDERS);
     const std::string path = std::string(QUINTAVO_SCREENS_RENDERS) + "/main_menu.png";
+    host.SaveScreenshot(path);
+    RecordProperty("screenshot", path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// The locked-daily hint drawn over the opened menu, left beside the menu's render.
+TEST_F(MenuWindowTest, TheLockedDailyHintIsDrawnBelowTheDailyCard) {
+    ASSERT_NE(std::getenv("QUINTAVO_SOURCE_DIR"), nullptr);
+    engine::render::DesktopHost host(*app, false, engine::Vector2(1080, 1920));
+    MenuWindow& menu = OpenMenu();
+    menu.ShowTooltip(DailyHint(menu));
+    Step();
+    host.Draw();
+    std::filesystem::create_directories(QUINTAVO_SCREENS_RENDERS);
+    const std::string path = std::string(QUINTAVO_SCREENS_RENDERS) + "/main_menu_tooltip.png";
     host.SaveScreenshot(path);
     RecordProperty("screenshot", path);
     EXPECT_TRUE(std::filesystem::exists(path));

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/anim/SkeletonView.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "ui/localization/LocalizationText.h"
+#include "ui/tooltips/KitTooltipTemplates.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
@@ -22,6 +24,10 @@ const engine::Color kBackground = engine::Color::FromBytes(0xE1, 0xEF, 0xFF);
 const engine::Color kInk = engine::Color::FromBytes(0x58, 0x68, 0x7B);
 const engine::Color kLockedButton = engine::Color::FromBytes(0xC8, 0xD5, 0xE4);
 constexpr const char* kFont = "DejaVu Sans Bold";
+constexpr float kTooltipTextWidth = 640;
+constexpr float kTooltipEdge = 30;
+constexpr const char* kHintSkeleton =
+    R"({"bones": [{"name": "root"}], "animations": [{"name": "appear_hint_word_FX", "duration": 0.75}]})";
 
 // A label whose text is the translation of a fixed key, rewritten when the language changes.
 void Localize(ui::Text& text, std::string key) {
@@ -111,6 +117,36 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     return view;
 }
 
+// The kit's bubble in the game's ink with white text wrapped in a fixed width, over a clear button that
+// covers the window: a tap anywhere closes it.
+std::shared_ptr<Widgets::MenuTooltip> BuildMenuTooltip() {
+    Orvanta::UI::Tooltips::KitTooltipTemplateSettings settings =
+        Orvanta::UI::Tooltips::DefaultKitTooltipSettings();
+    settings.color = kInk;
+    settings.font = std::make_shared<ui::Font>(kFont);
+    settings.textColor = engine::Color::White();
+    auto root = Orvanta::UI::Tooltips::BuildKitTooltipTemplate<Widgets::MenuTooltip>("MenuTooltip", settings);
+    auto& tooltip = *root->GetComponent<Widgets::MenuTooltip>();
+    tooltip.defaultContent->tmpText->SetWordWrapping(true);
+    tooltip.defaultContent->GetGameObject().AddComponent<ui::LayoutElement>().SetPreferredWidth(
+        kTooltipTextWidth);
+    // The bubble keeps clear of the window's edges; the close area still covers the whole window.
+    ui::RectTransform& area = ui::RequireRectTransform(tooltip);
+    area.SetOffsetMin({kTooltipEdge, kTooltipEdge});
+    area.SetOffsetMax({-kTooltipEdge, -kTooltipEdge});
+    ui::RectTransform& closeArea = Stretch(area, "CloseArea");
+    closeArea.SetOffsetMin({-kTooltipEdge, -kTooltipEdge});
+    closeArea.SetOffsetMax({kTooltipEdge, kTooltipEdge});
+    closeArea.SetAsFirstSibling();
+    auto& clear = closeArea.GetGameObject().AddComponent<ui::Image>();
+    clear.SetColor(engine::Color::White().WithAlpha(0));
+    auto& close = closeArea.GetGameObject().AddComponent<ui::Button>();
+    close.SetTargetGraphic(&clear);
+    close.SetTransition(ui::Transition::None);
+    tooltip.SetCloseButton(&close);
+    return {root, &tooltip};
+}
+
 ui::RectTransform& LayoutSlot(ui::RectTransform& column, std::string name, float height, float flexible = 0) {
     ui::RectTransform& slot = ui::CreateUiObject(std::move(name), &column);
     auto& element = slot.GetGameObject().AddComponent<ui::LayoutElement>();
@@ -144,6 +180,7 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
     layout.SetChildForceExpandWidth(true);
     layout.SetChildForceExpandHeight(false);
     parts.mainContainer = &layout;
+    parts.menuTooltipTemplate = BuildMenuTooltip();
 
     parts.dailyEntryPointView = &BuildDailyEntry(LayoutSlot(column, "DailySlot", 280));
     LayoutSlot(column, "Space", 0, 1);
@@ -190,6 +227,26 @@ std::shared_ptr<ExitWindow> BuildExitWindowTemplate() {
     window->SetCloseButton(&close);
     window->SetParts(&title, &exitText, &exitButton, &cancelButton);
     return window;
+}
+
+std::shared_ptr<Widgets::HintAnimation> BuildHintAnimationTemplate() {
+    auto root = engine::GameObject::CreateTemplate("HintAnimation");
+    auto& rect = root->AddComponent<ui::RectTransform>();
+    rect.SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    ui::RectTransform& skeleton = Stretch(rect, "Skeleton");
+    auto& view = skeleton.GetGameObject().AddComponent<engine::SkeletonView>();
+    view.SetData(std::make_shared<engine::SkeletonData>(engine::SkeletonData::Parse(kHintSkeleton)));
+    auto& animator = skeleton.GetGameObject().AddComponent<Orvanta::UI::Skeletal::SkeletalAnimator>();
+    animator.SetSkeletonObject(&view);
+    skeleton.GetGameObject().SetActive(false);
+    // The glow reaches a little past the word on every side.
+    ui::RectTransform& glowRect = Place(rect, "Glow", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {36, 36});
+    ui::Image& glow = Picture(glowRect, "hint_glow", true);
+    glow.SetRaycastTarget(false);
+    auto& hint = root->AddComponent<Widgets::HintAnimation>();
+    hint.SetParts(&animator, &skeleton.GetGameObject(), &glow);
+    root->SetActive(false);
+    return {root, &hint};
 }
 
 }  // namespace Client::Windows

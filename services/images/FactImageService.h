@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/di/EntryPoints.h"
+#include "engine/event/Event.h"
+#include "engine/tasks/Task.h"
+#include "services/providers/AssetsDataProvider.h"
+
+namespace Client::Scripts::DataManger::Services {
+
+// The picture that goes with a level's fact: the cached copy when there is one, else one download, or the
+// packaged picture of the tutorial level. The answer comes through OnFactImageLoaded. It holds the control of
+// the download in flight, so that CancelLoading stops it. Main thread only.
+class FactImageService final : public engine::di::IDisposable {
+  public:
+    using AssetsDataProvider = ::Client::DataManger::AppDataProvider::AssetsDataProvider;
+    using Dependencies = std::tuple<AssetsDataProvider>;
+    using TexturePtr = AssetsDataProvider::TexturePtr;
+
+    explicit FactImageService(std::shared_ptr<AssetsDataProvider> assetsDataProvider);
+
+    // Raises OnFactImageLoaded with the level's picture, from the disk or else the server; with none when
+    // neither has it.
+    engine::Task<> GetFactImageAsync(std::int64_t key);
+    // Raises OnFactImageLoaded with the tutorial's packaged picture, only when it could be read.
+    engine::Task<> GetTutorialFactImageAsync();
+    void ClearFactImageCache(std::int64_t key);
+    void CancelLoading();
+    void Dispose() override;
+
+    engine::Event<TexturePtr>& OnFactImageLoaded() { return _onFactImageLoaded; }
+
+  private:
+    std::shared_ptr<AssetsDataProvider> _assetsDataProvider;
+    AssetsDataProvider::ControlPtr _serverRequestControl;
+    engine::Event<TexturePtr> _onFactImageLoaded;
+};
+
+}  // namespace Client::Scripts::DataManger::Services
