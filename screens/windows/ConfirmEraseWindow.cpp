@@ -11,6 +11,8 @@
 #include "engine/tasks/Await.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/settings/DataFolderEraser.h"
+#include "screens/windows/SettingsWindow.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace Client::Windows {
 namespace {
@@ -39,11 +41,25 @@ void ConfirmEraseWindow::Start() {
 
 void ConfirmEraseWindow::BindButtons() {
     _deleteButton->OnClick().Add(this, &ConfirmEraseWindow::EraseAll);
+    _cancelButton->OnClick().Add(this, &ConfirmEraseWindow::ReturnToSettings);
+}
+
+void ConfirmEraseWindow::OnCloseButtonClicked() {
+    ReturnToSettings();
+}
+
+void ConfirmEraseWindow::ReturnToSettings() {
+    if (!Manager())
+        return;
+    if (SettingsWindow* settings = Manager()->Replace<SettingsWindow>(this))
+        settings->Initialize(nullptr);
 }
 
 void ConfirmEraseWindow::OnDestroy() {
     if (_deleteButton)
         _deleteButton->OnClick().Remove(this, &ConfirmEraseWindow::EraseAll);
+    if (_cancelButton)
+        _cancelButton->OnClick().Remove(this, &ConfirmEraseWindow::ReturnToSettings);
     BaseWindowAnimatedPos::OnDestroy();
 }
 

@@ -12,7 +12,8 @@
 namespace Client::Windows {
 
 // The last question before the player's data is erased. Its delete button erases everything the game stored
-// on the device, asks the analytics platforms to forget the player and quits the game.
+// on the device, asks the analytics platforms to forget the player and quits the game; cancelling goes back
+// to the settings window.
 class ConfirmEraseWindow : public Orvanta::UI::BaseWindowAnimatedPos, public engine::di::IInjectable {
   public:
     // How long nothing responds between the confirmation and the erase.
@@ -30,6 +31,9 @@ class ConfirmEraseWindow : public Orvanta::UI::BaseWindowAnimatedPos, public eng
     // the game quits. A step that fails is logged and the ones after it still run.
     void EraseAll();
 
+    // Back to the settings, without running the settings' close action.
+    void OnCloseButtonClicked() override;
+
   protected:
     void Start() override;
     void OnDestroy() override;
@@ -40,6 +44,7 @@ class ConfirmEraseWindow : public Orvanta::UI::BaseWindowAnimatedPos, public eng
     engine::Ref<engine::ui::Button> _deleteButton;
 
   private:
+    void ReturnToSettings();
     static engine::Task<> ResetAsync(std::shared_ptr<IEraseDataAnalytics> analytics);
 
     std::shared_ptr<IEraseDataAnalytics> _analytics;

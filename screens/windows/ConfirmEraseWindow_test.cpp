@@ -16,6 +16,8 @@
 #include "engine/ui/EventSystem.h"
 #include "gameplay/settings/testing/PopupFixture.h"
 #include "screens/windows/DeleteAccountBottomPopupTemplate.h"
+#include "screens/windows/SettingsWindow.h"
+#include "screens/windows/SettingsWindowTemplate.h"
 
 namespace Client::Windows {
 namespace {
@@ -40,6 +42,7 @@ class ConfirmEraseWindowTest : public Scripts::Game::testing::PopupFixture {
   protected:
     ConfirmEraseWindowTest() {
         config->AddWindow("DeleteAccountBottomPopup", popupTemplate);
+        config->AddWindow("SettingsWindow", BuildSettingsWindowTemplate());
         eventSystem = &engine::GameObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
         dataFolder = Orvanta::Core::DataManager::DM::PersistentPath();
         fs::create_directories(fs::path(dataFolder) / "LocalContainer/cache/user");
@@ -111,6 +114,27 @@ TEST_F(ConfirmEraseWindowTest, AFailingStepIsLoggedAndTheRestStillRuns) {
     EXPECT_FALSE(SavedFileExists());
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("ccc"));
     EXPECT_TRUE(app->QuitRequested());
+}
+
+TEST_F(ConfirmEraseWindowTest, ItsOwnCloseGoesBackToTheSettingsWithoutTheirCloseAction) {
+    manager->CloseAllPopUpsFast();
+    Steps(60);
+    int settingsClosed = 0;
+    SettingsWindow* settings = manager->Open<SettingsWindow>();
+    settings->Initialize([&] { ++settingsClosed; });
+    Steps(30);
+    popup = manager->Replace<DeleteAccountBottomPopup>(settings);
+    Steps(30);
+
+    popup->OnCloseButtonClicked();
+    Steps(30);
+    settings = manager->GetWindow<SettingsWindow>();
+    EXPECT_TRUE(manager->IsOpened<SettingsWindow>());
+    EXPECT_FALSE(manager->IsOpened<DeleteAccountBottomPopup>());
+    settings->Close();
+    Steps(60);
+    EXPECT_EQ(settingsClosed, 0);
+    EXPECT_TRUE(analytics->calls.empty()) << "nothing is erased";
 }
 
 }  // namespace
