@@ -39,7 +39,13 @@ TEST_F(ThemeConfigTest, ThemesUseTheConfiguredPassphrase) {
     const std::string configured = AESHelper::EncryptTheme(theme);
     EXPECT_EQ(AESHelper::DecryptAes(configured, "deployment 16 ch"), theme);
     EXPECT_EQ(AESHelper::DecryptTheme(configured), theme);
-    EXPECT_THROW(AESHelper::DecryptTheme(byDefault), engine::CryptoError);
+    // A wrong key fails the padding check, except about once in 256 salts, when it gives other bytes instead.
+    std::string wronglyKeyed;
+    try {
+        wronglyKeyed = AESHelper::DecryptTheme(byDefault);
+    } catch (const engine::CryptoError&) {
+    }
+    EXPECT_NE(wronglyKeyed, theme);
 }
 
 TEST_F(ThemeConfigTest, AnAssetWithoutThePassphraseKeepsTheDefault) {

@@ -33,10 +33,11 @@ class ContentEndToEndTest : public Client::DataManger::AppDataProvider::testing:
         ContentCompiler::Compile({sources.Path(), "content", Tree(), std::nullopt, Today});
         keys->quizGroup = ContentFolder::QuizGroup;
         keys->dailyGoalsGroup = ContentFolder::GoalsGroup;
-        content = std::make_unique<ContentServer>(ContentServerOptions{Tree(), 0, {}, [this](const std::string& line) {
-                                                                           std::lock_guard lock(mutex);
-                                                                           log.push_back(line);
-                                                                       }});
+        content = std::make_unique<ContentServer>(
+            ContentServerOptions{Tree(), 0, {}, [this](const std::string& line) {
+                                     std::lock_guard lock(mutex);
+                                     log.push_back(line);
+                                 }});
         UseHosts({content->BaseUrl()});
     }
 
@@ -54,8 +55,8 @@ class ContentEndToEndTest : public Client::DataManger::AppDataProvider::testing:
 
     // Fetches the first theme and keeps it in the themes cache, as the themes service does.
     void FetchAndCacheFirstTheme() {
-        auto theme = provider->LoadThemeFromServerAsyncWithRetryPolicy(FirstThemePath(), ContentFolder::ThemeGroup,
-                                                                        nullptr);
+        auto theme = provider->LoadThemeFromServerAsyncWithRetryPolicy(FirstThemePath(),
+                                                                       ContentFolder::ThemeGroup, nullptr);
         auto fetched = Await(theme);
         ASSERT_TRUE(fetched.has_value());
         pb::ActualThemesList list;
@@ -84,7 +85,8 @@ TEST_F(ContentEndToEndTest, TheFirstThemeIsFetchedCachedAndServedFromTheCacheOnc
     {
         std::lock_guard lock(mutex);
         ASSERT_FALSE(log.empty());
-        EXPECT_THAT(log.back(), HasSubstr("GET /" + FirstThemePath() + " 200 X-Client-Id=empty_user X-Session-Id="));
+        EXPECT_THAT(log.back(),
+                    HasSubstr("GET /" + FirstThemePath() + " 200 X-Client-Id=empty_user X-Session-Id="));
         EXPECT_THAT(log.back(), ::testing::Not(HasSubstr("X-Session-Id=-")));
     }
 
@@ -107,8 +109,8 @@ TEST_F(ContentEndToEndTest, TheFirstThemeIsFetchedCachedAndServedFromTheCacheOnc
 
 TEST_F(ContentEndToEndTest, EveryKindOfDocumentReachesTheGame) {
     LevelsDataProvider& levels = Provider();
-    auto daily = levels.LoadDailyFromServerAsync(levels.GetDailyPath(ContentFolder::DailyGroup, engine::DateTime(2026, 3, 16)),
-                                                 nullptr);
+    auto daily = levels.LoadDailyFromServerAsync(
+        levels.GetDailyPath(ContentFolder::DailyGroup, engine::DateTime(2026, 3, 16)), nullptr);
     auto day = Await(daily);
     ASSERT_TRUE(day.has_value());
     EXPECT_EQ(day->levels_size(), 4);
@@ -125,10 +127,11 @@ TEST_F(ContentEndToEndTest, EveryKindOfDocumentReachesTheGame) {
     ASSERT_TRUE(loadedGoals.has_value());
     EXPECT_EQ(loadedGoals->goals_size(), 1);
 
-    auto stamp = levels.GetThemeLastUpdateFromServerAsync(levels.GetThemeLastUpdatePath(ContentFolder::ThemeGroup, 7001),
-                                                          nullptr);
+    auto stamp = levels.GetThemeLastUpdateFromServerAsync(
+        levels.GetThemeLastUpdatePath(ContentFolder::ThemeGroup, 7001), nullptr);
     EXPECT_EQ(Await(stamp), engine::DateTime(2026, 1, 5, 0, 0, 0, engine::DateTimeKind::Utc));
-    auto lastIndex = levels.LoadMaxCountFromServerAsync(levels.GetThemesMaxCountPath(ContentFolder::ThemeGroup), nullptr);
+    auto lastIndex =
+        levels.LoadMaxCountFromServerAsync(levels.GetThemesMaxCountPath(ContentFolder::ThemeGroup), nullptr);
     EXPECT_EQ(Await(lastIndex), 0);
     // The second theme of the sequence is the looped one.
     auto looped = levels.LoadThemeFromServerAsync(levels.GetThemePath(ContentFolder::ThemeGroup, 1, -1),
@@ -153,7 +156,8 @@ TEST_F(ContentEndToEndTest, ABadDocumentIsRefusedAndTheCachedCopyStays) {
     wrongKey.wrongPassphrase = true;
     content->SetMisbehaviour(wrongKey);
     auto rekeyed = levels.LoadThemeFromServerAsync(path, ContentFolder::ThemeGroup, nullptr);
-    EXPECT_THROW(Await(rekeyed), engine::CryptoError);
+    // Refused by the padding check, or, about once in 256 salts, by the parse of the bytes a wrong key gives.
+    EXPECT_ANY_THROW(Await(rekeyed));
     expectCacheKept();
 
     Misbehaviour truncating;

@@ -21,6 +21,7 @@ namespace {
 using Orvanta::Core::DataManager::AESHelper;
 using testing::ContentFolder;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr std::chrono::sys_days Today{std::chrono::year{2026} / 3 / 15};
 
@@ -28,10 +29,11 @@ class ContentServerTest : public ::testing::Test {
   protected:
     ContentServerTest() {
         ContentCompiler::Compile({sources.Path(), "content", out.Path() / "tree", std::nullopt, Today});
-        server = std::make_unique<ContentServer>(ContentServerOptions{out.Path() / "tree", 0, {}, [this](const std::string& line) {
-                                                                          std::lock_guard lock(mutex);
-                                                                          log.push_back(line);
-                                                                      }});
+        server = std::make_unique<ContentServer>(
+            ContentServerOptions{out.Path() / "tree", 0, {}, [this](const std::string& line) {
+                                     std::lock_guard lock(mutex);
+                                     log.push_back(line);
+                                 }});
         client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
     }
 
@@ -79,11 +81,13 @@ TEST_F(ContentServerTest, TheNextThemeFollowsTheMainSequenceThenLoops) {
         auto answer = client->Get("/" + ContentPaths::NextTheme(ContentFolder::ThemeGroup, c.index, c.loop));
         ASSERT_TRUE(answer);
         ASSERT_EQ(answer->status, c.status) << c.index << "/" << c.loop;
-        EXPECT_THAT(AESHelper::DecryptTheme(answer->body), HasSubstr("{\"key\":" + std::to_string(c.key) + ","))
+        EXPECT_THAT(AESHelper::DecryptTheme(answer->body),
+                    HasSubstr("{\"key\":" + std::to_string(c.key) + ","))
             << c.index << "/" << c.loop;
     }
-    for (const char* missing : {"/db/last-user-themegroup/EN_Test/x/-1", "/db/last-user-themegroup/Other/0/-1",
-                                "/db/last-user-themegroup/EN_Test/-1/-1"}) {
+    for (const char* missing :
+         {"/db/last-user-themegroup/EN_Test/x/-1", "/db/last-user-themegroup/Other/0/-1",
+          "/db/last-user-themegroup/EN_Test/-1/-1"}) {
         auto answer = client->Get(missing);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, 404) << missing;
@@ -97,9 +101,15 @@ TEST_F(ContentServerTest, RefusesPathsThatCouldLeaveTheRootAndHidesItsOwnFiles) 
         int status;
     };
     const Case cases[] = {
-        {"/db/../servers.json", 400},          {"/db/%2e%2e/%2e%2e/etc/passwd", 400}, {"//etc/passwd", 400},
-        {"/db/a%01b", 400},                    {"/db/outside/passwd", 400},           {"/db\\themegroup", 400},
-        {"/server/theme-sequences.json", 404}, {"/db/nothing/here", 404},            {"/servers.json", 200},
+        {"/db/../servers.json", 400},
+        {"/db/%2e%2e/%2e%2e/etc/passwd", 400},
+        {"//etc/passwd", 400},
+        {"/db/a%01b", 400},
+        {"/db/outside/passwd", 400},
+        {"/db\\themegroup", 400},
+        {"/server/theme-sequences.json", 404},
+        {"/db/nothing/here", 404},
+        {"/servers.json", 200},
     };
     for (const Case& c : cases) {
         auto answer = client->Get(c.path);
@@ -129,7 +139,8 @@ TEST_F(ContentServerTest, MisbehavesAsToldOnTheChosenPathsOnly) {
     truncating.truncate = true;
     server->SetMisbehaviour(truncating);
     auto cut = client->Get(ThemePath());
-    EXPECT_FALSE(cut && cut->status == 200 && std::to_string(cut->body.size()) == cut->get_header_value("Content-Length"));
+    EXPECT_FALSE(cut && cut->status == 200 &&
+                 std::to_string(cut->body.size()) == cut->get_header_value("Content-Length"));
 
     Misbehaviour dropping;
     dropping.drop = true;
@@ -143,9 +154,16 @@ TEST_F(ContentServerTest, MisbehavesAsToldOnTheChosenPathsOnly) {
     auto rekeyed = client->Get(ThemePath());
     ASSERT_TRUE(rekeyed);
     EXPECT_EQ(rekeyed->status, 200);
-    EXPECT_THROW(AESHelper::DecryptTheme(rekeyed->body), engine::CryptoError);
+    // A wrong key fails the padding check, except about once in 256 salts, when it gives other bytes instead.
+    std::string decrypted;
+    try {
+        decrypted = AESHelper::DecryptTheme(rekeyed->body);
+    } catch (const engine::CryptoError&) {
+    }
+    EXPECT_THAT(decrypted, Not(HasSubstr("\"By the hearth\""))) << "no theme reads through the wrong key";
     // Pictures are not encrypted and stay as they are.
-    auto picture = client->Get("/" + ContentPaths::ThemePicture(ContentFolder::ThemeGroup, "mobile_illustration", 7001));
+    auto picture =
+        client->Get("/" + ContentPaths::ThemePicture(ContentFolder::ThemeGroup, "mobile_illustration", 7001));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
     EXPECT_EQ(picture->body.substr(0, 4), "\x89PNG");
