@@ -1,5 +1,6 @@
 #include "app/ClientLifetimeScope.h"
 
+#include "app/WindowTemplates.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/loading/FeaturesServiceInitializeStage.h"
 #include "app/loading/FirebaseModuleValuesOverrideStage.h"
@@ -129,6 +130,7 @@ void RegisterPackagedContent() {
     Orvanta::Localizations::FontsSystem::RegisterAssetType();
     Modules::SettingsAsset<Loading::OnboardingAttributionTokens>::RegisterAssetType(
         kOnboardingAttributionTokens);
+    RegisterWindowTemplates();
     engine::Resources::RegisterTemplate("ClientLifetimeScope", [](engine::GameObject& root) {
         root.AddComponent<ClientLifetimeScope>(
             engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/ClientLifetimeScope.h"
@@ -23,6 +25,12 @@
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
+#include "screens/windows/AlertTemplates.h"
+#include "screens/windows/GameWindowTemplate.h"
+#include "screens/windows/ResultWindowTemplates.h"
+#include "screens/windows/ScreenTemplates.h"
+#include "screens/windows/SelectLanguageWindowTemplate.h"
+#include "screens/windows/SettingsWindowTemplate.h"
 #include "services/providers/features/FeaturesStateService.h"
 #include "services/user/UserDataService.h"
 #include "ui/audio/AudioManagerDataModel.h"
@@ -214,6 +222,57 @@ TEST_F(StartUpTest, TheRootScopesInputHandlerFollowsTheFirstTouchEveryFrame) {
     // Moved, then resting twice; the press and the frame after the release raise no move.
     EXPECT_EQ(moves, (std::vector<engine::Vector2>{{130, 200}, {130, 200}, {130, 200}}));
     EXPECT_EQ(ups, 1);
+}
+
+// One window of the packaged catalogue: how to open it and the exact type it must come as.
+struct CatalogueWindow {
+    std::string name;
+    std::function<Orvanta::UI::BaseWindow*(Orvanta::UI::WindowsManager&)> open;
+    const std::type_info& type;
+};
+
+template <class TWindow>
+CatalogueWindow Window(std::string name) {
+    return {std::move(name), [](Orvanta::UI::WindowsManager& manager) { return manager.Open<TWindow>(); },
+            typeid(TWindow)};
+}
+
+// Each window opens as its own class, not as a subclass listed beside it, and nothing it needs is missing
+// from the root scope.
+TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesManager) {
+    using namespace Client::Windows;
+    RunStartUp();
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    const CatalogueWindow windows[] = {
+        Window<MenuWindow>("MenuWindow"),
+        Window<ExitWindow>("ExitWindow"),
+        Window<ExitGameWindow>("ExitGameWindow"),
+        Window<GameWindow>("GameWindow"),
+        Window<DailyGameWindow>("DailyGameWindow"),
+        Window<TutorialWindow>("TutorialWindow"),
+        Window<WinWindow>("WinWindow"),
+        Window<LoseWindow>("LoseWindow"),
+        Window<SettingsWindow>("SettingsWindow"),
+        Window<SelectLanguageWindow>("SelectLanguageWindow"),
+        Window<LoadingWindow>("LoadingWindow"),
+        Window<NoInternetConnectionWindow>("NoInternetConnectionWindow"),
+        Window<NoVideoAvailableWindow>("NoVideoAvailableWindow"),
+        Window<TermsWindow>("TermsWindow"),
+    };
+    for (const CatalogueWindow& window : windows) {
+        SCOPED_TRACE(window.name);
+        Orvanta::UI::BaseWindow* opened = window.open(*windowsManager);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(typeid(*opened), window.type);
+        Steps(30);
+        EXPECT_TRUE(opened->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(windowsManager->TopWindow(opened->GetWindowLayersEnum()), opened);
+        windowsManager->CloseFast(opened);
+        Steps(2);
+        EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+    }
+    for (const auto& entry : log->Entries())
+        EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
 }
 
 }  // namespace
