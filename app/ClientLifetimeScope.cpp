@@ -7,6 +7,7 @@
 #include "app/loading/InitProvidersFoldersLoadingStage.h"
 #include "app/loading/InitializeAnalyticsLoadingStage.h"
 #include "app/loading/LoadGameProgressStage.h"
+#include "app/loading/SessionManagerLoadingStage.h"
 #include "app/loading/SetupAppParametersLoadingStage.h"
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 #include "app/loading/SetupUserIdLoadingStage.h"
@@ -24,11 +25,14 @@
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "modules/SettingsAsset.h"
+#include "screens/windows/LoadingWindow.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/progress/RealTimeNewDayCheckService.h"
 #include "services/providers/BotsDataProvider.h"
 #include "services/providers/ServerRequestControlHeadersService.h"
+#include "services/reload/AppReloadService.h"
+#include "services/reload/ILoadingWindowOpener.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/localization/FontAsset.h"
 #include "ui/localization/FontsSystem.h"
@@ -65,6 +69,7 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
 // The registration order does not decide the run order: the loader sorts the stages by priority.
 void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& builder) {
     using namespace Loading;
+    RegisterSingleton<SessionManagerLoadingStage>(builder);
     RegisterSingleton<SetupStartupParametersLoadingStage>(builder);
     RegisterSingleton<SetupAppParametersLoadingStage>(builder);
     RegisterSingleton<InitializeAnalyticsLoadingStage>(builder);
@@ -101,6 +106,10 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
 }
 
 void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& builder) {
+    using namespace Services::Reload;
+    // The reload reaches the game's loading window through the opener.
+    builder.RegisterSingleton<LoadingWindowOpener<Windows::LoadingWindow>>().As<ILoadingWindowOpener>();
+    RegisterSingleton<AppReloadService>(builder);
     RegisterSingleton<Currencies::DefaultHintCurrencyManager>(builder);
     RegisterSingleton<Currencies::FiftyFiftyHintCurrencyManager>(builder);
     RegisterSingleton<Scripts::DataManger::Services::RealTimeNewDayCheckService>(builder);

@@ -32,6 +32,7 @@
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "services/providers/features/FeaturesStateService.h"
+#include "services/reload/AppReloadService.h"
 #include "services/user/UserDataService.h"
 #include "ui/audio/AudioManagerDataModel.h"
 #include "ui/localization/LocalizationManager.h"
@@ -84,7 +85,7 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u);
     std::vector<std::string> stages = StageLines();
     ASSERT_FALSE(stages.empty());
-    EXPECT_EQ(stages.back(), "Loading stage WaitForData (priority 1900)");
+    EXPECT_EQ(stages.back(), "Loading stage SessionManager (priority 2701)");
     EXPECT_EQ(app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::GameLoader>(), nullptr)
         << "the loader destroyed itself";
     EXPECT_NE(app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>(), nullptr)
@@ -222,6 +223,40 @@ TEST_F(StartUpTest, TheRootScopesInputHandlerFollowsTheFirstTouchEveryFrame) {
     // Moved, then resting twice; the press and the frame after the release raise no move.
     EXPECT_EQ(moves, (std::vector<engine::Vector2>{{130, 200}, {130, 200}, {130, 200}}));
     EXPECT_EQ(ups, 1);
+}
+
+// Back after half an hour away, the player's game reloads behind the loading window, which the catalogue
+// gives; a shorter absence changes nothing.
+TEST_F(StartUpTest, AReturnAfterHalfAnHourReloadsTheGameBehindTheLoadingWindow) {
+    using namespace Client::Windows;
+    RunStartUp();
+    RootContainer().Resolve<Client::Scripts::DataManger::Services::UserDataService>()->SetTutorialCompleted(
+        true);
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    auto reload = RootContainer().Resolve<Client::Services::Reload::AppReloadService>();
+    int reloads = 0;
+    reload->OnAppReloadAfterNewSession().Add([&reloads] { ++reloads; });
+    ASSERT_NE(windowsManager->Open<MenuWindow>(), nullptr);
+    Steps(30);
+
+    struct Case {
+        double awaySeconds;
+        bool reloads;
+    };
+    for (const Case& away : {Case{1000, false}, Case{1801, true}}) {
+        SCOPED_TRACE(away.awaySeconds);
+        const int before = reloads;
+        app->SetPaused(true);
+        app->PassRealTime(away.awaySeconds);
+        app->SetPaused(false);
+        Steps(3);
+        EXPECT_EQ(windowsManager->IsOpened<LoadingWindow>(), away.reloads);
+        EXPECT_EQ(windowsManager->IsOpened<MenuWindow>(), !away.reloads) << "the reload closes the screens";
+        Steps(60);  // the loading window shows for half a second
+        EXPECT_FALSE(windowsManager->IsOpened<LoadingWindow>());
+        EXPECT_EQ(reloads - before, away.reloads ? 1 : 0);
+    }
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
 }
 
 // One window of the packaged catalogue: how to open it and the exact type it must come as.
