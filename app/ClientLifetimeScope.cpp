@@ -26,6 +26,8 @@
 #include "modules/PackagedContent.h"
 #include "modules/SettingsAsset.h"
 #include "screens/windows/LoadingWindow.h"
+#include "services/images/FactImageService.h"
+#include "services/images/ThemeImagesDataService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/progress/RealTimeNewDayCheckService.h"
@@ -100,9 +102,11 @@ void ClientLifetimeScope::RegisterDataModels(engine::di::ContainerBuilder& build
 void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& builder) {
     using namespace Scripts::DataManger::Services;
     RegisterSingleton<FeaturesStateService>(builder);
+    RegisterSingleton<ThemeImagesDataService>(builder);
     RegisterSingleton<UserDataService>(builder);
     RegisterSingleton<ProgressDataService>(builder);
     RegisterSingleton<KeyboardTypeChangeService>(builder);
+    RegisterSingleton<FactImageService>(builder);
 }
 
 void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& builder) {

@@ -31,6 +31,8 @@
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsWindowTemplate.h"
+#include "services/images/FactImageService.h"
+#include "services/images/ThemeImagesDataService.h"
 #include "services/providers/features/FeaturesStateService.h"
 #include "services/reload/AppReloadService.h"
 #include "services/user/UserDataService.h"
@@ -147,6 +149,11 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
     EXPECT_TRUE(features->IsDailyEnabled()) << "English has a daily group by default";
     EXPECT_FALSE(features->IsQuizEnabled());
     EXPECT_FALSE(features->IsClassesEnabled());
+
+    // The image services find what they are made from in the root scope.
+    EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::ThemeImagesDataService>(),
+              nullptr);
+    EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::FactImageService>(), nullptr);
 
     Restart();
     log->Clear();
