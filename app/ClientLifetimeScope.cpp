@@ -1,11 +1,13 @@
 #include "app/ClientLifetimeScope.h"
 
+#include "app/WindowTemplates.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/loading/FeaturesServiceInitializeStage.h"
 #include "app/loading/FirebaseModuleValuesOverrideStage.h"
 #include "app/loading/InitProvidersFoldersLoadingStage.h"
 #include "app/loading/InitializeAnalyticsLoadingStage.h"
 #include "app/loading/LoadGameProgressStage.h"
+#include "app/loading/SessionManagerLoadingStage.h"
 #include "app/loading/SetupAppParametersLoadingStage.h"
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 #include "app/loading/SetupUserIdLoadingStage.h"
@@ -23,11 +25,16 @@
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "modules/SettingsAsset.h"
+#include "screens/windows/LoadingWindow.h"
+#include "services/images/FactImageService.h"
+#include "services/images/ThemeImagesDataService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/progress/RealTimeNewDayCheckService.h"
 #include "services/providers/BotsDataProvider.h"
 #include "services/providers/ServerRequestControlHeadersService.h"
+#include "services/reload/AppReloadService.h"
+#include "services/reload/ILoadingWindowOpener.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/localization/FontAsset.h"
 #include "ui/localization/FontsSystem.h"
@@ -64,6 +71,7 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
 // The registration order does not decide the run order: the loader sorts the stages by priority.
 void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& builder) {
     using namespace Loading;
+    RegisterSingleton<SessionManagerLoadingStage>(builder);
     RegisterSingleton<SetupStartupParametersLoadingStage>(builder);
     RegisterSingleton<SetupAppParametersLoadingStage>(builder);
     RegisterSingleton<InitializeAnalyticsLoadingStage>(builder);
@@ -94,12 +102,18 @@ void ClientLifetimeScope::RegisterDataModels(engine::di::ContainerBuilder& build
 void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& builder) {
     using namespace Scripts::DataManger::Services;
     RegisterSingleton<FeaturesStateService>(builder);
+    RegisterSingleton<ThemeImagesDataService>(builder);
     RegisterSingleton<UserDataService>(builder);
     RegisterSingleton<ProgressDataService>(builder);
     RegisterSingleton<KeyboardTypeChangeService>(builder);
+    RegisterSingleton<FactImageService>(builder);
 }
 
 void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& builder) {
+    using namespace Services::Reload;
+    // The reload reaches the game's loading window through the opener.
+    builder.RegisterSingleton<LoadingWindowOpener<Windows::LoadingWindow>>().As<ILoadingWindowOpener>();
+    RegisterSingleton<AppReloadService>(builder);
     RegisterSingleton<Currencies::DefaultHintCurrencyManager>(builder);
     RegisterSingleton<Currencies::FiftyFiftyHintCurrencyManager>(builder);
     RegisterSingleton<Scripts::DataManger::Services::RealTimeNewDayCheckService>(builder);
@@ -129,6 +143,7 @@ void RegisterPackagedContent() {
     Orvanta::Localizations::FontsSystem::RegisterAssetType();
     Modules::SettingsAsset<Loading::OnboardingAttributionTokens>::RegisterAssetType(
         kOnboardingAttributionTokens);
+    RegisterWindowTemplates();
     engine::Resources::RegisterTemplate("ClientLifetimeScope", [](engine::GameObject& root) {
         root.AddComponent<ClientLifetimeScope>(
             engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));

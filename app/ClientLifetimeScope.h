@@ -31,7 +31,8 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
 };
 
 // Makes the game's packaged content known to the current App's resources, the modules' included: the root
-// scope template "ClientLifetimeScope", whose module configuration list is the asset "ModuleConfigContainer".
+// scope template "ClientLifetimeScope", whose module configuration list is the asset "ModuleConfigContainer",
+// and the window templates of the catalogue "WindowsConfig".
 void RegisterPackagedContent();
 
 // The packaged folders of a resources folder: the packaged resources are the folder itself, the streaming

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/ClientLifetimeScope.h"
@@ -23,7 +25,16 @@
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
+#include "screens/windows/AlertTemplates.h"
+#include "screens/windows/GameWindowTemplate.h"
+#include "screens/windows/ResultWindowTemplates.h"
+#include "screens/windows/ScreenTemplates.h"
+#include "screens/windows/SelectLanguageWindowTemplate.h"
+#include "screens/windows/SettingsWindowTemplate.h"
+#include "services/images/FactImageService.h"
+#include "services/images/ThemeImagesDataService.h"
 #include "services/providers/features/FeaturesStateService.h"
+#include "services/reload/AppReloadService.h"
 #include "services/user/UserDataService.h"
 #include "ui/audio/AudioManagerDataModel.h"
 #include "ui/localization/LocalizationManager.h"
@@ -76,7 +87,7 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u);
     std::vector<std::string> stages = StageLines();
     ASSERT_FALSE(stages.empty());
-    EXPECT_EQ(stages.back(), "Loading stage WaitForData (priority 1900)");
+    EXPECT_EQ(stages.back(), "Loading stage SessionManager (priority 2701)");
     EXPECT_EQ(app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::GameLoader>(), nullptr)
         << "the loader destroyed itself";
     EXPECT_NE(app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>(), nullptr)
@@ -138,6 +149,11 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
     EXPECT_TRUE(features->IsDailyEnabled()) << "English has a daily group by default";
     EXPECT_FALSE(features->IsQuizEnabled());
     EXPECT_FALSE(features->IsClassesEnabled());
+
+    // The image services find what they are made from in the root scope.
+    EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::ThemeImagesDataService>(),
+              nullptr);
+    EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::FactImageService>(), nullptr);
 
     Restart();
     log->Clear();
@@ -214,6 +230,91 @@ TEST_F(StartUpTest, TheRootScopesInputHandlerFollowsTheFirstTouchEveryFrame) {
     // Moved, then resting twice; the press and the frame after the release raise no move.
     EXPECT_EQ(moves, (std::vector<engine::Vector2>{{130, 200}, {130, 200}, {130, 200}}));
     EXPECT_EQ(ups, 1);
+}
+
+// Back after half an hour away, the player's game reloads behind the loading window, which the catalogue
+// gives; a shorter absence changes nothing.
+TEST_F(StartUpTest, AReturnAfterHalfAnHourReloadsTheGameBehindTheLoadingWindow) {
+    using namespace Client::Windows;
+    RunStartUp();
+    RootContainer().Resolve<Client::Scripts::DataManger::Services::UserDataService>()->SetTutorialCompleted(
+        true);
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    auto reload = RootContainer().Resolve<Client::Services::Reload::AppReloadService>();
+    int reloads = 0;
+    reload->OnAppReloadAfterNewSession().Add([&reloads] { ++reloads; });
+    ASSERT_NE(windowsManager->Open<MenuWindow>(), nullptr);
+    Steps(30);
+
+    struct Case {
+        double awaySeconds;
+        bool reloads;
+    };
+    for (const Case& away : {Case{1000, false}, Case{1801, true}}) {
+        SCOPED_TRACE(away.awaySeconds);
+        const int before = reloads;
+        app->SetPaused(true);
+        app->PassRealTime(away.awaySeconds);
+        app->SetPaused(false);
+        Steps(3);
+        EXPECT_EQ(windowsManager->IsOpened<LoadingWindow>(), away.reloads);
+        EXPECT_EQ(windowsManager->IsOpened<MenuWindow>(), !away.reloads) << "the reload closes the screens";
+        Steps(60);  // the loading window shows for half a second
+        EXPECT_FALSE(windowsManager->IsOpened<LoadingWindow>());
+        EXPECT_EQ(reloads - before, away.reloads ? 1 : 0);
+    }
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+}
+
+// One window of the packaged catalogue: how to open it and the exact type it must come as.
+struct CatalogueWindow {
+    std::string name;
+    std::function<Orvanta::UI::BaseWindow*(Orvanta::UI::WindowsManager&)> open;
+    const std::type_info& type;
+};
+
+template <class TWindow>
+CatalogueWindow Window(std::string name) {
+    return {std::move(name), [](Orvanta::UI::WindowsManager& manager) { return manager.Open<TWindow>(); },
+            typeid(TWindow)};
+}
+
+// Each window opens as its own class, not as a subclass listed beside it, and nothing it needs is missing
+// from the root scope.
+TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesManager) {
+    using namespace Client::Windows;
+    RunStartUp();
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    const CatalogueWindow windows[] = {
+        Window<MenuWindow>("MenuWindow"),
+        Window<ExitWindow>("ExitWindow"),
+        Window<ExitGameWindow>("ExitGameWindow"),
+        Window<GameWindow>("GameWindow"),
+        Window<DailyGameWindow>("DailyGameWindow"),
+        Window<TutorialWindow>("TutorialWindow"),
+        Window<WinWindow>("WinWindow"),
+        Window<LoseWindow>("LoseWindow"),
+        Window<SettingsWindow>("SettingsWindow"),
+        Window<SelectLanguageWindow>("SelectLanguageWindow"),
+        Window<LoadingWindow>("LoadingWindow"),
+        Window<NoInternetConnectionWindow>("NoInternetConnectionWindow"),
+        Window<NoVideoAvailableWindow>("NoVideoAvailableWindow"),
+        Window<TermsWindow>("TermsWindow"),
+    };
+    for (const CatalogueWindow& window : windows) {
+        SCOPED_TRACE(window.name);
+        Orvanta::UI::BaseWindow* opened = window.open(*windowsManager);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(typeid(*opened), window.type);
+        Steps(30);
+        EXPECT_TRUE(opened->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(windowsManager->TopWindow(opened->GetWindowLayersEnum()), opened);
+        windowsManager->CloseFast(opened);
+        Steps(2);
+        EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+    }
+    for (const auto& entry : log->Entries())
+        EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
 }
 
 }  // namespace

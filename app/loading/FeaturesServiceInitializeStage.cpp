@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/tools/ElementSizeHelper.h"
+
 namespace Client::Loading {
 
 FeaturesServiceInitializeStage::FeaturesServiceInitializeStage(
@@ -9,6 +11,7 @@ FeaturesServiceInitializeStage::FeaturesServiceInitializeStage(
     : _featuresStateService(std::move(featuresStateService)) {}
 
 engine::Task<> FeaturesServiceInitializeStage::LoadAsync(engine::CancellationToken) {
+    Windows::ElementSizeHelper::Init();
     co_await _featuresStateService->InitializeAsync();
     _featuresStateService->AddFetchRemoteListeners();
 }

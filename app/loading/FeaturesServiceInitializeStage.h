@@ -9,7 +9,8 @@
 
 namespace Client::Loading {
 
-// 1300: makes the feature states and lets them follow the remote configuration's fetches.
+// 1300: measures the layout's element scale from the screen, makes the feature states and lets them follow
+// the remote configuration's fetches.
 class FeaturesServiceInitializeStage : public Orvanta::Modules::Base::ILoadingStage {
   public:
     using Interfaces = std::tuple<Orvanta::Modules::Base::ILoadingStage>;

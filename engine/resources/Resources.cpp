@@ -26,7 +26,7 @@ constexpr std::string_view kTypeKey = "$type";
 
 struct ResourcesState {
     std::string root;
-    std::map<std::string, Resources::TemplateBuilder, std::less<>> templates;
+    std::map<std::string, Resources::TemplateMaker, std::less<>> templates;
     std::unordered_map<std::string, std::function<std::shared_ptr<DataAsset>(std::string_view)>> assetTypes;
     std::unordered_map<std::string, std::shared_ptr<Object>> loaded;
     std::unordered_set<std::string> loading;
@@ -109,9 +109,10 @@ std::shared_ptr<Object> MakeDataAsset(const AssetEntry& entry, ResourcesState& s
 std::shared_ptr<Object> MakeAsset(const AssetEntry& entry, ResourcesState& state) {
     switch (entry.kind) {
         case AssetEntry::Kind::Template: {
-            auto build = state.templates.find(entry.path)->second;
-            auto root = GameObject::CreateTemplate(std::string(LastPart(entry.path)));
-            build(*root);
+            auto make = state.templates.find(entry.path)->second;
+            std::shared_ptr<GameObject> root = make();
+            if (!root || !root->IsTemplate())
+                throw ResourceError("the template \"" + entry.path + "\" was made as no template object");
             return root;
         }
         case AssetEntry::Kind::Data:
@@ -137,12 +138,21 @@ const std::string& Resources::Root() {
 }
 
 void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
+    std::string name(LastPart(path));
+    RegisterTemplateMaker(std::move(path), [name = std::move(name), builder = std::move(builder)] {
+        auto root = GameObject::CreateTemplate(name);
+        builder(*root);
+        return root;
+    });
+}
+
+void Resources::RegisterTemplateMaker(std::string path, TemplateMaker maker) {
     if (path.empty() || !detail::StaysInsideFolder(path))
         throw ArgumentError("RegisterTemplate: \"" + path + "\" is no path inside the packaged resources.");
     auto& templates = State().templates;
     if (templates.contains(path))
         throw ArgumentError("RegisterTemplate: \"" + path + "\" has a template already.");
-    templates.emplace(std::move(path), std::move(builder));
+    templates.emplace(std::move(path), std::move(maker));
 }
 
 void Resources::AddAssetType(std::string typeName, AnyAssetLoader loader) {

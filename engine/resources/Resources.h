@@ -73,6 +73,7 @@ std::shared_ptr<T> AssetAs(const std::shared_ptr<Object>& asset) {
 class Resources {
   public:
     using TemplateBuilder = std::function<void(GameObject& root)>;
+    using TemplateMaker = std::function<std::shared_ptr<GameObject>()>;
     template <class T>
     using AssetLoader = std::function<std::shared_ptr<T>(std::string_view text)>;
 
@@ -83,6 +84,10 @@ class Resources {
     // The builder fills a new template object named after the path's last part. Throws ArgumentError when the
     // path has a template already.
     static void RegisterTemplate(std::string path, TemplateBuilder builder);
+    // A template that game code makes whole, root and all (a window built in code under its own name). Throws
+    // ArgumentError as RegisterTemplate does; loading it throws ResourceError when the maker gives no
+    // template object.
+    static void RegisterTemplateMaker(std::string path, TemplateMaker maker);
 
     // The loader of data assets whose "$type" is typeName: it makes the asset from the file's text.
     template <class T>

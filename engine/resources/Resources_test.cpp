@@ -141,6 +141,34 @@ TEST_F(ResourcesTest, ATemplateIsBuiltOnceAndLoadsAsItsObjectOrItsComponent) {
     EXPECT_THROW(Resources::RegisterTemplate("WindowsManager", [](GameObject&) {}), ArgumentError);
 }
 
+// A template made whole by game code keeps its own name and components; something that is no template (a
+// scene object) is refused when it loads.
+TEST_F(ResourcesTest, AMadeTemplateLoadsAsMadeAndAnObjectOfASceneIsRefused) {
+    int made = 0;
+    Resources::RegisterTemplateMaker("windows/Menu", [&made] {
+        ++made;
+        auto root = GameObject::CreateTemplate("MenuWindow");
+        root->AddComponent<WindowsManager>();
+        return root;
+    });
+    Resources::RegisterTemplateMaker("windows/Live", [] {
+        GameObject& live = GameObject::Create("Live");
+        return std::shared_ptr<GameObject>(std::shared_ptr<GameObject>{}, &live);
+    });
+    Resources::RegisterTemplateMaker("windows/Nothing", [] { return std::shared_ptr<GameObject>(); });
+
+    auto manager = Resources::Load<WindowsManager>("windows/Menu");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetGameObject().Name(), "MenuWindow");
+    EXPECT_EQ(Resources::Load<WindowsManager>("windows/Menu"), manager);
+    EXPECT_EQ(made, 1);
+    EXPECT_THROW(Resources::Load<GameObject>("windows/Live"), ResourceError);
+    EXPECT_THROW(Resources::Load<GameObject>("windows/Nothing"), ResourceError);
+    EXPECT_THROW(
+        Resources::RegisterTemplateMaker("windows/Menu", [] { return GameObject::CreateTemplate("x"); }),
+        ArgumentError);
+}
+
 TEST_F(ResourcesTest, APathWithNoAssetFindsNothing) {
     Write("texts/hello.txt", "hello");
     io::WriteAllText(folder / "secret.txt", "outside");

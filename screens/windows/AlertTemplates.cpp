@@ -87,7 +87,7 @@ std::shared_ptr<TermsWindow> BuildTermsWindowTemplate() {
 }
 
 std::shared_ptr<LoadingWindow> BuildLoadingWindowTemplate() {
-    auto window = Orvanta::UI::CreateWindowTemplate<LoadingWindow>("LoadingWindow", WindowLayersEnum::Popup);
+    auto window = Orvanta::UI::CreateWindowTemplate<LoadingWindow>("LoadingWindow", WindowLayersEnum::Splash);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
     ui::RectTransform& spinner =
         Place(root, "Spinner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});

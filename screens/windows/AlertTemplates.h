@@ -14,6 +14,7 @@ namespace Client::Windows {
 std::shared_ptr<NoInternetConnectionWindow> BuildNoInternetConnectionWindowTemplate();
 std::shared_ptr<NoVideoAvailableWindow> BuildNoVideoAvailableWindowTemplate();
 std::shared_ptr<TermsWindow> BuildTermsWindowTemplate();
+// The loading window sits in the splash layer, above the screens and pop-ups that a reload closes behind it.
 std::shared_ptr<LoadingWindow> BuildLoadingWindowTemplate();
 
 }  // namespace Client::Windows

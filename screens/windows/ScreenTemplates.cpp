@@ -156,6 +156,34 @@ ui::RectTransform& LayoutSlot(ui::RectTransform& column, std::string name, float
     return slot;
 }
 
+// The quit pop-up's panel: the title at the top, the exit and cancel buttons at the bottom, the close cross.
+ui::RectTransform& FillExitPanel(ExitWindow& window, Vector2 panelSize) {
+    auto& root = ui::RequireRectTransform(window);
+    ui::RectTransform& panel =
+        Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, panelSize);
+    window.SetWindowTransform(&panel);
+    Picture(panel, "panel", true);
+    ui::Text& title = Label(Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 200}), 60, kInk,
+                            ui::TextAnchor::MiddleCenter);
+    title.SetWordWrapping(true);
+    ui::RectTransform& exit = Place(panel, "Exit", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 200}, {560, 150});
+    ui::Image& exitImage = Picture(exit, "button", true);
+    auto& exitButton = exit.GetGameObject().AddComponent<ui::Button>();
+    exitButton.SetTargetGraphic(&exitImage);
+    ui::Text& exitText =
+        Label(Stretch(exit, "Text"), 56, engine::Color::White(), ui::TextAnchor::MiddleCenter);
+    ui::RectTransform& cancel = Place(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {560, 110});
+    auto& cancelButton = cancel.GetGameObject().AddComponent<ui::Button>();
+    ui::Text& cancelText = Label(Stretch(cancel, "Text"), 48, kInk, ui::TextAnchor::MiddleCenter);
+    Localize(cancelText, "exit_no");
+    cancelButton.SetTargetGraphic(&cancelText);
+    ui::Button& close = IconButton(panel, "Close", "icon_close", {1, 1}, {20, 20});
+    ui::RequireRectTransform(close).SetSizeDelta({100, 100});
+    window.SetCloseButton(&close);
+    window.SetParts(&title, &exitText, &exitButton, &cancelButton);
+    return panel;
+}
+
 }  // namespace
 
 std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
@@ -203,29 +231,19 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
 std::shared_ptr<ExitWindow> BuildExitWindowTemplate() {
     auto window =
         Orvanta::UI::CreateWindowTemplate<ExitWindow>("ExitWindow", Orvanta::UI::WindowLayersEnum::Popup);
-    auto& root = ui::RequireRectTransform(*window);
-    ui::RectTransform& panel =
-        Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 620});
-    window->SetWindowTransform(&panel);
-    Picture(panel, "panel", true);
-    ui::Text& title = Label(Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 200}), 60, kInk,
-                            ui::TextAnchor::MiddleCenter);
-    title.SetWordWrapping(true);
-    ui::RectTransform& exit = Place(panel, "Exit", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 200}, {560, 150});
-    ui::Image& exitImage = Picture(exit, "button", true);
-    auto& exitButton = exit.GetGameObject().AddComponent<ui::Button>();
-    exitButton.SetTargetGraphic(&exitImage);
-    ui::Text& exitText =
-        Label(Stretch(exit, "Text"), 56, engine::Color::White(), ui::TextAnchor::MiddleCenter);
-    ui::RectTransform& cancel = Place(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {560, 110});
-    auto& cancelButton = cancel.GetGameObject().AddComponent<ui::Button>();
-    ui::Text& cancelText = Label(Stretch(cancel, "Text"), 48, kInk, ui::TextAnchor::MiddleCenter);
-    Localize(cancelText, "exit_no");
-    cancelButton.SetTargetGraphic(&cancelText);
-    ui::Button& close = IconButton(panel, "Close", "icon_close", {1, 1}, {20, 20});
-    ui::RequireRectTransform(close).SetSizeDelta({100, 100});
-    window->SetCloseButton(&close);
-    window->SetParts(&title, &exitText, &exitButton, &cancelButton);
+    FillExitPanel(*window, {900, 620});
+    return window;
+}
+
+std::shared_ptr<ExitGameWindow> BuildExitGameWindowTemplate() {
+    auto window = Orvanta::UI::CreateWindowTemplate<ExitGameWindow>("ExitGameWindow",
+                                                                    Orvanta::UI::WindowLayersEnum::Popup);
+    ui::RectTransform& panel = FillExitPanel(*window, {900, 780});
+    ui::Text& description =
+        Label(Place(panel, "Description", {0, 1}, {1, 1}, {0.5f, 1}, {0, -260}, {-120, 160}), 44, kInk,
+              ui::TextAnchor::MiddleCenter);
+    description.SetWordWrapping(true);
+    window->SetDescription(&description);
     return window;
 }
 
