@@ -2,6 +2,8 @@
 
 #include "app/WindowTemplates.h"
 #include "app/analytics/AnalyticsManager.h"
+#include "app/analytics/CpaConditionMetAnalyticsService.h"
+#include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/loading/FeaturesServiceInitializeStage.h"
 #include "app/loading/FirebaseModuleValuesOverrideStage.h"
 #include "app/loading/InitProvidersFoldersLoadingStage.h"
@@ -35,6 +37,7 @@
 #include "services/providers/ServerRequestControlHeadersService.h"
 #include "services/reload/AppReloadService.h"
 #include "services/reload/ILoadingWindowOpener.h"
+#include "services/themes/ThemesDataService.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/localization/FontAsset.h"
 #include "ui/localization/FontsSystem.h"
@@ -66,6 +69,8 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
 void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder& builder) {
     RegisterSingleton<Analytics::AnalyticsManager>(builder);
     RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
+    RegisterSingleton<Analytics::GameplayProgressionAnalytics>(builder);
+    RegisterSingleton<Analytics::CpaConditionMetAnalyticsService>(builder);
 }
 
 // The registration order does not decide the run order: the loader sorts the stages by priority.
@@ -107,6 +112,7 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<ProgressDataService>(builder);
     RegisterSingleton<KeyboardTypeChangeService>(builder);
     RegisterSingleton<FactImageService>(builder);
+    RegisterSingleton<ThemesDataService>(builder);
 }
 
 void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& builder) {

@@ -35,6 +35,7 @@
 #include "services/images/ThemeImagesDataService.h"
 #include "services/providers/features/FeaturesStateService.h"
 #include "services/reload/AppReloadService.h"
+#include "services/themes/ThemesDataService.h"
 #include "services/user/UserDataService.h"
 #include "ui/audio/AudioManagerDataModel.h"
 #include "ui/localization/LocalizationManager.h"
@@ -150,10 +151,15 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
     EXPECT_FALSE(features->IsQuizEnabled());
     EXPECT_FALSE(features->IsClassesEnabled());
 
-    // The image services find what they are made from in the root scope.
+    // The image and themes services find what they are made from in the root scope.
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::ThemeImagesDataService>(),
               nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::FactImageService>(), nullptr);
+    EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::ThemesDataService>(), nullptr);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
+                  log->Count(engine::LogLevel::Warning),
+              0u)
+        << "making the themes service reports nothing";
 
     Restart();
     log->Clear();

@@ -77,6 +77,16 @@ void AnalyticsManager::LogEvent(std::string_view eventKey, const EventParameters
     }
 }
 
+void AnalyticsManager::LogOnce(std::string_view eventKey, std::string_view onceKey,
+                               const EventParameters& parameters, AnalyticPlatforms platforms,
+                               bool ignoreDefaults) {
+    if (engine::PlayerPrefs::HasKey(onceKey))
+        return;
+    engine::PlayerPrefs::SetInt(onceKey, 1);
+    engine::PlayerPrefs::Save();
+    LogEvent(eventKey, parameters, platforms, ignoreDefaults);
+}
+
 void AnalyticsManager::PreInitialize(AnalyticsParameters parameters) {
     State().parameters = std::move(parameters);
 }

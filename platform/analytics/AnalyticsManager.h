@@ -38,6 +38,11 @@ class AnalyticsManager {
 
     static void LogEvent(std::string_view eventKey, const EventParameters& parameters,
                          AnalyticPlatforms platforms, bool ignoreDefaults = false);
+    // LogEvent at most once per installation: nothing when the preference onceKey exists, else the preference
+    // is set to 1 and saved, and the event is logged.
+    static void LogOnce(std::string_view eventKey, std::string_view onceKey,
+                        const EventParameters& parameters, AnalyticPlatforms platforms,
+                        bool ignoreDefaults = false);
     // "terms_and_privacy_action" with the current session's "session_id" and the action ("read" when the
     // player opens a page of the terms pop-up), to Firebase.
     static void TermsAndPrivacyAction(std::string action);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/AppFixture.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 
@@ -55,6 +56,24 @@ TEST_F(AnalyticsManagerTest, DefaultParametersFollowUnlessIgnoredAndNeverReplace
     ASSERT_EQ(Sent().size(), 2u);
     EXPECT_EQ(Sent()[0], (LoggedEvent{"a", {{"mode", "quiz"}, {"level", std::int64_t{12}}}}));
     EXPECT_EQ(Sent()[1], (LoggedEvent{"b", {{"mode", "quiz"}}}));
+}
+
+// The preference, not the event's name, decides: an event sent once under one key may still go under another.
+TEST_F(AnalyticsManagerTest, LogOnceSendsOncePerPreferenceKeyAndLeavesTheKeySet) {
+    EventParameters parameters;
+    parameters.Add("level_count", std::int32_t{7});
+    engine::PlayerPrefs::SetInt("already_sent", 1);
+
+    AnalyticsManager::LogOnce("milestone", "milestone", parameters, AnalyticPlatforms::Firebase);
+    AnalyticsManager::LogOnce("milestone", "milestone", parameters, AnalyticPlatforms::Firebase);
+    AnalyticsManager::LogOnce("milestone", "other_key", parameters, AnalyticPlatforms::Firebase);
+    AnalyticsManager::LogOnce("earlier", "already_sent", parameters, AnalyticPlatforms::Firebase);
+
+    ASSERT_EQ(Sent().size(), 2u);
+    EXPECT_EQ(Sent()[0], (LoggedEvent{"milestone", {{"level_count", std::int64_t{7}}}}));
+    EXPECT_EQ(Sent()[1].name, "milestone");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("milestone"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("other_key"), 1);
 }
 
 }  // namespace
