@@ -8,6 +8,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask2D.h"
+#include "screens/windows/ScreenTemplates.h"
 #include "ui/screen/Screen.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
@@ -23,6 +24,7 @@ GameWindowTemplateSettings GameWindowTemplateSettings::WithGameArt() {
     settings.buttonSprite = engine::render::SpriteLibrary::Load("button");
     settings.backIcon = engine::render::SpriteLibrary::Load("icon_back");
     settings.sparkSprite = engine::render::SpriteLibrary::Load("confetti_spark");
+    settings.hintAnimation = BuildHintAnimationTemplate();
     if (Orvanta::UI::Screen::IsTablet())
         settings.UseTabletLayout();
     return settings;
@@ -238,6 +240,8 @@ std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSe
 
     parts.caret = &Board::BuildCaret(root, settings.board);
     parts.confettiAnimation = &BuildConfetti(root, settings);
+    if (settings.hintAnimation)
+        parts.hintAnimation = &engine::Instantiate(*settings.hintAnimation, &root);
     window->SetParts(parts);
     window->SetButtons(parts.topPanel->BackButton(), parts.topPanel->SettingsButton());
     return window;

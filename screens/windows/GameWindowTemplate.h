@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gameplay/board/BoardTemplates.h"
+#include "screens/widgets/elements/HintAnimation.h"
 #include "screens/windows/DailyGameWindow.h"
 #include "screens/windows/TutorialWindow.h"
 
@@ -14,6 +15,8 @@ struct GameWindowTemplateSettings {
     std::shared_ptr<engine::ui::Sprite> buttonSprite;
     std::shared_ptr<engine::ui::Sprite> backIcon;
     std::shared_ptr<engine::ui::Sprite> sparkSprite;
+    // The flash over a word that a hint opened, copied into the window; none without it.
+    std::shared_ptr<Widgets::HintAnimation> hintAnimation;
     float topPanelHeight = 150;
     float titleFontSize = 50;
     float hintBarHeight = 130;

@@ -200,12 +200,21 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
     return window;
 }
 
-std::shared_ptr<ExitWindow> BuildExitWindowTemplate() {
-    auto window =
-        Orvanta::UI::CreateWindowTemplate<ExitWindow>("ExitWindow", Orvanta::UI::WindowLayersEnum::Popup);
+namespace {
+
+template <class T>
+struct ExitPopup {
+    std::shared_ptr<T> window;
+    ui::RectTransform* panel;
+};
+
+// The quit pop-up's panel, title and buttons, in a panel of the given height.
+template <class T>
+ExitPopup<T> BuildExitPopup(const char* name, float panelHeight) {
+    auto window = Orvanta::UI::CreateWindowTemplate<T>(name, Orvanta::UI::WindowLayersEnum::Popup);
     auto& root = ui::RequireRectTransform(*window);
     ui::RectTransform& panel =
-        Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 620});
+        Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, panelHeight});
     window->SetWindowTransform(&panel);
     Picture(panel, "panel", true);
     ui::Text& title = Label(Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 200}), 60, kInk,
@@ -226,6 +235,22 @@ std::shared_ptr<ExitWindow> BuildExitWindowTemplate() {
     ui::RequireRectTransform(close).SetSizeDelta({100, 100});
     window->SetCloseButton(&close);
     window->SetParts(&title, &exitText, &exitButton, &cancelButton);
+    return {window, &panel};
+}
+
+}  // namespace
+
+std::shared_ptr<ExitWindow> BuildExitWindowTemplate() {
+    return BuildExitPopup<ExitWindow>("ExitWindow", 620).window;
+}
+
+std::shared_ptr<ExitGameWindow> BuildExitGameWindowTemplate() {
+    auto [window, panel] = BuildExitPopup<ExitGameWindow>("ExitGameWindow", 800);
+    ui::Text& description =
+        Label(Place(*panel, "Description", {0, 0}, {1, 0}, {0.5f, 0}, {0, 380}, {-140, 170}), 44, kInk,
+              ui::TextAnchor::MiddleCenter);
+    description.SetWordWrapping(true);
+    window->SetDescription(&description);
     return window;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "screens/widgets/elements/HintAnimation.h"
+#include "screens/windows/ExitGameWindow.h"
 #include "screens/windows/ExitWindow.h"
 #include "screens/windows/MenuWindow.h"
 
@@ -10,10 +11,12 @@ namespace Client::Windows {
 
 // The windows of this folder built in code, drawn with the game's sprites (resources/sprites) and the
 // default font: the main menu (header, daily entry card, level label and play button; no theme card, goals
-// or gift buttons yet), the quit pop-up, and the flash over a word that a hint opened (inactive until played;
-// its skeleton has the one animation the effect plays).
+// or gift buttons yet), the quit pop-up, the pop-up before leaving a level (the quit pop-up with a
+// description), and the flash over a word that a hint opened (inactive until played; its skeleton has the one
+// animation the effect plays).
 std::shared_ptr<MenuWindow> BuildMenuWindowTemplate();
 std::shared_ptr<ExitWindow> BuildExitWindowTemplate();
+std::shared_ptr<ExitGameWindow> BuildExitGameWindowTemplate();
 std::shared_ptr<Widgets::HintAnimation> BuildHintAnimationTemplate();
 
 }  // namespace Client::Windows
