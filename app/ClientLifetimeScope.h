@@ -7,9 +7,9 @@
 
 namespace Client {
 
-// The game's root scope: the modules' services first (the base), then the game's own. The game's services
-// join it as they are built; for now these are its analytics manager, its start-up stages that publish the
-// parameters the core stages read, the progress list's data model and the input handler.
+// The game's root scope: the modules' services first (the base), then the game's own, in a fixed order: the
+// remote defaults, the sounds, the input handler, then the groups below. Each group registers the game's
+// classes of its kind; classes join their group as they are built.
 class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
   public:
     using GameLifetimeScope::GameLifetimeScope;
@@ -20,9 +20,12 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
   private:
     void RegisterAnalyticsServices(engine::di::ContainerBuilder& builder);
     void RegisterLoadingStages(engine::di::ContainerBuilder& builder);
+    // The onboarding milestones' attribution tokens, from the packaged settings.
+    void RegisterAttributionTokens(engine::di::ContainerBuilder& builder);
+    void RegisterDataProviders(engine::di::ContainerBuilder& builder);
     void RegisterDataModels(engine::di::ContainerBuilder& builder);
-    // The first-touch reader, ticked once per frame.
-    void RegisterInput(engine::di::ContainerBuilder& builder);
+    void RegisterDataServices(engine::di::ContainerBuilder& builder);
+    void RegisterGameServices(engine::di::ContainerBuilder& builder);
     // The game's sound configuration, from the packaged resources.
     void RegisterSounds(engine::di::ContainerBuilder& builder);
 };

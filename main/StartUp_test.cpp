@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "core/loader/GameLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
@@ -19,6 +22,9 @@
 #include "main/StartScene.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
+#include "platform/remoteconfig/RemoteConfigManager.h"
+#include "services/providers/features/FeaturesStateService.h"
+#include "services/user/UserDataService.h"
 #include "ui/audio/AudioManagerDataModel.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/windows/WindowLayer.h"
@@ -70,7 +76,7 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u);
     std::vector<std::string> stages = StageLines();
     ASSERT_FALSE(stages.empty());
-    EXPECT_EQ(stages.back(), "Loading stage InitializeLives (priority 1600)");
+    EXPECT_EQ(stages.back(), "Loading stage WaitForData (priority 1900)");
     EXPECT_EQ(app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::GameLoader>(), nullptr)
         << "the loader destroyed itself";
     EXPECT_NE(app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>(), nullptr)
@@ -87,6 +93,59 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
     EXPECT_EQ(layers, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_FALSE(windowsManager->IsWindowShowBanner());
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+}
+
+// The game registers its stages in an order of its own; they run by priority, among the modules' stages.
+TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
+    RunStartUp();
+    std::vector<int> priorities;
+    std::vector<std::string> names;
+    std::regex line("Loading stage (\\S+) \\(priority (\\d+)\\)");
+    for (const std::string& stage : StageLines()) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(stage, match, line)) << stage;
+        names.push_back(match[1]);
+        priorities.push_back(std::stoi(match[2]));
+    }
+    EXPECT_TRUE(std::is_sorted(priorities.begin(), priorities.end()));
+    auto at = [&](const std::string& name) {
+        auto found = std::find(names.begin(), names.end(), name);
+        EXPECT_NE(found, names.end()) << name;
+        return found - names.begin();
+    };
+    EXPECT_LT(at("SetupStartupParameters"), at("InitializeRemoteConfig"));
+    EXPECT_LT(at("FirebaseModuleValuesOverrideStage"), at("InitializeRemoteConfig"));
+    EXPECT_LT(at("ServerDataProvider"), at("InitProvidersFolders"));
+    EXPECT_LT(at("InitProvidersFolders"), at("SetupUserId"));
+    EXPECT_LT(at("FeaturesServiceInitializeStage"), at("InitProvidersFolders"));
+
+    using Orvanta::RemoteConfig::RemoteConfigManager;
+    EXPECT_EQ(RemoteConfigManager::GetInt("vibration"), 0) << "the game's override is what was registered";
+    EXPECT_EQ(RemoteConfigManager::GetString("trophyLevels"), "10,40,70");
+    auto events = engine::json::Parse(RemoteConfigManager::GetString("onboarding_game_end_events"));
+    std::regex token("[a-z0-9]{6}");
+    for (const char* count : {"5", "1000"}) {
+        EXPECT_TRUE(std::regex_match(events[count]["gp"].get<std::string>(), token)) << count;
+        EXPECT_TRUE(std::regex_match(events[count]["ios"].get<std::string>(), token)) << count;
+    }
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled());
+    EXPECT_EQ(app->TargetFrameRate(), 60);
+
+    auto user = RootContainer().Resolve<Client::Scripts::DataManger::Services::UserDataService>();
+    const std::string userId = user->UserId();
+    EXPECT_FALSE(userId.empty());
+    auto features = RootContainer().Resolve<Client::Scripts::DataManger::Services::FeaturesStateService>();
+    EXPECT_TRUE(features->IsDailyEnabled()) << "English has a daily group by default";
+    EXPECT_FALSE(features->IsQuizEnabled());
+    EXPECT_FALSE(features->IsClassesEnabled());
+
+    Restart();
+    log->Clear();
+    StartProgram();
+    RunStartUp();
+    EXPECT_EQ(RootContainer().Resolve<Client::Scripts::DataManger::Services::UserDataService>()->UserId(),
+              userId)
+        << "a stored user id is kept";
 }
 
 TEST_F(StartUpTest, ASecondRunFindsTheDataModelsTheFirstSaved) {

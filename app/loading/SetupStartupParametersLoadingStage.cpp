@@ -1,6 +1,5 @@
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 
-#include <memory>
 #include <utility>
 
 #include "core/loader/LoadingPriorities.h"
@@ -12,21 +11,11 @@ namespace Client::Loading {
 
 using Orvanta::RemoteConfig::CoreModuleRemoteKey;
 using Orvanta::RemoteConfig::RemoteConfigManager;
-using Orvanta::RemoteConfig::RemoteConfigValue;
-
-namespace {
-
-// The game's own remote keys that are read so far: the starting amounts of the two hint balances.
-Orvanta::RemoteConfig::RemoteDefaults GameRemoteDefaults() {
-    return {{"freeHints", std::make_shared<RemoteConfigValue>(5, "freeHints")},
-            {"freeFiftyFifty", std::make_shared<RemoteConfigValue>(3, "freeFiftyFifty")}};
-}
-
-}  // namespace
 
 SetupStartupParametersLoadingStage::SetupStartupParametersLoadingStage(
-    std::shared_ptr<Orvanta::Core::Loading::StartupParametersProvider> startupParametersProvider)
-    : _startupParametersProvider(std::move(startupParametersProvider)) {}
+    std::shared_ptr<Orvanta::Core::Loading::StartupParametersProvider> startupParametersProvider,
+    std::shared_ptr<RemoteConfig::RemoteInfo> remoteInfo)
+    : _startupParametersProvider(std::move(startupParametersProvider)), _remoteInfo(std::move(remoteInfo)) {}
 
 int SetupStartupParametersLoadingStage::Priority() const {
     return Orvanta::Modules::Base::LoadingPriorities::BeforeDataLoading;
@@ -35,7 +24,7 @@ int SetupStartupParametersLoadingStage::Priority() const {
 engine::Task<> SetupStartupParametersLoadingStage::LoadAsync(engine::CancellationToken) {
     Orvanta::Core::Loading::StartupParameters parameters;
     parameters.CurrentLanguage = Orvanta::Localizations::AppLocalization::CurrentLanguage();
-    parameters.RemoteDefaults = GameRemoteDefaults();
+    parameters.RemoteDefaults = RemoteConfigManager::PrepareParameters(_remoteInfo->Defaults());
     parameters.CmpDays = [] { return RemoteConfigManager::GetInt(CoreModuleRemoteKey::cmp_tcf_days); };
     _startupParametersProvider->SetParameters(std::move(parameters));
     co_return;

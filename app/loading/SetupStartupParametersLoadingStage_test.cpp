@@ -15,7 +15,7 @@ using SetupStartupParametersLoadingStageTest = engine::testing::AppFixture;
 TEST_F(SetupStartupParametersLoadingStageTest, PublishesTheGameLanguage) {
     engine::PlayerPrefs::SetInt("lang", static_cast<int>(SystemLanguageOrvanta::Polish));
     auto provider = std::make_shared<Orvanta::Core::Loading::StartupParametersProvider>();
-    SetupStartupParametersLoadingStage stage(provider);
+    SetupStartupParametersLoadingStage stage(provider, std::make_shared<RemoteConfig::RemoteInfo>());
 
     EXPECT_TRUE(stage.LoadAsync({}).IsCompletedSuccessfully());
     EXPECT_EQ(provider->Parameters().CurrentLanguage, SystemLanguageOrvanta::Polish);

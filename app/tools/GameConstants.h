@@ -43,6 +43,8 @@ inline constexpr engine::Color GAMEPLAY_GRAY_QUESTION = engine::Color::FromBytes
 inline constexpr engine::Color GAMEPLAY_GRAY_SHADOW = engine::Color::FromBytes(0xD4, 0xE6, 0xFF);
 inline constexpr engine::Color GAMEPLAY_WORD_LETTER_VIEW_BLACK = engine::Color::FromBytes(0x24, 0x39, 0x5F);
 inline constexpr engine::Color GAMEPLAY_ORANGE_PRIMARY = engine::Color::FromBytes(0xFF, 0x99, 0x00);
+// The settings' unhighlighted font-size labels.
+inline constexpr engine::Color DAILY_GOALS_ACTIVE = engine::Color::FromBytes(75, 101, 132);
 }  // namespace Colors
 
 }  // namespace Client::GameConstants

@@ -149,8 +149,9 @@ int App::Run(std::optional<int> maxFrames) {
     for (int frames = 0; !_quitRequested && (!maxFrames || frames < *maxFrames); ++frames) {
         Step();
         if (_options.clock == FrameClock::Real) {
-            // Keep a person's frame rate near 60 frames per second without spinning.
-            auto next = _lastFrameAt + std::chrono::microseconds(16667);
+            // Keep a person's frame rate near the target without spinning.
+            const int rate = _targetFrameRate > 0 ? _targetFrameRate : 60;
+            auto next = _lastFrameAt + std::chrono::microseconds(1000000 / rate);
             std::this_thread::sleep_until(next);
         }
     }

@@ -83,6 +83,10 @@ class App {
     int ExitCode() const { return _exitCode; }
     bool IsShuttingDown() const { return _shuttingDown; }
 
+    // The frame rate a Real clock keeps; 0 or less keeps the default of 60 frames per second.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
     // Application notifications, delivered to every enabled component.
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
@@ -136,6 +140,7 @@ class App {
     void Shutdown();
 
     AppOptions _options;
+    int _targetFrameRate = -1;
     TimeState _time;
     std::shared_ptr<IWallClock> _wallClock;
     std::shared_ptr<ManualWallClock> _manualWallClock;

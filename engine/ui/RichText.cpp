@@ -23,6 +23,9 @@ std::optional<float> ParseNumber(std::string_view text) {
     return value;
 }
 
+constexpr std::u16string_view kNoParse = u"<noparse>";
+constexpr std::u16string_view kNoParseEnd = u"</noparse>";
+
 class Parser {
   public:
     explicit Parser(bool richText) : _richText(richText) {}
@@ -30,6 +33,17 @@ class Parser {
     ParsedText Parse(std::u16string_view text) {
         size_t i = 0;
         while (i < text.size()) {
+            if (_richText && text.substr(i).starts_with(kNoParse)) {
+                size_t start = i + kNoParse.size();
+                size_t end = text.find(kNoParseEnd, start);
+                for (char16_t character :
+                     text.substr(start, end == std::u16string_view::npos ? end : end - start))
+                    Append(character);
+                if (end == std::u16string_view::npos)
+                    break;
+                i = end + kNoParseEnd.size();
+                continue;
+            }
             if (_richText && text[i] == u'<') {
                 size_t close = text.find_first_of(u"<>", i + 1);
                 if (close != std::u16string_view::npos && text[close] == u'>' &&
@@ -145,6 +159,18 @@ class Parser {
 };
 
 }  // namespace
+
+std::string EscapeRichText(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char character : text) {
+        if (character == '<')
+            escaped += "<noparse><</noparse>";
+        else
+            escaped += character;
+    }
+    return escaped;
+}
 
 ParsedText ParseRichText(std::string_view utf8, bool richText) {
     return Parser(richText).Parse(ToUtf16(utf8));

@@ -50,8 +50,14 @@ struct ParsedText {
 //   <color=#RRGGBB>...</color>           any HTML hexadecimal colour, with or without quotes
 //   <mspace=0.6em>...</mspace>           also in canvas units: <mspace=12>
 //   <link="id">...</link>                also <link=id>; an open link ends at the next one
+//   <noparse>...</noparse>               the characters inside are text, tags included (an unclosed one
+//                                        runs to the end)
 // Tags nest. A tag that is not one of these, or is malformed, stays in the text as it is written. Without
 // rich text the whole string is text.
 ParsedText ParseRichText(std::string_view utf8, bool richText);
+
+// The text made safe to place inside rich text: every "<" is shielded, so whatever the text holds shows as
+// written and no tag in it restyles its neighbours.
+std::string EscapeRichText(std::string_view text);
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/text/Utf.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
@@ -41,6 +42,22 @@ TEST(RichTextTest, UnknownOrMalformedTagsStayAsText) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseRichText(c.input, c.richText).characters, c.visible) << c.input;
+}
+
+TEST(RichTextTest, EscapedTextShowsItsTagsAsWrittenAndLeavesTheStyleAlone) {
+    const std::string inputs[] = {
+        "<b>", "a<color=#FF0000>b</color>", "</b>x", "<noparse>", "x</noparse>y<i>", "1 < 2", "<<b>>"};
+    for (const std::string& input : inputs) {
+        ParsedText parsed = ParseRichText("<b>" + EscapeRichText(input) + "</b>", true);
+        EXPECT_EQ(parsed.characters, ToUtf16(input)) << input;
+        for (const TextRun& run : parsed.runs) {
+            EXPECT_TRUE(run.style.bold) << input;
+            EXPECT_FALSE(run.style.color.has_value()) << input;
+        }
+    }
+    // A plain noparse span, and one left open, keep their tags as text.
+    EXPECT_EQ(ParseRichText("<noparse><b>x</b></noparse><i>y</i>", true).characters, u"<b>x</b>y");
+    EXPECT_EQ(ParseRichText("a<noparse><b>", true).characters, u"a<b>");
 }
 
 TEST(RichTextTest, LinksRecordTheirCharacters) {

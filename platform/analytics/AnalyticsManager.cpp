@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/tools/SessionManager.h"
 #include "engine/loop/App.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "sdks/firebase/FirebaseAnalytics.h"
 
 namespace Orvanta::Analytics {
@@ -19,6 +21,20 @@ struct ManagerState {
 
 ManagerState& State() {
     return engine::App::Current().Local<ManagerState>();
+}
+
+constexpr const char* kUserIdKey = "analytics_user_id";
+
+// 32 random hexadecimal digits from the App's random source.
+std::string NewUserId() {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string id;
+    for (int word = 0; word < 4; ++word) {
+        std::uint32_t bits = engine::App::Current().RandomSource().NextUInt32();
+        for (int digit = 0; digit < 8; ++digit, bits >>= 4)
+            id.push_back(kDigits[bits & 0xF]);
+    }
+    return id;
 }
 
 std::optional<sdks::firebase::Parameter> ToFirebase(const std::string& name, const ParameterValue& value) {
@@ -83,6 +99,22 @@ UninstallTrackingPushTokenRequestMode AnalyticsManager::PushTokenRequestMode() {
 
 bool AnalyticsManager::IsInitializeStarted() {
     return State().initializeStarted;
+}
+
+void AnalyticsManager::TermsAndPrivacyAction(std::string action) {
+    EventParameters parameters;
+    parameters.Add("session_id", Core::Tools::SessionManager::SessionID());
+    parameters.Add("action", std::move(action));
+    LogEvent("terms_and_privacy_action", parameters, AnalyticPlatforms::Firebase);
+}
+
+std::string AnalyticsManager::GetUserId() {
+    std::string id = engine::PlayerPrefs::GetString(kUserIdKey);
+    if (id.empty()) {
+        id = NewUserId();
+        engine::PlayerPrefs::SetString(kUserIdKey, id);
+    }
+    return id;
 }
 
 }  // namespace Orvanta::Analytics

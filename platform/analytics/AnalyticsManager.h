@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/analytics/AnalyticPlatforms.h"
@@ -31,8 +32,15 @@ class AnalyticsManager {
     // Sends the event to each platform of the set. Unless ignoreDefaults is set, the configuration's default
     // parameters follow the event's own (an own parameter keeps its value). Firebase takes texts, integers
     // and floating-point numbers: a boolean goes as the integer 1 or 0 and an absent value is left out.
+    // The player's analytics user id: the stored one, else a new random identifier, which is stored for later
+    // runs. The attribution platform's id is not asked here: no attribution platform is connected.
+    static std::string GetUserId();
+
     static void LogEvent(std::string_view eventKey, const EventParameters& parameters,
                          AnalyticPlatforms platforms, bool ignoreDefaults = false);
+    // "terms_and_privacy_action" with the current session's "session_id" and the action ("read" when the
+    // player opens a page of the terms pop-up), to Firebase.
+    static void TermsAndPrivacyAction(std::string action);
 };
 
 }  // namespace Orvanta::Analytics

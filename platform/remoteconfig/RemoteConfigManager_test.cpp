@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/errors/Errors.h"
 #include "engine/testing/AppFixture.h"
 #include "platform/firebase/FirebaseManager.h"
@@ -65,6 +67,35 @@ TEST_F(RemoteConfigManagerTest, RemoteValuesCountOnceTheFetchIsActivated) {
     EXPECT_EQ(RemoteConfigManager::GetInt("word"), 2);  // not a number
     EXPECT_TRUE(RemoteConfigManager::GetBool("on"));
     EXPECT_THROW(RemoteConfigManager::GetInt("unknown"), engine::ArgumentError);
+}
+
+TEST_F(RemoteConfigManagerTest, AnEmptyFetchedTextCountsOnlyWhereTheKeyMayBeEmpty) {
+    struct Case {
+        const char* key;
+        std::string defaultText;
+        bool canBeEmpty;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"plain", "default", false, "default"},
+        {"flagged", "default", true, ""},
+        {"emptyDefault", "", false, ""},
+    };
+    RemoteDefaults defaults;
+    std::map<std::string, std::string> fetched;
+    for (const Case& c : cases) {
+        defaults.Add(c.key, std::make_shared<RemoteConfigValue>(c.defaultText, "unset", c.canBeEmpty));
+        fetched[c.key] = "";
+    }
+    service.SetServiceValues(fetched);
+    RemoteConfigManager::RegisterValues(defaults);
+    Start();
+    StepUntil([] { return RemoteConfigManager::FetchedAndActivated(); });
+
+    for (const Case& c : cases) {
+        EXPECT_EQ(RemoteConfigManager::GetString(c.key), c.expected) << c.key;
+        EXPECT_EQ(RemoteConfigManager::GetString(c.key, true), c.defaultText) << c.key;
+    }
 }
 
 TEST_F(RemoteConfigManagerTest, AFailedFetchKeepsTheDefaultsAndReportsNothing) {

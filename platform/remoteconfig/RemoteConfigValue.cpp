@@ -17,8 +17,8 @@ std::optional<T> Remote(const std::function<std::optional<T>()>& getter, bool is
 
 }  // namespace
 
-RemoteConfigValue::RemoteConfigValue(Value defaultValue, std::string key)
-    : _defaultValue(std::move(defaultValue)), _key(std::move(key)) {}
+RemoteConfigValue::RemoteConfigValue(Value defaultValue, std::string key, bool canBeEmpty)
+    : _defaultValue(std::move(defaultValue)), _key(std::move(key)), _canBeEmpty(canBeEmpty) {}
 
 void RemoteConfigValue::InitializeNative(std::function<std::optional<std::int32_t>()> intGetter,
                                          std::function<std::optional<float>()> floatGetter,
@@ -48,7 +48,7 @@ float RemoteConfigValue::GetFloat(bool isDefault) const {
 std::string RemoteConfigValue::GetString(bool isDefault) const {
     const std::string& fallback = DefaultAs<std::string>("text");
     std::optional<std::string> remote = Remote(_stringGetter, isDefault);
-    return remote && (!remote->empty() || fallback.empty()) ? *remote : fallback;
+    return remote && (!remote->empty() || _canBeEmpty || fallback.empty()) ? *remote : fallback;
 }
 
 bool RemoteConfigValue::GetBool(bool isDefault) const {

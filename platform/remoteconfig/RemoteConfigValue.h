@@ -15,10 +15,13 @@ class RemoteConfigValue {
   public:
     using Value = std::variant<std::monostate, std::int32_t, float, bool, std::string>;
 
-    RemoteConfigValue(Value defaultValue, std::string key);
+    // canBeEmpty lets an empty remote text count as a value; a key whose default text is empty may always be
+    // empty.
+    RemoteConfigValue(Value defaultValue, std::string key, bool canBeEmpty = false);
 
     const Value& DefaultValue() const { return _defaultValue; }
     const std::string& Key() const { return _key; }
+    bool CanBeEmpty() const { return _canBeEmpty; }
     void SetKey(std::string key) { _key = std::move(key); }
 
     // The platform's getters of the remote value; each gives nothing where the service holds no such value.
@@ -29,7 +32,7 @@ class RemoteConfigValue {
 
     // The remote value unless isDefault is set or there is none, else the default read as that kind; a
     // default of another kind throws engine::InvalidOperationError. An empty remote text counts only where
-    // the default text is empty.
+    // the key may be empty.
     std::int32_t GetInt(bool isDefault = false) const;
     float GetFloat(bool isDefault = false) const;
     std::string GetString(bool isDefault = false) const;
@@ -42,6 +45,7 @@ class RemoteConfigValue {
 
     Value _defaultValue;
     std::string _key;
+    bool _canBeEmpty;
     std::function<std::optional<std::int32_t>()> _intGetter;
     std::function<std::optional<float>()> _floatGetter;
     std::function<std::optional<std::string>()> _stringGetter;

@@ -20,6 +20,42 @@ struct LockitKey {
     static constexpr const char* FONT_SIZE_MEDIUM = "font_size_medium";
     static constexpr const char* FONT_SIZE_LARGE = "font_size_large";
 
+    // A countdown with hours, minutes and seconds ({0}, {1}, {2}).
+    static constexpr const char* HMS = "hms";
+    // The win and lose screens.
+    static constexpr const char* NEXT_LEVEL = "next_level";
+    static constexpr const char* CLUES_AND_ANSWERS = "clues_and_answers";
+    static constexpr const char* INTERESTING_FACT = "interesting_fact";
+    static constexpr const char* WIN_TITLE = "win_title";
+    static constexpr const char* LOSE_TITLE = "lose_title";
+    static constexpr const char* LOSE_TEXT = "lose_text";
+    static constexpr const char* LOSE_MENU = "lose_menu";
+    static constexpr const char* LOSE_RESTART = "lose_restart";
+    // The alert pop-ups.
+    static constexpr const char* TRY_AGAIN = "try_again";
+    static constexpr const char* NO_INTERNET_TITLE = "no_internet_title";
+    static constexpr const char* NO_INTERNET_DESCRIPTION = "no_internet_description";
+    static constexpr const char* NO_VIDEO_TITLE = "no_video_title";
+    static constexpr const char* NO_VIDEO_DESCRIPTION = "no_video_description";
+    static constexpr const char* TERMS_TITLE = "terms_title";
+    // Holds the links "terms" and "privacy".
+    static constexpr const char* TERMS_TEXT = "terms_text";
+    static constexpr const char* TERMS_ACCEPT = "terms_accept";
+    // The first-start language choice.
+    static constexpr const char* SELECT_LANGUAGE_TITLE = "select_language_title";
+    static constexpr const char* SELECT_LANGUAGE_CHOOSE = "select_language_choose";
+    // The settings panel.
+    static constexpr const char* SETTINGS_TITLE = "settings_title";
+    static constexpr const char* SETTINGS_RESTART_LEVEL = "settings_restart_level";
+    static constexpr const char* SETTINGS_BACK_TO_MENU = "settings_back_to_menu";
+    static constexpr const char* SETTINGS_SOUNDS = "settings_sounds";
+    static constexpr const char* SETTINGS_VIBRATION = "settings_vibration";
+    static constexpr const char* SETTINGS_LANGUAGE = "settings_language";
+    static constexpr const char* SETTINGS_FONT_SIZE = "settings_font_size";
+    static constexpr const char* SETTINGS_KEYBOARD = "settings_keyboard";
+    static constexpr const char* SETTINGS_PRIVACY = "settings_privacy";
+    static constexpr const char* SETTINGS_SUPPORT = "settings_support";
+
     // Generated opponents' names, 1 to 150, and players' names, 1 to 33.
     static constexpr const char* BOT_FORMAT = "bot_{0}";
     static constexpr int BOT_FIRST = 1, BOT_LAST = 150;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "core/loader/ALoadingStage.h"
+
+namespace Client::Loading {
+
+// 1700: a place in the order with nothing to do.
+class UserDataServiceInitializeStage : public Orvanta::Modules::Base::ALoadingStage {
+  public:
+    int Priority() const override;
+    engine::Task<> LoadAsync(engine::CancellationToken token) override;
+};
+
+}  // namespace Client::Loading

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "gameplay/popups/StartGamePopup.h"
+#include "gameplay/popups/TrophyClaimPopup.h"
+
+namespace Client::Game {
+
+// Window templates of the game's pop-ups, drawn with the game's sprites in "DejaVu Sans Bold".
+std::shared_ptr<StartGamePopup> BuildStartGamePopupTemplate();
+// The trophy claim: its icon with confetti bursting from it, the description and the claim button.
+std::shared_ptr<TrophyClaimPopup> BuildTrophyClaimPopupTemplate();
+
+}  // namespace Client::Game

@@ -1,0 +1,71 @@
+#include "gameplay/popups/StartGamePopup.h"
+
+#include <string>
+
+#include "core/tools/StringExtensions.h"
+#include "engine/text/Format.h"
+#include "gameplay/popups/PopupsAnalytics.h"
+
+namespace Client::Game {
+
+using Orvanta::Core::Tools::Extensions::Translate;
+
+void StartGamePopup::SetParts(const Parts& parts) {
+    _titleText = parts.titleText;
+    _levelText = parts.levelText;
+    _newGameText = parts.newGameText;
+    _descriptionText = parts.descriptionText;
+    _startGameButton = parts.startGameButton;
+    _exitButton = parts.exitButton;
+}
+
+void StartGamePopup::Awake() {
+    BaseWindowAnimatedMultiple::Awake();
+    if (_exitButton)
+        _exitButton->OnClick().Add(this, &StartGamePopup::CancelButtonClicked);
+}
+
+void StartGamePopup::Initialize(long long level, bool hasProgress) {
+    _hasProgress = hasProgress;
+    if (_levelText)
+        _levelText->SetText(engine::Format(Translate(KEY_LEVEL), level));
+    const std::string title = Translate(hasProgress ? KEY_CONTINUE : KEY_NEW_GAME);
+    if (_titleText)
+        _titleText->SetText(title);
+    if (_newGameText)
+        _newGameText->SetText(title);
+    if (_descriptionText)
+        _descriptionText->SetText(
+            engine::Format(Translate(hasProgress ? KEY_DESCRIPTION_CONTINUE : KEY_DESCRIPTION_NEW), level));
+    PopupsAnalytics::SendStartPopupShow(PopupType());
+    if (_startGameButton)
+        _startGameButton->OnClick().Add(this, &StartGamePopup::SendStartPopupAction);
+}
+
+void StartGamePopup::OnCloseButtonClicked() {
+    PopupsAnalytics::SendStartPopupAction(PopupType(), "close");
+    BaseWindowAnimatedMultiple::OnCloseButtonClicked();
+}
+
+void StartGamePopup::OnDestroy() {
+    if (_startGameButton)
+        _startGameButton->OnClick().Remove(this, &StartGamePopup::SendStartPopupAction);
+    if (_exitButton)
+        _exitButton->OnClick().Remove(this, &StartGamePopup::CancelButtonClicked);
+    BaseWindowAnimatedMultiple::OnDestroy();
+}
+
+const char* StartGamePopup::PopupType() const {
+    return _hasProgress ? "continue" : "start";
+}
+
+void StartGamePopup::SendStartPopupAction() {
+    PopupsAnalytics::SendStartPopupAction(PopupType(), "start");
+}
+
+void StartGamePopup::CancelButtonClicked() {
+    PopupsAnalytics::SendStartPopupAction(PopupType(), "cancel");
+    Close();
+}
+
+}  // namespace Client::Game
