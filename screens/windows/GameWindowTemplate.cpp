@@ -113,12 +113,13 @@ Widgets::DefaultTopPanel& BuildTopPanel(ui::RectTransform& slot, const GameWindo
 
 Widgets::ButtonWithBadge& BuildHintButton(ui::RectTransform& bar,
                                           const GameWindowTemplateSettings& settings) {
-    // Standing on the bar's foot, the button grows upwards over the clue list on a squat phone, never under
-    // the keyboard.
+    // Standing on the bar's foot, in line with the clue rows, the button grows upwards over the clue list on
+    // a squat phone, never under the keyboard.
     constexpr float kSize = 110;
     ui::RectTransform& rect =
         Place(bar, "HintButton", {1, 0}, {1, 0}, {1, 0},
-              {-settings.sideMargin - 10, (settings.hintBarHeight - kSize) / 2}, {kSize, kSize});
+              {-settings.sideMargin - settings.clueListInset - 10, (settings.hintBarHeight - kSize) / 2},
+              {kSize, kSize});
     ui::Image& frame =
         Fill(rect, GameConstants::Colors::GAMEPLAY_HINT_ACTIVE, settings.board.art.circle, true);
     ui::RectTransform& inner = Place(rect, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
