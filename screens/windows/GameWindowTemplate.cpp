@@ -8,6 +8,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask2D.h"
+#include "screens/widgets/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
@@ -27,16 +28,8 @@ GameWindowTemplateSettings GameWindowTemplateSettings::WithGameArt() {
 
 namespace {
 
-ui::RectTransform& Place(ui::RectTransform& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
-                         Vector2 pivot, Vector2 position, Vector2 size) {
-    ui::RectTransform& rect = ui::CreateUiObject(name, &parent);
-    rect.SetLayout(anchorMin, anchorMax, pivot, position, size);
-    return rect;
-}
-
-ui::RectTransform& Stretch(ui::RectTransform& parent, const char* name) {
-    return Place(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
+using Widgets::Templates::Place;
+using Widgets::Templates::Stretch;
 
 ui::RectTransform& Slot(ui::RectTransform& column, const char* name, float height, float flexible = 0) {
     ui::RectTransform& rect = Stretch(column, name);
