@@ -85,7 +85,7 @@ const std::vector<MessageCase>& MessageCases() {
         {&pb::LeaderBoardBotData::default_instance(), {8, 16, 24, 32, 40, 48}},
         {&pb::LeaderBoardUserData::default_instance(), {8, 16, 24}},
         // User.proto
-        {&pb::UserData::default_instance(), {10, 18, 64, 80, 88, 96, 104, 114, 120}},
+        {&pb::UserData::default_instance(), {10, 18, 64, 80, 88, 96, 104, 114, 120, 130}},
         // CpaAnalyticsData.proto
         {&pb::CpaAnalyticsData::default_instance(), {10, 18, 24}},
         // Themes/ThemeData.proto

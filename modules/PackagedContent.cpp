@@ -1,5 +1,6 @@
 #include "modules/PackagedContent.h"
 
+#include "app/tools/GameConstants.h"
 #include "core/container/GameLifetimeScope.h"
 #include "core/container/ModuleConfigContainer.h"
 #include "core/tools/GeoTool.h"
@@ -17,9 +18,11 @@ namespace {
 
 using Orvanta::Core::Tools::GeoToolConfig;
 using Orvanta::Core::Tools::NetworkConnectionCheckerConfig;
+using Client::GameConstants::SupportLinksConfig;
 
 constexpr const char* kGeoToolConfig = "GeoToolConfig";
 constexpr const char* kNetworkConnectionCheckerConfig = "NetworkConnectionCheckerConfig";
+constexpr const char* kSupportLinksConfig = "SupportLinksConfig";
 
 }  // namespace
 
@@ -29,6 +32,7 @@ void RegisterPackagedContent() {
     Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
     SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);
     SettingsAsset<NetworkConnectionCheckerConfig>::RegisterAssetType(kNetworkConnectionCheckerConfig);
+    SettingsAsset<SupportLinksConfig>::RegisterAssetType(kSupportLinksConfig);
     Orvanta::UI::AdditionalWindowsConfig::RegisterAssetTypes();
     engine::Resources::RegisterTemplate("WindowsManager", &BuildWindowsManagerTemplate);
     Orvanta::Core::Audio::SoundsConfig::RegisterAssetType();
@@ -45,6 +49,8 @@ void ApplyPackagedSettings() {
     if (auto checker = engine::Resources::Load<SettingsAsset<NetworkConnectionCheckerConfig>>(
             kNetworkConnectionCheckerConfig))
         Orvanta::Core::Tools::NetworkConnectionChecker::Configure(checker->Settings);
+    if (auto links = engine::Resources::Load<SettingsAsset<SupportLinksConfig>>(kSupportLinksConfig))
+        Client::GameConstants::Configure(links->Settings);
 }
 
 }  // namespace Modules

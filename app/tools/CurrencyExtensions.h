@@ -2,11 +2,23 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-namespace Client::Tools {
+namespace Client::Tools::Extensions {
 
-// The short form of an amount for small labels: "999", "1.2K", "15K", "1.5M", "12M" (the invariant culture's
-// decimal point, as everywhere in the game).
-std::string ToCurrencyStringShort(std::int64_t num);
+// Amounts of a currency as the interface shows them.
+class CurrencyExtensions {
+  public:
+    static constexpr const char* FORMAT_LESS_KEY = "currency_format_less";
+    static constexpr const char* FORMAT_MORE_KEY = "currency_format_more";
 
-}  // namespace Client::Tools
+    // Below 1000 the plain number; from there on the number format translated from "currency_format_less"
+    // (below a million) or "currency_format_more".
+    static std::string ToCurrencyString(std::int64_t count);
+    // That text as argument {0} of a composite format.
+    static std::string ToCurrencyString(std::int64_t count, std::string_view format);
+    // Short forms: 13M, 1.2M, 16K, 1.5K, 999.
+    static std::string ToCurrencyStringShort(std::int64_t count);
+};
+
+}  // namespace Client::Tools::Extensions

@@ -16,11 +16,12 @@
 namespace Client::Tools {
 
 // Copies content documents read from the content servers into the content messages. Each form fills an
-// existing target; its lists and maps are cleared first. Unix milliseconds become time stamps.
+// existing target, replacing its lists and maps. Unix milliseconds become time stamps.
 //
 // Failures reach the caller as engine::ArgumentError: a text the source lacks (a name, a language, a day key,
 // a question; only a missing mask is taken, as the empty text), a time outside the date range, a day key that
-// is no "yyyy-MM-dd" day, and two questions that end up under one key. The target may then be half filled.
+// is no "yyyy-MM-dd" day, and two questions that end up under one key. A refused document leaves the target
+// as it was.
 class JsonToProtobufConverters {
   public:
     using ServerResponseThemeData = Scripts::React::ServerResponses::ServerResponseThemeData;

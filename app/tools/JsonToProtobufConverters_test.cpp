@@ -164,5 +164,29 @@ TEST(JsonToProtobufConverters, RefusesWhatTheMessagesCannotTake) {
     }
 }
 
+TEST(JsonToProtobufConverters, ARefusedDocumentLeavesTheTargetAsItWas) {
+    pb::ThemeData theme;
+    JsonToProtobufConverters::FillFromJsonObject(theme, FromJson<ServerResponseThemeData>(ThemeText()),
+                                                 "group_a");
+    const pb::ThemeData before = theme;
+    // The levels are read before the missing language is found.
+    EXPECT_THROW(JsonToProtobufConverters::FillFromJsonObject(
+                     theme, FromJson<ServerResponseThemeData>(R"({"name": "n", "levels": []})"), "g"),
+                 engine::ArgumentError);
+    EXPECT_EQ(theme.SerializeAsString(), before.SerializeAsString());
+
+    pb::QuizData quiz;
+    JsonToProtobufConverters::FillFromJsonObject(
+        quiz, FromJson<ServerResponseQuizData>(R"({"key": 4, "questions": {"7": {"question": "kept"}}})"));
+    EXPECT_THROW(
+        JsonToProtobufConverters::FillFromJsonObject(
+            quiz, FromJson<ServerResponseQuizData>(
+                      R"({"key": 9, "questions": {"x": {"question": "a"}, "1": {"question": "b"}}})")),
+        engine::ArgumentError);
+    EXPECT_EQ(quiz.key(), 4);
+    ASSERT_EQ(quiz.questions().size(), 1u);
+    EXPECT_EQ(quiz.questions().at(7).question(), "kept");
+}
+
 }  // namespace
 }  // namespace Client::Tools

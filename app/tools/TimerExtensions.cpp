@@ -2,34 +2,32 @@
 
 #include <cstdint>
 
+#include "app/tools/GameConstants.h"
 #include "core/tools/StringExtensions.h"
 #include "engine/text/Format.h"
 
-namespace Client::Tools {
-namespace {
+namespace Client::Tools::Extensions {
 
-constexpr const char* kSpan = "<mspace=0.6em>{0:D2}</mspace>";
-constexpr const char* kTwoSpans = "<mspace=0.6em>{0:D2}</mspace>:<mspace=0.6em>{1:D2}</mspace>";
-constexpr const char* kThreeSpans =
-    "<mspace=0.6em>{0:D2}</mspace>:<mspace=0.6em>{1:D2}</mspace>:<mspace=0.6em>{2:D2}</mspace>";
-
-}  // namespace
-
-std::string GetFormattedTime(engine::TimeSpan span, TimerFormat format) {
+std::string TimerExtensions::GetFormattedTime(engine::TimeSpan duration, TimerFormat format) {
+    namespace Timer = GameConstants::Timer;
     switch (format) {
-        case TimerFormat::TimerFormat_SS:
-            return engine::Format(kSpan, static_cast<std::int64_t>(span.TotalSeconds()));
-        case TimerFormat::TimerFormat_MMSS:
-            return engine::Format(kTwoSpans, span.Minutes(), span.Seconds());
-        case TimerFormat::TimerFormat_HHMM:
-            return engine::Format(kTwoSpans, span.Hours(), span.Minutes());
-        case TimerFormat::TimerFormat_HHMMSS:
-            return engine::Format(Orvanta::Core::Tools::Extensions::Translate("hms"), span.Hours(),
-                                  span.Minutes(), span.Seconds());
-        case TimerFormat::TimerFormat_DDHHMM:
-            return engine::Format(kThreeSpans, span.Days(), span.Hours(), span.Minutes());
+        case TimerFormat::MMSS:
+            return engine::Format(Timer::FormatTemplate2, duration.Minutes(), duration.Seconds());
+        case TimerFormat::HHMM:
+            return engine::Format(Timer::FormatTemplate2, duration.Hours(), duration.Minutes());
+        case TimerFormat::HHMMSS:
+            return engine::Format(Orvanta::Core::Tools::Extensions::Translate(HMS_KEY), duration.Hours(),
+                                  duration.Minutes(), duration.Seconds());
+        case TimerFormat::DDHHMM:
+            return engine::Format(Timer::FormatTemplate3, duration.Days(), duration.Hours(),
+                                  duration.Minutes());
+        case TimerFormat::SS:
+            return engine::Format(Timer::FormatTemplate1,
+                                  duration.Ticks() / engine::TimeSpan::TicksPerSecond);
+        case TimerFormat::NONE:
+            break;
     }
-    return span.ToString();
+    return duration.ToString();
 }
 
-}  // namespace Client::Tools
+}  // namespace Client::Tools::Extensions

@@ -4,20 +4,19 @@
 
 #include "engine/time/TimeSpan.h"
 
-namespace Client::Tools {
+namespace Client::Tools::Extensions {
 
-enum class TimerFormat {
-    TimerFormat_SS = 1,
-    TimerFormat_MMSS = 2,
-    TimerFormat_HHMM = 3,
-    TimerFormat_HHMMSS = 4,
-    TimerFormat_DDHHMM = 5,
+enum class TimerFormat { NONE = 0, SS = 1, MMSS = 2, HHMM = 3, HHMMSS = 4, DDHHMM = 5 };
+
+// Countdown texts from the timer templates of the game constants.
+class TimerExtensions {
+  public:
+    static constexpr const char* HMS_KEY = "hms";
+
+    // The parts of the duration (minutes 0..59, hours 0..23), not totals: MMSS drops whole hours and HHMM
+    // whole days. HHMMSS uses the translated "hms" format; SS the whole seconds of the duration, cut toward
+    // zero; NONE the constant text form [-][d.]hh:mm:ss[.fffffff].
+    static std::string GetFormattedTime(engine::TimeSpan duration, TimerFormat format);
 };
 
-// A countdown's text. Each number is written with two digits inside a mono-spaced span of 0.6 em, so the
-// label does not jitter as the digits change: SS the total seconds, MMSS and HHMM two components joined by
-// ":", DDHHMM days, hours and minutes, HHMMSS the translated "hms" pattern. Any other value gives the span's
-// plain text.
-std::string GetFormattedTime(engine::TimeSpan span, TimerFormat format);
-
-}  // namespace Client::Tools
+}  // namespace Client::Tools::Extensions

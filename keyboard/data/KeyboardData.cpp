@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "engine/text/CaseMapping.h"
+#include "app/tools/LetterCase.h"
 #include "ui/localization/AppLocalization.h"
 
 namespace ClientMigration::Scripts {
@@ -404,18 +404,7 @@ bool KeyboardData::AreSymbolsEqual(char16_t symbol1, char16_t symbol2) {
     return GetBaseSymbol(symbol1) == GetBaseSymbol(symbol2);
 }
 
-std::u16string KeyboardData::ToUpperCase(std::u16string_view word) {
-    std::u16string text(word);
-    if (Orvanta::Localizations::AppLocalization::CurrentLanguage() == Language::Turkish) {
-        for (char16_t& letter : text) {
-            if (letter == u'i')
-                letter = u'\u0130';        // İ
-            else if (letter == u'\u0131')  // ı
-                letter = u'I';
-        }
-    }
-    return engine::ToUpperInvariant(text);
-}
+std::u16string KeyboardData::ToUpperCase(std::u16string_view word) { return Client::Tools::ToGameUpperCase(word); }
 
 bool KeyboardData::LanguageHasDifferentKeyboardTypes(Language language) {
     return LANGUAGES_KEYBOARD_TYPE_MAPPING().contains(language);

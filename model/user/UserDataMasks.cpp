@@ -1,5 +1,7 @@
 #include "model/user/UserDataMasks.h"
 
+#include <algorithm>
+
 #include "model/levels/BitmaskHelper.h"
 
 namespace com::orvanta::quintavo {
@@ -22,12 +24,38 @@ void SetMode(UserData& user, UserMode mode, bool value) {
     user.set_modes(BitmaskHelper::Set(user.modes(), static_cast<int32_t>(mode), value));
 }
 
+namespace {
+
+// Languages numbered below this keep their bit of LangOffersId, so records written before the list read the
+// same.
+constexpr int32_t kLangOfferBits = 32;
+
+bool HasLangOfferBit(int32_t number) {
+    return number >= 0 && number < kLangOfferBits;
+}
+
+}  // namespace
+
 bool GetLangOfferShown(const UserData& user, Orvanta::Localizations::SystemLanguageOrvanta language) {
-    return BitmaskHelper::Get(user.langoffersid(), static_cast<int32_t>(language));
+    const auto number = static_cast<int32_t>(language);
+    if (HasLangOfferBit(number))
+        return BitmaskHelper::Get(user.langoffersid(), number);
+    const auto& shown = user.langoffersshown();
+    return std::find(shown.begin(), shown.end(), number) != shown.end();
 }
 
 void SetLangOfferShown(UserData& user, Orvanta::Localizations::SystemLanguageOrvanta language, bool value) {
-    user.set_langoffersid(BitmaskHelper::Set(user.langoffersid(), static_cast<int32_t>(language), value));
+    const auto number = static_cast<int32_t>(language);
+    if (HasLangOfferBit(number)) {
+        user.set_langoffersid(BitmaskHelper::Set(user.langoffersid(), number, value));
+        return;
+    }
+    auto& shown = *user.mutable_langoffersshown();
+    shown.erase(std::remove(shown.begin(), shown.end(), number), shown.end());
+    if (value) {
+        shown.Add(number);
+        std::sort(shown.begin(), shown.end());
+    }
 }
 
 }  // namespace com::orvanta::quintavo

@@ -32,7 +32,8 @@ bool GetTutorial(const UserData& user, TutorialType tutorial);
 void SetTutorial(UserData& user, TutorialType tutorial, bool value);
 bool GetMode(const UserData& user, UserMode mode);
 void SetMode(UserData& user, UserMode mode, bool value);
-// Bit n of LangOffersId stands for the language numbered n, so languages numbered 32 and above throw.
+// Whether the offer of a language was shown. Bit n of LangOffersId stands for the language numbered n below
+// 32; every other language is listed by number in LangOffersShown. A write changes only that language.
 bool GetLangOfferShown(const UserData& user, Orvanta::Localizations::SystemLanguageOrvanta language);
 void SetLangOfferShown(UserData& user, Orvanta::Localizations::SystemLanguageOrvanta language, bool value);
 

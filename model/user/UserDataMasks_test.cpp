@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,13 +77,87 @@ TEST(UserDataMasks, LanguageOffersUseTheLanguageNumberAsTheBit) {
     EXPECT_TRUE(pb::GetLangOfferShown(user, SystemLanguageOrvanta::English));
     EXPECT_FALSE(pb::GetLangOfferShown(user, SystemLanguageOrvanta::German));
 
-    try {
-        pb::SetLangOfferShown(user, SystemLanguageOrvanta::Spanish, true);
-        FAIL() << "Spanish (34) has no bit";
-    } catch (const std::out_of_range& error) {
-        EXPECT_NE(std::string(error.what()).find("bitIndex"), std::string::npos);
+    EXPECT_TRUE(user.langoffersshown().empty());
+}
+
+// The languages the game offers, numbered on both sides of 32.
+const SystemLanguageOrvanta kOffered[] = {
+    SystemLanguageOrvanta::English,    SystemLanguageOrvanta::German,     SystemLanguageOrvanta::Spanish,
+    SystemLanguageOrvanta::French,     SystemLanguageOrvanta::Italian,    SystemLanguageOrvanta::Polish,
+    SystemLanguageOrvanta::Portuguese, SystemLanguageOrvanta::Russian,    SystemLanguageOrvanta::Swedish,
+    SystemLanguageOrvanta::Turkish,    SystemLanguageOrvanta::Indonesian, SystemLanguageOrvanta::Malay,
+};
+
+pb::UserData SavedAndLoaded(const pb::UserData& user) {
+    pb::UserData loaded;
+    EXPECT_TRUE(loaded.ParseFromString(user.SerializeAsString()));
+    return loaded;
+}
+
+TEST(UserDataMasks, EveryOfferedLanguageIsSetClearedAndReadBackAcrossASave) {
+    for (const auto language : kOffered) {
+        SCOPED_TRACE(static_cast<int>(language));
+        pb::UserData user;
+        user.set_langoffersid(0x5u);  // two other languages already offered
+        pb::SetLangOfferShown(user, language, true);
+        pb::SetLangOfferShown(user, language, true);  // setting twice keeps one entry
+        pb::UserData loaded = SavedAndLoaded(user);
+        for (const auto other : kOffered)
+            EXPECT_EQ(pb::GetLangOfferShown(loaded, other), other == language) << static_cast<int>(other);
+        EXPECT_TRUE(pb::GetLangOfferShown(loaded, SystemLanguageOrvanta::Afrikaans));
+        EXPECT_TRUE(pb::GetLangOfferShown(loaded, SystemLanguageOrvanta::Basque));
+        EXPECT_LE(loaded.langoffersshown_size(), 1);
+
+        pb::SetLangOfferShown(loaded, language, false);
+        loaded = SavedAndLoaded(loaded);
+        EXPECT_FALSE(pb::GetLangOfferShown(loaded, language));
+        EXPECT_EQ(loaded.langoffersid(), 0x5u);
+        EXPECT_TRUE(loaded.langoffersshown().empty());
     }
-    EXPECT_EQ(user.langoffersid(), 1024u);
+}
+
+TEST(UserDataMasks, SettingOneLanguageChangesNoOther) {
+    const int32_t last = static_cast<int32_t>(SystemLanguageOrvanta::Unknown);
+    std::vector<SystemLanguageOrvanta> all;
+    for (int32_t number = 0; number <= last; ++number)
+        all.push_back(static_cast<SystemLanguageOrvanta>(number));
+    all.push_back(SystemLanguageOrvanta::Malay);
+
+    pb::UserData user;
+    // Every other language on, so a stray write off shows as well as a stray write on.
+    for (size_t i = 0; i < all.size(); i += 2)
+        pb::SetLangOfferShown(user, all[i], true);
+    for (const auto language : all) {
+        SCOPED_TRACE(static_cast<int>(language));
+        const bool before = pb::GetLangOfferShown(user, language);
+        pb::UserData changed = user;
+        pb::SetLangOfferShown(changed, language, !before);
+        for (const auto other : all)
+            EXPECT_EQ(pb::GetLangOfferShown(changed, other),
+                      other == language ? !before : pb::GetLangOfferShown(user, other))
+                << static_cast<int>(other);
+    }
+}
+
+TEST(UserDataMasks, ARecordWrittenWithOnlyTheBitsReadsTheSame) {
+    // A record as older versions wrote it: field 11 (LangOffersId) = English and Russian, nothing else.
+    const uint32_t bits = (1u << 10) | (1u << 30);
+    std::string bytes(1, '\x58');  // field 11, varint
+    for (uint32_t rest = bits;; rest >>= 7) {
+        if (rest < 0x80) {
+            bytes.push_back(static_cast<char>(rest));
+            break;
+        }
+        bytes.push_back(static_cast<char>((rest & 0x7F) | 0x80));
+    }
+    pb::UserData user;
+    ASSERT_TRUE(user.ParseFromString(bytes));
+    for (const auto language : kOffered) {
+        const bool stored =
+            language == SystemLanguageOrvanta::English || language == SystemLanguageOrvanta::Russian;
+        EXPECT_EQ(pb::GetLangOfferShown(user, language), stored) << static_cast<int>(language);
+    }
+    EXPECT_EQ(user.SerializeAsString(), bytes) << "it is written back unchanged";
 }
 
 }  // namespace

@@ -231,6 +231,11 @@ void GameWindow::MoveToNextWord() {
     ScrollToElementIfRequired(found);
 }
 
+void GameWindow::SetHintBadgeText(const std::string& text) {
+    if (_hintButton)
+        _hintButton->SetBadgeText(text);
+}
+
 void GameWindow::InitSelectElement(IWordContainer& container, int letterIndex) {
     container.GetWordView().SelectLetter(letterIndex);
     _caret->StartAnimation();

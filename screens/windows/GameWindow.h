@@ -16,6 +16,7 @@
 #include "gameplay/board/GameplayScrollElement.h"
 #include "gameplay/board/IWordsContainer.h"
 #include "gameplay/board/LevelPhraseView.h"
+#include "gameplay/common/IGameWindow.h"
 #include "keyboard/view/KeyboardView.h"
 #include "screens/widgets/buttons/ButtonWithBadge.h"
 #include "screens/widgets/panels/DefaultTopPanel.h"
@@ -27,7 +28,9 @@ namespace Client::Windows {
 // The level board screen: the top panel, the phrase on a canvas of its own, the scrolling clue rows, the
 // hint button and the keyboard. It builds the rows from the level, indexes every cell by its letter number,
 // and serves the gameplay: operations that change the board, events when the player touches it.
-class GameWindow : public Orvanta::UI::BaseGameWindow, public Board::IWordsContainer {
+class GameWindow : public Orvanta::UI::BaseGameWindow,
+                   public Board::IWordsContainer,
+                   public GameLifecycle::Data::IGameWindow {
   public:
     using FontSize = com::orvanta::quintavo::FontSize;
 
@@ -59,9 +62,14 @@ class GameWindow : public Orvanta::UI::BaseGameWindow, public Board::IWordsConta
     engine::Event<>& OnPlaySoundLetterClicked() { return _onPlaySoundLetterClicked; }
     engine::Event<>& OnPlaySoundForWordSelected() { return _onPlaySoundForWordSelected; }
 
-    virtual void Initialize(const com::orvanta::quintavo::ThemeLevel& level,
-                            const Scripts::Data::DefaultLevelData& levelData, int countOfLetters,
-                            FontSize fontSize, const std::string& title);
+    void Initialize(const com::orvanta::quintavo::ThemeLevel& level,
+                    const Scripts::Data::DefaultLevelData& levelData, int countOfLetters, FontSize fontSize,
+                    const std::string& title) override;
+    Orvanta::UI::BaseGameWindow& Window() override { return *this; }
+    void SetHintBadgeText(const std::string& text) override;
+    // The screen has no free-hint offer button yet: the state is kept for it.
+    void SetFreeHintBadgeActive(bool active) override { _freeHintBadgeActive = active; }
+    bool FreeHintBadgeActive() const { return _freeHintBadgeActive; }
     // True, changing nothing, when no cell carries the number; false when its letter is solved.
     bool SetLetterSymbol(int32_t number, const std::string& letter);
     bool RemoveLetterSymbol(int32_t number);
@@ -71,7 +79,7 @@ class GameWindow : public Orvanta::UI::BaseGameWindow, public Board::IWordsConta
     // Selects the next unfinished clue row after the selected one; with none selected, the first
     // unfinished row.
     void MoveToNextWord() override;
-    void InitSelectElement(Board::IWordContainer& container, int letterIndex);
+    void InitSelectElement(Board::IWordContainer& container, int letterIndex) override;
     void CorrectCaretPosition(const engine::ui::RectTransform& rect, bool isLetterEmpty);
     void ResetProgress(const Scripts::Data::DefaultLevelData& levelData);
     void ChangeFontOnScrollElements(FontSize size);
@@ -91,13 +99,15 @@ class GameWindow : public Orvanta::UI::BaseGameWindow, public Board::IWordsConta
 
     Widgets::ButtonWithBadge* HintButton() const { return _hintButton.Get(); }
     engine::ui::Button* SettingsButton() const { return _topPanel ? _topPanel->SettingsButton() : nullptr; }
-    ClientMigration::Scripts::UI::Elements::Keyboard::KeyboardView* KeyboardView() const {
+    ClientMigration::Scripts::UI::Elements::Keyboard::KeyboardView* KeyboardView() const override {
         return _keyboardView.Get();
     }
     IHintAnimation* HintAnimation() const;
-    const std::vector<Board::IWordContainer*>& AllWordsContainers() const { return _allWordContainersViews; }
+    const std::vector<Board::IWordContainer*>& AllWordsContainers() const override {
+        return _allWordContainersViews;
+    }
     const std::vector<Board::GameplayScrollElement*>& AllScrollElements() const { return _scrollElements; }
-    const std::unordered_map<int32_t, std::vector<Board::WordLetterView*>>& AllLetterViews() const {
+    const std::unordered_map<int32_t, std::vector<Board::WordLetterView*>>& AllLetterViews() const override {
         return _allLetterViews;
     }
     Board::GameplayScrollElement* CurrentScrollElement() const { return _currentScrollElement; }
@@ -148,6 +158,7 @@ class GameWindow : public Orvanta::UI::BaseGameWindow, public Board::IWordsConta
     Board::GameplayScrollElement* _currentScrollElement = nullptr;
     FontSize _fontSize = FontSize::Default;
     bool _isNineOrMoreSymbolsInAnswer = false;
+    bool _freeHintBadgeActive = false;
 
     engine::Event<Board::IWordContainer*, Board::IWordsContainer*> _onWordFilled;
     engine::Event<Board::WordLetterView*> _onLetterSelected;

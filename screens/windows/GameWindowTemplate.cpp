@@ -8,10 +8,13 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask2D.h"
+#include "keyboard/view/KeyboardTemplates.h"
 #include "screens/widgets/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
+
+namespace Keyboard = ClientMigration::Scripts::UI::Elements::Keyboard;
 
 namespace ui = engine::ui;
 using engine::Vector2;
@@ -192,6 +195,9 @@ std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSe
     parts.hintButton = &BuildHintButton(hintBar, settings);
     ui::RectTransform& keyboard = Slot(column, "KeyboardSlot", settings.keyboardHeight);
     Fill(keyboard, settings.keyboardBackground);
+    // The level's preparation gives it the layout of the game language.
+    parts.keyboardView = engine::Instantiate(*Keyboard::BuildKeyboardTemplate(), &keyboard)
+                             .GetComponent<Keyboard::KeyboardView>();
 
     ui::RectTransform& templates = Stretch(root, "Templates");
     templates.GetGameObject().AddComponent<ui::LayoutElement>().SetIgnoreLayout(true);

@@ -29,8 +29,8 @@ struct GameWindowTemplateSettings {
     static GameWindowTemplateSettings WithGameArt();
 };
 
-// The board screens, built in code. The keyboard slot is left for the keyboard that the level's preparation
-// places; the window holds no keyboard view until then.
+// The board screens, built in code. The keyboard in its slot has no layout until the level's preparation
+// gives it one.
 std::shared_ptr<GameWindow> BuildGameWindowTemplate(const GameWindowTemplateSettings& settings);
 std::shared_ptr<DailyGameWindow> BuildDailyGameWindowTemplate(const GameWindowTemplateSettings& settings);
 std::shared_ptr<TutorialWindow> BuildTutorialWindowTemplate(const GameWindowTemplateSettings& settings);

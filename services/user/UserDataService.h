@@ -12,6 +12,7 @@
 #include "engine/di/EntryPoints.h"
 #include "engine/event/Event.h"
 #include "engine/tasks/Task.h"
+#include "gameplay/common/GameplayServices.h"
 #include "model/SystemLanguageOrvanta.h"
 #include "services/providers/UserDataProvider.h"
 
@@ -21,6 +22,7 @@ namespace Client::Scripts::DataManger::Services {
 // The live record is handed out by reference: callers change it in place and ask for a save. Setters that
 // save start the save without waiting. The record must be loaded before it is read. Main thread only.
 class UserDataService : public Orvanta::Core::DataModel::ILevelsCompletedDataProvider,
+                        public Client::GameLifecycle::Data::IUserDataSource,
                         public engine::di::IDisposable {
   public:
     using UserDataProvider = ::Client::DataManger::AppDataProvider::UserDataProvider;
@@ -40,7 +42,7 @@ class UserDataService : public Orvanta::Core::DataModel::ILevelsCompletedDataPro
     void SaveUserDataWithoutWaiting();
 
     // The live record; throws engine::InvalidOperationError before LoadDataAsync.
-    com::orvanta::quintavo::UserData& UserData();
+    com::orvanta::quintavo::UserData& UserData() override;
 
     const std::string& UserId();
     void SetUserId(std::string userId);

@@ -37,7 +37,7 @@ void CoinsPanel::UpdateView() {
     if (_button)
         _button->SetInteractable(true);
     if (_text && _coins)
-        _text->SetText(Tools::ToCurrencyStringShort(_coins->Data().GetVisibleValue()));
+        _text->SetText(Tools::Extensions::CurrencyExtensions::ToCurrencyStringShort(_coins->Data().GetVisibleValue()));
 }
 
 void CoinsPanel::OnClick() {

@@ -275,7 +275,7 @@ TEST_F(CurrencyPanelsTest, TheCoinsPanelShowsTheShortFormOfEveryVisibleChange) {
     for (const Case& c : cases) {
         coins->Set(c.coins, true);
         EXPECT_EQ(coinText->GetText(), c.text) << c.coins;
-        EXPECT_EQ(Tools::ToCurrencyStringShort(c.coins), c.text);
+        EXPECT_EQ(Tools::Extensions::CurrencyExtensions::ToCurrencyStringShort(c.coins), c.text);
     }
     coins->Set(42, false);  // the visible value has not changed yet
     EXPECT_EQ(coinText->GetText(), "-1,234");

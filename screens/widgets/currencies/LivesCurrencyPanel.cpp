@@ -8,8 +8,9 @@ namespace Client::Widgets {
 namespace {
 
 std::string CountdownText(engine::TimeSpan left) {
-    return Tools::GetFormattedTime(left, left.TotalHours() >= 1 ? Tools::TimerFormat::TimerFormat_HHMM
-                                                                : Tools::TimerFormat::TimerFormat_MMSS);
+    using Tools::Extensions::TimerFormat;
+    return Tools::Extensions::TimerExtensions::GetFormattedTime(
+        left, left.TotalHours() >= 1 ? TimerFormat::HHMM : TimerFormat::MMSS);
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ void LivesCurrencyPanel::UpdateView() {
     if (_unlimitedIconCanvasGroup)
         _unlimitedIconCanvasGroup->SetAlpha(0);
     if (_text)
-        _text->SetText(Tools::ToCurrencyStringShort(lives.Count()));
+        _text->SetText(Tools::Extensions::CurrencyExtensions::ToCurrencyStringShort(lives.Count()));
     const std::optional<engine::TimeSpan> restore = lives.RestoreTimer();
     const bool restoring = restore && restore->TotalSeconds() > 0;
     if (restoring) {

@@ -15,7 +15,7 @@ void FontSetButton::UnhighLight() {
     if (_background)
         _background->SetActive(false);
     if (_text)
-        _text->SetColor(GameConstants::Colors::DAILY_GOALS_ACTIVE);
+        _text->SetColor(GameConstants::Colors::DAILY_GOALS_ACTIVE.ToColor());
 }
 
 void FontSetButton::OnDestroy() {

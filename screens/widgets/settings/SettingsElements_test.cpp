@@ -89,7 +89,7 @@ TEST_F(SettingsElementsTest, AFontButtonsHighlightSwapsOnlyItsPlateAndTextColour
     EXPECT_EQ(text.GetColor(), engine::Color::FromBytes(255, 255, 255));
     button.UnhighLight();
     EXPECT_FALSE(plate.ActiveSelf());
-    EXPECT_EQ(text.GetColor(), GameConstants::Colors::DAILY_GOALS_ACTIVE);
+    EXPECT_EQ(text.GetColor(), GameConstants::Colors::DAILY_GOALS_ACTIVE.ToColor());
     EXPECT_EQ(text.GetText(), "Aa");
     EXPECT_EQ(text.FontSize(), 57);
     EXPECT_EQ(button.FontSize(), com::orvanta::quintavo::FontSize::Large);

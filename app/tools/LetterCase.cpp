@@ -1,0 +1,23 @@
+#include "app/tools/LetterCase.h"
+
+#include "engine/text/CaseMapping.h"
+#include "ui/localization/AppLocalization.h"
+
+namespace Client::Tools {
+
+std::u16string ToGameUpperCase(std::u16string_view word) {
+    using Orvanta::Localizations::AppLocalization;
+    using Orvanta::Localizations::SystemLanguageOrvanta;
+    std::u16string text(word);
+    if (AppLocalization::CurrentLanguage() == SystemLanguageOrvanta::Turkish) {
+        for (char16_t& letter : text) {
+            if (letter == u'i')
+                letter = u'\u0130';        // İ
+            else if (letter == u'\u0131')  // ı
+                letter = u'I';
+        }
+    }
+    return engine::ToUpperInvariant(text);
+}
+
+}  // namespace Client::Tools

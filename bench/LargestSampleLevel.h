@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Levels.pb.h"
+
+// The theme level of the sample content with the most cells over its phrase and clues; an empty level when
+// the content has none.
+com::orvanta::quintavo::ThemeLevel LargestSampleLevel();

@@ -1,0 +1,137 @@
+#include "screens/windows/SettingsChoicePopupTemplates.h"
+
+#include "app/tools/GameConstants.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "gameplay/board/BoardTemplates.h"
+#include "gameplay/settings/PopupLayout.h"
+#include "ui/windows/WindowsManagerBuilder.h"
+
+namespace Client::Scripts::Game {
+
+namespace ui = engine::ui;
+using namespace PopupLayout;
+using engine::render::SpriteLibrary;
+using Orvanta::UI::Side;
+using Orvanta::UI::WindowLayersEnum;
+
+namespace {
+
+constexpr float kRowHeight = 128;
+
+ui::RectTransform& RootOf(const engine::Component& window) {
+    return *window.GetGameObject().GetComponent<ui::RectTransform>();
+}
+
+ui::Image& Rounded(ui::RectTransform& rect, const char* sprite, engine::Color color) {
+    auto& image = rect.GetGameObject().AddComponent<ui::Image>();
+    image.SetSprite(SpriteLibrary::Load(sprite));
+    image.SetType(ui::ImageType::Sliced);
+    image.SetColor(color);
+    return image;
+}
+
+Settings::LanguageView& AddLanguageRow(ui::RectTransform& content) {
+    ui::RectTransform& rect = ui::CreateUiObject("LanguageRow", &content);
+    engine::GameObject& object = rect.GetGameObject();
+    object.AddComponent<ui::LayoutElement>().SetPreferredHeight(kRowHeight);
+    auto& background = object.AddComponent<ui::Image>();
+    background.SetColor(engine::Color::White());
+    auto& button = object.AddComponent<ui::Button>();
+    button.SetTargetGraphic(&background);
+    ui::Text& title = Label(rect, "Title", 0, kRowHeight, 46, kInk, ui::TextAnchor::MiddleLeft);
+
+    ui::RectTransform& arrow =
+        Place(rect, "SelectionArrow", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-50, 0}, {56, 56});
+    arrow.GetGameObject().AddComponent<ui::Image>().SetSprite(SpriteLibrary::Load("icon_check"));
+    arrow.GetGameObject().SetActive(false);
+    ui::RectTransform& line = Place(rect, "Line", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-60, 3});
+    line.GetGameObject().AddComponent<ui::Image>().SetColor(engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
+
+    auto& row = object.AddComponent<Settings::LanguageView>();
+    row.SetParts({&title, &button, &arrow.GetGameObject(), &line.GetGameObject()});
+    return row;
+}
+
+Settings::FontSetButton& AddSizeButton(ui::RectTransform& parent, const char* name, float x,
+                                       const char* key) {
+    ui::RectTransform& rect = Place(parent, name, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -170}, {290, 120});
+    Rounded(rect, "pill", engine::Color::White());
+    ui::RectTransform& plate = Place(rect, "Highlight", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Rounded(plate, "pill", GameConstants::Colors::BLUE_COLOR);
+    plate.GetGameObject().SetActive(false);
+    ui::Text& caption = TranslatedLabel(rect, "Caption", 0, 120, 44, kSoftInk, key);
+    caption.GetComponent<ui::RectTransform>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, 0});
+    auto& button = rect.GetGameObject().AddComponent<Settings::FontSetButton>();
+    button.SetParts(&plate.GetGameObject(), &caption);
+    return button;
+}
+
+}  // namespace
+
+std::shared_ptr<ChangeLanguageBottomPopup> CreateChangeLanguageBottomPopupTemplate() {
+    auto popup = Orvanta::UI::CreateWindowTemplate<ChangeLanguageBottomPopup>("ChangeLanguageBottomPopup",
+                                                                              WindowLayersEnum::Popup);
+    ui::RectTransform& panel = BottomPanel(RootOf(*popup), 1880);
+    TranslatedLabel(panel, "Title", 60, 90, 60, kInk, "lang_title");
+
+    ui::RectTransform& content =
+        Place(panel, "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, -180}, {-80, 12 * kRowHeight});
+    auto& layout = content.GetGameObject().AddComponent<ui::VerticalLayoutGroup>();
+    layout.SetChildControlWidth(true);
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandHeight(false);
+    Settings::LanguageView& row = AddLanguageRow(content);
+
+    ui::Button& accept =
+        PillButton(panel, "AcceptButton", 130, 700, GameConstants::Colors::BLUE_INACTIVE_COLOR, "accept_but");
+    ChangeLanguageBottomPopup::Parts parts{};
+    parts.templateRow = &row;
+    parts.content = &content;
+    parts.acceptButton = &accept;
+    parts.acceptImage = accept.GetComponent<ui::Image>();
+    parts.closeAllButton = &CloseButton(panel);
+    ui::Button& back = CloseButton(panel);
+    back.GetComponent<ui::RectTransform>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {90, -90}, {110, 110});
+    back.GetComponent<ui::Image>()->SetSprite(SpriteLibrary::Load("icon_back"));
+    back.GetGameObject().SetName("BackButton");
+    parts.closeButton = &back;
+    popup->SetWindowTransform(&panel);
+    popup->PreInitializeAnimation(Side::Bottom, Side::Bottom);
+    popup->SetParts(parts);
+    return popup;
+}
+
+std::shared_ptr<ChangeFontSizePopup> CreateChangeFontSizePopupTemplate() {
+    auto popup = Orvanta::UI::CreateWindowTemplate<ChangeFontSizePopup>("ChangeFontSizePopup",
+                                                                        WindowLayersEnum::Popup);
+    ui::RectTransform& panel = BottomPanel(RootOf(*popup), 960);
+    TranslatedLabel(panel, "Title", 60, 90, 60, kInk, "font_size_title");
+
+    ChangeFontSizePopup::Parts parts{};
+    parts.defaultFontButton = &AddSizeButton(panel, "DefaultFontButton", -310, "font_size_normal");
+    parts.middleFontButton = &AddSizeButton(panel, "MiddleFontButton", 0, "font_size_medium");
+    parts.bigFontButton = &AddSizeButton(panel, "BigFontButton", 310, "font_size_large");
+
+    Board::BoardTemplateSettings board;
+    board.font = std::make_shared<ui::Font>("DejaVu Sans Bold");
+    board.art = Board::BoardArt::Load();
+    ui::RectTransform& card = Place(panel, "Preview", {0, 1}, {1, 1}, {0.5f, 1}, {0, -340}, {-120, 380});
+    Rounded(card, "panel", engine::Color::White());
+    ui::Text& clue =
+        Label(card, "Clue", 36, 170, static_cast<float>(board.questionFontSize), board.questionColor);
+    parts.templateText = &clue;
+    ui::RectTransform& answer = Place(card, "Answer", {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 130});
+    parts.wordView = &Board::BuildWordView(answer, board, board.clueCell);
+
+    parts.acceptAndCloseButton =
+        &PillButton(panel, "AcceptButton", 130, 700, GameConstants::Colors::BLUE_COLOR, "accept_but");
+    popup->SetWindowTransform(&panel);
+    popup->PreInitializeAnimation(Side::Bottom, Side::Bottom);
+    popup->SetCloseButton(&CloseButton(panel));
+    popup->SetParts(parts);
+    return popup;
+}
+
+}  // namespace Client::Scripts::Game
