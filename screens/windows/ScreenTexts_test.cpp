@@ -56,6 +56,20 @@ TEST(ScreenTexts, EveryShippedTableTranslatesTheScreensTexts) {
         LockitKey::SETTINGS_KEYBOARD,
         LockitKey::SETTINGS_PRIVACY,
         LockitKey::SETTINGS_SUPPORT,
+        // The settings' pop-ups: font size, language and erasing the player's data.
+        "font_size_title",
+        LockitKey::FONT_SIZE_NORMAL,
+        LockitKey::FONT_SIZE_MEDIUM,
+        LockitKey::FONT_SIZE_LARGE,
+        "lang_title",
+        "accept_but",
+        "cancel_but",
+        "delete_data_title",
+        "delete_data_text",
+        "delete_data_confirm_title",
+        "delete_data_confirm_text",
+        "delete_but",
+        "delete_confirm_but",
     });
 }
 
