@@ -11,6 +11,7 @@
 #include "keyboard/view/KeyboardTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "ui/screen/Screen.h"
+#include "screens/widgets/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
@@ -48,16 +49,8 @@ void GameWindowTemplateSettings::UseTabletLayout() {
 
 namespace {
 
-ui::RectTransform& Place(ui::RectTransform& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
-                         Vector2 pivot, Vector2 position, Vector2 size) {
-    ui::RectTransform& rect = ui::CreateUiObject(name, &parent);
-    rect.SetLayout(anchorMin, anchorMax, pivot, position, size);
-    return rect;
-}
-
-ui::RectTransform& Stretch(ui::RectTransform& parent, const char* name) {
-    return Place(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
+using Widgets::Templates::Place;
+using Widgets::Templates::Stretch;
 
 ui::RectTransform& Slot(ui::RectTransform& column, const char* name, float height, float flexible = 0) {
     ui::RectTransform& rect = Stretch(column, name);
