@@ -246,7 +246,10 @@ std::shared_ptr<engine::GameObject> BuildClueRowTemplate(const BoardTemplateSett
     RectTransform& bigPreset = Stretched("BigPreset", rect);
     auto& bigColumn = bigPreset.GetGameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
     Controlling(bigColumn, engine::ui::TextAnchor::UpperCenter, true);
-    bigColumn.SetPadding({left, left, vertical, vertical});
+    // The answer's number circles hang below its cells: the padding leans to the bottom to keep them clear
+    // of the row's edge. The question's line has room of its own above the letters.
+    const int circleOverhang = static_cast<int>(settings.clueCell.circleSize / 2);
+    bigColumn.SetPadding({left, left, vertical / 2, vertical / 2 + circleOverhang});
     bigColumn.SetSpacing(settings.rowSpacing / 2);
     RectTransform& bigQuestion = Stretched("QuestionContainer", bigPreset);
     Controlling(bigQuestion.GetGameObject().AddComponent<engine::ui::VerticalLayoutGroup>(),

@@ -10,15 +10,15 @@
 #include "engine/ui/Text.h"
 #include "gameplay/board/GameWindowSeparator.h"
 #include "gameplay/board/IScaleCorrectable.h"
-#include "gameplay/board/IWordContainer.h"
 #include "gameplay/board/PresetChanger.h"
+#include "gameplay/board/WordContainerEvents.h"
 #include "gameplay/board/WordView.h"
 
 namespace Client::Board {
 
 // One clue row: the question and the answer's word view, in one of two layouts. It shows its selection (the
 // lines beside it vanish, its background shows), the wrong-word mark and the solved flash.
-class GameplayScrollElement : public engine::Component, public IWordContainer, public IScaleCorrectable {
+class GameplayScrollElement : public engine::Component, public WordContainerEvents, public IScaleCorrectable {
   public:
     struct Parts {
         engine::ui::Image* background = nullptr;
@@ -33,23 +33,7 @@ class GameplayScrollElement : public engine::Component, public IWordContainer, p
     };
     void SetParts(const Parts& parts);
 
-    engine::Event<WordLetterView*>& OnLetterSelected() { return _onLetterSelected; }
     engine::Event<GameplayScrollElement*>& OnSelected() { return _onSelected; }
-    engine::Event<IWordContainer*>& OnWordFilled() { return _onWordFilled; }
-    engine::Event<>& OnPlayTapSound() { return _onPlayTapSound; }
-
-    engine::HandlerId SubscribeOnLetterSelected(std::function<void(WordLetterView*)> handler) override {
-        return _onLetterSelected.Add(std::move(handler));
-    }
-    void UnsubscribeOnLetterSelected(engine::HandlerId id) override { _onLetterSelected.Remove(id); }
-    engine::HandlerId SubscribeOnSelected(std::function<void(GameplayScrollElement*)> handler) override {
-        return _onSelected.Add(std::move(handler));
-    }
-    void UnsubscribeOnSelected(engine::HandlerId id) override { _onSelected.Remove(id); }
-    engine::HandlerId SubscribeOnWordFilled(std::function<void(IWordContainer*)> handler) override {
-        return _onWordFilled.Add(std::move(handler));
-    }
-    void UnsubscribeOnWordFilled(engine::HandlerId id) override { _onWordFilled.Remove(id); }
     WordView& GetWordView() const override { return *_wordView; }
     // The cells' solved animations, and the row's green flash: in 0.3 s, held 2.3 s, out in 0.3 s; the row's
     // coloured background is then red and hidden, ready to mark a wrong word. 2.9 s in all.
@@ -104,11 +88,6 @@ class GameplayScrollElement : public engine::Component, public IWordContainer, p
     std::string _question;
     bool _redHighlightIsEnable = false;
     engine::Sequence _flash;
-
-    engine::Event<WordLetterView*> _onLetterSelected;
-    engine::Event<GameplayScrollElement*> _onSelected;
-    engine::Event<IWordContainer*> _onWordFilled;
-    engine::Event<> _onPlayTapSound;
 };
 
 }  // namespace Client::Board

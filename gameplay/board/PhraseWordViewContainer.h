@@ -2,37 +2,22 @@
 
 #include "engine/ui/Image.h"
 #include "gameplay/board/IScaleCorrectable.h"
-#include "gameplay/board/IWordContainer.h"
+#include "gameplay/board/WordContainerEvents.h"
 #include "gameplay/board/WordView.h"
 
 namespace Client::Board {
 
 // One word of the phrase: its word view over a background shown while the word is selected. It never shows
-// the wrong-word mark.
-class PhraseWordViewContainer : public engine::Component, public IWordContainer, public IScaleCorrectable {
+// the wrong-word mark, and never raises the selected event: a phrase word is no clue row.
+class PhraseWordViewContainer : public engine::Component,
+                                public WordContainerEvents,
+                                public IScaleCorrectable {
   public:
     void SetParts(engine::ui::Image* background, WordView* wordView) {
         _background = background;
         _wordView = wordView;
     }
 
-    engine::Event<WordLetterView*>& OnLetterSelected() { return _onLetterSelected; }
-    engine::Event<IWordContainer*>& OnWordFilled() { return _onWordFilled; }
-    engine::Event<>& OnPlayTapSound() { return _onPlayTapSound; }
-
-    engine::HandlerId SubscribeOnLetterSelected(std::function<void(WordLetterView*)> handler) override {
-        return _onLetterSelected.Add(std::move(handler));
-    }
-    void UnsubscribeOnLetterSelected(engine::HandlerId id) override { _onLetterSelected.Remove(id); }
-    // Never raised: a phrase word is no clue row.
-    engine::HandlerId SubscribeOnSelected(std::function<void(GameplayScrollElement*)> handler) override {
-        return _onSelected.Add(std::move(handler));
-    }
-    void UnsubscribeOnSelected(engine::HandlerId id) override { _onSelected.Remove(id); }
-    engine::HandlerId SubscribeOnWordFilled(std::function<void(IWordContainer*)> handler) override {
-        return _onWordFilled.Add(std::move(handler));
-    }
-    void UnsubscribeOnWordFilled(engine::HandlerId id) override { _onWordFilled.Remove(id); }
     WordView& GetWordView() const override { return *_wordView; }
     // Starts the cells' animations and completes at once.
     engine::Task<> AnimateWordFilledAsync() override;
@@ -56,11 +41,6 @@ class PhraseWordViewContainer : public engine::Component, public IWordContainer,
   private:
     engine::Ref<engine::ui::Image> _background;
     engine::Ref<WordView> _wordView;
-
-    engine::Event<WordLetterView*> _onLetterSelected;
-    engine::Event<GameplayScrollElement*> _onSelected;
-    engine::Event<IWordContainer*> _onWordFilled;
-    engine::Event<> _onPlayTapSound;
 };
 
 }  // namespace Client::Board

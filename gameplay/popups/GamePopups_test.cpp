@@ -250,25 +250,15 @@ TEST_F(GamePopupsTest, RatingToolWindowTellsOnceThatItWasDestroyed) {
 }
 
 TEST(GamePopupTexts, EveryShippedTableTranslatesThePopUpsTexts) {
-    const char* keys[] = {StartGamePopup::KEY_CONTINUE,
-                          StartGamePopup::KEY_NEW_GAME,
-                          StartGamePopup::KEY_LEVEL,
-                          StartGamePopup::KEY_DESCRIPTION_NEW,
-                          StartGamePopup::KEY_DESCRIPTION_CONTINUE,
-                          PopoverWithoutBanner::KEY_TITLE,
-                          PopoverWithoutBanner::KEY_DESCRIPTION,
-                          PopoverWithoutBanner::KEY_YES,
-                          PopoverWithoutBanner::KEY_NO,
-                          TrophyClaimPopup::KEY_CLAIM};
+    ASSERT_NO_FATAL_FAILURE(Orvanta::Localizations::testing::ExpectEveryShippedTableTranslates(
+        {StartGamePopup::KEY_CONTINUE, StartGamePopup::KEY_NEW_GAME, StartGamePopup::KEY_LEVEL,
+         StartGamePopup::KEY_DESCRIPTION_NEW, StartGamePopup::KEY_DESCRIPTION_CONTINUE,
+         PopoverWithoutBanner::KEY_TITLE, PopoverWithoutBanner::KEY_DESCRIPTION,
+         PopoverWithoutBanner::KEY_YES, PopoverWithoutBanner::KEY_NO, TrophyClaimPopup::KEY_CLAIM}));
     const testing::ShippedTexts english("en");
     for (auto language : Orvanta::Localizations::AppLocalization::SUPPORT_LANGUAGES) {
         const std::string code = Orvanta::Localizations::AppLocalization::GetLanguageString(language);
         const testing::ShippedTexts table(code);
-        for (const char* key : keys) {
-            const std::string* text = table.Find(key);
-            ASSERT_NE(text, nullptr) << code << " lacks " << key;
-            EXPECT_FALSE(text->empty()) << code << ": " << key;
-        }
         for (const char* key : {StartGamePopup::KEY_LEVEL, StartGamePopup::KEY_DESCRIPTION_NEW,
                                 PopoverWithoutBanner::KEY_DESCRIPTION})
             EXPECT_NE(table.Find(key)->find("{0}"), std::string::npos)

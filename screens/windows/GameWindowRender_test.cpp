@@ -4,14 +4,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "app/tools/ElementSizeHelper.h"
 #include "app/tools/GameConstants.h"
 #include "engine/math/Color32.h"
 #include "engine/render/DesktopHost.h"
 #include "engine/resources/Resources.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "screens/windows/testing/BoardLevel.h"
+#include "ui/screen/Screen.h"
 #include "ui/windows/testing/WindowsFixture.h"
 
 namespace Client::Windows {
@@ -19,19 +23,56 @@ namespace {
 
 namespace Colors = GameConstants::Colors;
 
-// A small board drawn off screen on a 1080 x 1920 phone with the game's art and a real font; the picture is
-// left in the build tree (QUINTAVO_SCREENS_RENDERS) for a person to look at.
+// A screen the board is drawn on: its size in pixels and its density (pixels per density-independent pixel).
+struct ScreenShape {
+    const char* name;
+    engine::Vector2 pixels;
+    float density;
+};
+
+constexpr ScreenShape kPhone{"phone", {1080, 1920}, 2.625f};
+constexpr ScreenShape kTablet{"tablet", {1536, 2048}, 2};
+
+// A small board drawn off screen with the game's art and a real font; the pictures are left in the build tree
+// (QUINTAVO_SCREENS_RENDERS) for a person to look at.
 class GameWindowRenderTest : public Orvanta::UI::testing::WindowsFixture {
   protected:
     void SetUp() override {
         const char* source = std::getenv("QUINTAVO_SOURCE_DIR");
         ASSERT_NE(source, nullptr) << "the tests run from CTest, which names the source folder";
         engine::Resources::SetRoot(std::string(source) + "/resources");
-        host = std::make_unique<engine::render::DesktopHost>(*app, false, engine::Vector2(1080, 1920));
     }
     void TearDown() override {
         host.reset();
         WindowsFixture::TearDown();
+    }
+
+    // Opens the game window on the screen, sized for it as the game does at start-up, and plays a little of
+    // a level on it: the first clue solved, a letter typed, the last clue selected and a number highlighted.
+    GameWindow& DrawSmallBoard(const ScreenShape& shape, GameWindow::FontSize fontSize,
+                               const std::string& picture) {
+        app->GetPlatform().screen.density = shape.density;
+        host = std::make_unique<engine::render::DesktopHost>(*app, false, shape.pixels);
+        ElementSizeHelper::Init();
+        config->AddWindow("GameWindow", BuildGameWindowTemplate(GameWindowTemplateSettings::WithGameArt()));
+        GameWindow* window = manager->Open<GameWindow>(
+            [&](GameWindow& opened) { opened.Initialize(level.level, level.data, 7, fontSize, "Animals"); });
+        Steps(30);
+        const auto& rows = window->AllScrollElements();
+        for (auto [number, letter] : {std::pair{1, "C"}, {2, "A"}, {3, "T"}}) {
+            window->SetLetterSymbol(number, letter);
+            window->SetLetterViewsComplete(number);
+        }
+        rows[0]->GetWordView().SetComplete(u"CAT");
+        window->SetLetterSymbol(5, "Y");
+        window->InitSelectElement(*rows[2], 0);
+        window->HighlightAllLetterWithIndex(4);
+        Steps(2);
+        host->Draw();
+        std::filesystem::create_directories(QUINTAVO_SCREENS_RENDERS);
+        host->SaveScreenshot(std::string(QUINTAVO_SCREENS_RENDERS) + "/" + picture + ".png");
+        pixels = host->Target().ReadPixels();
+        return *window;
     }
 
     engine::Color32 Pixel(engine::Vector3 world) const {
@@ -54,39 +95,21 @@ class GameWindowRenderTest : public Orvanta::UI::testing::WindowsFixture {
         EXPECT_NEAR(actual.b, wanted.b, 4) << what;
     }
 
+    testing::BoardLevel level;
     std::unique_ptr<engine::render::DesktopHost> host;
     engine::render::SurfacePtr pixels;
 };
 
 TEST_F(GameWindowRenderTest, ASmallBoardReadsAsABoard) {
-    auto windowTemplate = BuildGameWindowTemplate(GameWindowTemplateSettings::WithGameArt());
-    config->AddWindow("GameWindow", windowTemplate);
-    testing::BoardLevel level;
-    GameWindow* window = manager->Open<GameWindow>([&](GameWindow& opened) {
-        opened.Initialize(level.level, level.data, 7, GameWindow::FontSize::Default, "Animals");
-    });
-    Steps(30);
-    const auto& rows = window->AllScrollElements();
-    for (auto [number, letter] : {std::pair{1, "C"}, {2, "A"}, {3, "T"}}) {
-        window->SetLetterSymbol(number, letter);
-        window->SetLetterViewsComplete(number);
-    }
-    rows[0]->GetWordView().SetComplete(u"CAT");
-    window->SetLetterSymbol(5, "Y");
-    window->InitSelectElement(*rows[2], 0);
-    window->HighlightAllLetterWithIndex(4);
-    Steps(2);
-    host->Draw();
-    std::filesystem::create_directories(QUINTAVO_SCREENS_RENDERS);
-    host->SaveScreenshot(std::string(QUINTAVO_SCREENS_RENDERS) + "/game_window_small_board.png");
-    pixels = host->Target().ReadPixels();
+    GameWindow& window = DrawSmallBoard(kPhone, GameWindow::FontSize::Default, "game_window_small_board");
+    const auto& rows = window.AllScrollElements();
 
     ExpectColour(Pixel(InsideBackground(*rows[0]->AnswerLetterViews()[0])), Colors::GAMEPLAY_BLUE_BACKGROUND,
                  "a solved cell");
     ExpectColour(Pixel(InsideBackground(*rows[2]->AnswerLetterViews()[0])),
                  Colors::GAMEPLAY_ORANGE_BACKGROUND, "a highlighted cell");
     ExpectColour(
-        Pixel(InsideBackground(*window->Phrase().AllWordsViewContainers()[0]->AnswerLetterViews()[3])),
+        Pixel(InsideBackground(*window.Phrase().AllWordsViewContainers()[0]->AnswerLetterViews()[3])),
         Colors::GAMEPLAY_ORANGE_BACKGROUND, "the highlighted number in the phrase");
     const Board::WordLetterView& locked = *rows[1]->AnswerLetterViews()[1];
     ASSERT_TRUE(locked.IsLocked());
@@ -97,6 +120,69 @@ TEST_F(GameWindowRenderTest, ASmallBoardReadsAsABoard) {
     ExpectColour(Pixel(InsideBackground(*rows[1]->AnswerLetterViews()[0])), engine::Color::White(),
                  "an open cell");
 }
+
+struct BoardShapeCase {
+    const ScreenShape* shape;
+    GameWindow::FontSize fontSize;
+};
+
+std::string CaseName(const BoardShapeCase& test) {
+    return std::string(test.shape->name) + "_" + com::orvanta::quintavo::FontSize_Name(test.fontSize);
+}
+
+void PrintTo(const BoardShapeCase& test, std::ostream* out) {
+    *out << CaseName(test);
+}
+
+class GameWindowShapesRenderTest : public GameWindowRenderTest,
+                                   public ::testing::WithParamInterface<BoardShapeCase> {};
+
+// Every cell of the board, clue rows and phrase alike, lies whole on the screen, the solved and the
+// highlighted cells show their colours, and the hint button keeps off the keyboard, whatever the screen and
+// the font size.
+TEST_P(GameWindowShapesRenderTest, TheBoardFitsTheScreenAndShowsItsStates) {
+    const BoardShapeCase& test = GetParam();
+    GameWindow& window = DrawSmallBoard(*test.shape, test.fontSize, "game_window_" + CaseName(test));
+    EXPECT_EQ(Orvanta::UI::Screen::IsTablet(), test.shape == &kTablet);
+
+    std::vector<const Board::WordLetterView*> cells;
+    for (const Board::GameplayScrollElement* row : window.AllScrollElements())
+        for (const Board::WordLetterView* cell : row->AnswerLetterViews())
+            cells.push_back(cell);
+    for (const Board::PhraseWordViewContainer* word : window.Phrase().AllWordsViewContainers())
+        for (const Board::WordLetterView* cell : word->AnswerLetterViews())
+            cells.push_back(cell);
+    for (const Board::WordLetterView* cell : cells) {
+        const auto corners = cell->Rect().GetWorldCorners();
+        EXPECT_GE(corners[0].x, 0) << cell->GetGameObject().Name();
+        EXPECT_GE(corners[0].y, 0) << cell->GetGameObject().Name();
+        EXPECT_LE(corners[2].x, test.shape->pixels.x) << cell->GetGameObject().Name();
+        EXPECT_LE(corners[2].y, test.shape->pixels.y) << cell->GetGameObject().Name();
+    }
+    const auto& rows = window.AllScrollElements();
+    ExpectColour(Pixel(InsideBackground(*rows[0]->AnswerLetterViews()[0])), Colors::GAMEPLAY_BLUE_BACKGROUND,
+                 "a solved cell");
+    ExpectColour(Pixel(InsideBackground(*rows[2]->AnswerLetterViews()[0])),
+                 Colors::GAMEPLAY_ORANGE_BACKGROUND, "a highlighted cell");
+
+    // The hint button, grown on a squat phone, stays clear of the keyboard drawn under it.
+    const auto* keyboard =
+        static_cast<const engine::ui::RectTransform*>(window.GetTransform().Find("Board/KeyboardSlot"));
+    ASSERT_NE(keyboard, nullptr);
+    const auto hint = engine::ui::RequireRectTransform(*window.HintButton()).GetWorldCorners();
+    EXPECT_GE(hint[0].y, keyboard->GetWorldCorners()[1].y);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, GameWindowShapesRenderTest,
+                         ::testing::Values(BoardShapeCase{&kPhone, GameWindow::FontSize::Default},
+                                           BoardShapeCase{&kPhone, GameWindow::FontSize::Middle},
+                                           BoardShapeCase{&kPhone, GameWindow::FontSize::Large},
+                                           BoardShapeCase{&kTablet, GameWindow::FontSize::Default},
+                                           BoardShapeCase{&kTablet, GameWindow::FontSize::Middle},
+                                           BoardShapeCase{&kTablet, GameWindow::FontSize::Large}),
+                         [](const ::testing::TestParamInfo<BoardShapeCase>& info) {
+                             return CaseName(info.param);
+                         });
 
 }  // namespace
 }  // namespace Client::Windows

@@ -9,6 +9,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask2D.h"
 #include "keyboard/view/KeyboardTemplates.h"
+#include "screens/windows/ScreenTemplates.h"
+#include "ui/screen/Screen.h"
+#include "screens/widgets/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
@@ -25,21 +28,29 @@ GameWindowTemplateSettings GameWindowTemplateSettings::WithGameArt() {
     settings.buttonSprite = engine::render::SpriteLibrary::Load("button");
     settings.backIcon = engine::render::SpriteLibrary::Load("icon_back");
     settings.sparkSprite = engine::render::SpriteLibrary::Load("confetti_spark");
+    settings.hintAnimation = BuildHintAnimationTemplate();
+    if (Orvanta::UI::Screen::IsTablet())
+        settings.UseTabletLayout();
     return settings;
+}
+
+void GameWindowTemplateSettings::UseTabletLayout() {
+    board.clueCell = {{104, 120}, 68, 44, 25, 46};
+    board.phraseCell = {{84, 100}, 56, 40, 23, 40};
+    board.cellSpacing = 8;
+    board.rowMinHeight = 176;
+    board.rowPaddingLeft = 44;
+    board.rowPaddingRight = 36;
+    board.phraseRowHeight = 134;
+    board.phraseWordSpacing = 44;
+    board.caretSize = {6, 64};
+    clueListInset = 96;
 }
 
 namespace {
 
-ui::RectTransform& Place(ui::RectTransform& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
-                         Vector2 pivot, Vector2 position, Vector2 size) {
-    ui::RectTransform& rect = ui::CreateUiObject(name, &parent);
-    rect.SetLayout(anchorMin, anchorMax, pivot, position, size);
-    return rect;
-}
-
-ui::RectTransform& Stretch(ui::RectTransform& parent, const char* name) {
-    return Place(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
+using Widgets::Templates::Place;
+using Widgets::Templates::Stretch;
 
 ui::RectTransform& Slot(ui::RectTransform& column, const char* name, float height, float flexible = 0) {
     ui::RectTransform& rect = Stretch(column, name);
@@ -98,8 +109,13 @@ Widgets::DefaultTopPanel& BuildTopPanel(ui::RectTransform& slot, const GameWindo
 
 Widgets::ButtonWithBadge& BuildHintButton(ui::RectTransform& bar,
                                           const GameWindowTemplateSettings& settings) {
+    // Standing on the bar's foot, in line with the clue rows, the button grows upwards over the clue list on
+    // a squat phone, never under the keyboard.
+    constexpr float kSize = 110;
     ui::RectTransform& rect =
-        Place(bar, "HintButton", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-settings.sideMargin - 10, 0}, {110, 110});
+        Place(bar, "HintButton", {1, 0}, {1, 0}, {1, 0},
+              {-settings.sideMargin - settings.clueListInset - 10, (settings.hintBarHeight - kSize) / 2},
+              {kSize, kSize});
     ui::Image& frame =
         Fill(rect, GameConstants::Colors::GAMEPLAY_HINT_ACTIVE, settings.board.art.circle, true);
     ui::RectTransform& inner = Place(rect, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
@@ -183,7 +199,8 @@ std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSe
     rows.SetChildControlHeight(true);
     rows.SetChildForceExpandWidth(true);
     rows.SetChildForceExpandHeight(false);
-    rows.SetPadding({0, 0, 12, 0});
+    const int inset = static_cast<int>(settings.clueListInset);
+    rows.SetPadding({inset, inset, 12, 0});
     content.GetGameObject().AddComponent<ui::ContentSizeFitter>().SetVerticalFit(
         ui::ContentSizeFitter::FitMode::PreferredSize);
     scroll.SetContent(&content);
@@ -223,6 +240,8 @@ std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSe
 
     parts.caret = &Board::BuildCaret(root, settings.board);
     parts.confettiAnimation = &BuildConfetti(root, settings);
+    if (settings.hintAnimation)
+        parts.hintAnimation = &engine::Instantiate(*settings.hintAnimation, &root);
     window->SetParts(parts);
     window->SetButtons(parts.topPanel->BackButton(), parts.topPanel->SettingsButton());
     return window;

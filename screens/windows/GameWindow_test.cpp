@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "app/tools/ElementSizeHelper.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "screens/windows/GameWindowTemplate.h"
+#include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/testing/BoardLevel.h"
 #include "ui/windows/testing/WindowsFixture.h"
 
@@ -257,6 +263,60 @@ TEST_F(GameWindowTest, OnASquatPhoneTheHintButtonGrows) {
     GameWindow& window = Open();
     EXPECT_NEAR(window.HintButton()->GetTransform().LocalScale().x, 2.1653333f / (1920.0f / 1080), 1e-4f);
     EXPECT_GT(window.AllScrollElements()[0]->RowLayoutElement().MinHeight(), settings.board.rowMinHeight);
+}
+
+// The pop-ups and effects drawn with the game's sprites.
+class GameWindowWithArtTest : public GameWindowTest {
+  protected:
+    GameWindowWithArtTest() {
+        const char* source = std::getenv("QUINTAVO_SOURCE_DIR");
+        if (source)
+            engine::Resources::SetRoot(std::string(source) + "/resources");
+    }
+};
+
+TEST_F(GameWindowWithArtTest, TheHintAnimationOfTheTemplatePlaysOverTheWordItIsGiven) {
+    settings.hintAnimation = BuildHintAnimationTemplate();
+    GameWindow& window = Open();
+    IHintAnimation* hint = window.HintAnimation();
+    ASSERT_NE(hint, nullptr);
+    auto& effect = dynamic_cast<Widgets::HintAnimation&>(*hint);
+    EXPECT_FALSE(effect.GetGameObject().ActiveSelf()) << "hidden until played";
+    engine::ui::RectTransform& word =
+        engine::ui::RequireRectTransform(window.AllScrollElements()[1]->GetWordView());
+    engine::Task<> played = hint->PlayAnimation(word);
+    EXPECT_EQ(effect.GetTransform().Parent(), &word);
+    EXPECT_TRUE(effect.GetGameObject().ActiveInHierarchy());
+    Steps(24);
+    EXPECT_FALSE(played.IsCompleted());
+    Steps(12);
+    EXPECT_TRUE(played.IsCompleted()) << "the gameplay goes on while the flash fades";
+}
+
+struct ExitChoice {
+    const char* name;
+    bool leave;
+    const char* called;
+};
+
+TEST_F(GameWindowWithArtTest, OpenExitWindowAsksBeforeLeavingTheLevelAndAnswersWithTheChoice) {
+    config->AddWindow("ExitGameWindow", BuildExitGameWindowTemplate());
+    GameWindow& window = Open();
+    for (const ExitChoice& test : {ExitChoice{"leave", true, "exit"}, ExitChoice{"stay", false, "cancel"}}) {
+        SCOPED_TRACE(test.name);
+        std::vector<std::string> calls;
+        window.OpenExitWindow([&] { calls.push_back("exit"); }, [&] { calls.push_back("cancel"); });
+        ASSERT_TRUE(manager->IsOpened<ExitGameWindow>());
+        ExitGameWindow& popup = *manager->GetCachedWindowByType<ExitGameWindow>();
+        EXPECT_EQ(popup.GetExitType(), ExitWindow::ExitType::Game);
+        Steps(30);
+        EXPECT_TRUE(calls.empty());
+        (test.leave ? popup.ExitButton() : popup.CancelButton())->Press();
+        EXPECT_FALSE(manager->IsOpened<ExitGameWindow>()) << "the pop-up closes at once";
+        EXPECT_EQ(calls, std::vector<std::string>{test.called});
+        EXPECT_TRUE(manager->IsOpened<GameWindow>());
+        Steps(2);
+    }
 }
 
 struct ScrollCase {

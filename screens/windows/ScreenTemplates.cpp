@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
-#include "ui/localization/LocalizationText.h"
+#include "screens/widgets/TemplateParts.h"
 #include "ui/tooltips/KitTooltipTemplates.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
@@ -20,56 +20,19 @@ namespace ui = engine::ui;
 using engine::Vector2;
 using engine::render::SpriteLibrary;
 
-const engine::Color kBackground = engine::Color::FromBytes(0xE1, 0xEF, 0xFF);
-const engine::Color kInk = engine::Color::FromBytes(0x58, 0x68, 0x7B);
+using namespace Widgets::Templates;
+// The menu's own ink, softer than the other screens'.
+const engine::Color kMenuInk = engine::Color::FromBytes(0x58, 0x68, 0x7B);
 const engine::Color kLockedButton = engine::Color::FromBytes(0xC8, 0xD5, 0xE4);
-constexpr const char* kFont = "DejaVu Sans Bold";
 constexpr float kTooltipTextWidth = 640;
 constexpr float kTooltipEdge = 30;
 constexpr const char* kHintSkeleton =
     R"({"bones": [{"name": "root"}], "animations": [{"name": "appear_hint_word_FX", "duration": 0.75}]})";
 
-// A label whose text is the translation of a fixed key, rewritten when the language changes.
-void Localize(ui::Text& text, std::string key) {
-    text.GetGameObject().AddComponent<Orvanta::Localizations::LocalizationText>().rule.key = std::move(key);
-}
-
-ui::RectTransform& Place(ui::RectTransform& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax,
-                         Vector2 pivot, Vector2 position, Vector2 size) {
-    ui::RectTransform& rect = ui::CreateUiObject(std::move(name), &parent);
-    rect.SetLayout(anchorMin, anchorMax, pivot, position, size);
-    return rect;
-}
-
-ui::RectTransform& Stretch(ui::RectTransform& parent, std::string name) {
-    return Place(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
-
-ui::Image& Picture(ui::RectTransform& rect, const std::string& sprite, bool sliced = false) {
-    auto& image = rect.GetGameObject().AddComponent<ui::Image>();
-    image.SetSprite(SpriteLibrary::Load(sprite));
-    if (sliced)
-        image.SetType(ui::ImageType::Sliced);
-    return image;
-}
-
-ui::Text& Label(ui::RectTransform& rect, float size, engine::Color color, ui::TextAnchor alignment) {
-    auto& text = rect.GetGameObject().AddComponent<ui::Text>();
-    text.SetFont(std::make_shared<ui::Font>(kFont));
-    text.SetFontSize(size);
-    text.SetColor(color);
-    text.SetAlignment(alignment);
-    text.SetRaycastTarget(false);
-    return text;
-}
-
-ui::Button& IconButton(ui::RectTransform& parent, std::string name, const std::string& sprite, Vector2 anchor,
-                       Vector2 position) {
-    ui::RectTransform& rect = Place(parent, std::move(name), anchor, anchor, anchor, position, {150, 150});
-    ui::Image& image = Picture(rect, sprite);
-    auto& button = rect.GetGameObject().AddComponent<ui::Button>();
-    button.SetTargetGraphic(&image);
-    return button;
+// A square icon button of the header and the pop-ups, placed at the anchor.
+ui::Button& IconButtonAt(ui::RectTransform& parent, std::string name, const std::string& sprite,
+                         Vector2 anchor, Vector2 position) {
+    return IconButton(Place(parent, std::move(name), anchor, anchor, anchor, position, {150, 150}), sprite);
 }
 
 Widgets::MainTopPanel& BuildHeader(ui::RectTransform& root) {
@@ -77,9 +40,9 @@ Widgets::MainTopPanel& BuildHeader(ui::RectTransform& root) {
     rect.GetGameObject().AddComponent<ui::CanvasGroup>();
     ui::RectTransform& bar = Place(rect, "Bar", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -20}, {-60, -60});
     Picture(bar, "panel", true);
-    ui::Button& statistics = IconButton(bar, "Statistics", "icon_stats", {0, 0.5f}, {30, 0});
-    ui::Button& settings = IconButton(bar, "Settings", "icon_settings", {1, 0.5f}, {-30, 0});
-    Label(Place(bar, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-400, 0}), 64, kInk,
+    ui::Button& statistics = IconButtonAt(bar, "Statistics", "icon_stats", {0, 0.5f}, {30, 0});
+    ui::Button& settings = IconButtonAt(bar, "Settings", "icon_settings", {1, 0.5f}, {-30, 0});
+    Label(Place(bar, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-400, 0}), 64, kMenuInk,
           ui::TextAnchor::MiddleCenter)
         .SetText("Quintavo");
     auto& panel = rect.GetGameObject().AddComponent<Widgets::MainTopPanel>();
@@ -96,10 +59,10 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     parts.calendarIcon = &Picture(icon, "icon_calendar");
     parts.unlockedIcon = SpriteLibrary::Load("icon_calendar_open");
     parts.title = &Label(Place(card, "Title", {0, 0.5f}, {1, 1}, {0, 0.5f}, {240, -10}, {-300, -40}), 50,
-                         kInk, ui::TextAnchor::LowerLeft);
-    Localize(*parts.title, "menu_daily_title");
-    parts.date = &Label(Place(card, "Date", {0, 0}, {1, 0.5f}, {0, 0.5f}, {240, 10}, {-300, -40}), 44, kInk,
-                        ui::TextAnchor::UpperLeft);
+                         kMenuInk, ui::TextAnchor::LowerLeft);
+    Localized(*parts.title, "menu_daily_title");
+    parts.date = &Label(Place(card, "Date", {0, 0}, {1, 0.5f}, {0, 0.5f}, {240, 10}, {-300, -40}), 44,
+                        kMenuInk, ui::TextAnchor::UpperLeft);
     ui::RectTransform& button = Place(card, "Button", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {250, 110});
     parts.buttonBackground = &Picture(button, "pill", true);
     parts.buttonBackground->SetColor(kLockedButton);
@@ -107,8 +70,8 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     parts.button = &button.GetGameObject().AddComponent<ui::Button>();
     parts.button->SetTargetGraphic(parts.buttonBackground);
     parts.buttonText = &Label(Place(button, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {22, 0}, {-44, 0}), 42,
-                              kInk, ui::TextAnchor::MiddleCenter);
-    Localize(*parts.buttonText, "menu_daily_play");
+                              kMenuInk, ui::TextAnchor::MiddleCenter);
+    Localized(*parts.buttonText, "menu_daily_play");
     ui::RectTransform& lock = Place(button, "Lock", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {42, 0}, {48, 48});
     Picture(lock, "icon_lock");
     parts.lockButtonContainer = &lock.GetGameObject();
@@ -122,7 +85,7 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
 std::shared_ptr<Widgets::MenuTooltip> BuildMenuTooltip() {
     Orvanta::UI::Tooltips::KitTooltipTemplateSettings settings =
         Orvanta::UI::Tooltips::DefaultKitTooltipSettings();
-    settings.color = kInk;
+    settings.color = kMenuInk;
     settings.font = std::make_shared<ui::Font>(kFont);
     settings.textColor = engine::Color::White();
     auto root = Orvanta::UI::Tooltips::BuildKitTooltipTemplate<Widgets::MenuTooltip>("MenuTooltip", settings);
@@ -147,13 +110,9 @@ std::shared_ptr<Widgets::MenuTooltip> BuildMenuTooltip() {
     return {root, &tooltip};
 }
 
-ui::RectTransform& LayoutSlot(ui::RectTransform& column, std::string name, float height, float flexible = 0) {
-    ui::RectTransform& slot = ui::CreateUiObject(std::move(name), &column);
-    auto& element = slot.GetGameObject().AddComponent<ui::LayoutElement>();
-    element.SetPreferredHeight(height);
-    if (flexible > 0)
-        element.SetFlexibleHeight(flexible);
-    return slot;
+// An empty slot of the column that takes up the height the others leave.
+void Spacer(ui::RectTransform& column) {
+    Slot(column, "Space", 0).GetGameObject().GetComponent<ui::LayoutElement>()->SetFlexibleHeight(1);
 }
 
 // The quit pop-up's panel: the title at the top, the exit and cancel buttons at the bottom, the close cross.
@@ -163,7 +122,7 @@ ui::RectTransform& FillExitPanel(ExitWindow& window, Vector2 panelSize) {
         Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, panelSize);
     window.SetWindowTransform(&panel);
     Picture(panel, "panel", true);
-    ui::Text& title = Label(Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 200}), 60, kInk,
+    ui::Text& title = Label(Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 200}), 60, kMenuInk,
                             ui::TextAnchor::MiddleCenter);
     title.SetWordWrapping(true);
     ui::RectTransform& exit = Place(panel, "Exit", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 200}, {560, 150});
@@ -174,10 +133,10 @@ ui::RectTransform& FillExitPanel(ExitWindow& window, Vector2 panelSize) {
         Label(Stretch(exit, "Text"), 56, engine::Color::White(), ui::TextAnchor::MiddleCenter);
     ui::RectTransform& cancel = Place(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {560, 110});
     auto& cancelButton = cancel.GetGameObject().AddComponent<ui::Button>();
-    ui::Text& cancelText = Label(Stretch(cancel, "Text"), 48, kInk, ui::TextAnchor::MiddleCenter);
-    Localize(cancelText, "exit_no");
+    ui::Text& cancelText = Label(Stretch(cancel, "Text"), 48, kMenuInk, ui::TextAnchor::MiddleCenter);
+    Localized(cancelText, "exit_no");
     cancelButton.SetTargetGraphic(&cancelText);
-    ui::Button& close = IconButton(panel, "Close", "icon_close", {1, 1}, {20, 20});
+    ui::Button& close = IconButtonAt(panel, "Close", "icon_close", {1, 1}, {20, 20});
     ui::RequireRectTransform(close).SetSizeDelta({100, 100});
     window.SetCloseButton(&close);
     window.SetParts(&title, &exitText, &exitButton, &cancelButton);
@@ -200,21 +159,16 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
 
     ui::RectTransform& column =
         Place(content, "MainContainer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -115}, {0, -230});
-    auto& layout = column.GetGameObject().AddComponent<ui::VerticalLayoutGroup>();
+    ui::VerticalLayoutGroup& layout = Column(column, 75, 40);
     layout.SetPadding({75, 75, 60, 160});
-    layout.SetSpacing(40);
-    layout.SetChildControlWidth(true);
-    layout.SetChildControlHeight(true);
-    layout.SetChildForceExpandWidth(true);
-    layout.SetChildForceExpandHeight(false);
     parts.mainContainer = &layout;
     parts.menuTooltipTemplate = BuildMenuTooltip();
 
-    parts.dailyEntryPointView = &BuildDailyEntry(LayoutSlot(column, "DailySlot", 280));
-    LayoutSlot(column, "Space", 0, 1);
-    parts.levelNumberText = &Label(LayoutSlot(column, "Level", 110), 80, kInk, ui::TextAnchor::MiddleCenter);
+    parts.dailyEntryPointView = &BuildDailyEntry(Slot(column, "DailySlot", 280));
+    Spacer(column);
+    parts.levelNumberText = &Label(Slot(column, "Level", 110), 80, kMenuInk, ui::TextAnchor::MiddleCenter);
 
-    ui::RectTransform& playSlot = LayoutSlot(column, "PlaySlot", 220);
+    ui::RectTransform& playSlot = Slot(column, "PlaySlot", 220);
     ui::RectTransform& play =
         Place(playSlot, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 220});
     play.GetGameObject().AddComponent<ui::CanvasGroup>();
@@ -240,7 +194,7 @@ std::shared_ptr<ExitGameWindow> BuildExitGameWindowTemplate() {
                                                                     Orvanta::UI::WindowLayersEnum::Popup);
     ui::RectTransform& panel = FillExitPanel(*window, {900, 780});
     ui::Text& description =
-        Label(Place(panel, "Description", {0, 1}, {1, 1}, {0.5f, 1}, {0, -260}, {-120, 160}), 44, kInk,
+        Label(Place(panel, "Description", {0, 1}, {1, 1}, {0.5f, 1}, {0, -260}, {-120, 160}), 44, kMenuInk,
               ui::TextAnchor::MiddleCenter);
     description.SetWordWrapping(true);
     window->SetDescription(&description);

@@ -1,27 +1,16 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/tools/KeyTranslation.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
+#include "ui/localization/testing/ShippedTexts.h"
 #include "ui/windows/testing/WindowsFixture.h"
 
 namespace Client::Game::testing {
 
-// One shipped text table ("lockit_<code>.bin" of the packaged streaming assets), read directly.
-class ShippedTexts : public Orvanta::Core::Tools::IKeyTranslator {
-  public:
-    explicit ShippedTexts(std::string_view code);
-    std::string TranslateKey(std::string_view key, bool emptyIfNotFound) override;
-    // The key's text; nothing when the table lacks it.
-    const std::string* Find(std::string_view key) const;
-
-  private:
-    std::map<std::string, std::string, std::less<>> _texts;
-};
+using Orvanta::Localizations::testing::ShippedTexts;
 
 // A window manager with the English texts of the game installed and the packaged resources as the root.
 class PopupsFixture : public Orvanta::UI::testing::WindowsFixture {

@@ -8,6 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/windows/IHintAnimation.h"
 #include "ui/skeletal/SkeletalAnimator.h"
 
 namespace Client::Widgets {
@@ -16,7 +17,7 @@ namespace Client::Widgets {
 // skeleton plays "appear_hint_word_FX", and a glow of its own (the picture a player sees) swells in and fades
 // out. The effect lasts 950 ms; PlayAnimation returns after 500 ms, while it fades. Destroying the effect
 // ends its waits as cancelled.
-class HintAnimation : public engine::Component {
+class HintAnimation : public engine::Component, public Windows::IHintAnimation {
   public:
     static constexpr const char* kAnimationName = "appear_hint_word_FX";
     static constexpr std::chrono::milliseconds kBeforeAnimation{200};
@@ -31,7 +32,7 @@ class HintAnimation : public engine::Component {
         _glow = glow;
     }
 
-    engine::Task<> PlayAnimation(engine::ui::RectTransform& container);
+    engine::Task<> PlayAnimation(engine::ui::RectTransform& container) override;
 
   protected:
     void OnDestroy() override;

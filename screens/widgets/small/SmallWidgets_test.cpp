@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/testing/UiFixture.h"
+#include "gameplay/popups/StatisticsPopup.h"
 #include "screens/widgets/small/DimensionEvents.h"
 #include "screens/widgets/small/SettingsButton.h"
 #include "screens/widgets/small/StatisticView.h"
@@ -142,6 +143,29 @@ TEST_F(SmallWidgetsTest, AStatisticLineShowsCaptionsInTheCounterLabelsAndNumbers
     EXPECT_EQ(parts.titleText->GetText(), "Themes");
     EXPECT_EQ(parts.completedCounterText->GetText(), "completed");
     EXPECT_EQ(parts.completedText->GetText(), "12");
+}
+
+TEST_F(SmallWidgetsTest, TheStatisticsPopUpFillsTheseCardsAndHidesTheOnesItHasNoEntryFor) {
+    auto& popup = CreateRect("Popup", canvasRect, {0, 0, 400, 400})
+                      .GetGameObject()
+                      .AddComponent<Game::Statistics::StatisticsPopup>();
+    std::vector<engine::ui::Text*> titles;
+    for (const char* name : {"Themes", "Daily"}) {
+        auto& image = CreateImage(name, engine::ui::RequireRectTransform(popup), {0, 0, 100, 50});
+        StatisticView::Parts parts;
+        parts.containerImage = &image;
+        parts.titleText = &engine::ui::CreateUiObject("Title", &image.GetTransform())
+                               .GetGameObject()
+                               .AddComponent<engine::ui::Text>();
+        auto& card = image.GetGameObject().AddComponent<StatisticView>();
+        card.SetParts(parts);
+        popup.StatisticViews.emplace_back(&card);
+        titles.push_back(parts.titleText);
+    }
+    popup.Initialize({{engine::Color::FromBytes(4, 5, 6), "Themes", "completed", "solved", 3, 7}});
+    EXPECT_EQ(titles[0]->GetText(), "Themes");
+    EXPECT_TRUE(popup.StatisticViews[0]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(popup.StatisticViews[1]->GetGameObject().ActiveSelf());
 }
 
 TEST_F(SmallWidgetsTest, ASizeChangeIsReportedWithTheRectangle) {

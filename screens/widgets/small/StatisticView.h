@@ -1,24 +1,15 @@
 #pragma once
 
-#include <string>
-
-#include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/popups/AStatisticView.h"
 
 namespace Client::Widgets {
 
-// One line of the statistics pop-up: a title, two captions and their counts, in one colour.
-class StatisticView : public engine::Component {
+// One card of the statistics pop-up: a title, two captions and their counts, in one colour.
+class StatisticView : public Game::Statistics::AStatisticView {
   public:
-    struct ViewData {
-        engine::Color Color;
-        std::string Title;
-        std::string CompletedText;
-        std::string SolvedText;
-        int CompletedCounter = 0;
-        int SolvedCounter = 0;
-    };
+    using ViewData = Game::Statistics::StatisticViewData;
 
     struct Parts {
         engine::ui::Image* containerImage = nullptr;
@@ -32,7 +23,7 @@ class StatisticView : public engine::Component {
     };
     void SetParts(const Parts& parts);
 
-    void Initialize(const ViewData& viewData);
+    void Initialize(const ViewData& viewData) override;
 
   private:
     engine::Ref<engine::ui::Image> _containerImage;
