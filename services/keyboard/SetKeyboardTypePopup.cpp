@@ -52,7 +52,7 @@ void SetKeyboardTypePopup::InitRow(KeyboardTypeViewElement& row, KeyboardType ty
     row.Unselect();
     row.Init(type);
     row.SetTitle(AppLocalization::GetKeyboardTypeString(type).value_or(""));
-    row.OnSelected().Add(this, &SetKeyboardTypePopup::HandleButtonClick);
+    row.OnSelected.Add(this, &SetKeyboardTypePopup::HandleButtonClick);
 }
 
 void SetKeyboardTypePopup::HandleButtonClick(KeyboardType selected) {

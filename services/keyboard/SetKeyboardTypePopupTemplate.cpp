@@ -55,7 +55,7 @@ KeyboardTypeViewElement& AddTemplateRow(RectTransform& content) {
         engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
 
     auto& row = object.AddComponent<KeyboardTypeViewElement>();
-    row.SetParts(button, name, arrow.GetGameObject(), line.GetGameObject());
+    row.SetParts({&name, &button, &arrow.GetGameObject(), &line.GetGameObject()});
     return row;
 }
 

@@ -6,8 +6,8 @@
 #include "engine/object/Lifetime.h"
 #include "engine/ui/testing/UiFixture.h"
 #include "screens/widgets/settings/FontSetButton.h"
-#include "screens/widgets/settings/KeyboardTypeViewElement.h"
 #include "screens/widgets/settings/LanguageView.h"
+#include "services/keyboard/KeyboardTypeViewElement.h"
 
 namespace Client::Settings {
 namespace {
@@ -15,6 +15,7 @@ namespace {
 namespace ui = engine::ui;
 using com::orvanta::quintavo::KeyboardType;
 using Orvanta::Localizations::SystemLanguageOrvanta;
+using Scripts::Game::KeyboardTypeViewElement;
 
 class SettingsElementsTest : public ui::testing::UiFixture {
   protected:
