@@ -69,8 +69,9 @@ TEST_F(SelectLanguageWindowTest, TheIndicatorsFadeByTheScrollPosition) {
         Steps(15);  // both fades are over in 0.18 s
         EXPECT_EQ(window->TopIndicator()->GetGameObject().ActiveSelf(), c.top) << c.position;
         EXPECT_EQ(window->BottomIndicator()->GetGameObject().ActiveSelf(), c.bottom) << c.position;
-        if (c.top)
+        if (c.top) {
             EXPECT_FLOAT_EQ(window->TopIndicator()->GetColor().a, 1.0f) << c.position;
+        }
     }
 }
 
