@@ -44,6 +44,8 @@ std::vector<std::string> LockitKey::UsedKeys() {
                                   SETTINGS_KEYBOARD,
                                   SETTINGS_PRIVACY,
                                   SETTINGS_SUPPORT};
+    for (int user = USER_FIRST; user <= USER_LAST; ++user)
+        keys.push_back(engine::Format(USER_FORMAT, user));
     for (int day = DAY_FIRST; day <= DAY_LAST; ++day)
         keys.push_back(engine::Format(DAY_FORMAT, day));
     for (int month = MONTH_FIRST; month <= MONTH_LAST; ++month)

@@ -69,8 +69,8 @@ struct LockitKey {
     // An offered language's name in the language selection, by the language's code.
     static constexpr const char* LANG_NEW_FORMAT = "lang_new_{0}";
 
-    // Every key the built game looks up, templates filled in; each shipped table holds all of them. The names
-    // of opponents and players join when the leaderboard that shows them does.
+    // Every key the built game looks up, templates filled in; each shipped table holds all of them. The
+    // opponents' names join when the leaderboard that shows them does.
     static std::vector<std::string> UsedKeys();
 };
 
