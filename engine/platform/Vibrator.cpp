@@ -60,7 +60,7 @@ void RecordingVibrator::VibrateWaveform(const std::vector<std::int64_t>& timings
 }
 
 void RecordingVibrator::LegacyVibrate(std::int64_t milliseconds) {
-    Record({Call::Kind::LegacyOneShot, {milliseconds}});
+    Record({Call::Kind::LegacyOneShot, {milliseconds}, {}});
 }
 
 void RecordingVibrator::LegacyVibrate(const std::vector<std::int64_t>& pattern, int repeat) {
@@ -68,7 +68,7 @@ void RecordingVibrator::LegacyVibrate(const std::vector<std::int64_t>& pattern, 
 }
 
 void RecordingVibrator::Cancel() {
-    Record({Call::Kind::Cancel});
+    Record({Call::Kind::Cancel, {}, {}});
 }
 
 std::shared_ptr<IVibratorService> Vibrator::Current() {
