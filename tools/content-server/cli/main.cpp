@@ -7,9 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "data/crypto/AESHelper.h"
-#include "engine/json/Json.h"
 #include "tools/content-server/ContentServer.h"
+#include "tools/content/ContentPassphrase.h"
 
 namespace {
 
@@ -85,13 +84,7 @@ int main(int argc, char** argv) {
     }
 
     // The pass phrase matters only to --wrong-passphrase, which must know what the right one is.
-    Orvanta::Core::DataManager::ContentCryptoConfig config;
-    if (fs::path asset = resources / "ContentCryptoConfig.asset"; fs::exists(asset)) {
-        std::ifstream in(asset, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        engine::json::FromJsonOverwrite(text, config);
-    }
-    Orvanta::Core::DataManager::AESHelper::Configure(config);
+    Quintavo::Content::ConfigureContentPassphrase(resources);
 
     // SIGINT and SIGTERM stop the server; a thread waits for them.
     sigset_t stopSignals;

@@ -2,15 +2,13 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-#include "data/crypto/AESHelper.h"
-#include "engine/json/Json.h"
 #include "tools/content/ContentCompiler.h"
 #include "tools/content/ContentError.h"
+#include "tools/content/ContentPassphrase.h"
 
 namespace {
 
@@ -36,22 +34,6 @@ std::chrono::sys_days ParseToday(const std::string& text) {
     if (!in || dash1 != '-' || dash2 != '-' || !date.ok())
         throw std::invalid_argument("--today expects a date YYYY-MM-DD, not \"" + text + "\"");
     return date;
-}
-
-// The deployment's content decryption settings: the same record the game reads, from its asset when the
-// packaged resources hold one, else its defaults.
-void ConfigurePassphrase(const fs::path& resources) {
-    using Orvanta::Core::DataManager::AESHelper;
-    using Orvanta::Core::DataManager::ContentCryptoConfig;
-    ContentCryptoConfig config;
-    fs::path asset = resources / "ContentCryptoConfig.asset";
-    if (fs::exists(asset)) {
-        std::ifstream in(asset, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        engine::json::FromJsonOverwrite(text.str(), config);
-    }
-    AESHelper::Configure(config);
 }
 
 }  // namespace
@@ -92,7 +74,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        ConfigurePassphrase(resources);
+        ConfigureContentPassphrase(resources);
         if (packaged)
             options.resourcesFolder = resources;
         auto started = std::chrono::steady_clock::now();
