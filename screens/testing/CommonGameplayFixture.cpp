@@ -66,7 +66,7 @@ GameLifecycle::Data::GameLoopArgs CommonGameplayFixture::LoopArgs() const {
     args.Words = {u"CAT", u"YES", u"SEA", u"CATS", u"SAY", u"YES"};
     args.Level = level.level;
     args.LevelData = level.data;
-    args.LettersMapping = Gameplay::LettersMapping(7);
+    args.LettersMapping = ::Client::Gameplay::LettersMapping(7);
     int32_t number = 1;
     for (char16_t letter : std::u16string(u"CATSYE"))
         args.LettersMapping.TryAdd(letter, number++);

@@ -9,6 +9,7 @@
 #include "gameplay/common/ACommonGameplay.h"
 #include "gameplay/common/WordGameplayContexts.h"
 #include "gameplay/testing/CommonGameplayStandIns.h"
+#include "core/statemachine/IStateMachine.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/GameWindow.h"
 #include "screens/windows/GameWindowTemplate.h"
