@@ -6,10 +6,10 @@
 
 #include "Saves.pb.h"
 #include "ads/testing/ScriptedAdsController.h"
+#include "core/statemachine/IStateMachine.h"
 #include "gameplay/common/ACommonGameplay.h"
 #include "gameplay/common/WordGameplayContexts.h"
 #include "gameplay/testing/CommonGameplayStandIns.h"
-#include "core/statemachine/IStateMachine.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/GameWindow.h"
 #include "screens/windows/GameWindowTemplate.h"
