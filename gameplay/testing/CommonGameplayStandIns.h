@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/statemachine/IStateMachine.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/errors/Errors.h"
 #include "gameplay/common/CommonGameplayServices.h"
@@ -29,6 +30,16 @@ class InstanceResolver final : public engine::di::IObjectResolver {
 
   private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> _instances;
+};
+
+// A machine that never changes state: a gameplay played without its states only needs one in its scope.
+class IdleStateMachine final : public Orvanta::Core::StateMachine::IStateMachine {
+  public:
+    Orvanta::Core::StateMachine::IBaseState* ActiveState() const override { return nullptr; }
+    Orvanta::Core::StateMachine::IBaseState* ChangeActiveState(std::type_index, StateFilter,
+                                                               MissingState) override {
+        return nullptr;
+    }
 };
 
 class RecordingProgressSaver final : public Data::IProgressSaver {

@@ -13,16 +13,6 @@ namespace {
 namespace Gameplay = Orvanta::Core::GameLifecycle::Gameplay;
 using GameLifecycle::testing::InstanceResolver;
 
-// A machine that never changes state: the gameplay only needs one in its scope.
-class IdleMachine final : public Orvanta::Core::StateMachine::IStateMachine {
-  public:
-    Orvanta::Core::StateMachine::IBaseState* ActiveState() const override { return nullptr; }
-    Orvanta::Core::StateMachine::IBaseState* ChangeActiveState(std::type_index, StateFilter,
-                                                               MissingState) override {
-        return nullptr;
-    }
-};
-
 // Does not own what it points at.
 template <class T>
 std::shared_ptr<T> Borrowed(T& object) {
@@ -35,7 +25,8 @@ engine::SilentAudioBackend& Backend() {
 
 }  // namespace
 
-CommonGameplayFixture::CommonGameplayFixture() : _machine(std::make_unique<IdleMachine>()) {
+CommonGameplayFixture::CommonGameplayFixture()
+    : _machine(std::make_unique<GameLifecycle::testing::IdleStateMachine>()) {
     StartAudio({"click", "tap", "correct", "incorrect", "hint", "level", "win"});
     _soundsSeen = Backend().History().size();
     Orvanta::Analytics::AnalyticsEventRecorder::Clear();
