@@ -248,6 +248,25 @@ const BoardCase kBoardCases[] = {
 INSTANTIATE_TEST_SUITE_P(Board, BoardStates, ::testing::ValuesIn(kBoardCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CommonGameplayTest, AHeldKeyOffersItsVariantsAndTheReleaseTypesThePickedOne) {
+    Load();
+    auto& keyboard = *window->KeyboardView();
+    auto symbols =
+        std::make_shared<ClientMigration::Scripts::SymbolList>(ClientMigration::Scripts::SymbolList{u'C'});
+    keyboard.OnButtonHold().Invoke(engine::ui::RequireRectTransform(keyboard), symbols);
+    Steps(2);
+    EXPECT_TRUE(keyboard.KeyboardTooltip().GetGameObject().ActiveSelf());
+    const int saves = saver->saves;
+    input->OnMove().Invoke({0, 0});
+    input->OnPointerUp().Invoke();
+
+    EXPECT_EQ(Letters(Cat), u"C__");
+    EXPECT_EQ(saver->saves - saves, 1);
+    EXPECT_FALSE(keyboard.KeyboardTooltip().GetGameObject().ActiveSelf());
+    input->OnPointerUp().Invoke();  // the release is followed once
+    EXPECT_EQ(saver->saves - saves, 1);
+}
+
 // --- Hints ---
 
 TEST_F(CommonGameplayTest, AHintFromTheBalanceRevealsTheLetterEverywhereAndIsPaidOnce) {

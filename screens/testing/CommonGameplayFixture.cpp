@@ -81,7 +81,7 @@ void CommonGameplayFixture::Load() {
     resolver.Register(Borrowed(*manager));
     resolver.Register<Orvanta::Ads::IAdsController>(gameAds);
     resolver.Register(std::make_shared<Gameplay::Scope>(*_machine, *gameplay, *context));
-    resolver.Register(std::make_shared<ClientMigration::Scripts::InputHandler>());
+    resolver.Register(input);
     resolver.Register(audio);
     resolver.Register(hints);
     resolver.Register<Scripts::Game::ISettingsService>(settingsService);

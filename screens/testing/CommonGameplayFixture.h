@@ -10,6 +10,7 @@
 #include "gameplay/common/ACommonGameplay.h"
 #include "gameplay/common/WordGameplayContexts.h"
 #include "gameplay/testing/CommonGameplayStandIns.h"
+#include "keyboard/input/InputHandler.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/GameWindow.h"
 #include "screens/windows/GameWindowTemplate.h"
@@ -94,6 +95,8 @@ class CommonGameplayFixture : public ScreensFixture {
     std::shared_ptr<Scripts::Services::DailyGoalsEventsCollector> dailyGoals =
         std::make_shared<Scripts::Services::DailyGoalsEventsCollector>();
     std::shared_ptr<::Client::Currencies::DefaultHintCurrencyManager> hints;
+    std::shared_ptr<ClientMigration::Scripts::InputHandler> input =
+        std::make_shared<ClientMigration::Scripts::InputHandler>();
 
   private:
     std::unique_ptr<Orvanta::Core::StateMachine::IStateMachine> _machine;
