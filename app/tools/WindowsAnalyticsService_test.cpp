@@ -62,8 +62,8 @@ TEST_F(WindowsAnalyticsServiceTest, KeyboardUpdatesNameBothTypesThePlacementAndT
 
 TEST_F(WindowsAnalyticsServiceTest, SettingsAndAlertEventsCarryTheirNamedParameters) {
     service.SendChangeFontSizePopupOpen();
-    for (auto size : {com::orvanta::quintavo::Default, com::orvanta::quintavo::Middle,
-                      com::orvanta::quintavo::Large})
+    for (auto size :
+         {com::orvanta::quintavo::Default, com::orvanta::quintavo::Middle, com::orvanta::quintavo::Large})
         service.SendChangeFontSizePopupClosed(size);
     service.SendLanguageUpdate(SystemLanguageOrvanta::English, SystemLanguageOrvanta::Malay);
     service.SendNoConnectionShow("settings");

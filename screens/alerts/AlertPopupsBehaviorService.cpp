@@ -40,10 +40,10 @@ void AlertPopupsBehaviorService::ShowNoVideoAvailableWindow(NoInternetPlace plac
     _windowsManager->Open<Windows::NoVideoAvailableWindow>();
 }
 
-Game::Loadings::LoadingLevelPopup* AlertPopupsBehaviorService::ShowLoadingLevelsPopup(
+::Client::Game::Loadings::LoadingLevelPopup* AlertPopupsBehaviorService::ShowLoadingLevelsPopup(
     NoInternetPlace place, std::function<void()> onClose) {
     _windowsAnalytics->SendCustomNoConnectionShow(MapNoInternetPlaceToString(place), "no_levels");
-    auto* popup = _windowsManager->GetWindow<Game::Loadings::LoadingLevelPopup>();
+    auto* popup = _windowsManager->GetWindow<::Client::Game::Loadings::LoadingLevelPopup>();
     if (!popup) {
         engine::Log::Error("[AlertPopupsBehaviorService] No window template for LoadingLevelPopup");
         return nullptr;

@@ -12,8 +12,8 @@
 namespace Client::Scripts::Services {
 
 // The one place that shows the game's three alerts about missing resources: no internet, no rewarded video,
-// levels still loading. Each is reported to analytics with its place, and the no-internet alert takes its text
-// from the place. Main thread only.
+// levels still loading. Each is reported to analytics with its place, and the no-internet alert takes its
+// text from the place. Main thread only.
 class AlertPopupsBehaviorService final : public IAlertPopups {
   public:
     using Dependencies = std::tuple<Orvanta::UI::WindowsManager, Client::Analytics::WindowsAnalyticsService>;
@@ -21,13 +21,13 @@ class AlertPopupsBehaviorService final : public IAlertPopups {
     AlertPopupsBehaviorService(std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager,
                                std::shared_ptr<Client::Analytics::WindowsAnalyticsService> windowsAnalytics);
 
-    // The no-connection pop-up in place of the top window, its text translated from the place's key; the first
-    // press of try again calls tryAgainClick, when one is given.
+    // The no-connection pop-up in place of the top window, its text translated from the place's key; the
+    // first press of try again calls tryAgainClick, when one is given.
     void ShowNoInternet(NoInternetPlace place, std::function<void()> tryAgainClick = {}) override;
     void ShowNoVideoAvailableWindow(NoInternetPlace place) override;
     // Null when the pop-up has no template.
-    Game::Loadings::LoadingLevelPopup* ShowLoadingLevelsPopup(NoInternetPlace place,
-                                                              std::function<void()> onClose = {}) override;
+    ::Client::Game::Loadings::LoadingLevelPopup* ShowLoadingLevelsPopup(
+        NoInternetPlace place, std::function<void()> onClose = {}) override;
 
     // The text key of the no-internet alert for a place; "connection_text" for a place without its own.
     static std::string NoInternetTextKey(NoInternetPlace place);

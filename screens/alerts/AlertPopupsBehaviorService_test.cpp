@@ -9,9 +9,9 @@
 #include "core/tools/KeyTranslation.h"
 #include "engine/ui/Text.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/AlertTemplates.h"
+#include "sdks/firebase/FirebaseAnalyticsControl.h"
 
 namespace Client::Scripts::Services {
 namespace {
