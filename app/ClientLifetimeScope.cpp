@@ -4,6 +4,7 @@
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/CpaConditionMetAnalyticsService.h"
+#include "app/analytics/GameOnboardingAnalytics.h"
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
 #include "app/competition/DailyCompetitionService.h"
@@ -25,6 +26,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
+#include "gameplay/common/HintNotificationHelper.h"
 #include "gameplay/currencies/DefaultHintCurrencyManager.h"
 #include "gameplay/currencies/FiftyFiftyHintCurrencyManager.h"
 #include "keyboard/input/InputHandler.h"
@@ -32,6 +34,9 @@
 #include "modules/PackagedContent.h"
 #include "modules/SettingsAsset.h"
 #include "platform/deeplinks/DeepLinksManager.h"
+#include "screens/alerts/AlertPopupsBehaviorService.h"
+#include "screens/settings/ConsentSettings.h"
+#include "screens/settings/SettingsService.h"
 #include "screens/windows/LoadingWindow.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
@@ -43,7 +48,6 @@
 #include "services/interstitial/DynamicInterstitialDelayService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
 #include "services/leaderboard/LeaderboardDataService.h"
-#include "gameplay/common/HintNotificationHelper.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/progress/RealTimeNewDayCheckService.h"
 #include "services/providers/BotsDataProvider.h"
@@ -53,6 +57,7 @@
 #include "services/reload/ILoadingWindowOpener.h"
 #include "services/statistics/StatisticsDataService.h"
 #include "services/themes/ThemesDataService.h"
+#include "services/user/GameplayUserData.h"
 #include "tutorials/TutorialDataService.h"
 #include "tutorials/TutorialModule.h"
 #include "ui/audio/SoundsConfig.h"
@@ -92,6 +97,7 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
     RegisterSingleton<Analytics::AnalyticsManager>(builder);
     RegisterSingleton<Analytics::TutorialOnboardingAnalytics>(builder);
     RegisterSingleton<Analytics::GameplayProgressionAnalytics>(builder);
+    RegisterSingleton<Analytics::GameOnboardingAnalytics>(builder);
     RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
     RegisterSingleton<Analytics::CpaConditionMetAnalyticsService>(builder);
 }
@@ -133,6 +139,8 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<ThemeImagesDataService>(builder);
     RegisterSingleton<ThemesDataService>(builder);
     RegisterSingleton<UserDataService>(builder);
+    // The board's view of the user record.
+    RegisterSingleton<GameplayUserData>(builder);
     RegisterSingleton<ProgressDataService>(builder);
     RegisterSingleton<DailyService>(builder);
     RegisterSingleton<DailyGoalsService>(builder);
@@ -154,10 +162,15 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     // The reload reaches the game's loading window through the opener.
     builder.RegisterSingleton<LoadingWindowOpener<Windows::LoadingWindow>>().As<ILoadingWindowOpener>();
     RegisterSingleton<AppReloadService>(builder);
+    RegisterSingleton<Scripts::Game::SettingsService>(builder).As<Scripts::Game::ISettingsService>().AsSelf();
+    builder.RegisterSingleton<Scripts::Game::ConsentSettings>().As<Scripts::Game::IConsentSettings>();
     RegisterSingleton<Managers::DailyCompetitionService>(builder);
     RegisterSingleton<Currencies::DefaultHintCurrencyManager>(builder);
     RegisterSingleton<Currencies::FiftyFiftyHintCurrencyManager>(builder);
     RegisterSingleton<Scripts::Services::HintNotificationHelper>(builder);
+    RegisterSingleton<Scripts::Services::AlertPopupsBehaviorService>(builder)
+        .As<Scripts::Services::IAlertPopups>()
+        .AsSelf();
     RegisterSingleton<RealTimeNewDayCheckService>(builder);
 }
 

@@ -10,6 +10,7 @@
 #include "ads/IAdsController.h"
 #include "app/ClientLifetimeScope.h"
 #include "app/ads/ClientAdsController.h"
+#include "app/analytics/GameplayProgressionAnalytics.h"
 #include "core/loader/GameLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -18,6 +19,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/testing/RestartFixture.h"
+#include "gameplay/common/CommonGameplayServices.h"
 #include "gameplay/common/GameplayServices.h"
 #include "gameplay/currencies/CoinCurrencyManager.h"
 #include "gameplay/lives/LivesCurrencyManager.h"
@@ -29,6 +31,9 @@
 #include "modules/PackagedContent.h"
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
+#include "screens/alerts/AlertPopupsBehaviorService.h"
+#include "screens/settings/ConsentSettings.h"
+#include "screens/settings/SettingsService.h"
 #include "screens/windows/AlertTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "screens/windows/ResultWindowTemplates.h"
@@ -41,6 +46,7 @@
 #include "services/hintsreward/HintsRewardService.h"
 #include "services/images/FactImageService.h"
 #include "services/images/ThemeImagesDataService.h"
+#include "services/progress/ProgressDataService.h"
 #include "services/providers/features/FeaturesStateService.h"
 #include "services/quiz/QuizDataService.h"
 #include "services/reload/AppReloadService.h"
@@ -280,6 +286,47 @@ TEST_F(StartUpTest, AReturnAfterHalfAnHourReloadsTheGameBehindTheLoadingWindow) 
         EXPECT_EQ(reloads - before, away.reloads ? 1 : 0);
     }
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+}
+
+// What the play of a level asks of the layers above the gameplay resolves from the root scope, each to the
+// service that owns the data, so the board and the start-up see one object.
+TEST_F(StartUpTest, TheGameplaysServicesResolveToTheServicesOwningTheirData) {
+    using namespace Client::GameLifecycle::Data;
+    using namespace Client::Scripts::DataManger::Services;
+    RunStartUp();
+    auto& root = RootContainer();
+    auto same = [](const auto& a, const auto& b) {
+        return dynamic_cast<const void*>(a.get()) == dynamic_cast<const void*>(b.get());
+    };
+    auto hints = root.Resolve<HintsRewardService>();
+    EXPECT_TRUE(same(root.Resolve<IFreeHintRewards>(), hints));
+    EXPECT_TRUE(same(root.Resolve<IFreeHintAvailability>(), hints)) << "the preparation sees the same gift";
+    EXPECT_EQ(root.ResolveAll<IFreeHintAvailability>().size(), 1u);
+    EXPECT_TRUE(same(root.Resolve<IProgressSaver>(), root.Resolve<ProgressDataService>()));
+    EXPECT_TRUE(same(root.Resolve<IUserDataSource>(), root.Resolve<UserDataService>()));
+    EXPECT_TRUE(
+        same(root.Resolve<ITutorialLockTypes>(), root.Resolve<Client::Tutorials::TutorialDataService>()));
+    EXPECT_TRUE(same(root.Resolve<IWordProgressionAnalytics>(),
+                     root.Resolve<Client::Analytics::GameplayProgressionAnalytics>()));
+    EXPECT_NE(root.Resolve<IOnboardingGameAnalytics>(), nullptr);
+    EXPECT_NE(root.Resolve<Client::Scripts::Game::IConsentSettings>(), nullptr);
+    EXPECT_TRUE(same(root.Resolve<Client::Scripts::Services::IAlertPopups>(),
+                     root.Resolve<Client::Scripts::Services::AlertPopupsBehaviorService>()));
+    EXPECT_TRUE(same(root.Resolve<Client::Scripts::Game::ISettingsService>(),
+                     root.Resolve<Client::Scripts::Game::SettingsService>()))
+        << "the settings service is made with every collaborator it takes";
+
+    // The board's font size reaches the user record, and the count it reads is the record's.
+    auto userData = root.Resolve<IGameplayUserData>();
+    userData->SetFontSizeAndSave(com::orvanta::quintavo::FontSize::Large);
+    EXPECT_EQ(root.Resolve<UserDataService>()->UserData().fontsize(),
+              com::orvanta::quintavo::FontSize::Large);
+    root.Resolve<UserDataService>()->CompletedLevelsCountAdd(3);
+    EXPECT_EQ(userData->CompletedLevelsCount(), 3);
+    Steps(5);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
+                  log->Count(engine::LogLevel::Warning),
+              0u);
 }
 
 // One window of the packaged catalogue: how to open it and the exact type it must come as.
