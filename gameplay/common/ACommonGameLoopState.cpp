@@ -117,6 +117,19 @@ void ACommonGameLoopState::OnExit() {
     EnterState<States::ADisposeState>(States::DisposeArgs{});
 }
 
+void ACommonGameLoopState::SubscribeContentUpdates(engine::Event<const std::string&>& solutionChanged,
+                                                   engine::Event<const Words&>& questionsChanged) {
+    UnsubscribeContentUpdates(solutionChanged, questionsChanged);
+    solutionChanged.Add(this, &ACommonGameLoopState::HandleSolutionUpdate);
+    questionsChanged.Add(this, &ACommonGameLoopState::HandleQuestionsUpdate);
+}
+
+void ACommonGameLoopState::UnsubscribeContentUpdates(engine::Event<const std::string&>& solutionChanged,
+                                                     engine::Event<const Words&>& questionsChanged) {
+    solutionChanged.Remove(this, &ACommonGameLoopState::HandleSolutionUpdate);
+    questionsChanged.Remove(this, &ACommonGameLoopState::HandleQuestionsUpdate);
+}
+
 void ACommonGameLoopState::HandleQuestionsUpdate(const Words& newWords) {
     const int count = std::min(Level.words_size(), newWords.size());
     for (int i = 0; i < count; ++i)

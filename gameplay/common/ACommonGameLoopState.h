@@ -64,6 +64,12 @@ class ACommonGameLoopState
     virtual std::string GetPlaceForUpdateKeyboardAnalytics();
 
     void BaseDoEnter(const Data::GameLoopArgs& payload) { AGameLoopState::DoEnter(payload); }
+    // Sends a content service's phrase and clue changes to HandleSolutionUpdate and HandleQuestionsUpdate,
+    // once; and takes them away.
+    void SubscribeContentUpdates(engine::Event<const std::string&>& solutionChanged,
+                                 engine::Event<const Words&>& questionsChanged);
+    void UnsubscribeContentUpdates(engine::Event<const std::string&>& solutionChanged,
+                                   engine::Event<const Words&>& questionsChanged);
     void HandleQuestionsUpdate(const Words& newWords);
     void HandleSolutionUpdate(const std::string& solution);
     engine::Task<> PlayAnimationAndGoToWinScreenAsync(Data::WinArgs winArgs);
