@@ -112,6 +112,7 @@ void GameFlowFixture::Build(FlowVariant variant) {
     };
     auto& flowScope = engine::GameObject::Create("Scope").AddComponent<FlowScope>(this, configure);
     flowScope.Build();
+    container = &flowScope.Container();
     manager = flowScope.Container().Resolve<Orvanta::UI::WindowsManager>().get();
     hints = flowScope.Container().Resolve<::Client::Currencies::DefaultHintCurrencyManager>();
     hints->Set(3, true);

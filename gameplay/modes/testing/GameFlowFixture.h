@@ -82,6 +82,8 @@ class GameFlowFixture : public engine::testing::AppFixture, private Orvanta::Cor
     std::shared_ptr<engine::GameObject> managerTemplate = engine::GameObject::CreateTemplate("WindowsManager");
     Orvanta::UI::WindowsManager* manager = nullptr;
     std::shared_ptr<::Client::Currencies::DefaultHintCurrencyManager> hints;
+    // The built scope's container.
+    engine::di::IObjectResolver* container = nullptr;
 
   private:
     std::string TranslateKey(std::string_view key, bool emptyIfNotFound) override;
