@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/common/IGameWindow.h"
+#include "gameplay/common/ICommonGameWindow.h"
 #include "gameplay/common/IWinWindow.h"
 
 namespace Client::GameLifecycle::Data {
@@ -10,8 +10,8 @@ class IGameScreens {
   public:
     virtual ~IGameScreens() = default;
 
-    virtual IGameWindow& GetGameWindow() = 0;
-    virtual IGameWindow& GetDailyGameWindow() = 0;
+    virtual ICommonGameWindow& GetGameWindow() = 0;
+    virtual ICommonGameWindow& GetDailyGameWindow() = 0;
     virtual IWinWindow& GetWinWindow() = 0;
 };
 

@@ -14,7 +14,7 @@
 #include "gameplay/common/IAppRouting.h"
 #include "gameplay/common/IFactImageService.h"
 #include "gameplay/common/IGameScreens.h"
-#include "gameplay/common/IGameWindow.h"
+#include "gameplay/common/ICommonGameWindow.h"
 #include "gameplay/common/IKeyboardTypeChangeService.h"
 #include "gameplay/common/IProgressDataService.h"
 #include "gameplay/common/IRateUsModule.h"
@@ -174,8 +174,9 @@ class RecordingAlerts final : public Scripts::Services::IAlertPopups {
     Journal& _journal;
 };
 
-// The game screen: it plays its confetti for confettiSeconds of game time.
-class StandInGameWindow : public Orvanta::UI::BaseGameWindow, public Data::IGameWindow {
+// The game screen: it plays its confetti for confettiSeconds of game time; its board is empty and the
+// operations of play change nothing.
+class StandInGameWindow : public Orvanta::UI::BaseGameWindow, public Data::ICommonGameWindow {
   public:
     Orvanta::UI::BaseGameWindow& Window() override { return *this; }
     void Initialize(const com::orvanta::quintavo::ThemeLevel& level, const Scripts::Data::DefaultLevelData&,
@@ -202,6 +203,34 @@ class StandInGameWindow : public Orvanta::UI::BaseGameWindow, public Data::IGame
     const std::vector<Board::IWordContainer*>& AllWordsContainers() const override { return _containers; }
     void InitSelectElement(Board::IWordContainer&, int) override {}
 
+    engine::Event<Board::IWordContainer*, Board::IWordsContainer*>& OnWordFilled() override { return _wordFilled; }
+    engine::Event<Board::WordLetterView*>& OnLetterSelected() override { return _letterSelected; }
+    engine::Event<Board::IWordContainer*>& OnWordSelected() override { return _wordSelected; }
+    engine::Event<FontSize>& OnFontChanged() override { return _fontChanged; }
+    engine::Event<Board::GameplayScrollElement*>& OnScrollSelected() override { return _scrollSelected; }
+    engine::Event<>& OnPlaySoundLetterClicked() override { return _letterSound; }
+    engine::Event<>& OnPlaySoundForWordSelected() override { return _wordSound; }
+    bool SetLetterSymbol(int32_t, const std::string&) override { return true; }
+    bool RemoveLetterSymbol(int32_t) override { return false; }
+    void SetLetterViewsComplete(int32_t) override {}
+    void HighlightAllLetterWithIndex(int32_t) override {}
+    void UnHighlightAllLetterWithIndex(int32_t) override {}
+    void CorrectCaretPosition(const engine::ui::RectTransform&, bool) override {}
+    void DisableRedHighlightIfRequired() override {}
+    void ResetProgress(const Scripts::Data::DefaultLevelData&) override {
+        if (journal)
+            journal->push_back("board reset");
+    }
+    void ChangeFontOnScrollElements(FontSize) override {}
+    void ScrollToTopInstantly() override {}
+    void UnHighlightAfterWin(int32_t) override {}
+    void SetGraphicsRaycasterEnabled(bool) override {}
+    engine::ui::Button* SettingsButton() const override { return nullptr; }
+    engine::ui::Button* HintButton() const override { return nullptr; }
+    void SetHintButtonColors(engine::Color, engine::Color) override {}
+    engine::Task<> PulseHintButtonAsync(engine::Color, engine::Color) override { co_return; }
+    void SetFreeHintBadgeText(const std::string&) override {}
+    engine::Task<> PlayHintAnimationAsync(engine::ui::RectTransform&) override { co_return; }
     void OnStartHide() override {
         BaseGameWindow::OnStartHide();
         if (journal)
@@ -217,6 +246,13 @@ class StandInGameWindow : public Orvanta::UI::BaseGameWindow, public Data::IGame
   private:
     std::unordered_map<int32_t, std::vector<Board::WordLetterView*>> _letters;
     std::vector<Board::IWordContainer*> _containers;
+    engine::Event<Board::IWordContainer*, Board::IWordsContainer*> _wordFilled;
+    engine::Event<Board::WordLetterView*> _letterSelected;
+    engine::Event<Board::IWordContainer*> _wordSelected;
+    engine::Event<FontSize> _fontChanged;
+    engine::Event<Board::GameplayScrollElement*> _scrollSelected;
+    engine::Event<> _letterSound;
+    engine::Event<> _wordSound;
 };
 
 // The daily game screen, a window of its own.
@@ -249,8 +285,10 @@ class StandInWinWindow final : public Orvanta::UI::BaseWindow, public Data::IWin
 class StandInScreens final : public Data::IGameScreens {
   public:
     explicit StandInScreens(std::function<Orvanta::UI::WindowsManager&()> manager) : _manager(std::move(manager)) {}
-    Data::IGameWindow& GetGameWindow() override { return *_manager().GetWindow<StandInGameWindow>(); }
-    Data::IGameWindow& GetDailyGameWindow() override { return *_manager().GetWindow<StandInDailyGameWindow>(); }
+    Data::ICommonGameWindow& GetGameWindow() override { return *_manager().GetWindow<StandInGameWindow>(); }
+    Data::ICommonGameWindow& GetDailyGameWindow() override {
+        return *_manager().GetWindow<StandInDailyGameWindow>();
+    }
     Data::IWinWindow& GetWinWindow() override { return *_manager().GetWindow<StandInWinWindow>(); }
 
   private:
