@@ -31,7 +31,6 @@ class GameLoopTest : public testing::GameFlowFixture {
 
     // The preparation's hand-over: the screen is open and the level enters the game loop.
     void PlayLevel(Data::GameLoopArgs args) {
-        GameWindow()->journal = &journal;
         manager->OpenFast(*GameWindow());
         machine->Enter(typeid(States::StateKind<States::AGameLoopState>), args);
     }

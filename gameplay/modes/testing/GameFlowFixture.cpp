@@ -86,7 +86,8 @@ void GameFlowFixture::Build(FlowVariant variant) {
     managerInTemplate.SetWindowsConfig(config);
 
     const Gameplay::Scope scope(*variant.machine, *variant.gameplay, *variant.context);
-    auto screens = std::make_shared<StandInScreens>([this]() -> Orvanta::UI::WindowsManager& { return *manager; });
+    auto screens = _screens = std::make_shared<StandInScreens>(
+        [this]() -> Orvanta::UI::WindowsManager& { return *manager; }, journal);
     auto configure = [this, scope, screens, variant, &managerInTemplate](engine::di::ContainerBuilder& builder) {
         using Orvanta::Core::Tools::Extensions::RegisterSingleton;
         builder.RegisterInstance(ads).As<Orvanta::Ads::IAdsController>().AsSelf();
@@ -118,8 +119,14 @@ void GameFlowFixture::Build(FlowVariant variant) {
     hints->Set(3, true);
     Orvanta::Core::Tools::MainTimer::Ensure();
     Step();
-    GameWindow()->journal = &journal;
-    DailyGameWindow()->journal = &journal;
+}
+
+StandInGameWindow* GameFlowFixture::GameWindow() {
+    return &dynamic_cast<StandInGameWindow&>(_screens->GetGameWindow());
+}
+
+StandInGameWindow* GameFlowFixture::DailyGameWindow() {
+    return &dynamic_cast<StandInGameWindow&>(_screens->GetDailyGameWindow());
 }
 
 void GameFlowFixture::SetOnline(bool online) {

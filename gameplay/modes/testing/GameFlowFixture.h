@@ -59,8 +59,9 @@ class GameFlowFixture : public engine::testing::AppFixture, private Orvanta::Cor
     void Build(FlowVariant variant);
     void SetOnline(bool online);
 
-    StandInGameWindow* GameWindow() const { return manager->GetWindow<StandInGameWindow>(); }
-    StandInGameWindow* DailyGameWindow() const { return manager->GetWindow<StandInDailyGameWindow>(); }
+    // The game screens, made when needed; they write into the journal.
+    StandInGameWindow* GameWindow();
+    StandInGameWindow* DailyGameWindow();
     StandInWinWindow* WinWindow() const { return manager->GetWindow<StandInWinWindow>(); }
     // How many events of the name were sent, and the parameters of the last one.
     static int CountEvents(const std::string& name);
@@ -86,6 +87,7 @@ class GameFlowFixture : public engine::testing::AppFixture, private Orvanta::Cor
     engine::di::IObjectResolver* container = nullptr;
 
   private:
+    std::shared_ptr<StandInScreens> _screens;
     std::string TranslateKey(std::string_view key, bool emptyIfNotFound) override;
 
     Orvanta::Core::Tools::ScopedKeyTranslator _translator{*this};

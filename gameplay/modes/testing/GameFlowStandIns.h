@@ -281,18 +281,25 @@ class StandInWinWindow final : public Orvanta::UI::BaseWindow, public Data::IWin
     engine::Event<> _onOpened;
 };
 
-// The screens from the window manager.
+// The screens from the window manager; the game screens it hands out write into the journal.
 class StandInScreens final : public Data::IGameScreens {
   public:
-    explicit StandInScreens(std::function<Orvanta::UI::WindowsManager&()> manager) : _manager(std::move(manager)) {}
-    Data::ICommonGameWindow& GetGameWindow() override { return *_manager().GetWindow<StandInGameWindow>(); }
-    Data::ICommonGameWindow& GetDailyGameWindow() override {
-        return *_manager().GetWindow<StandInDailyGameWindow>();
-    }
+    StandInScreens(std::function<Orvanta::UI::WindowsManager&()> manager, Journal& journal)
+        : _manager(std::move(manager)), _journal(journal) {}
+    Data::ICommonGameWindow& GetGameWindow() override { return Journalled<StandInGameWindow>(); }
+    Data::ICommonGameWindow& GetDailyGameWindow() override { return Journalled<StandInDailyGameWindow>(); }
     Data::IWinWindow& GetWinWindow() override { return *_manager().GetWindow<StandInWinWindow>(); }
 
   private:
+    template <class T>
+    T& Journalled() {
+        T& window = *_manager().template GetWindow<T>();
+        window.journal = &_journal;
+        return window;
+    }
+
     std::function<Orvanta::UI::WindowsManager&()> _manager;
+    Journal& _journal;
 };
 
 }  // namespace Client::GameLifecycle::testing
