@@ -80,6 +80,7 @@ TEST_F(GameLoopTest, AKeyboardWithoutLayoutAsksForATypeOnce) {
 TEST_F(GameLoopTest, TheCelebrationPlaysTheConfettiThenWaitsOneSecondOfGameTime) {
     PlayLevel();
     gameplay->RaiseWin();
+    EXPECT_EQ(audio->Sfx()->PlayingCount(), 1) << "\"win\" starts at once";
     EXPECT_EQ(Count("confetti"), 1) << "the confetti starts at once";
     EXPECT_TRUE(InGameLoop());
 

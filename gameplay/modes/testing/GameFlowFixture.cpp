@@ -12,6 +12,8 @@
 #include "platform/analytics/AnalyticsEventRecorder.h"
 #include "platform/analytics/services/GameEconomyAnalytics.h"
 #include "platform/analytics/services/LevelProgressionAnalytics.h"
+#include "ui/audio/SoundsConfig.h"
+#include "ui/audio/SoundsLibrary.h"
 #include "ui/vibration/IVibrationManager.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
@@ -66,6 +68,20 @@ std::shared_ptr<StandInWinWindow> WinWindowTemplate() {
     return window;
 }
 
+std::shared_ptr<Orvanta::Core::Audio::AudioManager> SoundEffects(std::shared_ptr<Orvanta::Ads::IAdsController> ads) {
+    auto sounds = std::make_shared<Orvanta::Core::Audio::SoundsConfig>();
+    for (const char* id : {"win", "level"})
+        sounds->Sounds.insert_or_assign(id, std::make_shared<engine::AudioClip>(id, 0.5f));
+    auto dataModel = std::make_shared<Orvanta::Core::Audio::DataModel::AudioManagerDataModel>();
+    dataModel->Load();
+    auto audio = std::make_shared<Orvanta::Core::Audio::AudioManager>(
+        std::make_shared<Orvanta::Core::Audio::SoundsLibrary>(
+            std::vector{sounds}, std::vector<std::shared_ptr<Orvanta::Core::Audio::ModuleSoundsConfig>>{}),
+        dataModel, std::move(ads));
+    audio->Initialize();
+    return audio;
+}
+
 }  // namespace
 
 GameFlowFixture::GameFlowFixture() {
@@ -85,6 +101,7 @@ void GameFlowFixture::Build(FlowVariant variant) {
     config->AddWindow("StandInWinWindow", WinWindowTemplate());
     managerInTemplate.SetWindowsConfig(config);
 
+    audio = SoundEffects(ads);
     const Gameplay::Scope scope(*variant.machine, *variant.gameplay, *variant.context);
     auto screens = _screens = std::make_shared<StandInScreens>(
         [this]() -> Orvanta::UI::WindowsManager& { return *manager; }, journal);
@@ -109,6 +126,7 @@ void GameFlowFixture::Build(FlowVariant variant) {
         builder.RegisterInstance(factImages).As<Data::IFactImageService>();
         builder.RegisterInstance(alerts).As<Scripts::Services::IAlertPopups>();
         builder.RegisterInstance(screens).As<Data::IGameScreens>();
+        builder.RegisterInstance(audio);
         variant.registerAll(builder, scope);
     };
     auto& flowScope = engine::GameObject::Create("Scope").AddComponent<FlowScope>(this, configure);

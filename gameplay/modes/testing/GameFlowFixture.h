@@ -13,6 +13,7 @@
 #include "gameplay/lifecycle/Scope.h"
 #include "gameplay/modes/testing/GameFlowStandIns.h"
 #include "gameplay/testing/PrepareStateFixture.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/windows/WindowsConfig.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -48,7 +49,7 @@ FlowVariant MakeVariant(std::shared_ptr<TMachine> machine, std::shared_ptr<TGame
 }
 
 // An App with the level flow's surroundings: a window manager with the stand-in game, daily game and win
-// screens, the scripted ads controller, the hint balance and recording stand-ins of every service above the
+// screens, the scripted ads controller, the sound effects, the hint balance and recording stand-ins of every service above the
 // gameplay, all writing into one journal. The platform is a fake (online; its share sheet records) and "share_text"
 // translates as "Solved on Quintavo".
 class GameFlowFixture : public engine::testing::AppFixture, private Orvanta::Core::Tools::IKeyTranslator {
@@ -83,6 +84,8 @@ class GameFlowFixture : public engine::testing::AppFixture, private Orvanta::Cor
     std::shared_ptr<engine::GameObject> managerTemplate = engine::GameObject::CreateTemplate("WindowsManager");
     Orvanta::UI::WindowsManager* manager = nullptr;
     std::shared_ptr<::Client::Currencies::DefaultHintCurrencyManager> hints;
+    // The sound effects, with a clip for "win" and "level".
+    std::shared_ptr<Orvanta::Core::Audio::AudioManager> audio;
     // The built scope's container.
     engine::di::IObjectResolver* container = nullptr;
 

@@ -3,27 +3,12 @@
 #include "engine/time/TimestampConversion.h"
 #include "keyboard/input/InputHandler.h"
 #include "model/progress/DailyProgress.h"
-#include "ui/audio/SoundsConfig.h"
-#include "ui/audio/SoundsLibrary.h"
 
 namespace Client::GameLifecycle::testing {
 
 namespace {
 
 namespace pb = com::orvanta::quintavo;
-
-std::shared_ptr<Orvanta::Core::Audio::AudioManager> SilentAudio(
-    std::shared_ptr<Orvanta::Ads::IAdsController> ads) {
-    auto dataModel = std::make_shared<Orvanta::Core::Audio::DataModel::AudioManagerDataModel>();
-    dataModel->Load();
-    auto audio = std::make_shared<Orvanta::Core::Audio::AudioManager>(
-        std::make_shared<Orvanta::Core::Audio::SoundsLibrary>(
-            std::vector{std::make_shared<Orvanta::Core::Audio::SoundsConfig>()},
-            std::vector<std::shared_ptr<Orvanta::Core::Audio::ModuleSoundsConfig>>{}),
-        dataModel, std::move(ads));
-    audio->Initialize();
-    return audio;
-}
 
 }  // namespace
 
@@ -44,7 +29,6 @@ ModesFixture::ModesFixture() {
 
 void ModesFixture::RegisterModeServices(engine::di::ContainerBuilder& builder) {
     builder.RegisterInstance(std::make_shared<ClientMigration::Scripts::InputHandler>());
-    builder.RegisterInstance(_audio);
     builder.RegisterInstance(std::make_shared<ClosedSettings>()).As<Scripts::Game::ISettingsService>();
     builder.RegisterInstance(std::make_shared<ProgressSaverOf>(*progress)).As<Data::IProgressSaver>();
     builder.RegisterInstance(gameplayUser).As<Data::IGameplayUserData>();
@@ -57,7 +41,6 @@ void ModesFixture::RegisterModeServices(engine::di::ContainerBuilder& builder) {
 }
 
 void ModesFixture::BuildMain() {
-    _audio = SilentAudio(ads);
     mainMachine = std::make_shared<Modes::MainGameplayStateMachine>();
     mainGameplay = std::make_shared<Modes::MainGameplay>();
     mainContext = std::make_shared<Data::MainGameplayContext>();
@@ -66,7 +49,6 @@ void ModesFixture::BuildMain() {
 }
 
 void ModesFixture::BuildDaily() {
-    _audio = SilentAudio(ads);
     dailyMachine = std::make_shared<Modes::DailyGameplayStateMachine>();
     dailyGameplay = std::make_shared<Modes::DailyGameplay>();
     dailyContext = std::make_shared<Data::DailyGameplayContext>();

@@ -11,7 +11,6 @@
 #include "gameplay/modes/testing/GameFlowFixture.h"
 #include "gameplay/modes/testing/ModesStandIns.h"
 #include "gameplay/modes/testing/WordFlowVariant.h"
-#include "ui/audio/AudioManager.h"
 
 namespace Client::GameLifecycle::testing {
 
@@ -46,8 +45,6 @@ class ModesFixture : public GameFlowFixture {
 
   private:
     void RegisterModeServices(engine::di::ContainerBuilder& builder);
-
-    std::shared_ptr<Orvanta::Core::Audio::AudioManager> _audio;
 };
 
 }  // namespace Client::GameLifecycle::testing
