@@ -37,6 +37,7 @@ void ACommonGameLoopState::InjectFrom(engine::di::IObjectResolver& resolver) {
 
 void ACommonGameLoopState::DoEnter(const Data::GameLoopArgs& payload) {
     GameWindow = payload.GameWindow;
+    _gameWindowObject = GameWindow ? &GameWindow->Window() : nullptr;
     Level = payload.Level;
     _isNineOrMoreSymbolsInAnswer = payload.LevelData.IsNineOrMoreSymbolsInAnswer;
     InitGameplay(payload);
@@ -63,7 +64,8 @@ void ACommonGameLoopState::HandleKeyboardEmptyType(bool isKeyboardInitialized) {
     if (isKeyboardInitialized)
         return;
     KeyboardTypeChangeService->OpenChangeKeyboardTypePopup(GetPlaceForUpdateKeyboardAnalytics());
-    engine::Ref<KeyboardView> keyboard(GameWindow ? GameWindow->KeyboardView() : nullptr);
+    Data::IGameWindow* window = LiveGameWindow();
+    engine::Ref<KeyboardView> keyboard(window ? window->KeyboardView() : nullptr);
     auto& chosen = KeyboardTypeChangeService->OnChangeKeyboardTypeButtonClicked();
     chosen.Add([keyboard](Data::IKeyboardTypeChangeService::KeyboardType) {
         if (KeyboardView* view = keyboard.Get())
@@ -83,8 +85,8 @@ std::string ACommonGameLoopState::GetPlaceForUpdateKeyboardAnalytics() {
 Data::WinArgs ACommonGameLoopState::GetWinArgs() {
     Data::WinArgs args;
     args.Level = Level;
-    if (GameWindow)
-        args.GameWindow = &GameWindow->Window();
+    if (Data::IGameWindow* window = LiveGameWindow())
+        args.GameWindow = &window->Window();
     args.IsNineOrMoreSymbolsInAnswer = _isNineOrMoreSymbolsInAnswer;
     return args;
 }
@@ -96,7 +98,9 @@ void ACommonGameLoopState::OnWin() {
 engine::Task<> ACommonGameLoopState::PlayAnimationAndGoToWinScreenAsync(Data::WinArgs winArgs) {
     if (_audioManager && _audioManager->Sfx())
         _audioManager->Sfx()->Play("win", 1.0f, 1.0f, true);
-    Data::IGameWindow* window = GameWindow;
+    Data::IGameWindow* window = LiveGameWindow();
+    if (!window)
+        co_return;
     const engine::CancellationToken windowGone = window->Window().GetCancellationTokenOnDestroy();
     co_await window->PlayConfettiAnimationAsync();
     co_await engine::DelaySeconds(kDelayAfterConfetti, engine::DelayType::DeltaTime, windowGone);
@@ -111,8 +115,8 @@ void ACommonGameLoopState::OnLose() {
 
 void ACommonGameLoopState::OnExit() {
     _progressDataService->SaveProgressDataAsync().Forget();
-    if (GameWindow)
-        _windowsManager->Close(&GameWindow->Window());
+    if (Data::IGameWindow* window = LiveGameWindow())
+        _windowsManager->Close(&window->Window());
     _appRouting->OpenMainMenu();
     EnterState<States::ADisposeState>(States::DisposeArgs{});
 }
@@ -145,8 +149,8 @@ void ACommonGameLoopState::HandleQuestionsUpdate(const Words& newWords) {
 
 void ACommonGameLoopState::HandleSolutionUpdate(const std::string&) {
     GetGameplay().ResetProgress(false);
-    if (GameWindow)
-        _windowsManager->CloseFast(&GameWindow->Window());
+    if (Data::IGameWindow* window = LiveGameWindow())
+        _windowsManager->CloseFast(&window->Window());
     Data::StartArgs args;
     args.IsForceNewGame = true;
     EnterState<States::APrepareState>(args);

@@ -74,6 +74,9 @@ class ACommonGameLoopState
     void HandleSolutionUpdate(const std::string& solution);
     engine::Task<> PlayAnimationAndGoToWinScreenAsync(Data::WinArgs winArgs);
 
+    // The level's screen, while it exists.
+    Data::IGameWindow* LiveGameWindow() const { return _gameWindowObject.Get() ? GameWindow : nullptr; }
+
     Data::IGameWindow* GameWindow = nullptr;
     com::orvanta::quintavo::ThemeLevel Level;
 
@@ -85,6 +88,7 @@ class ACommonGameLoopState
     std::shared_ptr<Data::IProgressDataService> _progressDataService;
     std::shared_ptr<Data::IKeyboardTypeChangeService> KeyboardTypeChangeService;
     std::shared_ptr<Orvanta::Core::Audio::AudioManager> _audioManager;
+    engine::Ref<Orvanta::UI::BaseGameWindow> _gameWindowObject;
     bool _isNineOrMoreSymbolsInAnswer = false;
 };
 

@@ -128,6 +128,15 @@ TEST_F(GameLoopTest, ExitSavesClosesTheScreenOpensTheMenuAndThenDisposes) {
     EXPECT_FALSE(manager->IsOpened<testing::StandInGameWindow>());
 }
 
+TEST_F(GameLoopTest, LeavingAfterTheScreenIsGoneStillGoesBackToTheMenu) {
+    PlayLevel();
+    engine::Destroy(GameWindow()->GetGameObject());
+    Step();
+    journal.clear();
+    gameplay->RaiseExit();
+    EXPECT_THAT(journal, ElementsAre("save", "main menu", "gameplay reset"));
+}
+
 TEST_F(GameLoopTest, NewQuestionsAreShownInPlaceAndCarriedToTheWin) {
     PlayLevel();
     pb::ThemeLevel updated = testing::SampleLevel();

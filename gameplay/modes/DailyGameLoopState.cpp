@@ -19,8 +19,8 @@ void DailyGameLoopState::OnExit() {
     // The time spent since the last input is kept, as the common exit keeps it.
     _progress->SaveProgressDataAsync().Forget();
     _menuRouting->OpenDaily(false, true);
-    if (GameWindow)
-        _windows->Close(&GameWindow->Window());
+    if (Data::IGameWindow* window = LiveGameWindow())
+        _windows->Close(&window->Window());
     EnterState<States::ADisposeState>(States::DisposeArgs{});
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/log/Log.h"
 #include "gameplay/modes/testing/ModesFixture.h"
 
 namespace Client::GameLifecycle::Modes {
@@ -95,7 +96,9 @@ TEST_F(DailyModeTest, ContinueAfterAWinGoesBackToTheDailyScreenAnimated) {
 
 TEST_F(DailyModeTest, ADateWithoutALevelTakesThePlayerBackToTheDailyScreen) {
     daily->daily.reset();
+    engine::ScopedLogCapture log;
     StartLevel();
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1u) << "the refusal is logged";
     EXPECT_THAT(journal, ElementsAre("daily screen back"));
     EXPECT_TRUE(IsActive<States::ADisposeState>());
     EXPECT_FALSE(daily->GetCurrentLevelProgressData()->wasstarted());

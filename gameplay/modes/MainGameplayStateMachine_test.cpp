@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/log/Log.h"
 #include "engine/object/Lifetime.h"
 #include "gameplay/board/BoardTemplates.h"
 #include "gameplay/board/GameplayScrollElement.h"
@@ -88,7 +89,9 @@ TEST_F(MainModeTest, AStartedLevelCarriesItsThemeAndPlaceIntoTheContextAndTheRep
 
 TEST_F(MainModeTest, ALevelThatCannotBePreparedTakesThePlayerBackToTheMainMenu) {
     themes->theme.reset();
+    engine::ScopedLogCapture log;
     StartLevel();
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1u) << "the refusal is logged";
     EXPECT_TRUE(IsActive<States::ADisposeState>());
     EXPECT_THAT(journal, Contains("main menu"));
     EXPECT_FALSE(progress->record.currentlevelprogress().wasstarted()) << "nothing is marked as started";
@@ -98,6 +101,48 @@ TEST_F(MainModeTest, ALevelThatCannotBePreparedTakesThePlayerBackToTheMainMenu) 
     *themes->theme->add_levels() = testing::SampleLevel();
     StartLevel();
     EXPECT_TRUE(IsActive<States::AGameLoopState>()) << "a later start prepares again";
+}
+
+TEST_F(MainModeTest, TheFactPictureOfAPhoneIsLoadedForTheWinScreen) {
+    const struct {
+        const char* name;
+        bool phonePicture;
+        bool tabletPicture;
+        bool loads;
+    } cases[] = {
+        {"a phone picture", true, false, true},
+        {"only a tablet picture", false, true, false},
+        {"no picture", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        factImages->requested.clear();
+        auto* level = themes->theme->mutable_levels(0);
+        level->set_hasfactimg(c.phonePicture);
+        level->set_hasfacttabimg(c.tabletPicture);
+        StartLevel();
+        EXPECT_EQ(factImages->requested.size(), c.loads ? 1u : 0u);
+        auto picture = std::make_shared<engine::ui::Texture>("fact_11", 4, 4);
+        factImages->loaded(picture);
+        const int cancels = factImages->cancels;
+        GameWindow()->OnClickHome()();
+        EXPECT_EQ(factImages->cancels, cancels + (c.loads ? 1 : 0)) << "a pending load is cancelled on leaving";
+        EXPECT_FALSE(factImages->loaded.HasSubscribers());
+        Steps(60);
+    }
+}
+
+TEST_F(MainModeTest, TheLoadedFactPictureGoesToTheWinScreen) {
+    themes->theme->mutable_levels(0)->set_hasfactimg(true);
+    StartLevel();
+    auto picture = std::make_shared<engine::ui::Texture>("fact_11", 4, 4);
+    factImages->loaded(picture);
+    ASSERT_TRUE(IsActive<States::AGameLoopState>());
+    // The level ends in a win: the gameplay's Win reaches the celebration.
+    mainGameplay->Win()();
+    Steps(3 * 60);
+    ASSERT_FALSE(WinWindow()->initializedWith.empty());
+    EXPECT_EQ(WinWindow()->initializedWith.back().FactImageTexture, picture);
 }
 
 TEST_F(MainModeTest, TheReminderFollowsTheSelectionAndIsScheduledWhenThePlayerLeaves) {
