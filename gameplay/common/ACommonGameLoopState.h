@@ -34,7 +34,8 @@ class ACommonGameLoopState
   public:
     using Words = Data::IThemesDataService::Words;
 
-    explicit ACommonGameLoopState(Orvanta::Core::GameLifecycle::Gameplay::Scope scope) : AGameLoopState(scope) {}
+    explicit ACommonGameLoopState(Orvanta::Core::GameLifecycle::Gameplay::Scope scope)
+        : AGameLoopState(scope) {}
 
     // The routing, the window manager, the progress and the keyboard-type service are required; the audio
     // manager is taken when registered.

@@ -18,9 +18,9 @@ namespace {
 
 namespace pb = com::orvanta::quintavo;
 namespace States = Orvanta::Core::GameLifecycle::Gameplay::States;
+using ::testing::ElementsAre;
 using testing::ScriptedWordGameplay;
 using testing::WordFlowMachine;
-using ::testing::ElementsAre;
 
 class GameLoopTest : public testing::GameFlowFixture {
   protected:
@@ -61,9 +61,10 @@ TEST_F(GameLoopTest, EnteringHandsTheLevelToTheGameplayBeforeItLoads) {
 
 TEST_F(GameLoopTest, AKeyboardWithoutLayoutAsksForATypeOnce) {
     auto keyboardTemplate = ClientMigration::Scripts::UI::Elements::Keyboard::BuildKeyboardTemplate();
-    auto* keyboard = engine::Instantiate(*keyboardTemplate,
-                                         GameWindow()->GetGameObject().GetComponent<engine::ui::RectTransform>())
-                         .GetComponent<ClientMigration::Scripts::UI::Elements::Keyboard::KeyboardView>();
+    auto* keyboard =
+        engine::Instantiate(*keyboardTemplate,
+                            GameWindow()->GetGameObject().GetComponent<engine::ui::RectTransform>())
+            .GetComponent<ClientMigration::Scripts::UI::Elements::Keyboard::KeyboardView>();
     GameWindow()->keyboard = keyboard;
     keyboard->GetGameObject().SetActive(false);
     Data::GameLoopArgs args = testing::SampleLoopArgs(*GameWindow());

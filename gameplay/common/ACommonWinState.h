@@ -25,8 +25,7 @@ namespace Client::GameLifecycle::AStates {
 // off meanwhile. Continue needs a connection (without one the no-internet alert offers a retry); what follows
 // it is the variant's OpenNextWindow. Leaving drops every button handler and the level's cached fact picture.
 // The level was already completed and saved by the gameplay: nothing is saved here.
-class ACommonWinState
-    : public Orvanta::Core::GameLifecycle::Gameplay::States::AWinState<Data::WinArgs> {
+class ACommonWinState : public Orvanta::Core::GameLifecycle::Gameplay::States::AWinState<Data::WinArgs> {
   public:
     explicit ACommonWinState(Orvanta::Core::GameLifecycle::Gameplay::Scope scope) : AWinState(scope) {}
 

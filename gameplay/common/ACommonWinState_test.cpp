@@ -16,9 +16,9 @@ namespace Client::GameLifecycle::AStates {
 namespace {
 
 namespace States = Orvanta::Core::GameLifecycle::Gameplay::States;
+using ::testing::ElementsAre;
 using testing::ScriptedWordGameplay;
 using testing::WordFlowMachine;
-using ::testing::ElementsAre;
 
 class WinStateTest : public testing::GameFlowFixture {
   protected:
@@ -104,7 +104,8 @@ TEST_F(WinStateTest, ContinueOnlineReportsTheSecondsShownAndOpensTheNextWindow) 
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(std::get<std::string>(action->at("action")), "continue");
     EXPECT_EQ(std::get<std::int32_t>(action->at("level_total_mode")), 9);
-    EXPECT_EQ(std::get<std::int32_t>(action->at("time_spent")), 4) << "every second of game time since entering";
+    EXPECT_EQ(std::get<std::int32_t>(action->at("time_spent")), 4)
+        << "every second of game time since entering";
     EXPECT_EQ(machine->nextWindows, 1);
     EXPECT_FALSE(InWinState());
 }

@@ -29,7 +29,8 @@ void DailyGameLoopState::AddListenersForRealtimeUpdateIfLastUpdate() {
 }
 
 void DailyGameLoopState::RemoveListenersForRealtimeUpdate() {
-    UnsubscribeContentUpdates(_daily->OnSolutionWasChangedInProcess(), _daily->OnQuestionWasChangedInProcess());
+    UnsubscribeContentUpdates(_daily->OnSolutionWasChangedInProcess(),
+                              _daily->OnQuestionWasChangedInProcess());
 }
 
 }  // namespace Client::GameLifecycle::Modes

@@ -18,10 +18,20 @@ void DailyGameplayStateMachine::Start(Data::StartArgs startArgs) {
     AGameplayStateMachine::Start(std::move(startArgs));
 }
 
-BaseState DailyGameplayStateMachine::GetPrepareState() { return NewState<DailyPrepareState>(); }
-BaseState DailyGameplayStateMachine::GetDisposeState() { return NewState<DailyDisposeState>(); }
-BaseState DailyGameplayStateMachine::GetGameLoopState() { return NewState<DailyGameLoopState>(); }
-BaseState DailyGameplayStateMachine::GetWinState() { return NewState<DailyWinState>(); }
-BaseState DailyGameplayStateMachine::GetLoseState() { return NewState<DailyLoseState>(); }
+BaseState DailyGameplayStateMachine::GetPrepareState() {
+    return NewState<DailyPrepareState>();
+}
+BaseState DailyGameplayStateMachine::GetDisposeState() {
+    return NewState<DailyDisposeState>();
+}
+BaseState DailyGameplayStateMachine::GetGameLoopState() {
+    return NewState<DailyGameLoopState>();
+}
+BaseState DailyGameplayStateMachine::GetWinState() {
+    return NewState<DailyWinState>();
+}
+BaseState DailyGameplayStateMachine::GetLoseState() {
+    return NewState<DailyLoseState>();
+}
 
 }  // namespace Client::GameLifecycle::Modes

@@ -12,9 +12,8 @@
 namespace Client::GameLifecycle::Modes {
 
 // The daily levels never lose: this state is never entered and shows nothing.
-class DailyLoseState final
-    : public Orvanta::Core::GameLifecycle::Gameplay::States::ALoseState<
-          Orvanta::Core::GameLifecycle::Gameplay::States::LoseArgs> {
+class DailyLoseState final : public Orvanta::Core::GameLifecycle::Gameplay::States::ALoseState<
+                                 Orvanta::Core::GameLifecycle::Gameplay::States::LoseArgs> {
   public:
     using ALoseState::ALoseState;
 
@@ -22,9 +21,8 @@ class DailyLoseState final
     void ShowLoseWindow(const Orvanta::Core::GameLifecycle::Gameplay::States::LoseArgs&) override {}
 };
 
-class DailyDisposeState final
-    : public Orvanta::Core::GameLifecycle::Gameplay::States::ADisposeState<
-          Orvanta::Core::GameLifecycle::Gameplay::States::DisposeArgs> {
+class DailyDisposeState final : public Orvanta::Core::GameLifecycle::Gameplay::States::ADisposeState<
+                                    Orvanta::Core::GameLifecycle::Gameplay::States::DisposeArgs> {
   public:
     using ADisposeState::ADisposeState;
 };

@@ -31,7 +31,8 @@ void GameLoopState::DoExit() {
 }
 
 void GameLoopState::AddListenersForRealtimeUpdateIfLastUpdate() {
-    SubscribeContentUpdates(_themes->OnSolutionWasChangedInProcess(), _themes->OnQuestionWasChangedInProcess());
+    SubscribeContentUpdates(_themes->OnSolutionWasChangedInProcess(),
+                            _themes->OnQuestionWasChangedInProcess());
 }
 
 void GameLoopState::RemoveListenersForRealtimeUpdate() {

@@ -18,10 +18,20 @@ void MainGameplayStateMachine::Start(Data::StartArgs startArgs) {
     AGameplayStateMachine::Start(std::move(startArgs));
 }
 
-BaseState MainGameplayStateMachine::GetPrepareState() { return NewState<PrepareState>(); }
-BaseState MainGameplayStateMachine::GetDisposeState() { return NewState<DisposeState>(); }
-BaseState MainGameplayStateMachine::GetGameLoopState() { return NewState<GameLoopState>(); }
-BaseState MainGameplayStateMachine::GetWinState() { return NewState<WinState>(); }
-BaseState MainGameplayStateMachine::GetLoseState() { return NewState<LoseState>(); }
+BaseState MainGameplayStateMachine::GetPrepareState() {
+    return NewState<PrepareState>();
+}
+BaseState MainGameplayStateMachine::GetDisposeState() {
+    return NewState<DisposeState>();
+}
+BaseState MainGameplayStateMachine::GetGameLoopState() {
+    return NewState<GameLoopState>();
+}
+BaseState MainGameplayStateMachine::GetWinState() {
+    return NewState<WinState>();
+}
+BaseState MainGameplayStateMachine::GetLoseState() {
+    return NewState<LoseState>();
+}
 
 }  // namespace Client::GameLifecycle::Modes

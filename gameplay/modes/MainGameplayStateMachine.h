@@ -12,9 +12,8 @@
 namespace Client::GameLifecycle::Modes {
 
 // The theme levels never lose: this state is never entered and shows nothing.
-class LoseState final
-    : public Orvanta::Core::GameLifecycle::Gameplay::States::ALoseState<
-          Orvanta::Core::GameLifecycle::Gameplay::States::LoseArgs> {
+class LoseState final : public Orvanta::Core::GameLifecycle::Gameplay::States::ALoseState<
+                            Orvanta::Core::GameLifecycle::Gameplay::States::LoseArgs> {
   public:
     using ALoseState::ALoseState;
 
@@ -22,9 +21,8 @@ class LoseState final
     void ShowLoseWindow(const Orvanta::Core::GameLifecycle::Gameplay::States::LoseArgs&) override {}
 };
 
-class DisposeState final
-    : public Orvanta::Core::GameLifecycle::Gameplay::States::ADisposeState<
-          Orvanta::Core::GameLifecycle::Gameplay::States::DisposeArgs> {
+class DisposeState final : public Orvanta::Core::GameLifecycle::Gameplay::States::ADisposeState<
+                               Orvanta::Core::GameLifecycle::Gameplay::States::DisposeArgs> {
   public:
     using ADisposeState::ADisposeState;
 };

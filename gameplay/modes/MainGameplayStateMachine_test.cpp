@@ -84,7 +84,8 @@ TEST_F(MainModeTest, AStartedLevelCarriesItsThemeAndPlaceIntoTheContextAndTheRep
     EXPECT_EQ(std::get<std::string>(start->at("theme_id")), "5021");
     EXPECT_EQ(std::get<std::int32_t>(start->at("level_total_mode")), 12);
     EXPECT_THAT(journal, IsSupersetOf({"save", "reminder cancelled", "tutorials checked"}));
-    EXPECT_LT(Find("reminder cancelled"), Find("tutorials checked")) << "the load cancels, then the tutorials";
+    EXPECT_LT(Find("reminder cancelled"), Find("tutorials checked"))
+        << "the load cancels, then the tutorials";
 }
 
 TEST_F(MainModeTest, ALevelThatCannotBePreparedTakesThePlayerBackToTheMainMenu) {
@@ -126,7 +127,8 @@ TEST_F(MainModeTest, TheFactPictureOfAPhoneIsLoadedForTheWinScreen) {
         factImages->loaded(picture);
         const int cancels = factImages->cancels;
         GameWindow()->OnClickHome()();
-        EXPECT_EQ(factImages->cancels, cancels + (c.loads ? 1 : 0)) << "a pending load is cancelled on leaving";
+        EXPECT_EQ(factImages->cancels, cancels + (c.loads ? 1 : 0))
+            << "a pending load is cancelled on leaving";
         EXPECT_FALSE(factImages->loaded.HasSubscribers());
         Steps(60);
     }

@@ -58,8 +58,8 @@ constexpr std::array<Orvanta::UI::WindowLayerSettings, 4> kLayers = {{
 }};
 
 std::shared_ptr<StandInWinWindow> WinWindowTemplate() {
-    auto window = Orvanta::UI::CreateWindowTemplate<StandInWinWindow>("StandInWinWindow",
-                                                                      WindowLayersEnum::Fullscreen);
+    auto window =
+        Orvanta::UI::CreateWindowTemplate<StandInWinWindow>("StandInWinWindow", WindowLayersEnum::Fullscreen);
     auto* root = window->GetGameObject().GetComponent<engine::ui::RectTransform>();
     window->continueButton =
         &engine::ui::CreateUiObject("Continue", root).GetGameObject().AddComponent<engine::ui::Button>();
@@ -68,7 +68,8 @@ std::shared_ptr<StandInWinWindow> WinWindowTemplate() {
     return window;
 }
 
-std::shared_ptr<Orvanta::Core::Audio::AudioManager> SoundEffects(std::shared_ptr<Orvanta::Ads::IAdsController> ads) {
+std::shared_ptr<Orvanta::Core::Audio::AudioManager> SoundEffects(
+    std::shared_ptr<Orvanta::Ads::IAdsController> ads) {
     auto sounds = std::make_shared<Orvanta::Core::Audio::SoundsConfig>();
     for (const char* id : {"win", "level"})
         sounds->Sounds.insert_or_assign(id, std::make_shared<engine::AudioClip>(id, 0.5f));
@@ -105,7 +106,8 @@ void GameFlowFixture::Build(FlowVariant variant) {
     const Gameplay::Scope scope(*variant.machine, *variant.gameplay, *variant.context);
     auto screens = _screens = std::make_shared<StandInScreens>(
         [this]() -> Orvanta::UI::WindowsManager& { return *manager; }, journal);
-    auto configure = [this, scope, screens, variant, &managerInTemplate](engine::di::ContainerBuilder& builder) {
+    auto configure = [this, scope, screens, variant,
+                      &managerInTemplate](engine::di::ContainerBuilder& builder) {
         using Orvanta::Core::Tools::Extensions::RegisterSingleton;
         builder.RegisterInstance(ads).As<Orvanta::Ads::IAdsController>().AsSelf();
         RegisterSingleton<Orvanta::Core::Container::InstantiateManager>(builder);

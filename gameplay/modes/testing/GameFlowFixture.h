@@ -49,9 +49,9 @@ FlowVariant MakeVariant(std::shared_ptr<TMachine> machine, std::shared_ptr<TGame
 }
 
 // An App with the level flow's surroundings: a window manager with the stand-in game, daily game and win
-// screens, the scripted ads controller, the sound effects, the hint balance and recording stand-ins of every service above the
-// gameplay, all writing into one journal. The platform is a fake (online; its share sheet records) and "share_text"
-// translates as "Solved on Quintavo".
+// screens, the scripted ads controller, the sound effects, the hint balance and recording stand-ins of every
+// service above the gameplay, all writing into one journal. The platform is a fake (online; its share sheet
+// records) and "share_text" translates as "Solved on Quintavo".
 class GameFlowFixture : public engine::testing::AppFixture, private Orvanta::Core::Tools::IKeyTranslator {
   protected:
     GameFlowFixture();
@@ -81,7 +81,8 @@ class GameFlowFixture : public engine::testing::AppFixture, private Orvanta::Cor
     std::shared_ptr<RecordingFactImages> factImages = std::make_shared<RecordingFactImages>();
     std::shared_ptr<RecordingAlerts> alerts = std::make_shared<RecordingAlerts>(journal);
     std::shared_ptr<StoredUserData> userData = std::make_shared<StoredUserData>();
-    std::shared_ptr<engine::GameObject> managerTemplate = engine::GameObject::CreateTemplate("WindowsManager");
+    std::shared_ptr<engine::GameObject> managerTemplate =
+        engine::GameObject::CreateTemplate("WindowsManager");
     Orvanta::UI::WindowsManager* manager = nullptr;
     std::shared_ptr<::Client::Currencies::DefaultHintCurrencyManager> hints;
     // The sound effects, with a clip for "win" and "level".

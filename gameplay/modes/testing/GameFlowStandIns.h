@@ -12,9 +12,9 @@
 #include "engine/ui/Button.h"
 #include "gameplay/common/IAlertPopups.h"
 #include "gameplay/common/IAppRouting.h"
+#include "gameplay/common/ICommonGameWindow.h"
 #include "gameplay/common/IFactImageService.h"
 #include "gameplay/common/IGameScreens.h"
-#include "gameplay/common/ICommonGameWindow.h"
 #include "gameplay/common/IKeyboardTypeChangeService.h"
 #include "gameplay/common/IProgressDataService.h"
 #include "gameplay/common/IRateUsModule.h"
@@ -154,7 +154,8 @@ class RecordingFactImages final : public Data::IFactImageService {
 class RecordingAlerts final : public Scripts::Services::IAlertPopups {
   public:
     explicit RecordingAlerts(Journal& journal) : _journal(journal) {}
-    void ShowNoInternet(Scripts::Services::NoInternetPlace place, std::function<void()> tryAgainClick) override {
+    void ShowNoInternet(Scripts::Services::NoInternetPlace place,
+                        std::function<void()> tryAgainClick) override {
         _journal.push_back("no internet " + std::to_string(static_cast<int>(place)));
         tryAgain = std::move(tryAgainClick);
     }
@@ -203,7 +204,9 @@ class StandInGameWindow : public Orvanta::UI::BaseGameWindow, public Data::IComm
     const std::vector<Board::IWordContainer*>& AllWordsContainers() const override { return _containers; }
     void InitSelectElement(Board::IWordContainer&, int) override {}
 
-    engine::Event<Board::IWordContainer*, Board::IWordsContainer*>& OnWordFilled() override { return _wordFilled; }
+    engine::Event<Board::IWordContainer*, Board::IWordsContainer*>& OnWordFilled() override {
+        return _wordFilled;
+    }
     engine::Event<Board::WordLetterView*>& OnLetterSelected() override { return _letterSelected; }
     engine::Event<Board::IWordContainer*>& OnWordSelected() override { return _wordSelected; }
     engine::Event<FontSize>& OnFontChanged() override { return _fontChanged; }

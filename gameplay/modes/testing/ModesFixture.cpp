@@ -36,7 +36,9 @@ void ModesFixture::RegisterModeServices(engine::di::ContainerBuilder& builder) {
     builder.RegisterInstance(daily).As<Modes::IDailyService>();
     builder.RegisterInstance(menuRouting).As<Modes::IMenuRouting>();
     builder.RegisterInstance(notifications).As<Modes::ILocalNotificationManager>();
-    builder.RegisterInstance(modeAnalytics).As<Modes::IAnalyticsManager>().As<Modes::ITodayChallengeAnalytics>();
+    builder.RegisterInstance(modeAnalytics)
+        .As<Modes::IAnalyticsManager>()
+        .As<Modes::ITodayChallengeAnalytics>();
     builder.RegisterInstance(tutorials).As<Modes::ITutorialModule>().As<Modes::ICompletedLevelsCounter>();
 }
 

@@ -28,7 +28,8 @@ class ModesFixture : public GameFlowFixture {
 
     std::shared_ptr<Scripts::Services::HintNotificationHelper> helper =
         std::make_shared<Scripts::Services::HintNotificationHelper>();
-    std::shared_ptr<InMemoryDailyService> daily = std::make_shared<InMemoryDailyService>(journal, progress->record);
+    std::shared_ptr<InMemoryDailyService> daily =
+        std::make_shared<InMemoryDailyService>(journal, progress->record);
     std::shared_ptr<RecordingMenuRouting> menuRouting = std::make_shared<RecordingMenuRouting>(journal);
     std::shared_ptr<RecordingNotifications> notifications =
         std::make_shared<RecordingNotifications>(journal, helper);

@@ -8,9 +8,9 @@
 
 #include "Levels.pb.h"
 #include "Saves.pb.h"
+#include "engine/text/Utf.h"
 #include "gameplay/common/CommonGameplayServices.h"
 #include "gameplay/common/HintNotificationHelper.h"
-#include "engine/text/Utf.h"
 #include "gameplay/modes/IDailyService.h"
 #include "gameplay/modes/ModesServices.h"
 #include "gameplay/modes/testing/GameFlowStandIns.h"
@@ -45,7 +45,9 @@ class InMemoryDailyService final : public Modes::IDailyService {
     engine::Event<const Words&> questionsChanged;
 
   private:
-    com::orvanta::quintavo::DailyProgressData& Calendar() const { return *_progress.mutable_dailyprogressdata(); }
+    com::orvanta::quintavo::DailyProgressData& Calendar() const {
+        return *_progress.mutable_dailyprogressdata();
+    }
 
     Journal& _journal;
     com::orvanta::quintavo::ProgressData& _progress;
@@ -66,12 +68,13 @@ class RecordingMenuRouting final : public Modes::IMenuRouting {
 // Journals each reminder request with what the helper holds at that moment.
 class RecordingNotifications final : public Modes::ILocalNotificationManager {
   public:
-    RecordingNotifications(Journal& journal, std::shared_ptr<Scripts::Services::HintNotificationHelper> helper)
+    RecordingNotifications(Journal& journal,
+                           std::shared_ptr<Scripts::Services::HintNotificationHelper> helper)
         : _journal(journal), _helper(std::move(helper)) {}
     void CreateHelperNotification() override {
-        _journal.push_back("reminder " + (_helper->HasEmptyFields()
-                                              ? std::string("without letter or clue")
-                                              : engine::ToUtf8(_helper->Letter()) + " " + *_helper->Question()));
+        _journal.push_back("reminder " + (_helper->HasEmptyFields() ? std::string("without letter or clue")
+                                                                    : engine::ToUtf8(_helper->Letter()) +
+                                                                          " " + *_helper->Question()));
     }
     void CancelHelperNotification(bool force) override {
         _journal.push_back(force ? "reminder cancelled" : "reminder cancel asked");
@@ -88,10 +91,12 @@ class RecordingModeAnalytics final : public Modes::IAnalyticsManager, public Mod
     void SendCPEnAll(std::int32_t completedLevelsCount) override {
         _journal.push_back("cpe_n_all " + std::to_string(completedLevelsCount));
     }
-    void SendTodayChallengeShow(const std::string& themeName, const std::string& themeId, std::int64_t levelId,
-                                std::int32_t level, std::int32_t levelTotalMode) override {
-        _journal.push_back("today_challenge_show " + themeName + " " + themeId + " " + std::to_string(levelId) +
-                           " " + std::to_string(level) + " " + std::to_string(levelTotalMode));
+    void SendTodayChallengeShow(const std::string& themeName, const std::string& themeId,
+                                std::int64_t levelId, std::int32_t level,
+                                std::int32_t levelTotalMode) override {
+        _journal.push_back("today_challenge_show " + themeName + " " + themeId + " " +
+                           std::to_string(levelId) + " " + std::to_string(level) + " " +
+                           std::to_string(levelTotalMode));
     }
 
   private:
@@ -113,7 +118,9 @@ class ClosedSettings final : public Scripts::Game::ISettingsService {
   public:
     void OpenSettingsWindow(Scripts::Data::Place) override {}
     engine::Event<>& OnRestartLevelButtonClicked() override { return _restart; }
-    engine::Event<com::orvanta::quintavo::FontSize>& OnChangeFontSizeButtonClicked() override { return _font; }
+    engine::Event<com::orvanta::quintavo::FontSize>& OnChangeFontSizeButtonClicked() override {
+        return _font;
+    }
     engine::Event<com::orvanta::quintavo::KeyboardType>& OnChangeKeyboardTypeButtonClicked() override {
         return _keyboard;
     }

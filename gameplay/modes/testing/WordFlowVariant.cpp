@@ -79,11 +79,21 @@ class TestDispose final : public States::ADisposeState<States::DisposeArgs> {
 
 }  // namespace
 
-BaseState WordFlowMachine::GetPrepareState() { return NewState<RecordingPrepare>(); }
-BaseState WordFlowMachine::GetDisposeState() { return NewState<TestDispose>(); }
-BaseState WordFlowMachine::GetGameLoopState() { return NewState<TestGameLoop>(); }
-BaseState WordFlowMachine::GetWinState() { return NewState<TestWin>(); }
-BaseState WordFlowMachine::GetLoseState() { return NewState<TestLose>(); }
+BaseState WordFlowMachine::GetPrepareState() {
+    return NewState<RecordingPrepare>();
+}
+BaseState WordFlowMachine::GetDisposeState() {
+    return NewState<TestDispose>();
+}
+BaseState WordFlowMachine::GetGameLoopState() {
+    return NewState<TestGameLoop>();
+}
+BaseState WordFlowMachine::GetWinState() {
+    return NewState<TestWin>();
+}
+BaseState WordFlowMachine::GetLoseState() {
+    return NewState<TestLose>();
+}
 
 com::orvanta::quintavo::ThemeLevel SampleLevel() {
     com::orvanta::quintavo::ThemeLevel level;

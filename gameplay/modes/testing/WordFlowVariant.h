@@ -28,7 +28,9 @@ class ScriptedWordGameplay final : public Orvanta::Core::GameLifecycle::Gameplay
     engine::Event<>& Exit() override { return _exit; }
     void OnLoaded() override { _journal.push_back("loaded"); }
     void Reset() override { _journal.push_back("gameplay reset"); }
-    void Init(const Data::GameLoopArgs& args) override { _journal.push_back("init " + std::to_string(args.Level.key())); }
+    void Init(const Data::GameLoopArgs& args) override {
+        _journal.push_back("init " + std::to_string(args.Level.key()));
+    }
     void UpdateQuestionsInGameplay(const std::vector<Scripts::Data::QuestionData>& words) override {
         questionUpdates.push_back(words);
     }
