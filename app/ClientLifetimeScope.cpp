@@ -1,9 +1,12 @@
 #include "app/ClientLifetimeScope.h"
 
 #include "app/WindowTemplates.h"
+#include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/CpaConditionMetAnalyticsService.h"
 #include "app/analytics/GameplayProgressionAnalytics.h"
+#include "app/analytics/TutorialOnboardingAnalytics.h"
+#include "app/competition/DailyCompetitionService.h"
 #include "app/loading/FeaturesServiceInitializeStage.h"
 #include "app/loading/FirebaseModuleValuesOverrideStage.h"
 #include "app/loading/InitProvidersFoldersLoadingStage.h"
@@ -15,6 +18,7 @@
 #include "app/loading/SetupUserIdLoadingStage.h"
 #include "app/loading/UserDataServiceInitializeStage.h"
 #include "app/loading/WaitForDataLoadingStage.h"
+#include "app/notifications/LocalNotificationManager.h"
 #include "app/remoteconfig/RemoteInfo.h"
 #include "app/tools/WindowsAnalyticsService.h"
 #include "core/container/ContainerExtensions.h"
@@ -27,17 +31,30 @@
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "modules/SettingsAsset.h"
+#include "platform/deeplinks/DeepLinksManager.h"
 #include "screens/windows/LoadingWindow.h"
+#include "services/classes/ClassesDataService.h"
+#include "services/daily/DailyService.h"
+#include "services/dailygoals/DailyGoalsService.h"
+#include "services/deeplinks/DeepLinkDataService.h"
+#include "services/hintsreward/HintsRewardService.h"
 #include "services/images/FactImageService.h"
 #include "services/images/ThemeImagesDataService.h"
+#include "services/interstitial/DynamicInterstitialDelayService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
+#include "services/leaderboard/LeaderboardDataService.h"
+#include "services/notifications/HintNotificationHelper.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/progress/RealTimeNewDayCheckService.h"
 #include "services/providers/BotsDataProvider.h"
 #include "services/providers/ServerRequestControlHeadersService.h"
+#include "services/quiz/QuizDataService.h"
 #include "services/reload/AppReloadService.h"
 #include "services/reload/ILoadingWindowOpener.h"
+#include "services/statistics/StatisticsDataService.h"
 #include "services/themes/ThemesDataService.h"
+#include "tutorials/TutorialDataService.h"
+#include "tutorials/TutorialModule.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/localization/FontAsset.h"
 #include "ui/localization/FontsSystem.h"
@@ -53,23 +70,29 @@ using Orvanta::Core::Tools::Extensions::RegisterSingleton;
 
 void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     GameLifetimeScope::Configure(builder);
+    // Registered after the core module's default controller, so it takes its place.
+    RegisterSingleton<Managers::ClientAdsController>(builder);
     builder.RegisterInstance(std::make_shared<RemoteConfig::RemoteInfo>())
         .As<Orvanta::RemoteConfig::IRemoteDefaultValues<RemoteConfig::RemoteKey>>()
         .AsSelf();
     RegisterSounds(builder);
     RegisterSingleton<ClientMigration::Scripts::InputHandler>(builder);
     RegisterAnalyticsServices(builder);
+    RegisterSingleton<Managers::LocalNotificationManager>(builder);
+    RegisterSingleton<Orvanta::DeepLinks::DeepLinksManager>(builder);
     RegisterLoadingStages(builder);
     RegisterDataProviders(builder);
     RegisterDataModels(builder);
     RegisterDataServices(builder);
     RegisterGameServices(builder);
+    RegisterTutorials(builder);
 }
 
 void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder& builder) {
     RegisterSingleton<Analytics::AnalyticsManager>(builder);
-    RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
+    RegisterSingleton<Analytics::TutorialOnboardingAnalytics>(builder);
     RegisterSingleton<Analytics::GameplayProgressionAnalytics>(builder);
+    RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
     RegisterSingleton<Analytics::CpaConditionMetAnalyticsService>(builder);
 }
 
@@ -108,21 +131,39 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     using namespace Scripts::DataManger::Services;
     RegisterSingleton<FeaturesStateService>(builder);
     RegisterSingleton<ThemeImagesDataService>(builder);
+    RegisterSingleton<ThemesDataService>(builder);
     RegisterSingleton<UserDataService>(builder);
     RegisterSingleton<ProgressDataService>(builder);
+    RegisterSingleton<DailyService>(builder);
+    RegisterSingleton<DailyGoalsService>(builder);
+    RegisterSingleton<QuizDataService>(builder);
+    RegisterSingleton<StatisticsDataService>(builder);
+    RegisterSingleton<ClassesDataService>(builder);
+    RegisterSingleton<Tutorials::TutorialDataService>(builder);
+    RegisterSingleton<LeaderboardDataService>(builder);
     RegisterSingleton<KeyboardTypeChangeService>(builder);
     RegisterSingleton<FactImageService>(builder);
-    RegisterSingleton<ThemesDataService>(builder);
+    RegisterSingleton<DeepLinkDataService>(builder);
+    RegisterSingleton<HintsRewardService>(builder);
 }
 
 void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& builder) {
     using namespace Services::Reload;
+    using namespace Scripts::DataManger::Services;
+    RegisterSingleton<DynamicInterstitialDelayService>(builder);
     // The reload reaches the game's loading window through the opener.
     builder.RegisterSingleton<LoadingWindowOpener<Windows::LoadingWindow>>().As<ILoadingWindowOpener>();
     RegisterSingleton<AppReloadService>(builder);
+    RegisterSingleton<Managers::DailyCompetitionService>(builder);
     RegisterSingleton<Currencies::DefaultHintCurrencyManager>(builder);
     RegisterSingleton<Currencies::FiftyFiftyHintCurrencyManager>(builder);
-    RegisterSingleton<Scripts::DataManger::Services::RealTimeNewDayCheckService>(builder);
+    RegisterSingleton<HintNotificationHelper>(builder);
+    RegisterSingleton<RealTimeNewDayCheckService>(builder);
+}
+
+// The tutorial module; the game's tutorials join it as they are built.
+void ClientLifetimeScope::RegisterTutorials(engine::di::ContainerBuilder& builder) {
+    RegisterSingleton<Orvanta::Tutorials::TutorialModule>(builder);
 }
 
 void ClientLifetimeScope::RegisterAttributionTokens(engine::di::ContainerBuilder& builder) {

@@ -8,7 +8,8 @@
 namespace Client {
 
 // The game's root scope: the modules' services first (the base), then the game's own, in a fixed order: the
-// remote defaults, the sounds, the input handler, then the groups below. Each group registers the game's
+// ads controller, the remote defaults, the sounds, the input handler, the analytics group, the notification
+// and deep-link managers, then the other groups below. Each group registers the game's
 // classes of its kind; classes join their group as they are built.
 class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
   public:
@@ -26,6 +27,7 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
     void RegisterDataModels(engine::di::ContainerBuilder& builder);
     void RegisterDataServices(engine::di::ContainerBuilder& builder);
     void RegisterGameServices(engine::di::ContainerBuilder& builder);
+    void RegisterTutorials(engine::di::ContainerBuilder& builder);
     // The game's sound configuration, from the packaged resources.
     void RegisterSounds(engine::di::ContainerBuilder& builder);
 };

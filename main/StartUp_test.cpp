@@ -7,7 +7,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "ads/IAdsController.h"
 #include "app/ClientLifetimeScope.h"
+#include "app/ads/ClientAdsController.h"
 #include "core/loader/GameLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -16,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/testing/RestartFixture.h"
+#include "gameplay/common/GameplayServices.h"
 #include "gameplay/currencies/CoinCurrencyManager.h"
 #include "gameplay/lives/LivesCurrencyManager.h"
 #include "gameplay/lives/LivesDataModel.h"
@@ -24,6 +27,7 @@
 #include "main/StartScene.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
+#include "platform/deeplinks/DeepLinksManager.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
 #include "screens/windows/AlertTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
@@ -31,12 +35,18 @@
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsWindowTemplate.h"
+#include "services/classes/ClassesDataService.h"
+#include "services/daily/DailyService.h"
+#include "services/deeplinks/DeepLinkDataService.h"
+#include "services/hintsreward/HintsRewardService.h"
 #include "services/images/FactImageService.h"
 #include "services/images/ThemeImagesDataService.h"
 #include "services/providers/features/FeaturesStateService.h"
+#include "services/quiz/QuizDataService.h"
 #include "services/reload/AppReloadService.h"
 #include "services/themes/ThemesDataService.h"
 #include "services/user/UserDataService.h"
+#include "tutorials/TutorialDataService.h"
 #include "ui/audio/AudioManagerDataModel.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/windows/WindowLayer.h"
@@ -324,3 +334,23 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
 }
 
 }  // namespace
+
+// What the game's services answer after the first start-up: a fresh install, with nothing unlocked or
+// pending, and the game's ads controller in place of the modules' default one.
+TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
+    RunStartUp();
+    using namespace Client::Scripts::DataManger::Services;
+    auto ads = std::dynamic_pointer_cast<Client::Managers::ClientAdsController>(
+        RootContainer().Resolve<Orvanta::Ads::IAdsController>());
+    EXPECT_NE(ads, nullptr);
+
+    EXPECT_FALSE(RootContainer().Resolve<DailyService>()->IsUnlocked());
+    EXPECT_FALSE(RootContainer().Resolve<ClassesDataService>()->IsVisible());
+    EXPECT_FALSE(RootContainer().Resolve<QuizDataService>()->StartQuizDeeplink());
+    EXPECT_FALSE(
+        RootContainer().Resolve<Client::GameLifecycle::Data::IFreeHintAvailability>()->IsFreeHintAvailable());
+    EXPECT_FALSE(
+        RootContainer().Resolve<Client::Tutorials::TutorialDataService>()->IsNeededShowGameplayTutorial());
+    EXPECT_FALSE(RootContainer().Resolve<Orvanta::DeepLinks::DeepLinksManager>()->GrabDeeplink());
+    EXPECT_FALSE(RootContainer().Resolve<DeepLinkDataService>()->IsAnythingToShow("notification"));
+}

@@ -1,0 +1,43 @@
+#include "app/notifications/LocalNotificationManager.h"
+
+#include "services/reload/GlobalReinitService.h"
+
+namespace Client::Managers {
+
+namespace {
+constexpr const char* kHelperNotification = "notification 200 \"promt_notification\"";
+}  // namespace
+
+LocalNotificationManager::LocalNotificationManager(
+    std::shared_ptr<Scripts::DataManger::Services::UserDataService> user,
+    std::shared_ptr<Scripts::DataManger::Services::HintNotificationHelper> helper)
+    : _user(std::move(user)), _helper(std::move(helper)) {}
+
+void LocalNotificationManager::LoadData() {
+    Services::Reload::GlobalReinitService::AddReinitableEntity(shared_from_this());
+    if (_user->TutorialCompleted())
+        _recorder.Record("InitializeNotification");
+}
+
+void LocalNotificationManager::AddListener() {
+    _recorder.Record("AddListener");
+}
+
+engine::Task<> LocalNotificationManager::ReInit(Orvanta::Localizations::SystemLanguageOrvanta) {
+    _recorder.Record("PlaningAllNotifications");
+    co_return;
+}
+
+void LocalNotificationManager::CreateHelperNotification() {
+    if (_helper->HasEmptyFields())
+        return;
+    CancelHelperNotification(true);
+    _recorder.Record(std::string("Schedule ") + kHelperNotification + " in 2 hours");
+}
+
+void LocalNotificationManager::CancelHelperNotification(bool force) {
+    if (force || !_helper->HasEmptyFields())
+        _recorder.Record(std::string("Cancel ") + kHelperNotification);
+}
+
+}  // namespace Client::Managers

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "services/notifications/HintNotificationHelper.h"
+#include "services/recording/CallRecorder.h"
+#include "services/reload/IGlobalReInitable.h"
+#include "services/user/UserDataService.h"
+
+namespace Client::Managers {
+
+// The game's local notifications. The notification module is not built yet, so what would be planned,
+// scheduled or cancelled is recorded. Main thread only.
+class LocalNotificationManager : public Services::Reload::IGlobalReInitable,
+                                 public std::enable_shared_from_this<LocalNotificationManager> {
+  public:
+    using Dependencies = std::tuple<Scripts::DataManger::Services::UserDataService,
+                                    Scripts::DataManger::Services::HintNotificationHelper>;
+
+    LocalNotificationManager(std::shared_ptr<Scripts::DataManger::Services::UserDataService> user,
+                             std::shared_ptr<Scripts::DataManger::Services::HintNotificationHelper> helper);
+
+    // Registers for re-initialisation; once the tutorial is completed, the notifications are planned.
+    virtual void LoadData();
+    // Follows new sessions, the return from pause and the notification permission.
+    virtual void AddListener();
+    engine::Task<> ReInit(Orvanta::Localizations::SystemLanguageOrvanta language) override;
+
+    // The letter reminder (id 200, "promt_notification", two hours ahead), when the helper holds a letter and
+    // a clue.
+    void CreateHelperNotification();
+    // Cancels the letter reminder when forced or when the helper holds a letter and a clue.
+    void CancelHelperNotification(bool force);
+
+    const Services::CallRecorder& Recorded() const { return _recorder; }
+
+  private:
+    std::shared_ptr<Scripts::DataManger::Services::UserDataService> _user;
+    std::shared_ptr<Scripts::DataManger::Services::HintNotificationHelper> _helper;
+    Services::CallRecorder _recorder{"LocalNotificationManager"};
+};
+
+}  // namespace Client::Managers

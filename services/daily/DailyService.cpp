@@ -1,0 +1,34 @@
+#include "services/daily/DailyService.h"
+
+#include "app/tools/GameConstants.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace Client::Scripts::DataManger::Services {
+
+engine::Task<> DailyService::LoadLocalDataAsync() {
+    co_return;
+}
+
+engine::Task<> DailyService::ReInit(Orvanta::Localizations::SystemLanguageOrvanta) {
+    co_await LoadLocalDataAsync();
+}
+
+bool DailyService::UnlockedPopupWasShown() const {
+    return engine::PlayerPrefs::GetInt(GameConstants::PlayerPrefsKeys::DailyUnlockedPopupWasShown, 0) == 1;
+}
+
+void DailyService::SetUnlockedPopupWasShown(bool shown) {
+    engine::PlayerPrefs::SetInt(GameConstants::PlayerPrefsKeys::DailyUnlockedPopupWasShown, shown ? 1 : 0);
+    engine::PlayerPrefs::Save();
+}
+
+void DailyService::UpdateReactUnlockedPopupWasShown() {
+    _recorder.Record("OnDailyUnlockPopupShown");
+}
+
+void DailyService::OpenDailyWindow(std::function<void()>, bool needToAnimate, bool isBackFromDailyGameplay) {
+    _recorder.Record(std::string("OpenDailyWindow(") + (needToAnimate ? "true" : "false") + ", " +
+                     (isBackFromDailyGameplay ? "true" : "false") + ")");
+}
+
+}  // namespace Client::Scripts::DataManger::Services

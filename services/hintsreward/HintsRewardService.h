@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "engine/event/Event.h"
+#include "gameplay/common/GameplayServices.h"
+#include "services/providers/hints/HintsType.h"
+#include "services/recording/CallRecorder.h"
+
+namespace Client::Scripts::DataManger::Services {
+
+// The periodic free hint, as the menu and the level see it: no gift provider runs yet, so no free hint is
+// ever available and the gift is never given. Main thread only.
+class HintsRewardService : public ::Client::GameLifecycle::Data::IFreeHintAvailability {
+  public:
+    using Interfaces = std::tuple<::Client::GameLifecycle::Data::IFreeHintAvailability>;
+
+    ::Client::DataManger::AppDataProvider::Hints::HintsType HintsType() const {
+        return ::Client::DataManger::AppDataProvider::Hints::HintsType::FreeHint;
+    }
+    bool IsFreeHintAvailable() const override { return false; }
+    // Gives the free hint when it is ready; the placement names where the player collected it.
+    void GiveUserFreeHint(const std::string& placement) {
+        _recorder.Record("GiveUserFreeHint(" + placement + ")");
+    }
+
+    // Raised with the new availability whenever it changes.
+    engine::Event<bool>& OnChangeFreeHint() { return _onChangeFreeHint; }
+
+    const ::Client::Services::CallRecorder& Recorded() const { return _recorder; }
+
+  private:
+    engine::Event<bool> _onChangeFreeHint;
+    ::Client::Services::CallRecorder _recorder{"HintsRewardService"};
+};
+
+}  // namespace Client::Scripts::DataManger::Services
