@@ -12,15 +12,15 @@ AppRouting::AppRouting(std::shared_ptr<GameplayRouting> gameplay, std::shared_pt
       _ops(std::move(ops)) {}
 
 void AppRouting::InjectFrom(engine::di::IObjectResolver& resolver) {
-    Construct(resolver.Resolve<MenuRouting>(), resolver.Resolve<IDailyCompetitionScreen>());
+    Construct(resolver.Resolve<MenuRouting>(), resolver.Resolve<Managers::IDailyCompetitionService>());
 }
 
 void AppRouting::Construct(std::shared_ptr<MenuRouting> menuRouting,
-                           std::shared_ptr<IDailyCompetitionScreen> dailyCompetitionService) {
+                           std::shared_ptr<Managers::IDailyCompetitionService> dailyCompetitionService) {
     _menuRouting = std::move(menuRouting);
     _dailyCompetitionService = std::move(dailyCompetitionService);
     // Both live as long as the root scope, as this router does.
-    _dailyCompetitionService->SetOpenMainMenu([this] { OpenMainMenu(); });
+    _dailyCompetitionService->SetOpenMenuCallback([this] { OpenMainMenu(); });
 }
 
 void AppRouting::OpenMainMenu() {

@@ -6,7 +6,7 @@
 #include "gameplay/common/StartArgs.h"
 #include "screens/routing/DeeplinkRouting.h"
 #include "screens/routing/GameplayRouting.h"
-#include "screens/routing/IDailyCompetitionScreen.h"
+#include "services/competition/IDailyCompetitionService.h"
 #include "screens/routing/MenuRouting.h"
 #include "screens/routing/NotificationsRouting.h"
 #include "screens/routing/OpsRouting.h"
@@ -23,7 +23,7 @@ class AppRouting : public engine::di::IInjectable {
     void InjectFrom(engine::di::IObjectResolver& resolver) override;
     // Keeps both and gives the daily-competition screen OpenMainMenu as its way back.
     void Construct(std::shared_ptr<MenuRouting> menuRouting,
-                   std::shared_ptr<IDailyCompetitionScreen> dailyCompetitionService);
+                   std::shared_ptr<Managers::IDailyCompetitionService> dailyCompetitionService);
 
     void OpenMainMenu();
     // Opens the daily-competition screen, animated, for the level just won.
@@ -40,7 +40,7 @@ class AppRouting : public engine::di::IInjectable {
     std::shared_ptr<NotificationsRouting> _notifications;
     std::shared_ptr<OpsRouting> _ops;
     std::shared_ptr<MenuRouting> _menuRouting;
-    std::shared_ptr<IDailyCompetitionScreen> _dailyCompetitionService;
+    std::shared_ptr<Managers::IDailyCompetitionService> _dailyCompetitionService;
 };
 
 }  // namespace Client::Routing

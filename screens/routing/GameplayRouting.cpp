@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "services/analytics/AdditionalParamsProvider.h"
 
 namespace Client::Routing {
 
@@ -12,14 +13,12 @@ GameplayRouting::GameplayRouting(std::shared_ptr<Machine> gameStateMachine,
                                  std::shared_ptr<QuizMachine> quizStateMachine,
                                  std::shared_ptr<Machine> dailyStateMachine,
                                  std::shared_ptr<Machine> tutorialStateMachine,
-                                 std::shared_ptr<UserDataService> userDataService,
-                                 std::shared_ptr<IAnalyticsModeSelector> analyticsModeSelector)
+                                 std::shared_ptr<UserDataService> userDataService)
     : _gameStateMachine(std::move(gameStateMachine)),
       _quizStateMachine(std::move(quizStateMachine)),
       _dailyStateMachine(std::move(dailyStateMachine)),
       _tutorialStateMachine(std::move(tutorialStateMachine)),
-      _userDataService(std::move(userDataService)),
-      _analyticsModeSelector(std::move(analyticsModeSelector)) {}
+      _userDataService(std::move(userDataService)) {}
 
 bool GameplayRouting::StartGame(bool isNewGame, std::optional<std::string> openFrom) {
     StartArgs args;
@@ -34,7 +33,7 @@ bool GameplayRouting::StartDailyGame(bool isNewGame, std::optional<std::string> 
 }
 
 bool GameplayRouting::StartQuizGame(std::int32_t quizNumber, bool isNewGame) {
-    _analyticsModeSelector->SetData(ModeType::Quiz);
+    Scripts::Analytics::AdditionalParamsProvider::SetData(Scripts::Analytics::ModeType::Quiz);
     QuizStartArgs args;
     args.LevelIndex = quizNumber;
     return Start("quiz", *_quizStateMachine, isNewGame, std::move(args));

@@ -7,7 +7,6 @@
 
 #include "core/statemachine/AStateMachine.h"
 #include "gameplay/common/StartArgs.h"
-#include "screens/routing/ModeType.h"
 #include "screens/routing/QuizStartArgs.h"
 #include "services/user/UserDataService.h"
 
@@ -25,12 +24,11 @@ class GameplayRouting {
 
     GameplayRouting(std::shared_ptr<Machine> gameStateMachine, std::shared_ptr<QuizMachine> quizStateMachine,
                     std::shared_ptr<Machine> dailyStateMachine, std::shared_ptr<Machine> tutorialStateMachine,
-                    std::shared_ptr<UserDataService> userDataService,
-                    std::shared_ptr<IAnalyticsModeSelector> analyticsModeSelector);
+                    std::shared_ptr<UserDataService> userDataService);
 
     bool StartGame(bool isNewGame, std::optional<std::string> openFrom);
     bool StartDailyGame(bool isNewGame, std::optional<std::string> openFrom);
-    // Selects the quiz's analytics mode first; the quiz number becomes the level index.
+    // Selects the quiz's ad-analytics mode first; the quiz number becomes the level index.
     bool StartQuizGame(std::int32_t quizNumber, bool isNewGame);
     bool StartTutorialGame(bool isNewGame);
     // Adds 1 to the stored count of levels begun ("slc"), visibly.
@@ -46,7 +44,6 @@ class GameplayRouting {
     std::shared_ptr<Machine> _dailyStateMachine;
     std::shared_ptr<Machine> _tutorialStateMachine;
     std::shared_ptr<UserDataService> _userDataService;
-    std::shared_ptr<IAnalyticsModeSelector> _analyticsModeSelector;
 };
 
 }  // namespace Client::Routing

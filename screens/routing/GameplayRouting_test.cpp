@@ -13,17 +13,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/AppFixture.h"
 #include "screens/routing/PendingGameplayMachine.h"
+#include "screens/routing/testing/AnalyticsModes.h"
 
 namespace Client::Routing {
 namespace {
 
 using StartArgs = GameplayRouting::StartArgs;
-
-class RecordingModeSelector final : public IAnalyticsModeSelector {
-  public:
-    void SetData(ModeType mode) override { modes.push_back(mode); }
-    std::vector<ModeType> modes;
-};
 
 // A machine that runs a check of the caller's when it is started, then keeps the start.
 template <class TArgs>
@@ -49,8 +44,8 @@ class GameplayRoutingTest : public engine::testing::AppFixture {
     std::shared_ptr<CheckedMachine<StartArgs>> tutorial = std::make_shared<CheckedMachine<StartArgs>>();
     std::shared_ptr<GameplayRouting::UserDataService> user = std::make_shared<GameplayRouting::UserDataService>(
         std::make_shared<GameplayRouting::UserDataService::UserDataProvider>());
-    std::shared_ptr<RecordingModeSelector> modes = std::make_shared<RecordingModeSelector>();
-    GameplayRouting routing{main, quiz, daily, tutorial, user, modes};
+    testing::AnalyticsModes modes;
+    GameplayRouting routing{main, quiz, daily, tutorial, user};
 };
 
 TEST_F(GameplayRoutingTest, EachStartReachesItsOwnMachineAndOnlyANewGameIsCounted) {
@@ -112,14 +107,14 @@ TEST_F(GameplayRoutingTest, TheStartArgumentsCarryOnlyWhereTheGameWasOpenedFromO
 }
 
 TEST_F(GameplayRoutingTest, TheQuizModeIsSelectedBeforeTheQuizMachineStartsAndOnlyForTheQuiz) {
-    std::vector<ModeType> seenAtStart;
-    quiz->onStart = [&] { seenAtStart = modes->modes; };
+    std::string seenAtStart;
+    quiz->onStart = [&] { seenAtStart = testing::AnalyticsModes::Current(); };
     routing.StartGame(true, std::nullopt);
     routing.StartDailyGame(true, std::nullopt);
+    EXPECT_EQ(testing::AnalyticsModes::Current(), "none") << "the main and daily starts select no mode";
     routing.StartQuizGame(1, true);
 
-    EXPECT_EQ(seenAtStart, std::vector<ModeType>{ModeType::Quiz});
-    EXPECT_EQ(modes->modes, std::vector<ModeType>{ModeType::Quiz});
+    EXPECT_EQ(seenAtStart, "quiz");
 }
 
 TEST_F(GameplayRoutingTest, AMachineThatThrowsIsLoggedAndItsStartAnswersFalse) {

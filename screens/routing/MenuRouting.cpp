@@ -13,6 +13,7 @@
 #include "gameplay/popups/LoadingLevelPopup.h"
 #include "gameplay/popups/StartGamePopup.h"
 #include "screens/widgets/ScreenSounds.h"
+#include "services/analytics/AdditionalParamsProvider.h"
 #include "ui/tooltips/KitTooltipDynamicData.h"
 #include "ui/tooltips/KitTooltipLocalizedTextContent.h"
 
@@ -20,6 +21,8 @@ namespace Client::Routing {
 
 using Hints = DataManger::AppDataProvider::Hints::HintsType;
 using Orvanta::Core::Tools::NetworkConnectionChecker;
+using Scripts::Analytics::AdditionalParamsProvider;
+using Scripts::Analytics::ModeType;
 using Orvanta::Core::Tools::Extensions::Translate;
 using Scripts::Routing::MenuThemeViewData;
 using Scripts::Services::NoInternetPlace;
@@ -50,20 +53,20 @@ void MenuRouting::InjectFrom(engine::di::IObjectResolver& resolver) {
         resolver.Resolve<Orvanta::UI::WindowsManager>(),
         resolver.Resolve<Scripts::Game::ISettingsService>(),
         resolver.Resolve<GameplayRouting>(),
-        resolver.Resolve<IMenuStatistics>(),
-        resolver.Resolve<IMenuDaily>(),
+        resolver.Resolve<Scripts::DataManger::Services::ClassesDataService>(),
+        resolver.Resolve<Scripts::DataManger::Services::StatisticsDataService>(),
+        resolver.Resolve<Scripts::DataManger::Services::DailyService>(),
         resolver.Resolve<Orvanta::Core::Signaling::Base::MainMenuOpenedSignalProducer>(),
         resolver.Resolve<IMenuThemes>(),
         resolver.Resolve<IMenuProgress>(),
         resolver.Resolve<IMenuFeatures>(),
         resolver.Resolve<Scripts::Services::IAlertPopups>(),
-        resolver.Resolve<IMenuDeepLinks>(),
+        resolver.Resolve<Scripts::DataManger::Services::DeepLinkDataService>(),
         resolver.Resolve<Services::Reload::AppReloadService>(),
         resolver.Resolve<Analytics::WindowsAnalyticsService>(),
         Widgets::ResolveAudioManager(resolver),
-        resolver.Resolve<IMenuHintsReward>(),
+        resolver.Resolve<Scripts::DataManger::Services::HintsRewardService>(),
         resolver.Resolve<IGiftPopover>(),
-        resolver.Resolve<IAnalyticsModeSelector>(),
     });
 }
 
@@ -94,7 +97,7 @@ void MenuRouting::ListenService(engine::Event<Args...>& event, F&& handler) {
 }
 
 void MenuRouting::OpenMenuWindow() {
-    _c.analyticsModeSelector->SetData(ModeType::Main);
+    AdditionalParamsProvider::SetData(ModeType::Main);
     _c.themesDataService->CheckLastUpdateOfCurrentTheme();
     const auto [viewData, dailyGoalsEnabled] = GetThemeViewData();
 
@@ -149,6 +152,7 @@ void MenuRouting::OpenMenuWindow() {
     if (viewData.ThemeName.empty())
         ListenService(_c.themesDataService->OnFirstThemeLoaded(), [this] { UpdateInfoOnMain(); });
 
+    InitializeClasses();
     _c.mainMenuOpenedSignal->SendSignal();
 
     ListenWindow(menu->OnHidden(), [this, opening = _opening] { RemoveAllMenuListeners(opening); });
@@ -256,7 +260,7 @@ void MenuRouting::DailyEntryPointViewClick() {
     PlayAudioClick();
     if (_c.dailyService->IsUnlocked()) {
         OpenDaily(false, false);
-        _c.analyticsModeSelector->SetData(ModeType::Daily);
+        AdditionalParamsProvider::SetData(ModeType::Daily);
         return;
     }
     if (!_menuWindow)
@@ -355,6 +359,13 @@ void MenuRouting::UpdateInfoOnMain() {
     if (_menuWindow)
         if (Widgets::AThemeEntryPointView* card = _menuWindow->ThemeEntryPointView())
             card->Initialize(viewData);
+}
+
+void MenuRouting::InitializeClasses() {
+    // The badge is filled and bound once the classes have badges to give; until then it only shows or hides.
+    if (Widgets::MainTopPanel* panel = _menuWindow ? _menuWindow->MainTopPanel() : nullptr)
+        if (Widgets::AClassBadge* badge = panel->ClassBadge())
+            badge->GetGameObject().SetActive(_c.classesDataService->IsVisible());
 }
 
 void MenuRouting::SendAnalyticsEvent() {

@@ -17,10 +17,14 @@
 #include "gameplay/settings/ISettingsService.h"
 #include "screens/routing/GameplayRouting.h"
 #include "screens/routing/MenuServices.h"
-#include "screens/routing/ModeType.h"
 #include "screens/widgets/menu/MenuThemeViewData.h"
 #include "screens/windows/MenuWindow.h"
+#include "services/classes/ClassesDataService.h"
+#include "services/daily/DailyService.h"
+#include "services/deeplinks/DeepLinkDataService.h"
+#include "services/hintsreward/HintsRewardService.h"
 #include "services/reload/AppReloadService.h"
+#include "services/statistics/StatisticsDataService.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -42,20 +46,20 @@ class MenuRouting : public engine::di::IInjectable {
         std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager;
         std::shared_ptr<Scripts::Game::ISettingsService> settingsService;
         std::shared_ptr<GameplayRouting> gameplayRouting;
-        std::shared_ptr<IMenuStatistics> statisticsDataService;
-        std::shared_ptr<IMenuDaily> dailyService;
+        std::shared_ptr<Scripts::DataManger::Services::ClassesDataService> classesDataService;
+        std::shared_ptr<Scripts::DataManger::Services::StatisticsDataService> statisticsDataService;
+        std::shared_ptr<Scripts::DataManger::Services::DailyService> dailyService;
         std::shared_ptr<Orvanta::Core::Signaling::Base::MainMenuOpenedSignalProducer> mainMenuOpenedSignal;
         std::shared_ptr<IMenuThemes> themesDataService;
         std::shared_ptr<IMenuProgress> progressDataService;
         std::shared_ptr<IMenuFeatures> featuresStateService;
         std::shared_ptr<Scripts::Services::IAlertPopups> alertPopupsBehaviorService;
-        std::shared_ptr<IMenuDeepLinks> deepLinkDataService;
+        std::shared_ptr<Scripts::DataManger::Services::DeepLinkDataService> deepLinkDataService;
         std::shared_ptr<Services::Reload::AppReloadService> appReloadService;
         std::shared_ptr<Analytics::WindowsAnalyticsService> windowsAnalyticsService;
         std::shared_ptr<Orvanta::Core::Audio::AudioManager> audioManager;
-        std::shared_ptr<IMenuHintsReward> hintsRewardService;
+        std::shared_ptr<Scripts::DataManger::Services::HintsRewardService> hintsRewardService;
         std::shared_ptr<IGiftPopover> giftPopover;
-        std::shared_ptr<IAnalyticsModeSelector> analyticsModeSelector;
     };
 
     static constexpr const char* FREE_HINT_NOTIFICATION = "notification_free_hint";
@@ -104,6 +108,7 @@ class MenuRouting : public engine::di::IInjectable {
     void OnClickSettings();
     void UpdateInfoOnMain();
     void SendAnalyticsEvent();
+    void InitializeClasses();
     void PlayAudioClick();
     void RemoveAllMenuListeners(const std::shared_ptr<Opening>& opening);
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/platform/testing/FakeNetworkStatus.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -17,6 +19,7 @@
 #include "gameplay/popups/StartGamePopup.h"
 #include "screens/routing/AppRouting.h"
 #include "screens/routing/PendingGameplayMachine.h"
+#include "screens/routing/testing/AnalyticsModes.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
@@ -79,52 +82,19 @@ class FakeFeatures final : public IMenuFeatures {
     bool daily = false;
 };
 
-class FakeDaily final : public IMenuDaily {
+// The daily puzzles with the lock and the way back under the test's control.
+class FakeDaily final : public Scripts::DataManger::Services::DailyService {
   public:
-    bool IsUnlocked() override { return unlocked; }
-    std::int32_t CountOfLevelsForUnlockDaily() override { return missing; }
-    bool UnlockedPopupWasShown() override { return popupShown; }
-    void SetUnlockedPopupWasShown(bool shown) override { popupShown = shown; }
-    void UpdateReactUnlockedPopupWasShown() override { stored.push_back(popupShown); }
+    bool IsUnlocked() const override { return unlocked; }
+    std::int32_t CountOfLevelsForUnlockDaily() const override { return missing; }
     void OpenDailyWindow(std::function<void()> openMainMenu, bool needToAnimate, bool isBack) override {
         back = std::move(openMainMenu);
         openings.push_back({needToAnimate, isBack});
     }
     bool unlocked = false;
     std::int32_t missing = 3;
-    bool popupShown = false;
-    std::vector<bool> stored;
     std::function<void()> back;
     std::vector<std::pair<bool, bool>> openings;
-};
-
-class FakeDeepLinks final : public IMenuDeepLinks {
-  public:
-    bool IsAnythingToShow(const std::string& placement) override {
-        if (pending.find(placement) == std::string::npos)
-            return false;
-        pending.clear();
-        return true;
-    }
-    engine::Event<>& OnDeepLinkReceived() override { return received; }
-    std::string pending;
-    engine::Event<> received;
-};
-
-class FakeHints final : public IMenuHintsReward {
-  public:
-    Hints HintsType() const override { return type; }
-    bool IsFreeHintAvailable() const override { return available; }
-    engine::Event<bool>& OnChangeFreeHint() override { return changed; }
-    Hints type = Hints::FreeHint;
-    bool available = false;
-    engine::Event<bool> changed;
-};
-
-class FakeStatistics final : public IMenuStatistics {
-  public:
-    void OpenWindowStatistics() override { ++openings; }
-    int openings = 0;
 };
 
 // Opens at once and stays open until the test lets it go.
@@ -179,12 +149,6 @@ class RecordingSettings final : public Scripts::Game::ISettingsService {
     engine::Event<pb::KeyboardType> keyboard;
 };
 
-class RecordingModes final : public IAnalyticsModeSelector {
-  public:
-    void SetData(ModeType mode) override { modes.push_back(mode); }
-    std::vector<ModeType> modes;
-};
-
 class PlainFullscreen : public Orvanta::UI::BaseWindow {};
 
 class MenuRoutingTest : public Client::testing::ScreensFixture {
@@ -206,9 +170,9 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
         AddWindow<PlainFullscreen>("PlainFullscreen", WindowLayersEnum::Fullscreen);
 
         routing.Construct({std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), manager),
-                           settings, gameplay, statistics, daily, signal, themes, progress, features, alerts,
-                           deepLinks, reload, std::make_shared<Analytics::WindowsAnalyticsService>(), audio,
-                           hints, gift, modes});
+                           settings, gameplay, classes, statistics, daily, signal, themes, progress, features,
+                           alerts, deepLinks, reload, std::make_shared<Analytics::WindowsAnalyticsService>(),
+                           audio, hints, gift});
     }
 
     Windows::MenuWindow& OpenMenu() {
@@ -231,6 +195,13 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
     void SetOnline(bool online) {
         network->SetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                         : engine::NetworkReachability::NotReachable);
+    }
+    // A free-hint notification's link reaching the game; each one is a new notification.
+    void ReceiveFreeHintLink() {
+        deepLinks->OnReceiveDynamicLinkHandle(
+            "notification", std::map<std::string, std::string>{
+                                {"key", "notification_free_hint"},
+                                {"notification_time", "2026-01-0" + std::to_string(++links) + " 10:00:00Z"}});
     }
     size_t MainStarts() const { return mainMachine->Starts().size(); }
     std::vector<std::string> EventNames(const std::string& name) const {
@@ -256,13 +227,16 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
         std::make_shared<PendingGameplayMachine<StartArgs>>("main");
     std::shared_ptr<GameplayRouting::UserDataService> user = std::make_shared<GameplayRouting::UserDataService>(
         std::make_shared<GameplayRouting::UserDataService::UserDataProvider>());
-    std::shared_ptr<RecordingModes> modes = std::make_shared<RecordingModes>();
+    testing::AnalyticsModes modes;
     std::shared_ptr<GameplayRouting> gameplay = std::make_shared<GameplayRouting>(
         mainMachine, std::make_shared<PendingGameplayMachine<QuizStartArgs>>("quiz"),
         std::make_shared<PendingGameplayMachine<StartArgs>>("daily"),
-        std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"), user, modes);
+        std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"), user);
     std::shared_ptr<RecordingSettings> settings = std::make_shared<RecordingSettings>();
-    std::shared_ptr<FakeStatistics> statistics = std::make_shared<FakeStatistics>();
+    std::shared_ptr<Scripts::DataManger::Services::ClassesDataService> classes =
+        std::make_shared<Scripts::DataManger::Services::ClassesDataService>();
+    std::shared_ptr<Scripts::DataManger::Services::StatisticsDataService> statistics =
+        std::make_shared<Scripts::DataManger::Services::StatisticsDataService>();
     std::shared_ptr<FakeDaily> daily = std::make_shared<FakeDaily>();
     std::shared_ptr<Orvanta::Core::Signaling::Base::MainMenuOpenedSignalProducer> signal =
         std::make_shared<Orvanta::Core::Signaling::Base::MainMenuOpenedSignalProducer>();
@@ -270,12 +244,15 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
     std::shared_ptr<FakeProgress> progress = std::make_shared<FakeProgress>();
     std::shared_ptr<FakeFeatures> features = std::make_shared<FakeFeatures>();
     std::shared_ptr<RecordingAlerts> alerts = std::make_shared<RecordingAlerts>(manager);
-    std::shared_ptr<FakeDeepLinks> deepLinks = std::make_shared<FakeDeepLinks>();
+    std::shared_ptr<Scripts::DataManger::Services::DeepLinkDataService> deepLinks =
+        std::make_shared<Scripts::DataManger::Services::DeepLinkDataService>();
     std::shared_ptr<Services::Reload::AppReloadService> reload =
         std::make_shared<Services::Reload::AppReloadService>(nullptr, user, nullptr);
-    std::shared_ptr<FakeHints> hints = std::make_shared<FakeHints>();
+    std::shared_ptr<Scripts::DataManger::Services::HintsRewardService> hints =
+        std::make_shared<Scripts::DataManger::Services::HintsRewardService>();
     std::shared_ptr<FakeGiftPopover> gift = std::make_shared<FakeGiftPopover>();
     MenuRouting routing;
+    int links = 0;
 };
 
 TEST_F(MenuRoutingTest, TheThemeCardRecordFollowsItsThreeRules) {
@@ -311,7 +288,7 @@ TEST_F(MenuRoutingTest, OpeningSelectsTheMainModeShowsTheMenuAndReportsItOnceOpe
     int signals = 0;
     signal->Signal().Add([&] { ++signals; });
     routing.OpenMenuWindow();
-    EXPECT_EQ(modes->modes, std::vector<ModeType>{ModeType::Main});
+    EXPECT_EQ(testing::AnalyticsModes::Current(), "main");
     EXPECT_EQ(themes->updateChecks, 1);
     EXPECT_EQ(signals, 1);
     EXPECT_TRUE(EventNames("main_screen_show").empty()) << "reported once the opening has finished";
@@ -395,7 +372,7 @@ TEST_F(MenuRoutingTest, TheLockedDailyEntryShowsHowManyLevelsAreMissingUnderItsB
     menu.OnOpenDailyButtonWasClicked().Invoke();
     ASSERT_EQ(daily->openings.size(), 1u);
     EXPECT_EQ(daily->openings[0], std::make_pair(false, false));
-    EXPECT_EQ(modes->modes.back(), ModeType::Daily);
+    EXPECT_EQ(testing::AnalyticsModes::Current(), "daily");
 }
 
 TEST_F(MenuRoutingTest, TheDailyWelcomeComesOnceAfterAPendingGiftAndOnlyWhileTheFeatureIsOn) {
@@ -413,11 +390,10 @@ TEST_F(MenuRoutingTest, TheDailyWelcomeComesOnceAfterAPendingGiftAndOnlyWhileThe
     for (const Case& c : cases) {
         features->daily = c.enabled;
         daily->unlocked = c.unlocked;
-        daily->popupShown = false;
-        daily->stored.clear();
+        daily->SetUnlockedPopupWasShown(false);
         OpenMenu();
         EXPECT_EQ(manager->IsOpened<Game::DailyUnlockPopup>(), c.welcomed) << c.name;
-        EXPECT_EQ(daily->stored, c.welcomed ? std::vector<bool>{true} : std::vector<bool>{}) << c.name;
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("dupws", 0), c.welcomed ? 1 : 0) << c.name << ": stored at once";
         manager->CloseAllPopUpsFast();
         HideMenu();
     }
@@ -429,8 +405,8 @@ TEST_F(MenuRoutingTest, TheDailyWelcomeComesOnceAfterAPendingGiftAndOnlyWhileThe
     HideMenu();
 
     // A pending free-hint notification comes first; the welcome follows when the gift goes.
-    daily->popupShown = false;
-    deepLinks->pending = "notification_free_hint";
+    daily->SetUnlockedPopupWasShown(false);
+    ReceiveFreeHintLink();
     OpenMenu();
     EXPECT_EQ(gift->placements, std::vector<std::string>{"notification"});
     EXPECT_FALSE(manager->IsOpened<Game::DailyUnlockPopup>());
@@ -450,13 +426,11 @@ TEST_F(MenuRoutingTest, AfterTheMenuHidAnOpeningLeavesNoHandlerAndTheNextOpening
     OpenMenu();
     HideMenu();
 
-    deepLinks->pending = "notification_free_hint";
-    deepLinks->received.Invoke();
-    hints->available = true;
-    hints->changed.Invoke(true);
+    ReceiveFreeHintLink();
+    hints->OnChangeFreeHint().Invoke(true);
     EXPECT_TRUE(gift->placements.empty()) << "the deep-link handler went with the hidden menu";
+    EXPECT_TRUE(deepLinks->IsAnythingToShow("notification_free_hint")) << "and left the link waiting";
 
-    deepLinks->pending.clear();
     Windows::MenuWindow& menu = OpenMenu();
     OpenMenu();  // opened again before it ever hid: still one set of handlers
     menu.PlayButton()->Press();
@@ -467,7 +441,11 @@ TEST_F(MenuRoutingTest, AfterTheMenuHidAnOpeningLeavesNoHandlerAndTheNextOpening
     menu.MainTopPanel()->SettingsButton()->Press();
     menu.MainTopPanel()->StatisticsButton()->Press();
     EXPECT_EQ(settings->places, std::vector<Scripts::Data::Place>{Scripts::Data::Place::MenuWindow});
-    EXPECT_EQ(statistics->openings, 1);
+    EXPECT_EQ(statistics->Recorded().Calls(), std::vector<std::string>{"OpenWindowStatistics"});
+
+    // A link arriving while the menu is up opens the gift pop-over, once.
+    ReceiveFreeHintLink();
+    EXPECT_EQ(gift->placements, std::vector<std::string>{"notification"});
 }
 
 TEST_F(MenuRoutingTest, EveryReinitialisationOpensTheMenuOnceAndTheDailyScreenLeadsBackToIt) {
@@ -491,9 +469,9 @@ TEST(MenuRoutingTexts, EveryShippedTableTranslatesTheRoutingsTexts) {
     Orvanta::Localizations::testing::ExpectEveryShippedTableTranslates({MenuRouting::UNLOCK_HINT_KEY});
 }
 
-class RecordingCompetition final : public IDailyCompetitionScreen {
+class RecordingCompetition final : public Managers::IDailyCompetitionService {
   public:
-    void SetOpenMainMenu(std::function<void()> openMainMenu) override { back = std::move(openMainMenu); }
+    void SetOpenMenuCallback(std::function<void()> openMainMenu) override { back = std::move(openMainMenu); }
     void OpenDailyCompetitionWindow(std::optional<StartArgs> args, bool animated) override {
         openings.push_back({args, animated});
     }

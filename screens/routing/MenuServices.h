@@ -1,17 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
 
 #include "Levels.pb.h"
 #include "engine/event/Event.h"
-#include "services/providers/hints/HintsType.h"
 
-// What the menu routing needs of the game data services, one narrow view each. The root scope registers an
-// implementation over each service; tests put their own in place.
+// What the menu routing needs of the themes, progress and features services, one narrow view each (the root
+// scope registers the views over the services; tests put their own in place), and the gift pop-over.
 namespace Client::Routing {
 
 // The main road of themes.
@@ -48,47 +46,6 @@ class IMenuFeatures {
     virtual ~IMenuFeatures() = default;
     virtual bool IsDailyEnabled() const = 0;
     virtual bool IsDailyGoalsEnabled() const = 0;
-};
-
-// The daily puzzles.
-class IMenuDaily {
-  public:
-    virtual ~IMenuDaily() = default;
-    // Completed main levels reach the unlock count.
-    virtual bool IsUnlocked() = 0;
-    // The main levels still to complete before the daily puzzles unlock.
-    virtual std::int32_t CountOfLevelsForUnlockDaily() = 0;
-    virtual bool UnlockedPopupWasShown() = 0;
-    virtual void SetUnlockedPopupWasShown(bool shown) = 0;
-    // Stores the flag.
-    virtual void UpdateReactUnlockedPopupWasShown() = 0;
-    virtual void OpenDailyWindow(std::function<void()> openMainMenu, bool needToAnimate,
-                                 bool isBackFromDailyGameplay) = 0;
-};
-
-// Pending deep links.
-class IMenuDeepLinks {
-  public:
-    virtual ~IMenuDeepLinks() = default;
-    // Whether the pending deep link names the placement; a match is consumed.
-    virtual bool IsAnythingToShow(const std::string& placement) = 0;
-    virtual engine::Event<>& OnDeepLinkReceived() = 0;
-};
-
-// The timed hint gift.
-class IMenuHintsReward {
-  public:
-    virtual ~IMenuHintsReward() = default;
-    virtual DataManger::AppDataProvider::Hints::HintsType HintsType() const = 0;
-    virtual bool IsFreeHintAvailable() const = 0;
-    virtual engine::Event<bool>& OnChangeFreeHint() = 0;
-};
-
-// The statistics pop-up.
-class IMenuStatistics {
-  public:
-    virtual ~IMenuStatistics() = default;
-    virtual void OpenWindowStatistics() = 0;
 };
 
 // The pop-over from which the player collects the timed free hint. It opens with a placement; a request
