@@ -19,6 +19,7 @@
 #include "gameplay/popups/StartGamePopup.h"
 #include "screens/routing/AppRouting.h"
 #include "screens/routing/PendingGameplayMachine.h"
+#include "screens/routing/PendingGiftPopover.h"
 #include "screens/routing/testing/AnalyticsModes.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/ScreenTemplates.h"
@@ -168,11 +169,14 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
                          nullptr);
         AddWindow<Game::Loadings::LoadingLevelPopup>("LoadingLevelPopup", WindowLayersEnum::Popup);
         AddWindow<PlainFullscreen>("PlainFullscreen", WindowLayersEnum::Fullscreen);
+        Construct(gift);
+    }
 
+    void Construct(std::shared_ptr<IGiftPopover> giftPopover) {
         routing.Construct({std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), manager),
                            settings, gameplay, classes, statistics, daily, signal, themes, progress, features,
                            alerts, deepLinks, reload, std::make_shared<Analytics::WindowsAnalyticsService>(),
-                           audio, hints, gift});
+                           audio, hints, std::move(giftPopover)});
     }
 
     Windows::MenuWindow& OpenMenu() {
@@ -467,6 +471,17 @@ TEST_F(MenuRoutingTest, EveryReinitialisationOpensTheMenuOnceAndTheDailyScreenLe
 
 TEST(MenuRoutingTexts, EveryShippedTableTranslatesTheRoutingsTexts) {
     Orvanta::Localizations::testing::ExpectEveryShippedTableTranslates({MenuRouting::UNLOCK_HINT_KEY});
+}
+
+TEST_F(MenuRoutingTest, WithTheStandInGiftPopoverANotificationsGiftIsRecordedAndTheWelcomeFollowsAtOnce) {
+    auto standIn = std::make_shared<PendingGiftPopover>();
+    Construct(standIn);
+    features->daily = true;
+    daily->unlocked = true;
+    ReceiveFreeHintLink();
+    OpenMenu();
+    EXPECT_EQ(standIn->Recorded().Calls(), std::vector<std::string>{"Open(notification)"});
+    EXPECT_TRUE(manager->IsOpened<Game::DailyUnlockPopup>());
 }
 
 class RecordingCompetition final : public Managers::IDailyCompetitionService {
