@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
 #include "engine/di/IObjectResolver.h"
 #include "gameplay/common/StartArgs.h"
@@ -17,6 +18,8 @@ namespace Client::Routing {
 // so that a holder of this one reaches them all. Lives for the whole run.
 class AppRouting : public engine::di::IInjectable {
   public:
+    using Dependencies = std::tuple<GameplayRouting, DeeplinkRouting, NotificationsRouting, OpsRouting>;
+
     AppRouting(std::shared_ptr<GameplayRouting> gameplay, std::shared_ptr<DeeplinkRouting> deeplink,
                std::shared_ptr<NotificationsRouting> notifications, std::shared_ptr<OpsRouting> ops);
 

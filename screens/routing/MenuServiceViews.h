@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
 #include "screens/routing/MenuServices.h"
 #include "services/progress/ProgressDataService.h"
@@ -12,6 +13,9 @@ namespace Client::Routing {
 // The menu's views of the game's own services, as the root scope registers them.
 class ThemesMenuView final : public IMenuThemes {
   public:
+    using Interfaces = std::tuple<IMenuThemes>;
+    using Dependencies = std::tuple<Scripts::DataManger::Services::ThemesDataService>;
+
     explicit ThemesMenuView(std::shared_ptr<Scripts::DataManger::Services::ThemesDataService> themes);
 
     bool IsThemeLoaded() const override;
@@ -29,6 +33,9 @@ class ThemesMenuView final : public IMenuThemes {
 
 class ProgressMenuView final : public IMenuProgress {
   public:
+    using Interfaces = std::tuple<IMenuProgress>;
+    using Dependencies = std::tuple<Scripts::DataManger::Services::ProgressDataService>;
+
     explicit ProgressMenuView(std::shared_ptr<Scripts::DataManger::Services::ProgressDataService> progress);
 
     std::int32_t TotalCompletedThemesLevels() override;
@@ -41,6 +48,9 @@ class ProgressMenuView final : public IMenuProgress {
 
 class FeaturesMenuView final : public IMenuFeatures {
   public:
+    using Interfaces = std::tuple<IMenuFeatures>;
+    using Dependencies = std::tuple<Scripts::DataManger::Services::FeaturesStateService>;
+
     explicit FeaturesMenuView(std::shared_ptr<Scripts::DataManger::Services::FeaturesStateService> features);
 
     bool IsDailyEnabled() const override;

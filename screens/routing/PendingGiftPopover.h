@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "screens/routing/MenuServices.h"
 #include "services/recording/CallRecorder.h"
@@ -11,6 +12,8 @@ namespace Client::Routing {
 // that what waits for it (the menu's next pop-up) goes on.
 class PendingGiftPopover final : public IGiftPopover {
   public:
+    using Interfaces = std::tuple<IGiftPopover>;
+
     void Open(const std::string& placement) override {
         _recorder.Record("Open(" + placement + ")");
         _onDestroyed.Invoke();
