@@ -49,4 +49,16 @@ void GameplayProgressionAnalytics::SendGameWordFailed(const WordEvent& word, con
                                AnalyticPlatforms::Firebase);
 }
 
+void GameplayProgressionAnalytics::SendTodayChallengeShow(const std::string& themeName,
+                                                          const std::string& themeId, std::int64_t levelId,
+                                                          std::int32_t level, std::int32_t levelTotalMode) {
+    EventParameters parameters;
+    parameters.Add("themeName", themeName);
+    parameters.Add("theme_id", themeId);
+    parameters.Add("level_id", std::to_string(levelId));
+    parameters.Add("level", level);
+    parameters.Add("level_total_mode", levelTotalMode);
+    AnalyticsManager::LogEvent(TODAY_CHALLENGE_SHOW_EVENT, parameters, AnalyticPlatforms::Firebase);
+}
+
 }  // namespace Client::Analytics

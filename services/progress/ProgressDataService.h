@@ -11,6 +11,7 @@
 #include "Saves.pb.h"
 #include "engine/tasks/Task.h"
 #include "gameplay/common/CommonGameplayServices.h"
+#include "gameplay/common/IProgressDataService.h"
 #include "model/SystemLanguageOrvanta.h"
 #include "services/progress/INewDayInRealTimeObserver.h"
 #include "services/providers/ProgressDataProvider.h"
@@ -27,9 +28,11 @@ namespace Client::Scripts::DataManger::Services {
 class ProgressDataService : public ::Client::Services::Reload::IGlobalReInitable,
                             public INewDayInRealTimeObserver,
                             public ::Client::GameLifecycle::Data::IProgressSaver,
+                            public ::Client::GameLifecycle::Data::IProgressDataService,
                             public std::enable_shared_from_this<ProgressDataService> {
   public:
-    using Interfaces = std::tuple<::Client::GameLifecycle::Data::IProgressSaver>;
+    using Interfaces = std::tuple<::Client::GameLifecycle::Data::IProgressSaver,
+                                  ::Client::GameLifecycle::Data::IProgressDataService>;
     using ProgressDataProvider = ::Client::DataManger::AppDataProvider::ProgressDataProvider;
     using Dependencies = std::tuple<ProgressDataProvider, UserDataService>;
     using Language = Orvanta::Localizations::SystemLanguageOrvanta;
@@ -42,8 +45,8 @@ class ProgressDataService : public ::Client::Services::Reload::IGlobalReInitable
                         std::shared_ptr<UserDataService> userDataService);
 
     // The live progress and its current level; both throw engine::InvalidOperationError before a load.
-    com::orvanta::quintavo::ProgressData& ProgressData();
-    com::orvanta::quintavo::ThemeLevelProgressData& CurrentLevelProgressData();
+    com::orvanta::quintavo::ProgressData& ProgressData() override;
+    com::orvanta::quintavo::ThemeLevelProgressData& CurrentLevelProgressData() override;
 
     // Registers for language changes, loads the game language's progress (a new one when there is none),
     // repairs its loading index, starts the repair of the other languages and drops an outdated day record.
@@ -52,7 +55,7 @@ class ProgressDataService : public ::Client::Services::Reload::IGlobalReInitable
     // Loads the progress of the game language current now; the argument is not used.
     engine::Task<> ReInit(Language language) override;
     // Writes the live progress as it stands now to the loaded language's file; the provider's success flag.
-    engine::Task<bool> SaveProgressDataAsync();
+    engine::Task<bool> SaveProgressDataAsync() override;
     // The same save, left to run without anybody waiting; a failure is logged with the file.
     void SaveProgress() override;
     // Drops the record of the themes completed on a day other than today, and saves without waiting.
