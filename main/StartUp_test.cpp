@@ -24,6 +24,10 @@
 #include "gameplay/currencies/CoinCurrencyManager.h"
 #include "gameplay/lives/LivesCurrencyManager.h"
 #include "gameplay/lives/LivesDataModel.h"
+#include "gameplay/modes/DailyGameplay.h"
+#include "gameplay/modes/DailyGameplayStateMachine.h"
+#include "gameplay/modes/MainGameplay.h"
+#include "gameplay/modes/MainGameplayStateMachine.h"
 #include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
@@ -32,6 +36,7 @@
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
+#include "screens/routing/GameplayRouting.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
 #include "screens/windows/AlertTemplates.h"
@@ -327,6 +332,53 @@ TEST_F(StartUpTest, TheGameplaysServicesResolveToTheServicesOwningTheirData) {
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
                   log->Count(engine::LogLevel::Warning),
               0u);
+}
+
+// Each mode's machine and gameplay are single objects for the run, and both hold the one trio of the mode.
+template <class TMachine, class TGameplay, class TContext>
+void ExpectOneSharedTrio(engine::di::IObjectResolver& root, const char* mode) {
+    SCOPED_TRACE(mode);
+    auto machine = root.Resolve<TMachine>();
+    auto gameplay = root.Resolve<TGameplay>();
+    auto context = root.Resolve<TContext>();
+    EXPECT_EQ(root.Resolve<TMachine>(), machine);
+    EXPECT_EQ(root.Resolve<TGameplay>(), gameplay);
+    EXPECT_EQ(root.Resolve<TContext>(), context);
+    for (const Orvanta::Core::GameLifecycle::Gameplay::Scope* scope :
+         {&machine->Scope(), &gameplay->Scope()}) {
+        EXPECT_EQ(&scope->StateMachine(),
+                  static_cast<Orvanta::Core::StateMachine::IStateMachine*>(machine.get()));
+        EXPECT_EQ(&scope->Gameplay(),
+                  static_cast<Orvanta::Core::GameLifecycle::Gameplay::IGameplay*>(gameplay.get()));
+        EXPECT_EQ(&scope->Context(),
+                  static_cast<Orvanta::Core::GameLifecycle::Gameplay::IGameplayContext*>(context.get()));
+    }
+    EXPECT_EQ(machine->ActiveState(), nullptr) << "nothing is played before the player asks";
+}
+
+// The main and daily modes are played on their own machines, each bound to its gameplay and context by one
+// scope, made once for the run; the routing starts a level on them.
+TEST_F(StartUpTest, EachModesMachineAndGameplayShareOneScopeAndTheRoutingStartsThem) {
+    using namespace Client::GameLifecycle;
+    RunStartUp();
+    auto& root = RootContainer();
+    ExpectOneSharedTrio<Modes::MainGameplayStateMachine, Modes::MainGameplay, Data::MainGameplayContext>(
+        root, "main");
+    ExpectOneSharedTrio<Modes::DailyGameplayStateMachine, Modes::DailyGameplay, Data::DailyGameplayContext>(
+        root, "daily");
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
+                  log->Count(engine::LogLevel::Warning),
+              0u);
+
+    auto routing = root.Resolve<Client::Routing::GameplayRouting>();
+    EXPECT_TRUE(routing->StartGame(true, std::string("menu")));
+    EXPECT_NE(root.Resolve<Modes::MainGameplayStateMachine>()->ActiveState(), nullptr);
+    EXPECT_TRUE(routing->StartDailyGame(true, std::string("menu")));
+    EXPECT_NE(root.Resolve<Modes::DailyGameplayStateMachine>()->ActiveState(), nullptr);
+    EXPECT_FALSE(
+        log->Contains(engine::LogLevel::Info, "[GameplayRouting] The main mode cannot be played yet"));
+    EXPECT_FALSE(
+        log->Contains(engine::LogLevel::Info, "[GameplayRouting] The daily mode cannot be played yet"));
 }
 
 // One window of the packaged catalogue: how to open it and the exact type it must come as.
