@@ -7,17 +7,30 @@
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
 #include "app/competition/DailyCompetitionService.h"
+#include "app/loading/CheckSupportedLanguageStage.h"
+#include "app/loading/CheckTutorialLoadingStage.h"
+#include "app/loading/DeepLinkInitializeStage.h"
+#include "app/loading/FacebookInitLoadingStage.h"
+#include "app/loading/FeatureServicesStartUp.h"
 #include "app/loading/FeaturesServiceInitializeStage.h"
+#include "app/loading/FinalInitializationLoadingStage.h"
 #include "app/loading/FirebaseModuleValuesOverrideStage.h"
+#include "app/loading/FirstLaunchInitServerDependedServicesStage.h"
+#include "app/loading/InitLocalDataServicesLoadingStage.h"
 #include "app/loading/InitProvidersFoldersLoadingStage.h"
+#include "app/loading/InitServerDependedServicesStage.h"
 #include "app/loading/InitializeAnalyticsLoadingStage.h"
 #include "app/loading/LoadGameProgressStage.h"
+#include "app/loading/LoadGameSceneLoadingStage.h"
 #include "app/loading/SessionManagerLoadingStage.h"
 #include "app/loading/SetupAppParametersLoadingStage.h"
+#include "app/loading/SetupInstantiateManagerLoadingStage.h"
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 #include "app/loading/SetupUserIdLoadingStage.h"
+#include "app/loading/StartGameLoadingStage.h"
 #include "app/loading/UserDataServiceInitializeStage.h"
 #include "app/loading/WaitForDataLoadingStage.h"
+#include "app/loading/WindowsManagerFirstWindowRouting.h"
 #include "app/notifications/LocalNotificationManager.h"
 #include "app/remoteconfig/RemoteInfo.h"
 #include "app/tools/WindowsAnalyticsService.h"
@@ -85,6 +98,7 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     RegisterDataModels(builder);
     RegisterDataServices(builder);
     RegisterGameServices(builder);
+    RegisterRouting(builder);
     RegisterTutorials(builder);
 }
 
@@ -108,9 +122,22 @@ void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& bu
     RegisterSingleton<FeaturesServiceInitializeStage>(builder);
     RegisterSingleton<InitProvidersFoldersLoadingStage>(builder);
     RegisterSingleton<LoadGameProgressStage>(builder);
+    RegisterSingleton<DeepLinkInitializeStage>(builder);
     RegisterSingleton<SetupUserIdLoadingStage>(builder);
     RegisterSingleton<UserDataServiceInitializeStage>(builder);
+    RegisterSingleton<CheckSupportedLanguageStage>(builder);
+    RegisterSingleton<InitLocalDataServicesLoadingStage>(builder);
+    // The switchable services' start, shared by the two server-dependent stages.
+    RegisterSingleton<FeatureServicesStartUp>(builder);
+    RegisterSingleton<InitServerDependedServicesStage>(builder);
+    RegisterSingleton<LoadGameSceneLoadingStage>(builder);
     RegisterSingleton<WaitForDataLoadingStage>(builder);
+    RegisterSingleton<SetupInstantiateManagerLoadingStage>(builder);
+    RegisterSingleton<FacebookInitLoadingStage>(builder);
+    RegisterSingleton<StartGameLoadingStage>(builder);
+    RegisterSingleton<FirstLaunchInitServerDependedServicesStage>(builder);
+    RegisterSingleton<CheckTutorialLoadingStage>(builder);
+    RegisterSingleton<FinalInitializationLoadingStage>(builder);
 }
 
 void ClientLifetimeScope::RegisterDataProviders(engine::di::ContainerBuilder& builder) {
@@ -159,6 +186,11 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<Currencies::FiftyFiftyHintCurrencyManager>(builder);
     RegisterSingleton<HintNotificationHelper>(builder);
     RegisterSingleton<RealTimeNewDayCheckService>(builder);
+}
+
+// The first window opens through the window manager until the menu routing is registered here.
+void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder) {
+    RegisterSingleton<Loading::WindowsManagerFirstWindowRouting>(builder);
 }
 
 // The tutorial module; the game's tutorials join it as they are built.

@@ -1,5 +1,6 @@
 #include "main/StartScene.h"
 
+#include "app/GameScene.h"
 #include "core/container/GameLifetimeScope.h"
 #include "core/loader/GameLoader.h"
 #include "core/loader/SplashView.h"
@@ -72,4 +73,5 @@ void AddStartScene(engine::SceneManager& scenes) {
             engine::Resources::Load<Orvanta::Core::Container::GameLifetimeScope>("ClientLifetimeScope");
         loader.AddComponent<GameLoader>(&splash, rootScope.get());
     });
+    Client::AddGameScene(scenes);
 }

@@ -31,6 +31,7 @@
 #include "platform/remoteconfig/RemoteConfigManager.h"
 #include "screens/windows/AlertTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
+#include "screens/windows/MenuWindow.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
@@ -113,7 +114,10 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
     for (auto* layer : windowsManager->GetGameObject().GetComponentsInChildren<Orvanta::UI::WindowLayer>())
         layers.push_back(static_cast<int>(layer->LayerId));
     EXPECT_EQ(layers, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(windowsManager->IsWindowShowBanner());
+    auto* menu = windowsManager->GetWindow<Client::Windows::MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->GetGameObject().ActiveInHierarchy()) << "a fresh install starts in the main menu";
+    EXPECT_EQ(windowsManager->TopWindow(menu->GetWindowLayersEnum()), menu);
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
 }
 
@@ -333,8 +337,6 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
         EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
 }
 
-}  // namespace
-
 // What the game's services answer after the first start-up: a fresh install, with nothing unlocked or
 // pending, and the game's ads controller in place of the modules' default one.
 TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
@@ -354,3 +356,5 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     EXPECT_FALSE(RootContainer().Resolve<Orvanta::DeepLinks::DeepLinksManager>()->GrabDeeplink());
     EXPECT_FALSE(RootContainer().Resolve<DeepLinkDataService>()->IsAnythingToShow("notification"));
 }
+
+}  // namespace

@@ -11,6 +11,7 @@ namespace Client::Analytics {
 class WindowsAnalyticsService {
   public:
     static constexpr const char* KEYBOARD_UPDATE_EVENT = "keyboard_update";
+    static constexpr const char* LANGUAGE_UPDATE_EVENT = "language_update";
     // The keyboard opened from the game screen has no type to change from.
     static constexpr const char* GAME_SCREEN_PLACEMENT = "game_screen";
 
@@ -22,6 +23,11 @@ class WindowsAnalyticsService {
                                     com::orvanta::quintavo::KeyboardType newKeyboardType,
                                     const std::string& placement,
                                     Orvanta::Localizations::SystemLanguageOrvanta language);
+
+    // "language_update" without the default parameters: "old" (the device's language code as read at the
+    // first start), "new" (the chosen language's two-letter code) and the session's "session_id".
+    virtual void SendLanguageUpdateOnStart(const std::string& deviceLanguage,
+                                           Orvanta::Localizations::SystemLanguageOrvanta newLanguage);
 
     // The analytics name of a keyboard type: "QWERTY", "QWERTZ", "AZERTY", "turkish_f" (both F layouts),
     // "turkish_q"; "unknown" for any other value.
