@@ -10,14 +10,18 @@
 #include "ads/IAdsController.h"
 #include "app/ClientLifetimeScope.h"
 #include "app/ads/ClientAdsController.h"
+#include "app/loading/CheckSupportedLanguageStage.h"
 #include "core/loader/GameLoader.h"
+#include "core/loader/SplashView.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/testing/RestartFixture.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/common/GameplayServices.h"
 #include "gameplay/currencies/CoinCurrencyManager.h"
 #include "gameplay/lives/LivesCurrencyManager.h"
@@ -36,6 +40,7 @@
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsWindowTemplate.h"
+#include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -80,6 +85,15 @@ class StartUpTest : public engine::testing::RestartFixture {
 
     engine::di::IObjectResolver& RootContainer() {
         return app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>()->Container();
+    }
+
+    // The position of the first log line that starts with the text; the number of lines when none does.
+    std::size_t LineOf(const std::string& start) {
+        const auto& entries = log->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].message.starts_with(start))
+                return i;
+        return entries.size();
     }
 
     std::vector<std::string> StageLines() {
@@ -355,6 +369,72 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
         RootContainer().Resolve<Client::Tutorials::TutorialDataService>()->IsNeededShowGameplayTutorial());
     EXPECT_FALSE(RootContainer().Resolve<Orvanta::DeepLinks::DeepLinksManager>()->GrabDeeplink());
     EXPECT_FALSE(RootContainer().Resolve<DeepLinkDataService>()->IsAnythingToShow("notification"));
+}
+
+// The first launch fixes the language and leaves the server-dependent services until the first window is
+// open; a later launch skips the language stage and starts them before the game scene.
+TEST_F(StartUpTest, OnlyTheFirstLaunchChoosesTheLanguageAndStartsTheServicesBehindTheFirstWindow) {
+    using Client::Loading::CheckSupportedLanguageStage;
+    const std::string servicesStarted = "[LocalNotificationManager] AddListener";
+    RunStartUp();
+    EXPECT_TRUE(CheckSupportedLanguageStage::CHOSEN_ON_THIS_SESSION());
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("lang")) << "the device's English is stored";
+    EXPECT_EQ(app->Scenes().FindObjectOfType<Client::Windows::SelectLanguageWindow>(true), nullptr)
+        << "a language the game has opens no window";
+    EXPECT_LT(LineOf("Loading stage StartGame"), LineOf(servicesStarted));
+    EXPECT_LT(LineOf("Loading stage FirstLaunchInitServerDependedServicesStage"), LineOf(servicesStarted));
+
+    Restart();
+    log->Clear();
+    StartProgram();
+    RunStartUp();
+    EXPECT_FALSE(CheckSupportedLanguageStage::CHOSEN_ON_THIS_SESSION())
+        << "the stored language skips the stage";
+    EXPECT_LT(LineOf("Loading stage InitServerDependedServicesStage"), LineOf(servicesStarted));
+    EXPECT_LT(LineOf(servicesStarted), LineOf("Loading stage DeepLinkInitializeStage"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
+                  log->Count(engine::LogLevel::Warning),
+              0u);
+}
+
+// A device language the game does not have holds the start-up at the language window, above the splash,
+// until the player's choice has been applied.
+TEST_F(StartUpTest, AnUnsupportedDeviceLanguageWaitsForThePlayersChoice) {
+    using Orvanta::Localizations::SystemLanguageOrvanta;
+    app->GetPlatform().device.locale = "ja_JP";
+    Steps(200);
+    ASSERT_FALSE(log->Contains(engine::LogLevel::Info, "Start-up complete"));
+    EXPECT_EQ(StageLines().back(), "Loading stage CheckSupportedLanguageStage (priority 1701)");
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    auto* window = windowsManager->GetWindow<Client::Windows::SelectLanguageWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->GetGameObject().ActiveInHierarchy());
+    auto* splash = app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::UI::SplashView>();
+    ASSERT_NE(splash, nullptr);
+    auto* windowCanvas = window->GetGameObject().GetComponent<engine::ui::Canvas>();
+    ASSERT_NE(windowCanvas, nullptr);
+    EXPECT_GT(windowCanvas->RenderSortingOrder(),
+              splash->GetGameObject().GetComponent<engine::ui::Canvas>()->RenderSortingOrder())
+        << "the player sees the window over the splash";
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("lang"));
+
+    window->OnChooseLanguage.Invoke(SystemLanguageOrvanta::German);
+    RunStartUp();
+    EXPECT_EQ(Orvanta::Localizations::LocalizationManager::CurrentLanguage(), SystemLanguageOrvanta::German);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("lang"));
+    bool reported = false;
+    for (const auto& event : sdks::firebase::FirebaseAnalyticsControl::Current().Events()) {
+        if (event.name != "language_update")
+            continue;
+        reported = true;
+        ASSERT_GE(event.parameters.size(), 3u);
+        EXPECT_EQ(event.parameters[0].name, "old");
+        EXPECT_EQ(std::get<std::string>(event.parameters[0].value), "ja");
+        EXPECT_EQ(std::get<std::string>(event.parameters[1].value), "de");
+        EXPECT_EQ(event.parameters[2].name, "session_id");
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "app/loading/ClientLoadingPriorities.h"
+#include "core/loader/ASplashView.h"
 #include "core/tools/StatusBarWrapper.h"
 #include "engine/loop/App.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tasks/Await.h"
+#include "engine/ui/Canvas.h"
 #include "services/reload/GlobalReinitService.h"
 #include "ui/localization/AppLocalization.h"
 #include "ui/localization/LocalizationManager.h"
@@ -25,6 +27,16 @@ struct FirstLaunch {
 
 FirstLaunch& FirstLaunchState() {
     return engine::App::Current().Local<FirstLaunch>();
+}
+
+// The splash still covers the screen while the start-up waits for the choice, so the window is lifted over
+// it.
+void DrawAboveTheSplash(Client::Windows::SelectLanguageWindow& window) {
+    auto* splash =
+        engine::App::Current().Scenes().FindObjectOfType<Orvanta::Modules::Loader::UI::ASplashView>();
+    auto* splashCanvas = splash ? splash->GetGameObject().GetComponent<engine::ui::Canvas>() : nullptr;
+    if (splashCanvas && window.SortingOrder() <= splashCanvas->RenderSortingOrder())
+        window.SetSortingOrder(splashCanvas->RenderSortingOrder() + 1);
 }
 }  // namespace
 
@@ -60,6 +72,7 @@ engine::Task<> CheckSupportedLanguageStage::LoadAsync(engine::CancellationToken 
             [this](SystemLanguageOrvanta language) { OnPopupLanguageChosen(language); });
         _window->Initialize();
         _windowsManager->Open(*_window.Get());
+        DrawAboveTheSplash(*_window.Get());
     }
     co_await engine::WaitUntil(
         [this] { return _isClosed && LocalizationManager::CurrentLanguage() == _currentLanguage; }, token);
