@@ -56,7 +56,7 @@
 #include "services/interstitial/DynamicInterstitialDelayService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
 #include "services/leaderboard/LeaderboardDataService.h"
-#include "services/notifications/HintNotificationHelper.h"
+#include "gameplay/common/HintNotificationHelper.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/progress/RealTimeNewDayCheckService.h"
 #include "services/providers/BotsDataProvider.h"
@@ -184,7 +184,7 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<Managers::DailyCompetitionService>(builder);
     RegisterSingleton<Currencies::DefaultHintCurrencyManager>(builder);
     RegisterSingleton<Currencies::FiftyFiftyHintCurrencyManager>(builder);
-    RegisterSingleton<HintNotificationHelper>(builder);
+    RegisterSingleton<Scripts::Services::HintNotificationHelper>(builder);
     RegisterSingleton<RealTimeNewDayCheckService>(builder);
 }
 

@@ -1,10 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <set>
 #include <string>
 
+#include "app/tools/ElementSizeHelper.h"
+#include "bench/LargestSampleLevel.h"
 #include "engine/loop/App.h"
 #include "engine/object/Lifetime.h"
+#include "engine/render/DesktopHost.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Utf.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/common/LevelPreparation.h"
 #include "screens/windows/GameWindowTemplate.h"
 
 namespace {
@@ -61,5 +68,44 @@ void TypingALetter(benchmark::State& state) {
         benchmark::DoNotOptimize(window.SetLetterSymbol(5, "E"));
 }
 BENCHMARK(TypingALetter)->Arg(4)->Arg(16)->Arg(64);
+
+// A frame of the largest sample level half played, with the game's art on a phone-sized surface: every other
+// letter number typed and complete, then each frame the layout stepped and the draw lists built.
+void FrameOfTheBoardMidLevel(benchmark::State& state) {
+    engine::App app;
+    const com::orvanta::quintavo::ThemeLevel level = LargestSampleLevel();
+    if (level.solution().empty()) {
+        state.SkipWithError("the sample content has no theme level");
+        return;
+    }
+    engine::Resources::SetRoot(QUINTAVO_RESOURCES_DIR);
+    engine::render::DesktopHost host(app, false, {1080, 1920});
+    Client::Windows::ElementSizeHelper::Init();
+    auto& canvasRect = engine::ui::CreateUiObject("Canvas");
+    canvasRect.GetGameObject().AddComponent<engine::ui::Canvas>();
+    auto windowTemplate =
+        Client::Windows::BuildGameWindowTemplate(Client::Windows::GameWindowTemplateSettings::WithGameArt());
+    std::set<Client::Scripts::Data::LockType> locks;
+    const auto prepared = Client::GameLifecycle::Data::LevelPreparation::Prepare(level, 16, 0.5f, locks);
+    auto& window = engine::Instantiate(*windowTemplate, &canvasRect);
+    window.Initialize(level, prepared.LevelData, prepared.CountOfLetters,
+                      Client::Windows::GameWindow::FontSize::Default, "Bench");
+    app.Step(1.0f / 60.0f);
+    for (int32_t number = 1; number < prepared.CountOfLetters; number += 2) {
+        const char16_t letter = prepared.LettersMapping.GetKeyByValue(number);
+        if (letter == Client::Gameplay::LettersMapping::EMPTY_SYMBOL)
+            continue;
+        window.SetLetterSymbol(number, engine::ToUtf8(letter));
+        window.SetLetterViewsComplete(number);
+    }
+    app.Step(1.0f / 60.0f);
+    host.Draw();
+    for (auto _ : state) {
+        app.Step(1.0f / 60.0f);
+        host.Renderer().BuildDrawLists();
+    }
+    state.counters["batches"] = host.Renderer().BatchCount();
+}
+BENCHMARK(FrameOfTheBoardMidLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,7 +10,7 @@ constexpr const char* kHelperNotification = "notification 200 \"promt_notificati
 
 LocalNotificationManager::LocalNotificationManager(
     std::shared_ptr<Scripts::DataManger::Services::UserDataService> user,
-    std::shared_ptr<Scripts::DataManger::Services::HintNotificationHelper> helper)
+    std::shared_ptr<Scripts::Services::HintNotificationHelper> helper)
     : _user(std::move(user)), _helper(std::move(helper)) {}
 
 void LocalNotificationManager::LoadData() {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <tuple>
 
-#include "services/notifications/HintNotificationHelper.h"
+#include "gameplay/common/HintNotificationHelper.h"
 #include "services/recording/CallRecorder.h"
 #include "services/reload/IGlobalReInitable.h"
 #include "services/user/UserDataService.h"
@@ -16,10 +16,10 @@ class LocalNotificationManager : public Services::Reload::IGlobalReInitable,
                                  public std::enable_shared_from_this<LocalNotificationManager> {
   public:
     using Dependencies = std::tuple<Scripts::DataManger::Services::UserDataService,
-                                    Scripts::DataManger::Services::HintNotificationHelper>;
+                                    Scripts::Services::HintNotificationHelper>;
 
     LocalNotificationManager(std::shared_ptr<Scripts::DataManger::Services::UserDataService> user,
-                             std::shared_ptr<Scripts::DataManger::Services::HintNotificationHelper> helper);
+                             std::shared_ptr<Scripts::Services::HintNotificationHelper> helper);
 
     // Registers for re-initialisation; once the tutorial is completed, the notifications are planned.
     virtual void LoadData();
@@ -37,7 +37,7 @@ class LocalNotificationManager : public Services::Reload::IGlobalReInitable,
 
   private:
     std::shared_ptr<Scripts::DataManger::Services::UserDataService> _user;
-    std::shared_ptr<Scripts::DataManger::Services::HintNotificationHelper> _helper;
+    std::shared_ptr<Scripts::Services::HintNotificationHelper> _helper;
     Services::CallRecorder _recorder{"LocalNotificationManager"};
 };
 

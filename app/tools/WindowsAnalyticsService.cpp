@@ -32,6 +32,50 @@ void WindowsAnalyticsService::SendLanguageUpdateOnStart(
     AnalyticsManager::LogEvent(LANGUAGE_UPDATE_EVENT, parameters, AnalyticPlatforms::Firebase, true);
 }
 
+void WindowsAnalyticsService::SendChangeFontSizePopupOpen() {
+    AnalyticsManager::LogEvent(FONT_SIZE_SHOW_EVENT, EventParameters{}, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendChangeFontSizePopupClosed(com::orvanta::quintavo::FontSize oldFontSize) {
+    EventParameters parameters;
+    parameters.Add("font_size_old", FontSizeName(oldFontSize));
+    AnalyticsManager::LogEvent(FONT_SIZE_CLOSE_EVENT, parameters, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendLanguageUpdate(Orvanta::Localizations::SystemLanguageOrvanta oldLanguage,
+                                                 Orvanta::Localizations::SystemLanguageOrvanta newLanguage) {
+    using Orvanta::Localizations::AppLocalization;
+    EventParameters parameters;
+    parameters.Add("old", AppLocalization::GetLanguageString(oldLanguage));
+    parameters.Add("new", AppLocalization::GetLanguageString(newLanguage));
+    AnalyticsManager::LogEvent(LANGUAGE_UPDATE_EVENT, parameters, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendNoConnectionShow(const std::string& placement) {
+    SendCustomNoConnectionShow(placement, NO_INTERNET_REASON);
+}
+
+void WindowsAnalyticsService::SendCustomNoConnectionShow(const std::string& placement,
+                                                         const std::string& reason) {
+    EventParameters parameters;
+    parameters.Add("reason", reason);
+    parameters.Add("placement", placement);
+    AnalyticsManager::LogEvent(NO_CONNECTION_SHOW_EVENT, parameters, AnalyticPlatforms::Firebase);
+}
+
+std::string WindowsAnalyticsService::FontSizeName(com::orvanta::quintavo::FontSize size) {
+    switch (size) {
+        case com::orvanta::quintavo::Default:
+            return "normal";
+        case com::orvanta::quintavo::Middle:
+            return "medium";
+        case com::orvanta::quintavo::Large:
+            return "large";
+        default:
+            return "unknown";
+    }
+}
+
 std::string WindowsAnalyticsService::KeyboardTypeName(KeyboardType type) {
     switch (type) {
         case com::orvanta::quintavo::QWERTY:

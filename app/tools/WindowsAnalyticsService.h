@@ -11,9 +11,13 @@ namespace Client::Analytics {
 class WindowsAnalyticsService {
   public:
     static constexpr const char* KEYBOARD_UPDATE_EVENT = "keyboard_update";
-    static constexpr const char* LANGUAGE_UPDATE_EVENT = "language_update";
     // The keyboard opened from the game screen has no type to change from.
     static constexpr const char* GAME_SCREEN_PLACEMENT = "game_screen";
+    static constexpr const char* FONT_SIZE_SHOW_EVENT = "font_size_show";
+    static constexpr const char* FONT_SIZE_CLOSE_EVENT = "font_size_close";
+    static constexpr const char* LANGUAGE_UPDATE_EVENT = "language_update";
+    static constexpr const char* NO_CONNECTION_SHOW_EVENT = "no_connection_show";
+    static constexpr const char* NO_INTERNET_REASON = "no_internet";
 
     virtual ~WindowsAnalyticsService() = default;
 
@@ -24,11 +28,26 @@ class WindowsAnalyticsService {
                                     const std::string& placement,
                                     Orvanta::Localizations::SystemLanguageOrvanta language);
 
+    // "font_size_show", when the font-size pop-up opens.
+    virtual void SendChangeFontSizePopupOpen();
+    // "font_size_close" with "font_size_old": the size in force before the accept ("normal", "medium",
+    // "large").
+    virtual void SendChangeFontSizePopupClosed(com::orvanta::quintavo::FontSize oldFontSize);
+    // "language_update" with "old" and "new", the two languages' two-letter codes.
+    virtual void SendLanguageUpdate(Orvanta::Localizations::SystemLanguageOrvanta oldLanguage,
+                                    Orvanta::Localizations::SystemLanguageOrvanta newLanguage);
+    // "no_connection_show" with "reason" "no_internet" and "placement", the alert's place text.
+    virtual void SendNoConnectionShow(const std::string& placement);
+    // The same event with another reason ("ad_download", "no_levels").
+    virtual void SendCustomNoConnectionShow(const std::string& placement, const std::string& reason);
+
     // "language_update" without the default parameters: "old" (the device's language code as read at the
     // first start), "new" (the chosen language's two-letter code) and the session's "session_id".
     virtual void SendLanguageUpdateOnStart(const std::string& deviceLanguage,
                                            Orvanta::Localizations::SystemLanguageOrvanta newLanguage);
 
+    // The analytics name of a font size: "normal", "medium", "large"; "unknown" for any other value.
+    static std::string FontSizeName(com::orvanta::quintavo::FontSize size);
     // The analytics name of a keyboard type: "QWERTY", "QWERTZ", "AZERTY", "turkish_f" (both F layouts),
     // "turkish_q"; "unknown" for any other value.
     static std::string KeyboardTypeName(com::orvanta::quintavo::KeyboardType type);

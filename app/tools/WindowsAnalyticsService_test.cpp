@@ -60,5 +60,26 @@ TEST_F(WindowsAnalyticsServiceTest, KeyboardUpdatesNameBothTypesThePlacementAndT
         EXPECT_EQ(sent[i], cases[i].sent) << "case " << i;
 }
 
+TEST_F(WindowsAnalyticsServiceTest, SettingsAndAlertEventsCarryTheirNamedParameters) {
+    service.SendChangeFontSizePopupOpen();
+    for (auto size :
+         {com::orvanta::quintavo::Default, com::orvanta::quintavo::Middle, com::orvanta::quintavo::Large})
+        service.SendChangeFontSizePopupClosed(size);
+    service.SendLanguageUpdate(SystemLanguageOrvanta::English, SystemLanguageOrvanta::Malay);
+    service.SendNoConnectionShow("settings");
+    service.SendCustomNoConnectionShow("hint", "ad_download");
+
+    const std::vector<LoggedEvent> expected = {
+        {"font_size_show", {}},
+        {"font_size_close", {{"font_size_old", "normal"}}},
+        {"font_size_close", {{"font_size_old", "medium"}}},
+        {"font_size_close", {{"font_size_old", "large"}}},
+        {"language_update", {{"old", "en"}, {"new", "ms"}}},
+        {"no_connection_show", {{"reason", "no_internet"}, {"placement", "settings"}}},
+        {"no_connection_show", {{"reason", "ad_download"}, {"placement", "hint"}}},
+    };
+    EXPECT_EQ(sdks::firebase::FirebaseAnalyticsControl::Current().Events(), expected);
+}
+
 }  // namespace
 }  // namespace Client::Analytics

@@ -11,8 +11,7 @@
 #include "engine/tasks/Await.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/settings/DataFolderEraser.h"
-#include "screens/windows/SettingsWindow.h"
-#include "ui/windows/WindowsManager.h"
+#include "screens/windows/ReturnToSettings.h"
 
 namespace Client::Windows {
 namespace {
@@ -49,10 +48,8 @@ void ConfirmEraseWindow::OnCloseButtonClicked() {
 }
 
 void ConfirmEraseWindow::ReturnToSettings() {
-    if (!Manager())
-        return;
-    if (SettingsWindow* settings = Manager()->Replace<SettingsWindow>(this))
-        settings->Initialize(nullptr);
+    if (Manager())
+        Windows::ReturnToSettings(*Manager(), *this);
 }
 
 void ConfirmEraseWindow::OnDestroy() {

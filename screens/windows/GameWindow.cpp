@@ -236,6 +236,24 @@ void GameWindow::SetHintBadgeText(const std::string& text) {
         _hintButton->SetBadgeText(text);
 }
 
+void GameWindow::SetHintButtonColors(engine::Color background, engine::Color badgeFrame) {
+    if (!_hintButton)
+        return;
+    _hintButton->SetBackgroundColor(background, false);
+    _hintButton->SetBadgeFrameColor(badgeFrame, false);
+    _hintButton->SetFinishColor(badgeFrame, background);
+}
+
+engine::Task<> GameWindow::PulseHintButtonAsync(engine::Color background, engine::Color badgeFrame) {
+    if (_hintButton)
+        co_await _hintButton->AnimateBackgroundScaleAndColorAsync(background, badgeFrame);
+}
+
+engine::Task<> GameWindow::PlayHintAnimationAsync(engine::ui::RectTransform& anchor) {
+    if (IHintAnimation* animation = HintAnimation())
+        co_await animation->PlayAnimation(anchor);
+}
+
 void GameWindow::InitSelectElement(IWordContainer& container, int letterIndex) {
     container.GetWordView().SelectLetter(letterIndex);
     _caret->StartAnimation();

@@ -16,7 +16,7 @@
 #include "gameplay/board/GameplayScrollElement.h"
 #include "gameplay/board/IWordsContainer.h"
 #include "gameplay/board/LevelPhraseView.h"
-#include "gameplay/common/IGameWindow.h"
+#include "gameplay/common/ICommonGameWindow.h"
 #include "keyboard/view/KeyboardView.h"
 #include "screens/widgets/buttons/ButtonWithBadge.h"
 #include "screens/widgets/panels/DefaultTopPanel.h"
@@ -30,7 +30,7 @@ namespace Client::Windows {
 // and serves the gameplay: operations that change the board, events when the player touches it.
 class GameWindow : public Orvanta::UI::BaseGameWindow,
                    public Board::IWordsContainer,
-                   public GameLifecycle::Data::IGameWindow {
+                   public GameLifecycle::Data::ICommonGameWindow {
   public:
     using FontSize = com::orvanta::quintavo::FontSize;
 
@@ -54,51 +54,62 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
     };
     void SetParts(const Parts& parts);
 
-    engine::Event<Board::IWordContainer*, Board::IWordsContainer*>& OnWordFilled() { return _onWordFilled; }
-    engine::Event<Board::WordLetterView*>& OnLetterSelected() { return _onLetterSelected; }
-    engine::Event<Board::IWordContainer*>& OnWordSelected() { return _onWordSelected; }
-    engine::Event<FontSize>& OnFontChanged() { return _onFontChanged; }
-    engine::Event<Board::GameplayScrollElement*>& OnScrollSelected() { return _onScrollSelected; }
-    engine::Event<>& OnPlaySoundLetterClicked() { return _onPlaySoundLetterClicked; }
-    engine::Event<>& OnPlaySoundForWordSelected() { return _onPlaySoundForWordSelected; }
+    engine::Event<Board::IWordContainer*, Board::IWordsContainer*>& OnWordFilled() override {
+        return _onWordFilled;
+    }
+    engine::Event<Board::WordLetterView*>& OnLetterSelected() override { return _onLetterSelected; }
+    engine::Event<Board::IWordContainer*>& OnWordSelected() override { return _onWordSelected; }
+    engine::Event<FontSize>& OnFontChanged() override { return _onFontChanged; }
+    engine::Event<Board::GameplayScrollElement*>& OnScrollSelected() override { return _onScrollSelected; }
+    engine::Event<>& OnPlaySoundLetterClicked() override { return _onPlaySoundLetterClicked; }
+    engine::Event<>& OnPlaySoundForWordSelected() override { return _onPlaySoundForWordSelected; }
 
     void Initialize(const com::orvanta::quintavo::ThemeLevel& level,
                     const Scripts::Data::DefaultLevelData& levelData, int countOfLetters, FontSize fontSize,
                     const std::string& title) override;
     Orvanta::UI::BaseGameWindow& Window() override { return *this; }
     void SetHintBadgeText(const std::string& text) override;
-    // The screen has no free-hint offer button yet: the state is kept for it.
+    // The screen has no free-hint offer button yet: its state is kept for it.
     void SetFreeHintBadgeActive(bool active) override { _freeHintBadgeActive = active; }
+    void SetFreeHintBadgeText(const std::string& text) override { _freeHintBadgeText = text; }
     bool FreeHintBadgeActive() const { return _freeHintBadgeActive; }
+    const std::string& FreeHintBadgeText() const { return _freeHintBadgeText; }
+    void SetHintButtonColors(engine::Color background, engine::Color badgeFrame) override;
+    engine::Task<> PulseHintButtonAsync(engine::Color background, engine::Color badgeFrame) override;
+    // Completes at once when the screen has no hint animation.
+    engine::Task<> PlayHintAnimationAsync(engine::ui::RectTransform& anchor) override;
     // True, changing nothing, when no cell carries the number; false when its letter is solved.
-    bool SetLetterSymbol(int32_t number, const std::string& letter);
-    bool RemoveLetterSymbol(int32_t number);
-    void SetLetterViewsComplete(int32_t number);
-    void HighlightAllLetterWithIndex(int32_t number);
-    void UnHighlightAllLetterWithIndex(int32_t number);
+    bool SetLetterSymbol(int32_t number, const std::string& letter) override;
+    bool RemoveLetterSymbol(int32_t number) override;
+    void SetLetterViewsComplete(int32_t number) override;
+    void HighlightAllLetterWithIndex(int32_t number) override;
+    void UnHighlightAllLetterWithIndex(int32_t number) override;
     // Selects the next unfinished clue row after the selected one; with none selected, the first
     // unfinished row.
     void MoveToNextWord() override;
     void InitSelectElement(Board::IWordContainer& container, int letterIndex) override;
-    void CorrectCaretPosition(const engine::ui::RectTransform& rect, bool isLetterEmpty);
-    void ResetProgress(const Scripts::Data::DefaultLevelData& levelData);
-    void ChangeFontOnScrollElements(FontSize size);
+    void CorrectCaretPosition(const engine::ui::RectTransform& rect, bool isLetterEmpty) override;
+    void ResetProgress(const Scripts::Data::DefaultLevelData& levelData) override;
+    void ChangeFontOnScrollElements(FontSize size) override;
     // After one frame: the rows scroll only when they are taller than the view.
     virtual engine::Task<> SetScrollState();
     virtual void ScrollToElementIfRequired(Board::GameplayScrollElement* row);
-    void ScrollToTopInstantly();
-    void UnHighlightAfterWin(int32_t number);
-    void SetGraphicsRaycasterEnabled(bool enabled);
+    void ScrollToTopInstantly() override;
+    void UnHighlightAfterWin(int32_t number) override;
+    void SetGraphicsRaycasterEnabled(bool enabled) override;
     engine::Task<> PlayConfettiAnimationAsync();
     virtual void CorrectSizeIfRequired(float scaleFactor);
     void OpenExitWindow(std::function<void()> onExitRequested, std::function<void()> onExitCanceled) override;
     void UnHighlightAllScrollElements();
+    void DisableRedHighlightIfRequired() override;
 
     engine::Sequence Show() override;
     engine::Sequence Hide() override;
 
-    Widgets::ButtonWithBadge* HintButton() const { return _hintButton.Get(); }
-    engine::ui::Button* SettingsButton() const { return _topPanel ? _topPanel->SettingsButton() : nullptr; }
+    Widgets::ButtonWithBadge* HintButton() const override { return _hintButton.Get(); }
+    engine::ui::Button* SettingsButton() const override {
+        return _topPanel ? _topPanel->SettingsButton() : nullptr;
+    }
     ClientMigration::Scripts::UI::Elements::Keyboard::KeyboardView* KeyboardView() const override {
         return _keyboardView.Get();
     }
@@ -129,7 +140,6 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
     void CallLetterSelected(Board::WordLetterView* cell);
     void HandleScrollElementSelectedByLetterClick(Board::GameplayScrollElement* row);
     void HandleScrollElementSelected(Board::GameplayScrollElement* row);
-    void DisableRedHighlightIfRequired();
     const std::vector<Board::WordLetterView*>* CellsOf(int32_t number) const;
     bool UsesBigPreset(FontSize size) const;
 
@@ -159,6 +169,7 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
     FontSize _fontSize = FontSize::Default;
     bool _isNineOrMoreSymbolsInAnswer = false;
     bool _freeHintBadgeActive = false;
+    std::string _freeHintBadgeText;
 
     engine::Event<Board::IWordContainer*, Board::IWordsContainer*> _onWordFilled;
     engine::Event<Board::WordLetterView*> _onLetterSelected;

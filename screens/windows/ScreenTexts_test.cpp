@@ -70,6 +70,17 @@ TEST(ScreenTexts, EveryShippedTableTranslatesTheScreensTexts) {
         "delete_data_confirm_text",
         "delete_but",
         "delete_confirm_but",
+        // The no-internet alert's text for each place, and the keyboard layouts the settings name.
+        "no_connection_levels_text",
+        "no_connection_hint_text",
+        "no_connection_language_text",
+        "no_connection_delete_text",
+        "connection_text",
+        "QWERTY",
+        "QWERTZ",
+        "AZERTY",
+        "keyboard_android_turkish_q",
+        "keyboard_android_turkish_f",
     });
 }
 

@@ -10,6 +10,7 @@ void SettingsWindow::SetParts(const Parts& parts) {
     _soundsPanel = parts.soundsPanel;
     _soundsToggle = parts.soundsToggle;
     _vibrationToggle = parts.vibrationToggle;
+    _vibrationPanel = parts.vibrationPanel;
     _languagePanel = parts.languagePanel;
     _fontSizeButton = parts.fontSizeButton;
     _fontSizeText = parts.fontSizeText;

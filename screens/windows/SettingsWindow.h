@@ -12,9 +12,10 @@
 namespace Client::Windows {
 
 // The settings panel: sound and vibration switches, the level-language, font-size and keyboard buttons,
-// privacy and support, and a context row (hidden until the opener shows it) with restart-level or
-// back-to-menu. The window only holds the controls: the settings service fills and binds them, and the
-// window runs the service's close action once when it has closed.
+// privacy and support, and a context row with restart-level or back-to-menu. The context row, its two
+// buttons and the font-size and keyboard buttons are hidden until the opener shows them. The window only
+// holds the controls: the settings service fills and binds them, and the window runs the service's close
+// action once when it has closed.
 class SettingsWindow : public Orvanta::UI::BaseWindowAnimatedPos {
   public:
     struct Parts {
@@ -25,6 +26,8 @@ class SettingsWindow : public Orvanta::UI::BaseWindowAnimatedPos {
         engine::GameObject* soundsPanel = nullptr;
         engine::ui::Toggle* soundsToggle = nullptr;
         engine::ui::Toggle* vibrationToggle = nullptr;
+        engine::GameObject* vibrationPanel =
+            nullptr;  // the switch's row, hidden on a device that cannot vibrate
         engine::GameObject* languagePanel = nullptr;
         engine::ui::Button* fontSizeButton = nullptr;
         engine::ui::Text* fontSizeText = nullptr;
@@ -43,6 +46,7 @@ class SettingsWindow : public Orvanta::UI::BaseWindowAnimatedPos {
     engine::ui::Button* BackToMenuButton() const { return _backToMenuButton.Get(); }
     engine::ui::Toggle* SoundsToggle() const { return _soundsToggle.Get(); }
     engine::ui::Toggle* VibrationToggle() const { return _vibrationToggle.Get(); }
+    engine::GameObject* VibrationPanel() const { return _vibrationPanel.Get(); }
     engine::ui::Button* FontSizeButton() const { return _fontSizeButton.Get(); }
     engine::ui::Button* LevelsLanguageButton() const { return _levelsLanguageButton.Get(); }
     engine::ui::Button* PrivacyButton() const { return _privacyButton.Get(); }
@@ -72,6 +76,7 @@ class SettingsWindow : public Orvanta::UI::BaseWindowAnimatedPos {
     engine::Ref<engine::GameObject> _soundsPanel;
     engine::Ref<engine::ui::Toggle> _soundsToggle;
     engine::Ref<engine::ui::Toggle> _vibrationToggle;
+    engine::Ref<engine::GameObject> _vibrationPanel;
     engine::Ref<engine::GameObject> _languagePanel;
     engine::Ref<engine::ui::Button> _fontSizeButton;
     engine::Ref<engine::ui::Text> _fontSizeText;

@@ -96,15 +96,21 @@ std::shared_ptr<SettingsWindow> BuildSettingsWindowTemplate() {
     parts.backToPanelSpace = &Slot(column, "BackToPanelSpace", 10).GetGameObject();
     parts.backToPanel->SetActive(false);
     parts.backToPanelSpace->SetActive(false);
+    parts.restartLevelButton->GetGameObject().SetActive(false);
+    parts.backToMenuButton->GetGameObject().SetActive(false);
 
     parts.soundsToggle = &SwitchRow(column, "Sounds", LockitKey::SETTINGS_SOUNDS);
     parts.soundsPanel = &parts.soundsToggle->GetTransform().Parent()->GetGameObject();
     parts.vibrationToggle = &SwitchRow(column, "Vibration", LockitKey::SETTINGS_VIBRATION);
+    parts.vibrationPanel = &parts.vibrationToggle->GetTransform().Parent()->GetGameObject();
     parts.levelsLanguageButton = &ButtonRow(column, "LevelsLanguage", LockitKey::SETTINGS_LANGUAGE, nullptr);
     parts.languagePanel = &parts.levelsLanguageButton->GetGameObject();
     parts.fontSizeButton = &ButtonRow(column, "FontSize", LockitKey::SETTINGS_FONT_SIZE, &parts.fontSizeText);
     parts.changeKeyboardTypeButton =
         &ButtonRow(column, "KeyboardType", LockitKey::SETTINGS_KEYBOARD, &parts.changeKeyboardTypeText);
+    // The board's own settings, shown only from the game window.
+    parts.fontSizeButton->GetGameObject().SetActive(false);
+    parts.changeKeyboardTypeButton->GetGameObject().SetActive(false);
     ui::RectTransform& common = Slot(column, "CommonButtons", 2 * kRowHeight + 22);
     parts.commonButtonsPanel = &common.GetGameObject();
     Column(common, 0, 22);
