@@ -38,6 +38,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
+#include "gameplay/common/HintNotificationHelper.h"
 #include "gameplay/currencies/DefaultHintCurrencyManager.h"
 #include "gameplay/currencies/FiftyFiftyHintCurrencyManager.h"
 #include "keyboard/input/InputHandler.h"
@@ -45,6 +46,9 @@
 #include "modules/PackagedContent.h"
 #include "modules/SettingsAsset.h"
 #include "platform/deeplinks/DeepLinksManager.h"
+#include "screens/alerts/AlertPopupsBehaviorService.h"
+#include "screens/settings/ConsentSettings.h"
+#include "screens/settings/SettingsService.h"
 #include "screens/windows/LoadingWindow.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
@@ -56,7 +60,6 @@
 #include "services/interstitial/DynamicInterstitialDelayService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
 #include "services/leaderboard/LeaderboardDataService.h"
-#include "gameplay/common/HintNotificationHelper.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/progress/RealTimeNewDayCheckService.h"
 #include "services/providers/BotsDataProvider.h"
@@ -181,10 +184,15 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     // The reload reaches the game's loading window through the opener.
     builder.RegisterSingleton<LoadingWindowOpener<Windows::LoadingWindow>>().As<ILoadingWindowOpener>();
     RegisterSingleton<AppReloadService>(builder);
+    RegisterSingleton<Scripts::Game::SettingsService>(builder).As<Scripts::Game::ISettingsService>().AsSelf();
+    builder.RegisterSingleton<Scripts::Game::ConsentSettings>().As<Scripts::Game::IConsentSettings>();
     RegisterSingleton<Managers::DailyCompetitionService>(builder);
     RegisterSingleton<Currencies::DefaultHintCurrencyManager>(builder);
     RegisterSingleton<Currencies::FiftyFiftyHintCurrencyManager>(builder);
     RegisterSingleton<Scripts::Services::HintNotificationHelper>(builder);
+    RegisterSingleton<Scripts::Services::AlertPopupsBehaviorService>(builder)
+        .As<Scripts::Services::IAlertPopups>()
+        .AsSelf();
     RegisterSingleton<RealTimeNewDayCheckService>(builder);
 }
 

@@ -41,6 +41,8 @@
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
+#include "gameplay/common/IAlertPopups.h"
+#include "gameplay/settings/ISettingsService.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -358,7 +360,8 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     using namespace Client::Scripts::DataManger::Services;
     auto ads = std::dynamic_pointer_cast<Client::Managers::ClientAdsController>(
         RootContainer().Resolve<Orvanta::Ads::IAdsController>());
-    EXPECT_NE(ads, nullptr);
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->IsInitialized()) << "the last stage initialises it";
 
     EXPECT_FALSE(RootContainer().Resolve<DailyService>()->IsUnlocked());
     EXPECT_FALSE(RootContainer().Resolve<ClassesDataService>()->IsVisible());
@@ -368,6 +371,8 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     EXPECT_FALSE(
         RootContainer().Resolve<Client::Tutorials::TutorialDataService>()->IsNeededShowGameplayTutorial());
     EXPECT_FALSE(RootContainer().Resolve<Orvanta::DeepLinks::DeepLinksManager>()->GrabDeeplink());
+    EXPECT_NE(RootContainer().Resolve<Client::Scripts::Game::ISettingsService>(), nullptr);
+    EXPECT_NE(RootContainer().Resolve<Client::Scripts::Services::IAlertPopups>(), nullptr);
     EXPECT_FALSE(RootContainer().Resolve<DeepLinkDataService>()->IsAnythingToShow("notification"));
 }
 
