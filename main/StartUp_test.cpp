@@ -22,10 +22,13 @@
 #include "engine/testing/AppFixture.h"
 #include "engine/testing/RestartFixture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "gameplay/common/GameplayServices.h"
+#include "gameplay/common/IAlertPopups.h"
 #include "gameplay/currencies/CoinCurrencyManager.h"
 #include "gameplay/lives/LivesCurrencyManager.h"
 #include "gameplay/lives/LivesDataModel.h"
+#include "gameplay/settings/ISettingsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
@@ -41,8 +44,6 @@
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
-#include "gameplay/common/IAlertPopups.h"
-#include "gameplay/settings/ISettingsService.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -160,6 +161,21 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
     EXPECT_LT(at("ServerDataProvider"), at("InitProvidersFolders"));
     EXPECT_LT(at("InitProvidersFolders"), at("SetupUserId"));
     EXPECT_LT(at("FeaturesServiceInitializeStage"), at("InitProvidersFolders"));
+    // Registered before the user id and the language, the deep-link stage runs after both.
+    const char* startOfTheGame[] = {"SetupUserId",
+                                    "CheckSupportedLanguageStage",
+                                    "InitLocalDataServices",
+                                    "InitServerDependedServicesStage",
+                                    "DeepLinkInitializeStage",
+                                    "LoadGameScene",
+                                    "SetupInstantiateManager",
+                                    "StartGame",
+                                    "FirstLaunchInitServerDependedServicesStage",
+                                    "FacebookInit",
+                                    "FinalInitialization",
+                                    "SessionManager"};
+    for (std::size_t i = 1; i < std::size(startOfTheGame); ++i)
+        EXPECT_LT(at(startOfTheGame[i - 1]), at(startOfTheGame[i])) << startOfTheGame[i];
 
     using Orvanta::RemoteConfig::RemoteConfigManager;
     EXPECT_EQ(RemoteConfigManager::GetInt("vibration"), 0) << "the game's override is what was registered";
@@ -440,6 +456,30 @@ TEST_F(StartUpTest, AnUnsupportedDeviceLanguageWaitsForThePlayersChoice) {
     }
     EXPECT_TRUE(reported);
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+}
+
+// The menu is up before the splash starts to fade, so the splash fades into it.
+TEST_F(StartUpTest, TheFirstWindowOpensBehindTheSplashWhichThenHides) {
+    auto stepUntilStage = [&](const char* line) {
+        for (int frame = 0; frame < 200 && !log->Contains(engine::LogLevel::Info, line); ++frame)
+            Step();
+        ASSERT_TRUE(log->Contains(engine::LogLevel::Info, line)) << line;
+    };
+    stepUntilStage("Loading stage StartGame (priority 2100)");
+    auto* splash = app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::UI::SplashView>();
+    ASSERT_NE(splash, nullptr);
+    auto* splashGroup = splash->GetGameObject().GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(splashGroup, nullptr);
+    auto* menu = app->Scenes().FindObjectOfType<Client::Windows::MenuWindow>();
+    ASSERT_NE(menu, nullptr) << "the stage opened the menu";
+    EXPECT_TRUE(menu->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(splashGroup->Alpha(), 1.0f) << "the splash still covers it";
+
+    stepUntilStage("Loading stage FacebookInit (priority 2400)");
+    EXPECT_EQ(splashGroup->Alpha(), 0.0f) << "the splash has faded out over the menu";
+    RunStartUp();
+    EXPECT_EQ(app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::UI::SplashView>(), nullptr);
+    EXPECT_TRUE(menu->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace
