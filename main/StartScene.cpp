@@ -72,6 +72,7 @@ void AddStartScene(engine::SceneManager& scenes) {
         auto rootScope =
             engine::Resources::Load<Orvanta::Core::Container::GameLifetimeScope>("ClientLifetimeScope");
         loader.AddComponent<GameLoader>(&splash, rootScope.get());
+        Client::AddSceneHolder();
     });
     Client::AddGameScene(scenes);
 }

@@ -23,6 +23,7 @@
 #include "engine/testing/RestartFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "gameplay/common/GameplayServices.h"
 #include "gameplay/common/IAlertPopups.h"
 #include "gameplay/currencies/CoinCurrencyManager.h"
@@ -437,6 +438,12 @@ TEST_F(StartUpTest, AnUnsupportedDeviceLanguageWaitsForThePlayersChoice) {
     EXPECT_GT(windowCanvas->RenderSortingOrder(),
               splash->GetGameObject().GetComponent<engine::ui::Canvas>()->RenderSortingOrder())
         << "the player sees the window over the splash";
+    auto* events = engine::ui::EventSystem::Current();
+    ASSERT_NE(events, nullptr) << "touches reach the window";
+    auto hits = events->RaycastAll({540, 960});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().gameObject->GetTransform().IsChildOf(window->GetGameObject().GetTransform()))
+        << hits.front().gameObject->Name();
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("lang"));
 
     window->OnChooseLanguage.Invoke(SystemLanguageOrvanta::German);
