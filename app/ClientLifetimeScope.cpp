@@ -22,6 +22,7 @@
 #include "app/loading/InitializeAnalyticsLoadingStage.h"
 #include "app/loading/LoadGameProgressStage.h"
 #include "app/loading/LoadGameSceneLoadingStage.h"
+#include "app/loading/RoutingFirstWindow.h"
 #include "app/loading/SessionManagerLoadingStage.h"
 #include "app/loading/SetupAppParametersLoadingStage.h"
 #include "app/loading/SetupInstantiateManagerLoadingStage.h"
@@ -30,7 +31,6 @@
 #include "app/loading/StartGameLoadingStage.h"
 #include "app/loading/UserDataServiceInitializeStage.h"
 #include "app/loading/WaitForDataLoadingStage.h"
-#include "app/loading/WindowsManagerFirstWindowRouting.h"
 #include "app/notifications/LocalNotificationManager.h"
 #include "app/remoteconfig/RemoteInfo.h"
 #include "app/tools/WindowsAnalyticsService.h"
@@ -47,6 +47,10 @@
 #include "modules/SettingsAsset.h"
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
+#include "screens/routing/AppRouting.h"
+#include "screens/routing/MenuServiceViews.h"
+#include "screens/routing/PendingGameplayMachine.h"
+#include "screens/routing/PendingGiftPopover.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
 #include "screens/windows/LoadingWindow.h"
@@ -137,6 +141,7 @@ void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& bu
     RegisterSingleton<WaitForDataLoadingStage>(builder);
     RegisterSingleton<SetupInstantiateManagerLoadingStage>(builder);
     RegisterSingleton<FacebookInitLoadingStage>(builder);
+    RegisterSingleton<RoutingFirstWindow>(builder);
     RegisterSingleton<StartGameLoadingStage>(builder);
     RegisterSingleton<FirstLaunchInitServerDependedServicesStage>(builder);
     RegisterSingleton<CheckTutorialLoadingStage>(builder);
@@ -196,9 +201,29 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<RealTimeNewDayCheckService>(builder);
 }
 
-// The first window opens through the window manager until the menu routing is registered here.
+// The routers, with the menu's views of the services and its gift pop-over. Each mode starts on a machine
+// that records its starts until the mode's own machine is registered in its place.
 void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder) {
-    RegisterSingleton<Loading::WindowsManagerFirstWindowRouting>(builder);
+    using namespace Routing;
+    using Scripts::DataManger::Services::UserDataService;
+    using StartArgs = GameLifecycle::Data::StartArgs;
+    RegisterSingleton<ThemesMenuView>(builder);
+    RegisterSingleton<ProgressMenuView>(builder);
+    RegisterSingleton<FeaturesMenuView>(builder);
+    RegisterSingleton<PendingGiftPopover>(builder);
+    RegisterSingleton<MenuRouting>(builder);
+    RegisterSingleton<AppRouting>(builder);
+    RegisterSingleton<DeeplinkRouting>(builder);
+    builder.RegisterSingleton<GameplayRouting>([](engine::di::IObjectResolver& resolver) {
+        return std::make_shared<GameplayRouting>(
+            std::make_shared<PendingGameplayMachine<StartArgs>>("main"),
+            std::make_shared<PendingGameplayMachine<QuizStartArgs>>("quiz"),
+            std::make_shared<PendingGameplayMachine<StartArgs>>("daily"),
+            std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"),
+            resolver.Resolve<UserDataService>());
+    });
+    RegisterSingleton<NotificationsRouting>(builder);
+    RegisterSingleton<OpsRouting>(builder);
 }
 
 // The tutorial module; the game's tutorials join it as they are built.

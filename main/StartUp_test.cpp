@@ -487,6 +487,12 @@ TEST_F(StartUpTest, TheFirstWindowOpensBehindTheSplashWhichThenHides) {
     RunStartUp();
     EXPECT_EQ(app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::UI::SplashView>(), nullptr);
     EXPECT_TRUE(menu->GetGameObject().ActiveInHierarchy());
+    const auto& events = sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+    EXPECT_EQ(std::count_if(
+                  events.begin(), events.end(),
+                  [](const sdks::firebase::LoggedEvent& event) { return event.name == "main_screen_show"; }),
+              1)
+        << "the menu routing opened it";
 }
 
 }  // namespace

@@ -90,13 +90,26 @@ void ACommonGameplay::OnLoaded() {
         CheckLocksIfRequired();
     }
     AddListeners();
-    if (record)
+    if (record) {
         _progressFiller->SetCaretToPosition(*record);
+        // A screen loaded again keeps its selection and raises no selection event for it.
+        if (!_currentWordContainer)
+            AdoptSelection(*record);
+    }
     SetFreeHintBadge(FreeHints && FreeHints->IsFreeHintAvailable());
     InitCurrencyValuesForBadge();
     AGameplay::OnLoaded();
     if (OnboardingAnalytics && UserData)
         OnboardingAnalytics->SendOnboardingGameStart(UserData->CompletedLevelsCount());
+}
+
+void ACommonGameplay::AdoptSelection(const ThemeLevelProgressData& record) {
+    for (Board::IWordContainer* container : _window->AllWordsContainers())
+        if (container->GetWordView().WordIndex() == record.wordindex()) {
+            SetWord(container);
+            SetIndex(container->GetWordView().CurrentLetterView());
+            return;
+        }
 }
 
 void ACommonGameplay::Reset() {

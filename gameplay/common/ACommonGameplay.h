@@ -165,6 +165,8 @@ class ACommonGameplay : public Orvanta::Core::GameLifecycle::Gameplay::AGameplay
   private:
     // "level_total_mode", "try" and "time_spent" of the level being left or won.
     Orvanta::Analytics::EventParameters EndParameters() const;
+    // Takes the saved word and its current cell as the selection.
+    void AdoptSelection(const ThemeLevelProgressData& record);
     void OnHintAdClosed(Orvanta::Ads::RewardResult result);
     engine::Task<> PlayHintAnimationAsync(Board::WordLetterView* cell);
     void ChangeKeyboardType(KeyboardType type);

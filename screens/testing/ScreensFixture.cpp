@@ -39,9 +39,10 @@ void ScreensFixture::TearDown() {
     WindowsFixture::TearDown();
 }
 
-void ScreensFixture::StartAudio() {
+void ScreensFixture::StartAudio(const std::vector<std::string>& clips) {
     auto sounds = std::make_shared<Orvanta::Core::Audio::SoundsConfig>();
-    sounds->Sounds.insert_or_assign("tap", std::make_shared<engine::AudioClip>("tap", 0.1f));
+    for (const std::string& clip : clips)
+        sounds->Sounds.insert_or_assign(clip, std::make_shared<engine::AudioClip>(clip, 0.1f));
     auto dataModel = std::make_shared<Orvanta::Core::Audio::DataModel::AudioManagerDataModel>();
     dataModel->Load();
     audio = std::make_shared<Orvanta::Core::Audio::AudioManager>(

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/testing/RecordingPlatformServices.h"
 #include "ui/audio/AudioManager.h"
@@ -16,8 +17,8 @@ class ScreensFixture : public Orvanta::UI::testing::WindowsFixture {
     ScreensFixture();
     void TearDown() override;
 
-    // An audio manager with a short "tap" clip, on the silent backend that records what plays.
-    void StartAudio();
+    // An audio manager with short clips of the given sounds, on the silent backend that records what plays.
+    void StartAudio(const std::vector<std::string>& clips = {"tap"});
     // Loads the English tables and waits for them.
     void LoadEnglish();
     // Draws the current frame off screen at half the reference size (540 x 960) and saves it as

@@ -1,0 +1,147 @@
+// One keystroke on the largest sample level, as the player makes it: the letter goes into every cell of its
+// number, the saved record takes it, the caret moves on and the whole progress is written to its file.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <set>
+
+#include "ads/testing/ScriptedAdsController.h"
+#include "bench/LargestSampleLevel.h"
+#include "data/providers/DM.h"
+#include "engine/log/Log.h"
+#include "engine/loop/App.h"
+#include "engine/object/Lifetime.h"
+#include "engine/ui/Canvas.h"
+#include "gameplay/common/ACommonGameplay.h"
+#include "gameplay/common/LevelPreparation.h"
+#include "gameplay/common/WordGameplayContexts.h"
+#include "gameplay/testing/CommonGameplayStandIns.h"
+#include "platform/analytics/services/GameEconomyAnalytics.h"
+#include "screens/windows/GameWindowTemplate.h"
+#include "services/progress/ProgressDataService.h"
+
+namespace {
+
+namespace pb = com::orvanta::quintavo;
+namespace Gameplay = Orvanta::Core::GameLifecycle::Gameplay;
+using Client::GameLifecycle::testing::InstanceResolver;
+using Client::Scripts::DataManger::Services::ProgressDataService;
+using Client::Scripts::DataManger::Services::UserDataService;
+
+template <class Task>
+auto Finish(engine::App& app, Task task) {
+    while (!task.IsCompleted())
+        app.Step(1.0f / 60.0f);
+    return task.GetResult();
+}
+
+// The progress service's save, finished before the keystroke counts as done.
+class FinishedSave final : public Client::GameLifecycle::Data::IProgressSaver {
+  public:
+    FinishedSave(engine::App& app, std::shared_ptr<ProgressDataService> service)
+        : _app(app), _service(std::move(service)) {}
+    void SaveProgress() override {
+        benchmark::DoNotOptimize(Finish(_app, _service->SaveProgressDataAsync()));
+    }
+
+  private:
+    engine::App& _app;
+    std::shared_ptr<ProgressDataService> _service;
+};
+
+class BenchGameplay final : public Client::GameLifecycle::ACommonGameplay {
+  public:
+    using ACommonGameplay::SetLetterSymbol;
+
+    ThemeLevelProgressData* LevelProgressData() const override { return record; }
+    void SetLevelProgressData(ThemeLevelProgressData* value) override { record = value; }
+    int32_t CountOfRestartsForLevel() const override { return 0; }
+    Client::GameLifecycle::Data::ICommonGameWindow* GetGameWindow() override { return window; }
+    void CompleteLevelAndSave() override {}
+    void IncreaseRestartCountForThisLevel() override {}
+
+    ThemeLevelProgressData* record = nullptr;
+    Client::GameLifecycle::Data::ICommonGameWindow* window = nullptr;
+};
+
+void BM_KeystrokeWithItsSaveOnTheLargestSampleLevel(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::App app;
+    const pb::ThemeLevel level = LargestSampleLevel();
+    if (level.solution().empty()) {
+        state.SkipWithError("the sample content has no theme level");
+        return;
+    }
+    Orvanta::Core::DataManager::DM::Initialize();
+    auto progressProvider = std::make_shared<ProgressDataService::ProgressDataProvider>();
+    Finish(app, progressProvider->InitializeAsync());
+    auto userProvider = std::make_shared<UserDataService::UserDataProvider>();
+    Finish(app, userProvider->InitializeAsync());
+    auto service = std::make_shared<ProgressDataService>(progressProvider,
+                                                         std::make_shared<UserDataService>(userProvider));
+    Finish(app, service->LoadDataAsync());
+    service->CurrentLevelProgressData().set_wasstarted(true);
+
+    auto& canvasRect = engine::ui::CreateUiObject("Canvas");
+    canvasRect.GetGameObject().AddComponent<engine::ui::Canvas>();
+    auto windowTemplate = Client::Windows::BuildGameWindowTemplate({});
+    auto& window = engine::Instantiate(*windowTemplate, &canvasRect);
+    std::set<Client::Scripts::Data::LockType> locks;
+    const auto prepared = Client::GameLifecycle::Data::LevelPreparation::Prepare(level, 16, 0.5f, locks);
+    window.Initialize(level, prepared.LevelData, prepared.CountOfLetters, pb::FontSize::Default, "Bench");
+    app.Step(1.0f / 60.0f);
+
+    Client::GameLifecycle::testing::IdleStateMachine machine;
+    auto gameplay = std::make_shared<BenchGameplay>();
+    auto context = std::make_shared<Client::GameLifecycle::Data::MainGameplayContext>();
+    context->SetProgress(service->ProgressData());
+    auto hints = std::make_shared<Client::Currencies::DefaultHintCurrencyManager>(
+        std::make_shared<Orvanta::Analytics::Services::GameEconomyAnalytics>());
+    hints->Set(3, true);
+    auto& windowsManager =
+        engine::GameObject::Create("WindowsManager").AddComponent<Orvanta::UI::WindowsManager>();
+    InstanceResolver resolver;
+    resolver.Register(std::make_shared<Orvanta::Analytics::Services::LevelProgressionAnalytics>());
+    resolver.Register<Orvanta::UI::IVibrationManager>(
+        std::make_shared<Client::GameLifecycle::testing::RecordingVibration>());
+    resolver.Register(std::shared_ptr<Orvanta::UI::WindowsManager>(&windowsManager, [](auto*) {}));
+    resolver.Register<Orvanta::Ads::IAdsController>(
+        std::make_shared<Orvanta::Ads::testing::ScriptedAdsController>());
+    resolver.Register(std::make_shared<Gameplay::Scope>(machine, *gameplay, *context));
+    resolver.Register(std::make_shared<ClientMigration::Scripts::InputHandler>());
+    resolver.Register(std::shared_ptr<Orvanta::Core::Audio::AudioManager>());
+    resolver.Register(hints);
+    resolver.Register<Client::Scripts::Game::ISettingsService>(
+        std::make_shared<Client::GameLifecycle::testing::ScriptedSettingsService>());
+    resolver.Register<Client::GameLifecycle::Data::IProgressSaver>(
+        std::make_shared<FinishedSave>(app, service));
+    resolver.Register<Client::GameLifecycle::Data::IGameplayUserData>(
+        std::make_shared<Client::GameLifecycle::testing::RecordingGameplayUserData>());
+    resolver.Register<Client::Scripts::Services::IAlertPopups>(
+        std::make_shared<Client::GameLifecycle::testing::RecordingAlertPopups>());
+    gameplay->InjectFrom(resolver);
+    gameplay->window = &window;
+    gameplay->record = &service->CurrentLevelProgressData();
+    Client::GameLifecycle::Data::GameLoopArgs args;
+    args.Words = prepared.Words;
+    args.Level = level;
+    args.LevelData = prepared.LevelData;
+    args.LettersMapping = prepared.LettersMapping;
+    gameplay->Init(args);
+    gameplay->OnLoaded();
+
+    Client::Board::IWordContainer& first = *window.AllWordsContainers().front();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.InitSelectElement(first, 0);  // the same empty cell each time
+        state.ResumeTiming();
+        gameplay->SetLetterSymbol("Q");  // what the keyboard's key release calls
+    }
+    state.counters["words"] = static_cast<double>(window.AllWordsContainers().size());
+    state.counters["bytes saved"] = static_cast<double>(service->ProgressData().ByteSizeLong());
+    gameplay->Reset();
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_KeystrokeWithItsSaveOnTheLargestSampleLevel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
