@@ -495,4 +495,40 @@ TEST_F(StartUpTest, TheFirstWindowOpensBehindTheSplashWhichThenHides) {
         << "the menu routing opened it";
 }
 
+// A device language the game has is taken without a window, whichever it is.
+TEST_F(StartUpTest, ASupportedDeviceLanguageIsTakenWithoutAWindow) {
+    using Orvanta::Localizations::SystemLanguageOrvanta;
+    struct Case {
+        const char* locale;
+        SystemLanguageOrvanta language;
+    };
+    for (const Case& test :
+         {Case{"de_DE", SystemLanguageOrvanta::German}, Case{"pt_BR", SystemLanguageOrvanta::Portuguese}}) {
+        SCOPED_TRACE(test.locale);
+        Restart();
+        log->Clear();
+        engine::PlayerPrefs::DeleteAll();
+        app->GetPlatform().device.locale = test.locale;
+        StartProgram();
+        RunStartUp();
+        EXPECT_EQ(Orvanta::Localizations::LocalizationManager::CurrentLanguage(), test.language);
+        EXPECT_TRUE(Client::Loading::CheckSupportedLanguageStage::CHOSEN_ON_THIS_SESSION());
+        EXPECT_EQ(app->Scenes().FindObjectOfType<Client::Windows::SelectLanguageWindow>(true), nullptr);
+    }
+}
+
+// Destroying the loader while the language window waits ends the start-up there, quietly.
+TEST_F(StartUpTest, TheLanguageWaitEndsWithTheLoader) {
+    app->GetPlatform().device.locale = "ja_JP";
+    Steps(200);
+    ASSERT_EQ(StageLines().back(), "Loading stage CheckSupportedLanguageStage (priority 1701)");
+    auto* loader = app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::GameLoader>();
+    ASSERT_NE(loader, nullptr);
+    engine::Destroy(loader->GetGameObject());
+    Steps(10);
+    EXPECT_EQ(StageLines().back(), "Loading stage CheckSupportedLanguageStage (priority 1701)");
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Info, "Start-up complete"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+}
+
 }  // namespace
