@@ -9,17 +9,28 @@
 #include "app/analytics/TutorialOnboardingAnalytics.h"
 #include "app/competition/DailyCompetitionService.h"
 #include "app/gameplay/GameScreens.h"
-#include "app/gameplay/GameplayAppRouting.h"
-#include "app/gameplay/GameplayMenuRouting.h"
+#include "app/loading/CheckSupportedLanguageStage.h"
+#include "app/loading/CheckTutorialLoadingStage.h"
+#include "app/loading/DeepLinkInitializeStage.h"
+#include "app/loading/FacebookInitLoadingStage.h"
+#include "app/loading/FeatureServicesStartUp.h"
 #include "app/loading/FeaturesServiceInitializeStage.h"
+#include "app/loading/FinalInitializationLoadingStage.h"
 #include "app/loading/FirebaseModuleValuesOverrideStage.h"
+#include "app/loading/FirstLaunchInitServerDependedServicesStage.h"
+#include "app/loading/InitLocalDataServicesLoadingStage.h"
 #include "app/loading/InitProvidersFoldersLoadingStage.h"
+#include "app/loading/InitServerDependedServicesStage.h"
 #include "app/loading/InitializeAnalyticsLoadingStage.h"
 #include "app/loading/LoadGameProgressStage.h"
+#include "app/loading/LoadGameSceneLoadingStage.h"
+#include "app/loading/RoutingFirstWindow.h"
 #include "app/loading/SessionManagerLoadingStage.h"
 #include "app/loading/SetupAppParametersLoadingStage.h"
+#include "app/loading/SetupInstantiateManagerLoadingStage.h"
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 #include "app/loading/SetupUserIdLoadingStage.h"
+#include "app/loading/StartGameLoadingStage.h"
 #include "app/loading/UserDataServiceInitializeStage.h"
 #include "app/loading/WaitForDataLoadingStage.h"
 #include "app/notifications/LocalNotificationManager.h"
@@ -98,6 +109,14 @@ void RegisterGameplaySet(engine::di::ContainerBuilder& builder) {
     builder.RegisterInstance(context).AsSelf();
 }
 
+// A mode's machine as the routing holds it: without owning it. The root scope owns the machine for the run,
+// and the machine's states hold the routers, so an owning hold from the routing would make a cycle that
+// keeps both alive after the scope has gone.
+template <class TStateMachine>
+std::shared_ptr<TStateMachine> Unowned(const std::shared_ptr<TStateMachine>& stateMachine) {
+    return std::shared_ptr<TStateMachine>(std::shared_ptr<void>(), stateMachine.get());
+}
+
 }  // namespace
 
 using Orvanta::Core::Tools::Extensions::RegisterSingleton;
@@ -148,9 +167,23 @@ void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& bu
     RegisterSingleton<FeaturesServiceInitializeStage>(builder);
     RegisterSingleton<InitProvidersFoldersLoadingStage>(builder);
     RegisterSingleton<LoadGameProgressStage>(builder);
+    RegisterSingleton<DeepLinkInitializeStage>(builder);
     RegisterSingleton<SetupUserIdLoadingStage>(builder);
     RegisterSingleton<UserDataServiceInitializeStage>(builder);
+    RegisterSingleton<CheckSupportedLanguageStage>(builder);
+    RegisterSingleton<InitLocalDataServicesLoadingStage>(builder);
+    // The switchable services' start, shared by the two server-dependent stages.
+    RegisterSingleton<FeatureServicesStartUp>(builder);
+    RegisterSingleton<InitServerDependedServicesStage>(builder);
+    RegisterSingleton<LoadGameSceneLoadingStage>(builder);
     RegisterSingleton<WaitForDataLoadingStage>(builder);
+    RegisterSingleton<SetupInstantiateManagerLoadingStage>(builder);
+    RegisterSingleton<FacebookInitLoadingStage>(builder);
+    RegisterSingleton<RoutingFirstWindow>(builder);
+    RegisterSingleton<StartGameLoadingStage>(builder);
+    RegisterSingleton<FirstLaunchInitServerDependedServicesStage>(builder);
+    RegisterSingleton<CheckTutorialLoadingStage>(builder);
+    RegisterSingleton<FinalInitializationLoadingStage>(builder);
 }
 
 void ClientLifetimeScope::RegisterDataProviders(engine::di::ContainerBuilder& builder) {
@@ -212,9 +245,9 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<Review::RateUsModule>(builder);
 }
 
-// The routers, with the menu's views of the services and its gift pop-over, and the routes the levels leave
-// by. The main and daily modes start on their machines; the quiz and the tutorial on machines that record
-// their starts until their own are registered.
+// The routers, with the menu's views of the services and its gift pop-over. The main and daily modes start on
+// their machines; the quiz and the tutorial on machines that record their starts until their own are
+// registered.
 void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder) {
     using namespace Routing;
     using Scripts::DataManger::Services::UserDataService;
@@ -228,16 +261,14 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
     RegisterSingleton<DeeplinkRouting>(builder);
     builder.RegisterSingleton<GameplayRouting>([](engine::di::IObjectResolver& resolver) {
         return std::make_shared<GameplayRouting>(
-            resolver.Resolve<GameLifecycle::Modes::MainGameplayStateMachine>(),
+            Unowned(resolver.Resolve<GameLifecycle::Modes::MainGameplayStateMachine>()),
             std::make_shared<PendingGameplayMachine<QuizStartArgs>>("quiz"),
-            resolver.Resolve<GameLifecycle::Modes::DailyGameplayStateMachine>(),
+            Unowned(resolver.Resolve<GameLifecycle::Modes::DailyGameplayStateMachine>()),
             std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"),
             resolver.Resolve<UserDataService>());
     });
     RegisterSingleton<NotificationsRouting>(builder);
     RegisterSingleton<OpsRouting>(builder);
-    RegisterSingleton<Gameplay::GameplayAppRouting>(builder);
-    RegisterSingleton<Gameplay::GameplayMenuRouting>(builder);
 }
 
 void ClientLifetimeScope::RegisterMainGameplay(engine::di::ContainerBuilder& builder) {

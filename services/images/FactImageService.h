@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "engine/di/EntryPoints.h"
 #include "engine/event/Event.h"
@@ -17,9 +18,9 @@ namespace Client::Scripts::DataManger::Services {
 class FactImageService final : public ::Client::GameLifecycle::Data::IFactImageService,
                                public engine::di::IDisposable {
   public:
+    using Interfaces = std::tuple<::Client::GameLifecycle::Data::IFactImageService>;
     using AssetsDataProvider = ::Client::DataManger::AppDataProvider::AssetsDataProvider;
     using Dependencies = std::tuple<AssetsDataProvider>;
-    using Interfaces = std::tuple<::Client::GameLifecycle::Data::IFactImageService>;
     using TexturePtr = AssetsDataProvider::TexturePtr;
 
     explicit FactImageService(std::shared_ptr<AssetsDataProvider> assetsDataProvider);

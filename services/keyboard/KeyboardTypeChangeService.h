@@ -19,7 +19,7 @@ namespace Client::Scripts::DataManger::Services {
 // Lets the player pick the keyboard type of the game language in a pop-up, stores the choice per language in
 // the user record, reports it to analytics and tells its subscribers. One for the whole game. Main thread
 // only.
-class KeyboardTypeChangeService final : public ::Client::GameLifecycle::Data::IKeyboardTypeChangeService {
+class KeyboardTypeChangeService : public ::Client::GameLifecycle::Data::IKeyboardTypeChangeService {
   public:
     using Interfaces = std::tuple<::Client::GameLifecycle::Data::IKeyboardTypeChangeService>;
     using KeyboardType = com::orvanta::quintavo::KeyboardType;
@@ -39,7 +39,8 @@ class KeyboardTypeChangeService final : public ::Client::GameLifecycle::Data::IK
     // close.
     void CallOnChangeKeyboardTypeButtonClicked(KeyboardType keyboardType);
     void RemoveListeners() override;
-    // Builds the keyboard of the game language in the type.
+    // Builds the keyboard of the game language in the type; the pop-up's choice is stored before it is
+    // announced, so a handler of OnChangeKeyboardTypeButtonClicked builds the stored type.
     void InitKeyboard(ClientMigration::Scripts::UI::Elements::Keyboard::KeyboardView& keyboardView,
                       KeyboardType keyboardType) override;
 
