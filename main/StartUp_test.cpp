@@ -12,6 +12,7 @@
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/loading/CheckSupportedLanguageStage.h"
+#include "app/notifications/LocalNotificationManager.h"
 #include "core/loader/GameLoader.h"
 #include "core/loader/SplashView.h"
 #include "engine/input/Input.h"
@@ -28,13 +29,17 @@
 #include "gameplay/common/CommonGameplayServices.h"
 #include "gameplay/common/GameplayServices.h"
 #include "gameplay/common/IAlertPopups.h"
+#include "gameplay/common/IGameScreens.h"
+#include "gameplay/common/IRateUsModule.h"
 #include "gameplay/currencies/CoinCurrencyManager.h"
 #include "gameplay/lives/LivesCurrencyManager.h"
 #include "gameplay/lives/LivesDataModel.h"
 #include "gameplay/modes/DailyGameplay.h"
 #include "gameplay/modes/DailyGameplayStateMachine.h"
+#include "gameplay/modes/IDailyService.h"
 #include "gameplay/modes/MainGameplay.h"
 #include "gameplay/modes/MainGameplayStateMachine.h"
+#include "gameplay/modes/ModesServices.h"
 #include "gameplay/settings/ISettingsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
@@ -44,7 +49,9 @@
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
+#include "screens/routing/AppRouting.h"
 #include "screens/routing/GameplayRouting.h"
+#include "screens/routing/MenuRouting.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
 #include "screens/windows/AlertTemplates.h"
@@ -61,6 +68,7 @@
 #include "services/hintsreward/HintsRewardService.h"
 #include "services/images/FactImageService.h"
 #include "services/images/ThemeImagesDataService.h"
+#include "services/keyboard/KeyboardTypeChangeService.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/providers/features/FeaturesStateService.h"
 #include "services/quiz/QuizDataService.h"
@@ -68,6 +76,7 @@
 #include "services/themes/ThemesDataService.h"
 #include "services/user/UserDataService.h"
 #include "tutorials/TutorialDataService.h"
+#include "tutorials/TutorialModule.h"
 #include "ui/audio/AudioManagerDataModel.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/windows/WindowLayer.h"
@@ -344,7 +353,25 @@ TEST_F(StartUpTest, TheGameplaysServicesResolveToTheServicesOwningTheirData) {
     EXPECT_TRUE(same(root.Resolve<IFreeHintRewards>(), hints));
     EXPECT_TRUE(same(root.Resolve<IFreeHintAvailability>(), hints)) << "the preparation sees the same gift";
     EXPECT_EQ(root.ResolveAll<IFreeHintAvailability>().size(), 1u);
-    EXPECT_TRUE(same(root.Resolve<IProgressSaver>(), root.Resolve<ProgressDataService>()));
+    auto progress = root.Resolve<ProgressDataService>();
+    EXPECT_TRUE(same(root.Resolve<IProgressSaver>(), progress));
+    EXPECT_TRUE(same(root.Resolve<IProgressDataService>(), progress));
+    EXPECT_TRUE(same(root.Resolve<IThemesDataService>(), root.Resolve<ThemesDataService>()));
+    EXPECT_TRUE(same(root.Resolve<IFactImageService>(), root.Resolve<FactImageService>()));
+    EXPECT_TRUE(same(root.Resolve<IKeyboardTypeChangeService>(), root.Resolve<KeyboardTypeChangeService>()));
+    EXPECT_TRUE(
+        same(root.Resolve<Client::GameLifecycle::Modes::IDailyService>(), root.Resolve<DailyService>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::ILocalNotificationManager>(),
+                     root.Resolve<Client::Managers::LocalNotificationManager>()));
+    EXPECT_TRUE(same(root.Resolve<IAppRouting>(), root.Resolve<Client::Routing::AppRouting>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::IMenuRouting>(),
+                     root.Resolve<Client::Routing::MenuRouting>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::ITutorialModule>(),
+                     root.Resolve<Orvanta::Tutorials::TutorialModule>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::ITodayChallengeAnalytics>(),
+                     root.Resolve<Client::Analytics::GameplayProgressionAnalytics>()));
+    EXPECT_NE(root.Resolve<IGameScreens>(), nullptr);
+    EXPECT_NE(root.Resolve<IRateUsModule>(), nullptr);
     EXPECT_TRUE(same(root.Resolve<IUserDataSource>(), root.Resolve<UserDataService>()));
     EXPECT_TRUE(
         same(root.Resolve<ITutorialLockTypes>(), root.Resolve<Client::Tutorials::TutorialDataService>()));
@@ -365,6 +392,12 @@ TEST_F(StartUpTest, TheGameplaysServicesResolveToTheServicesOwningTheirData) {
               com::orvanta::quintavo::FontSize::Large);
     root.Resolve<UserDataService>()->CompletedLevelsCountAdd(3);
     EXPECT_EQ(userData->CompletedLevelsCount(), 3);
+    // The win screen's counter shows what is stored once the level is left.
+    auto user = root.Resolve<UserDataService>();
+    user->CompletedLevelsCount.Set(5, false);
+    EXPECT_EQ(user->CompletedLevelsCount.GetVisibleValue(), 3);
+    root.Resolve<Client::GameLifecycle::Modes::ICompletedLevelsCounter>()->UpdateVisible();
+    EXPECT_EQ(user->CompletedLevelsCount.GetVisibleValue(), 5);
     Steps(5);
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
                   log->Count(engine::LogLevel::Warning),
@@ -407,15 +440,26 @@ TEST_F(StartUpTest, EachModesMachineAndGameplayShareOneScopeAndTheRoutingStartsT
                   log->Count(engine::LogLevel::Warning),
               0u);
 
+    // With no theme on the device, a main level is refused and the player is taken back to the menu; a daily
+    // level of a date without puzzles goes back to the daily screen. Both run on the modes' own machines.
     auto routing = root.Resolve<Client::Routing::GameplayRouting>();
+    auto windowsManager = root.Resolve<Orvanta::UI::WindowsManager>();
+    windowsManager->CloseAllWindowsFast();
+    Steps(30);
+    ASSERT_FALSE(windowsManager->IsOpened<Client::Windows::MenuWindow>());
     EXPECT_TRUE(routing->StartGame(true, std::string("menu")));
+    Steps(60);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no level was delivered"));
+    EXPECT_TRUE(windowsManager->IsOpened<Client::Windows::MenuWindow>());
     EXPECT_NE(root.Resolve<Modes::MainGameplayStateMachine>()->ActiveState(), nullptr);
+
+    auto daily = root.Resolve<Client::Scripts::DataManger::Services::DailyService>();
     EXPECT_TRUE(routing->StartDailyGame(true, std::string("menu")));
+    Steps(60);
+    EXPECT_EQ(daily->Recorded().Calls().back(), "OpenDailyWindow(false, true)");
     EXPECT_NE(root.Resolve<Modes::DailyGameplayStateMachine>()->ActiveState(), nullptr);
-    EXPECT_FALSE(
-        log->Contains(engine::LogLevel::Info, "[GameplayRouting] The main mode cannot be played yet"));
-    EXPECT_FALSE(
-        log->Contains(engine::LogLevel::Info, "[GameplayRouting] The daily mode cannot be played yet"));
+    EXPECT_FALSE(log->Contains("cannot be played yet"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Exception), 0u);
 }
 
 // One window of the packaged catalogue: how to open it and the exact type it must come as.
