@@ -10,6 +10,7 @@
 #include "ads/IAdsController.h"
 #include "app/ClientLifetimeScope.h"
 #include "app/ads/ClientAdsController.h"
+#include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/loading/CheckSupportedLanguageStage.h"
 #include "app/notifications/LocalNotificationManager.h"
@@ -55,12 +56,15 @@
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
 #include "screens/windows/AlertTemplates.h"
+#include "screens/windows/DailyGameWindow.h"
+#include "screens/windows/GameWindow.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "screens/windows/MenuWindow.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsWindowTemplate.h"
+#include "screens/windows/WinWindow.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
@@ -370,7 +374,19 @@ TEST_F(StartUpTest, TheGameplaysServicesResolveToTheServicesOwningTheirData) {
                      root.Resolve<Orvanta::Tutorials::TutorialModule>()));
     EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::ITodayChallengeAnalytics>(),
                      root.Resolve<Client::Analytics::GameplayProgressionAnalytics>()));
-    EXPECT_NE(root.Resolve<IGameScreens>(), nullptr);
+    // The levels' screens are the catalogue's, each of its own kind; the win screen's view is the window's.
+    auto screens = root.Resolve<IGameScreens>();
+    auto windows = root.Resolve<Orvanta::UI::WindowsManager>();
+    EXPECT_EQ(&screens->GetGameWindow(),
+              static_cast<ICommonGameWindow*>(windows->GetWindow<Client::Windows::GameWindow>()));
+    EXPECT_EQ(&screens->GetDailyGameWindow(),
+              static_cast<ICommonGameWindow*>(windows->GetWindow<Client::Windows::DailyGameWindow>()));
+    auto* win = windows->GetWindow<Client::Windows::WinWindow>();
+    EXPECT_EQ(&screens->GetWinWindow().Window(), win);
+    EXPECT_EQ(&screens->GetWinWindow().ContinueButton(), win->ContinueButton());
+    EXPECT_EQ(&screens->GetWinWindow().ShareButton(), win->ShareButton());
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::IAnalyticsManager>(),
+                     root.Resolve<Client::Analytics::AnalyticsManager>()));
     EXPECT_NE(root.Resolve<IRateUsModule>(), nullptr);
     EXPECT_TRUE(same(root.Resolve<IUserDataSource>(), root.Resolve<UserDataService>()));
     EXPECT_TRUE(

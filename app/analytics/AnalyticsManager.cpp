@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/analytics/AnalyticsManager.h"
 #include "platform/remoteconfig/CoreModuleRemoteKey.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
 
@@ -19,6 +20,17 @@ Orvanta::Analytics::AnalyticsParameters AnalyticsManager::GetParameters() const 
     parameters.AllAnalyticsPlatforms = _coreConfig->AllAnalytics;
     parameters.CpeNAll = [] { return RemoteConfigManager::GetInt(CoreModuleRemoteKey::cpe_n_all); };
     return parameters;
+}
+
+void AnalyticsManager::SendCPEnAll(std::int32_t completedLevelsCount) {
+    using Orvanta::Analytics::AnalyticPlatforms;
+    if (completedLevelsCount != RemoteConfigManager::GetInt(CoreModuleRemoteKey::cpe_n_all))
+        return;
+    Orvanta::Analytics::EventParameters parameters;
+    parameters.Add("triggering_level", completedLevelsCount);
+    Orvanta::Analytics::AnalyticsManager::LogOnce(CPE_N_ALL_EVENT, CPE_N_ALL_EVENT, parameters,
+                                                  _coreConfig->MainAnalytics | AnalyticPlatforms::Adjust,
+                                                  true);
 }
 
 }  // namespace Client::Analytics

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/RestartFixture.h"
-#include "platform/firebase/FirebaseManager.h"
+#include "app/analytics/testing/RemoteConfigFixture.h"
 #include "platform/remoteconfig/CoreModuleRemoteKey.h"
-#include "platform/remoteconfig/RemoteConfigManager.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 
 namespace Client::Analytics {
@@ -17,7 +15,7 @@ namespace {
 using Scripts::DataManger::Services::UserDataService;
 using sdks::firebase::LoggedEvent;
 
-class GameOnboardingAnalyticsTest : public engine::testing::RestartFixture {
+class GameOnboardingAnalyticsTest : public testing::RemoteConfigFixture {
   protected:
     const std::vector<LoggedEvent>& Sent() const {
         return sdks::firebase::FirebaseAnalyticsControl::Current().Events();
@@ -29,16 +27,10 @@ class GameOnboardingAnalyticsTest : public engine::testing::RestartFixture {
         return names;
     }
 
-    // The remote configuration, initialised, with the milestones' table as its default.
-    void StartRemoteConfig(const std::string& milestones) {
-        using namespace Orvanta::RemoteConfig;
-        RemoteDefaults defaults;
-        defaults.Add(std::string(RemoteKeyName(CoreModuleRemoteKey::onboarding_game_end_events)),
-                     std::make_shared<RemoteConfigValue>(milestones, "unset"));
-        RemoteConfigManager::RegisterValues(defaults);
-        Orvanta::FirebaseManagers::FirebaseManager::Initialize();
-        RemoteConfigManager::Initialize();
-        StepUntil([] { return RemoteConfigManager::IsInitialized(); });
+    void StartMilestones(const std::string& milestones) {
+        StartRemoteConfig(std::string(Orvanta::RemoteConfig::RemoteKeyName(
+                              Orvanta::RemoteConfig::CoreModuleRemoteKey::onboarding_game_end_events)),
+                          milestones);
     }
 
     // The user's completed-levels counter; the milestones count one level less.
@@ -81,7 +73,7 @@ TEST_F(GameOnboardingAnalyticsTest, AWonLevelReportsTheListedMilestoneOfItsCount
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.milestones) + " at " + std::to_string(c.completedLevels));
         Restart();
-        StartRemoteConfig(c.milestones);
+        StartMilestones(c.milestones);
         SetCompletedLevels(c.completedLevels);
         GameOnboardingAnalytics(user).SendOnboardingGameNEnd();
         EXPECT_EQ(SentNames(), c.sent);
