@@ -8,8 +8,17 @@
 
 namespace Client::Analytics {
 
+using Orvanta::Analytics::AnalyticPlatforms;
 using Orvanta::RemoteConfig::CoreModuleRemoteKey;
 using Orvanta::RemoteConfig::RemoteConfigManager;
+
+namespace {
+
+std::int32_t CpeNAllLevelsCount() {
+    return RemoteConfigManager::GetInt(CoreModuleRemoteKey::cpe_n_all);
+}
+
+}  // namespace
 
 AnalyticsManager::AnalyticsManager(std::shared_ptr<Modules::Core::CoreConfig> coreConfig)
     : _coreConfig(std::move(coreConfig)) {}
@@ -18,13 +27,12 @@ Orvanta::Analytics::AnalyticsParameters AnalyticsManager::GetParameters() const 
     Orvanta::Analytics::AnalyticsParameters parameters;
     parameters.MainAnalyticsPlatforms = _coreConfig->MainAnalytics;
     parameters.AllAnalyticsPlatforms = _coreConfig->AllAnalytics;
-    parameters.CpeNAll = [] { return RemoteConfigManager::GetInt(CoreModuleRemoteKey::cpe_n_all); };
+    parameters.CpeNAll = CpeNAllLevelsCount;
     return parameters;
 }
 
 void AnalyticsManager::SendCPEnAll(std::int32_t completedLevelsCount) {
-    using Orvanta::Analytics::AnalyticPlatforms;
-    if (completedLevelsCount != RemoteConfigManager::GetInt(CoreModuleRemoteKey::cpe_n_all))
+    if (completedLevelsCount != CpeNAllLevelsCount())
         return;
     Orvanta::Analytics::EventParameters parameters;
     parameters.Add("triggering_level", completedLevelsCount);
