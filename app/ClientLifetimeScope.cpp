@@ -95,6 +95,7 @@ namespace Client {
 namespace {
 constexpr const char* kSoundsConfig = "SoundsConfig";
 constexpr const char* kOnboardingAttributionTokens = "OnboardingAttributionTokens";
+
 // One mode's gameplay set: its context, gameplay and state machine, made here once for the whole run, before
 // any service. The machine and the gameplay take the same scope of the three; the container calls the
 // machine's post-initialisation once it is built, which makes its states.
