@@ -23,17 +23,6 @@ void AppRouting::Construct(std::shared_ptr<MenuRouting> menuRouting,
     _dailyCompetitionService->SetOpenMenuCallback([this] { OpenMainMenu(); });
 }
 
-void AppRouting::Dispose() {
-    if (_dailyCompetitionService)
-        _dailyCompetitionService->SetOpenMenuCallback({});
-    _dailyCompetitionService.reset();
-    _menuRouting.reset();
-    _gameplay.reset();
-    _deeplink.reset();
-    _notifications.reset();
-    _ops.reset();
-}
-
 void AppRouting::OpenMainMenu() {
     _menuRouting->OpenMenuWindow();
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <tuple>
 
-#include "engine/di/EntryPoints.h"
 #include "engine/di/IObjectResolver.h"
 #include "gameplay/common/IAppRouting.h"
 #include "gameplay/common/StartArgs.h"
@@ -18,12 +17,7 @@ namespace Client::Routing {
 
 // The game's entry to moving between screens: the main menu, the daily competition, and the other routers,
 // so that a holder of this one reaches them all. It is the way a level leaves. Lives for the whole run.
-//
-// The mode machines' states hold this router, and it holds the machines through GameplayRouting: Dispose (the
-// root scope's end) lets go of every router it holds, so that ring does not outlive the scope.
-class AppRouting : public GameLifecycle::Data::IAppRouting,
-                   public engine::di::IInjectable,
-                   public engine::di::IDisposable {
+class AppRouting : public GameLifecycle::Data::IAppRouting, public engine::di::IInjectable {
   public:
     using Interfaces = std::tuple<GameLifecycle::Data::IAppRouting>;
     using Dependencies = std::tuple<GameplayRouting, DeeplinkRouting, NotificationsRouting, OpsRouting>;
@@ -35,9 +29,6 @@ class AppRouting : public GameLifecycle::Data::IAppRouting,
     // Keeps both and gives the daily-competition screen OpenMainMenu as its way back.
     void Construct(std::shared_ptr<MenuRouting> menuRouting,
                    std::shared_ptr<Managers::IDailyCompetitionService> dailyCompetitionService);
-
-    // Takes the way back from the daily-competition service and lets go of every router.
-    void Dispose() override;
 
     void OpenMainMenu() override;
     // Opens the daily-competition screen, animated, for the level just won.

@@ -74,10 +74,6 @@ void MenuRouting::Construct(Collaborators collaborators) {
     _c = std::move(collaborators);
 }
 
-void MenuRouting::Dispose() {
-    _c.gameplayRouting.reset();
-}
-
 void MenuRouting::AddListenerForReinit() {
     // Once only, however often the start-up's last stage runs.
     _c.appReloadService->OnAppReInit().Remove(this, &MenuRouting::OpenMenuWindow);

@@ -10,7 +10,6 @@
 
 #include "app/tools/WindowsAnalyticsService.h"
 #include "core/signals/BaseSignalProducers.h"
-#include "engine/di/EntryPoints.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/event/Event.h"
 #include "engine/object/Object.h"
@@ -42,12 +41,7 @@ namespace Client::Routing {
 // After the menu has appeared it opens the first pop-up that applies (a free-hint notification, then the
 // one-time daily welcome). Every opening subscribes its own handlers; they are all removed once that
 // opening's window has finished hiding. Lives for the whole run; main thread only.
-//
-// The daily machine's states hold this router, and it holds the machines through GameplayRouting: Dispose
-// (the root scope's end) lets go of GameplayRouting, so that ring does not outlive the scope.
-class MenuRouting : public GameLifecycle::Modes::IMenuRouting,
-                    public engine::di::IInjectable,
-                    public engine::di::IDisposable {
+class MenuRouting : public GameLifecycle::Modes::IMenuRouting, public engine::di::IInjectable {
   public:
     using Interfaces = std::tuple<GameLifecycle::Modes::IMenuRouting>;
 
@@ -79,7 +73,6 @@ class MenuRouting : public GameLifecycle::Modes::IMenuRouting,
 
     void InjectFrom(engine::di::IObjectResolver& resolver) override;
     void Construct(Collaborators collaborators);
-    void Dispose() override;
 
     // Opens the menu again after every re-initialisation of the game.
     void AddListenerForReinit();

@@ -516,59 +516,5 @@ TEST_F(MenuRoutingTest, TheAppRoutingOpensTheMenuAndGivesTheCompetitionScreenIts
     EXPECT_EQ(EventNames("main_screen_show").size(), 1u);
 }
 
-// A mode machine whose states hold the routes a level leaves by, as the main and daily machines' states do.
-class MachineHoldingRoutes final : public PendingGameplayMachine<StartArgs> {
-  public:
-    MachineHoldingRoutes() : PendingGameplayMachine("main") {}
-
-    std::shared_ptr<GameLifecycle::Data::IAppRouting> appRouting;
-    std::shared_ptr<GameLifecycle::Modes::IMenuRouting> menuRouting;
-};
-
-// The routers hold the machines and the machines' states hold the routers: only when the root scope's end has
-// disposed both routers does nothing of that ring stay alive.
-TEST(RoutersDisposeTest, TheMachinesHoldingTheRoutesGoOnceBothRoutersAreDisposed) {
-    struct Case {
-        bool disposeApp;
-        bool disposeMenu;
-        bool machineGone;
-    };
-    for (const Case& c : {Case{false, false, false}, Case{true, false, false}, Case{false, true, false},
-                          Case{true, true, true}}) {
-        SCOPED_TRACE(::testing::Message() << "app disposed " << c.disposeApp << ", menu " << c.disposeMenu);
-        auto machine = std::make_shared<MachineHoldingRoutes>();
-        auto gameplay = std::make_shared<GameplayRouting>(machine, nullptr, machine, machine, nullptr);
-        auto menu = std::make_shared<MenuRouting>();
-        MenuRouting::Collaborators collaborators;
-        collaborators.gameplayRouting = gameplay;
-        menu->Construct(std::move(collaborators));
-        auto app = std::make_shared<AppRouting>(gameplay, std::make_shared<DeeplinkRouting>(),
-                                                std::make_shared<NotificationsRouting>(),
-                                                std::make_shared<OpsRouting>());
-        auto competition = std::make_shared<RecordingCompetition>();
-        app->Construct(menu, competition);
-        machine->appRouting = app;
-        machine->menuRouting = menu;
-        const std::weak_ptr<MachineHoldingRoutes> held = machine;
-        machine.reset();
-        gameplay.reset();
-
-        if (c.disposeApp)
-            app->Dispose();
-        if (c.disposeMenu)
-            menu->Dispose();
-        EXPECT_EQ(static_cast<bool>(competition->back), !c.disposeApp)
-            << "the competition screen's way back goes with the router";
-        app.reset();
-        menu.reset();
-        EXPECT_EQ(held.expired(), c.machineGone);
-        // Break what a case left standing, so the test itself leaks nothing.
-        if (auto left = held.lock()) {
-            left->appRouting.reset();
-            left->menuRouting.reset();
-        }
-    }
-}
-
 }  // namespace
 }  // namespace Client::Routing
