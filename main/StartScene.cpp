@@ -1,5 +1,6 @@
 #include "main/StartScene.h"
 
+#include "app/GameScene.h"
 #include "core/container/GameLifetimeScope.h"
 #include "core/loader/GameLoader.h"
 #include "core/loader/SplashView.h"
@@ -71,5 +72,7 @@ void AddStartScene(engine::SceneManager& scenes) {
         auto rootScope =
             engine::Resources::Load<Orvanta::Core::Container::GameLifetimeScope>("ClientLifetimeScope");
         loader.AddComponent<GameLoader>(&splash, rootScope.get());
+        Client::AddSceneHolder();
     });
+    Client::AddGameScene(scenes);
 }

@@ -10,18 +10,38 @@
 #include "ads/IAdsController.h"
 #include "app/ClientLifetimeScope.h"
 #include "app/ads/ClientAdsController.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "app/analytics/GameplayProgressionAnalytics.h"
+#include "app/loading/CheckSupportedLanguageStage.h"
+#include "app/notifications/LocalNotificationManager.h"
 #include "core/loader/GameLoader.h"
+#include "core/loader/SplashView.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/testing/RestartFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "gameplay/common/CommonGameplayServices.h"
 #include "gameplay/common/GameplayServices.h"
+#include "gameplay/common/IAlertPopups.h"
+#include "gameplay/common/IGameScreens.h"
+#include "gameplay/common/IRateUsModule.h"
 #include "gameplay/currencies/CoinCurrencyManager.h"
 #include "gameplay/lives/LivesCurrencyManager.h"
 #include "gameplay/lives/LivesDataModel.h"
+#include "gameplay/modes/DailyGameplay.h"
+#include "gameplay/modes/DailyGameplayStateMachine.h"
+#include "gameplay/modes/IDailyService.h"
+#include "gameplay/modes/MainGameplay.h"
+#include "gameplay/modes/MainGameplayStateMachine.h"
+#include "gameplay/modes/ModesServices.h"
+#include "gameplay/settings/ISettingsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
@@ -29,24 +49,38 @@
 #include "modules/PackagedContent.h"
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
+#include "screens/alerts/AlertPopupsBehaviorService.h"
+#include "screens/routing/AppRouting.h"
+#include "screens/routing/GameplayRouting.h"
+#include "screens/routing/MenuRouting.h"
+#include "screens/settings/ConsentSettings.h"
+#include "screens/settings/SettingsService.h"
 #include "screens/windows/AlertTemplates.h"
+#include "screens/windows/DailyGameWindow.h"
+#include "screens/windows/GameWindow.h"
 #include "screens/windows/GameWindowTemplate.h"
+#include "screens/windows/MenuWindow.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsWindowTemplate.h"
+#include "screens/windows/WinWindow.h"
+#include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
 #include "services/hintsreward/HintsRewardService.h"
 #include "services/images/FactImageService.h"
 #include "services/images/ThemeImagesDataService.h"
+#include "services/keyboard/KeyboardTypeChangeService.h"
+#include "services/progress/ProgressDataService.h"
 #include "services/providers/features/FeaturesStateService.h"
 #include "services/quiz/QuizDataService.h"
 #include "services/reload/AppReloadService.h"
 #include "services/themes/ThemesDataService.h"
 #include "services/user/UserDataService.h"
 #include "tutorials/TutorialDataService.h"
+#include "tutorials/TutorialModule.h"
 #include "ui/audio/AudioManagerDataModel.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/windows/WindowLayer.h"
@@ -81,6 +115,15 @@ class StartUpTest : public engine::testing::RestartFixture {
         return app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>()->Container();
     }
 
+    // The position of the first log line that starts with the text; the number of lines when none does.
+    std::size_t LineOf(const std::string& start) {
+        const auto& entries = log->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].message.starts_with(start))
+                return i;
+        return entries.size();
+    }
+
     std::vector<std::string> StageLines() {
         std::vector<std::string> lines;
         for (const auto& entry : log->Entries())
@@ -113,7 +156,10 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
     for (auto* layer : windowsManager->GetGameObject().GetComponentsInChildren<Orvanta::UI::WindowLayer>())
         layers.push_back(static_cast<int>(layer->LayerId));
     EXPECT_EQ(layers, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(windowsManager->IsWindowShowBanner());
+    auto* menu = windowsManager->GetWindow<Client::Windows::MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->GetGameObject().ActiveInHierarchy()) << "a fresh install starts in the main menu";
+    EXPECT_EQ(windowsManager->TopWindow(menu->GetWindowLayersEnum()), menu);
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
 }
 
@@ -140,6 +186,21 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
     EXPECT_LT(at("ServerDataProvider"), at("InitProvidersFolders"));
     EXPECT_LT(at("InitProvidersFolders"), at("SetupUserId"));
     EXPECT_LT(at("FeaturesServiceInitializeStage"), at("InitProvidersFolders"));
+    // Registered before the user id and the language, the deep-link stage runs after both.
+    const char* startOfTheGame[] = {"SetupUserId",
+                                    "CheckSupportedLanguageStage",
+                                    "InitLocalDataServices",
+                                    "InitServerDependedServicesStage",
+                                    "DeepLinkInitializeStage",
+                                    "LoadGameScene",
+                                    "SetupInstantiateManager",
+                                    "StartGame",
+                                    "FirstLaunchInitServerDependedServicesStage",
+                                    "FacebookInit",
+                                    "FinalInitialization",
+                                    "SessionManager"};
+    for (std::size_t i = 1; i < std::size(startOfTheGame); ++i)
+        EXPECT_LT(at(startOfTheGame[i - 1]), at(startOfTheGame[i])) << startOfTheGame[i];
 
     using Orvanta::RemoteConfig::RemoteConfigManager;
     EXPECT_EQ(RemoteConfigManager::GetInt("vibration"), 0) << "the game's override is what was registered";
@@ -282,6 +343,141 @@ TEST_F(StartUpTest, AReturnAfterHalfAnHourReloadsTheGameBehindTheLoadingWindow) 
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
 }
 
+// What the play of a level asks of the layers above the gameplay resolves from the root scope, each to the
+// service that owns the data, so the board and the start-up see one object.
+TEST_F(StartUpTest, TheGameplaysServicesResolveToTheServicesOwningTheirData) {
+    using namespace Client::GameLifecycle::Data;
+    using namespace Client::Scripts::DataManger::Services;
+    RunStartUp();
+    auto& root = RootContainer();
+    auto same = [](const auto& a, const auto& b) {
+        return dynamic_cast<const void*>(a.get()) == dynamic_cast<const void*>(b.get());
+    };
+    auto hints = root.Resolve<HintsRewardService>();
+    EXPECT_TRUE(same(root.Resolve<IFreeHintRewards>(), hints));
+    EXPECT_TRUE(same(root.Resolve<IFreeHintAvailability>(), hints)) << "the preparation sees the same gift";
+    EXPECT_EQ(root.ResolveAll<IFreeHintAvailability>().size(), 1u);
+    auto progress = root.Resolve<ProgressDataService>();
+    EXPECT_TRUE(same(root.Resolve<IProgressSaver>(), progress));
+    EXPECT_TRUE(same(root.Resolve<IProgressDataService>(), progress));
+    EXPECT_TRUE(same(root.Resolve<IThemesDataService>(), root.Resolve<ThemesDataService>()));
+    EXPECT_TRUE(same(root.Resolve<IFactImageService>(), root.Resolve<FactImageService>()));
+    EXPECT_TRUE(same(root.Resolve<IKeyboardTypeChangeService>(), root.Resolve<KeyboardTypeChangeService>()));
+    EXPECT_TRUE(
+        same(root.Resolve<Client::GameLifecycle::Modes::IDailyService>(), root.Resolve<DailyService>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::ILocalNotificationManager>(),
+                     root.Resolve<Client::Managers::LocalNotificationManager>()));
+    EXPECT_TRUE(same(root.Resolve<IAppRouting>(), root.Resolve<Client::Routing::AppRouting>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::IMenuRouting>(),
+                     root.Resolve<Client::Routing::MenuRouting>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::ITutorialModule>(),
+                     root.Resolve<Orvanta::Tutorials::TutorialModule>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::ITodayChallengeAnalytics>(),
+                     root.Resolve<Client::Analytics::GameplayProgressionAnalytics>()));
+    // The levels' screens are the catalogue's, each of its own kind; the win screen's view is the window's.
+    auto screens = root.Resolve<IGameScreens>();
+    auto windows = root.Resolve<Orvanta::UI::WindowsManager>();
+    EXPECT_EQ(&screens->GetGameWindow(),
+              static_cast<ICommonGameWindow*>(windows->GetWindow<Client::Windows::GameWindow>()));
+    EXPECT_EQ(&screens->GetDailyGameWindow(),
+              static_cast<ICommonGameWindow*>(windows->GetWindow<Client::Windows::DailyGameWindow>()));
+    auto* win = windows->GetWindow<Client::Windows::WinWindow>();
+    EXPECT_EQ(&screens->GetWinWindow().Window(), win);
+    EXPECT_EQ(&screens->GetWinWindow().ContinueButton(), win->ContinueButton());
+    EXPECT_EQ(&screens->GetWinWindow().ShareButton(), win->ShareButton());
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::IAnalyticsManager>(),
+                     root.Resolve<Client::Analytics::AnalyticsManager>()));
+    EXPECT_NE(root.Resolve<IRateUsModule>(), nullptr);
+    EXPECT_TRUE(same(root.Resolve<IUserDataSource>(), root.Resolve<UserDataService>()));
+    EXPECT_TRUE(
+        same(root.Resolve<ITutorialLockTypes>(), root.Resolve<Client::Tutorials::TutorialDataService>()));
+    EXPECT_TRUE(same(root.Resolve<IWordProgressionAnalytics>(),
+                     root.Resolve<Client::Analytics::GameplayProgressionAnalytics>()));
+    EXPECT_NE(root.Resolve<IOnboardingGameAnalytics>(), nullptr);
+    EXPECT_NE(root.Resolve<Client::Scripts::Game::IConsentSettings>(), nullptr);
+    EXPECT_TRUE(same(root.Resolve<Client::Scripts::Services::IAlertPopups>(),
+                     root.Resolve<Client::Scripts::Services::AlertPopupsBehaviorService>()));
+    EXPECT_TRUE(same(root.Resolve<Client::Scripts::Game::ISettingsService>(),
+                     root.Resolve<Client::Scripts::Game::SettingsService>()))
+        << "the settings service is made with every collaborator it takes";
+
+    // The board's font size reaches the user record, and the count it reads is the record's.
+    auto userData = root.Resolve<IGameplayUserData>();
+    userData->SetFontSizeAndSave(com::orvanta::quintavo::FontSize::Large);
+    EXPECT_EQ(root.Resolve<UserDataService>()->UserData().fontsize(),
+              com::orvanta::quintavo::FontSize::Large);
+    root.Resolve<UserDataService>()->CompletedLevelsCountAdd(3);
+    EXPECT_EQ(userData->CompletedLevelsCount(), 3);
+    // The win screen's counter shows what is stored once the level is left.
+    auto user = root.Resolve<UserDataService>();
+    user->CompletedLevelsCount.Set(5, false);
+    EXPECT_EQ(user->CompletedLevelsCount.GetVisibleValue(), 3);
+    root.Resolve<Client::GameLifecycle::Modes::ICompletedLevelsCounter>()->UpdateVisible();
+    EXPECT_EQ(user->CompletedLevelsCount.GetVisibleValue(), 5);
+    Steps(5);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
+                  log->Count(engine::LogLevel::Warning),
+              0u);
+}
+
+// Each mode's machine and gameplay are single objects for the run, and both hold the one trio of the mode.
+template <class TMachine, class TGameplay, class TContext>
+void ExpectOneSharedTrio(engine::di::IObjectResolver& root, const char* mode) {
+    SCOPED_TRACE(mode);
+    auto machine = root.Resolve<TMachine>();
+    auto gameplay = root.Resolve<TGameplay>();
+    auto context = root.Resolve<TContext>();
+    EXPECT_EQ(root.Resolve<TMachine>(), machine);
+    EXPECT_EQ(root.Resolve<TGameplay>(), gameplay);
+    EXPECT_EQ(root.Resolve<TContext>(), context);
+    for (const Orvanta::Core::GameLifecycle::Gameplay::Scope* scope :
+         {&machine->Scope(), &gameplay->Scope()}) {
+        EXPECT_EQ(&scope->StateMachine(),
+                  static_cast<Orvanta::Core::StateMachine::IStateMachine*>(machine.get()));
+        EXPECT_EQ(&scope->Gameplay(),
+                  static_cast<Orvanta::Core::GameLifecycle::Gameplay::IGameplay*>(gameplay.get()));
+        EXPECT_EQ(&scope->Context(),
+                  static_cast<Orvanta::Core::GameLifecycle::Gameplay::IGameplayContext*>(context.get()));
+    }
+    EXPECT_EQ(machine->ActiveState(), nullptr) << "nothing is played before the player asks";
+}
+
+// The main and daily modes are played on their own machines, each bound to its gameplay and context by one
+// scope, made once for the run; the routing starts a level on them.
+TEST_F(StartUpTest, EachModesMachineAndGameplayShareOneScopeAndTheRoutingStartsThem) {
+    using namespace Client::GameLifecycle;
+    RunStartUp();
+    auto& root = RootContainer();
+    ExpectOneSharedTrio<Modes::MainGameplayStateMachine, Modes::MainGameplay, Data::MainGameplayContext>(
+        root, "main");
+    ExpectOneSharedTrio<Modes::DailyGameplayStateMachine, Modes::DailyGameplay, Data::DailyGameplayContext>(
+        root, "daily");
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
+                  log->Count(engine::LogLevel::Warning),
+              0u);
+
+    // With no theme on the device, a main level is refused and the player is taken back to the menu; a daily
+    // level of a date without puzzles goes back to the daily screen. Both run on the modes' own machines.
+    auto routing = root.Resolve<Client::Routing::GameplayRouting>();
+    auto windowsManager = root.Resolve<Orvanta::UI::WindowsManager>();
+    windowsManager->CloseAllWindowsFast();
+    Steps(30);
+    ASSERT_FALSE(windowsManager->IsOpened<Client::Windows::MenuWindow>());
+    EXPECT_TRUE(routing->StartGame(true, std::string("menu")));
+    Steps(60);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no level was delivered"));
+    EXPECT_TRUE(windowsManager->IsOpened<Client::Windows::MenuWindow>());
+    EXPECT_NE(root.Resolve<Modes::MainGameplayStateMachine>()->ActiveState(), nullptr);
+
+    auto daily = root.Resolve<Client::Scripts::DataManger::Services::DailyService>();
+    EXPECT_TRUE(routing->StartDailyGame(true, std::string("menu")));
+    Steps(60);
+    EXPECT_EQ(daily->Recorded().Calls().back(), "OpenDailyWindow(false, true)");
+    EXPECT_NE(root.Resolve<Modes::DailyGameplayStateMachine>()->ActiveState(), nullptr);
+    EXPECT_FALSE(log->Contains("cannot be played yet"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Exception), 0u);
+}
+
 // One window of the packaged catalogue: how to open it and the exact type it must come as.
 struct CatalogueWindow {
     std::string name;
@@ -333,8 +529,6 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
         EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
 }
 
-}  // namespace
-
 // What the game's services answer after the first start-up: a fresh install, with nothing unlocked or
 // pending, and the game's ads controller in place of the modules' default one.
 TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
@@ -342,7 +536,8 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     using namespace Client::Scripts::DataManger::Services;
     auto ads = std::dynamic_pointer_cast<Client::Managers::ClientAdsController>(
         RootContainer().Resolve<Orvanta::Ads::IAdsController>());
-    EXPECT_NE(ads, nullptr);
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->IsInitialized()) << "the last stage initialises it";
 
     EXPECT_FALSE(RootContainer().Resolve<DailyService>()->IsUnlocked());
     EXPECT_FALSE(RootContainer().Resolve<ClassesDataService>()->IsVisible());
@@ -352,5 +547,147 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     EXPECT_FALSE(
         RootContainer().Resolve<Client::Tutorials::TutorialDataService>()->IsNeededShowGameplayTutorial());
     EXPECT_FALSE(RootContainer().Resolve<Orvanta::DeepLinks::DeepLinksManager>()->GrabDeeplink());
+    EXPECT_NE(RootContainer().Resolve<Client::Scripts::Game::ISettingsService>(), nullptr);
+    EXPECT_NE(RootContainer().Resolve<Client::Scripts::Services::IAlertPopups>(), nullptr);
     EXPECT_FALSE(RootContainer().Resolve<DeepLinkDataService>()->IsAnythingToShow("notification"));
 }
+
+// The first launch fixes the language and leaves the server-dependent services until the first window is
+// open; a later launch skips the language stage and starts them before the game scene.
+TEST_F(StartUpTest, OnlyTheFirstLaunchChoosesTheLanguageAndStartsTheServicesBehindTheFirstWindow) {
+    using Client::Loading::CheckSupportedLanguageStage;
+    const std::string servicesStarted = "[LocalNotificationManager] AddListener";
+    RunStartUp();
+    EXPECT_TRUE(CheckSupportedLanguageStage::CHOSEN_ON_THIS_SESSION());
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("lang")) << "the device's English is stored";
+    EXPECT_EQ(app->Scenes().FindObjectOfType<Client::Windows::SelectLanguageWindow>(true), nullptr)
+        << "a language the game has opens no window";
+    EXPECT_LT(LineOf("Loading stage StartGame"), LineOf(servicesStarted));
+    EXPECT_LT(LineOf("Loading stage FirstLaunchInitServerDependedServicesStage"), LineOf(servicesStarted));
+
+    Restart();
+    log->Clear();
+    StartProgram();
+    RunStartUp();
+    EXPECT_FALSE(CheckSupportedLanguageStage::CHOSEN_ON_THIS_SESSION())
+        << "the stored language skips the stage";
+    EXPECT_LT(LineOf("Loading stage InitServerDependedServicesStage"), LineOf(servicesStarted));
+    EXPECT_LT(LineOf(servicesStarted), LineOf("Loading stage DeepLinkInitializeStage"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
+                  log->Count(engine::LogLevel::Warning),
+              0u);
+}
+
+// A device language the game does not have holds the start-up at the language window, above the splash,
+// until the player's choice has been applied.
+TEST_F(StartUpTest, AnUnsupportedDeviceLanguageWaitsForThePlayersChoice) {
+    using Orvanta::Localizations::SystemLanguageOrvanta;
+    app->GetPlatform().device.locale = "ja_JP";
+    Steps(200);
+    ASSERT_FALSE(log->Contains(engine::LogLevel::Info, "Start-up complete"));
+    EXPECT_EQ(StageLines().back(), "Loading stage CheckSupportedLanguageStage (priority 1701)");
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    auto* window = windowsManager->GetWindow<Client::Windows::SelectLanguageWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->GetGameObject().ActiveInHierarchy());
+    auto* splash = app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::UI::SplashView>();
+    ASSERT_NE(splash, nullptr);
+    auto* windowCanvas = window->GetGameObject().GetComponent<engine::ui::Canvas>();
+    ASSERT_NE(windowCanvas, nullptr);
+    EXPECT_GT(windowCanvas->RenderSortingOrder(),
+              splash->GetGameObject().GetComponent<engine::ui::Canvas>()->RenderSortingOrder())
+        << "the player sees the window over the splash";
+    auto* events = engine::ui::EventSystem::Current();
+    ASSERT_NE(events, nullptr) << "touches reach the window";
+    auto hits = events->RaycastAll({540, 960});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().gameObject->GetTransform().IsChildOf(window->GetGameObject().GetTransform()))
+        << hits.front().gameObject->Name();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("lang"));
+
+    window->OnChooseLanguage.Invoke(SystemLanguageOrvanta::German);
+    RunStartUp();
+    EXPECT_EQ(Orvanta::Localizations::LocalizationManager::CurrentLanguage(), SystemLanguageOrvanta::German);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("lang"));
+    bool reported = false;
+    for (const auto& event : sdks::firebase::FirebaseAnalyticsControl::Current().Events()) {
+        if (event.name != "language_update")
+            continue;
+        reported = true;
+        ASSERT_GE(event.parameters.size(), 3u);
+        EXPECT_EQ(event.parameters[0].name, "old");
+        EXPECT_EQ(std::get<std::string>(event.parameters[0].value), "ja");
+        EXPECT_EQ(std::get<std::string>(event.parameters[1].value), "de");
+        EXPECT_EQ(event.parameters[2].name, "session_id");
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+}
+
+// The menu is up before the splash starts to fade, so the splash fades into it.
+TEST_F(StartUpTest, TheFirstWindowOpensBehindTheSplashWhichThenHides) {
+    auto stepUntilStage = [&](const char* line) {
+        for (int frame = 0; frame < 200 && !log->Contains(engine::LogLevel::Info, line); ++frame)
+            Step();
+        ASSERT_TRUE(log->Contains(engine::LogLevel::Info, line)) << line;
+    };
+    stepUntilStage("Loading stage StartGame (priority 2100)");
+    auto* splash = app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::UI::SplashView>();
+    ASSERT_NE(splash, nullptr);
+    auto* splashGroup = splash->GetGameObject().GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(splashGroup, nullptr);
+    auto* menu = app->Scenes().FindObjectOfType<Client::Windows::MenuWindow>();
+    ASSERT_NE(menu, nullptr) << "the stage opened the menu";
+    EXPECT_TRUE(menu->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(splashGroup->Alpha(), 1.0f) << "the splash still covers it";
+
+    stepUntilStage("Loading stage FacebookInit (priority 2400)");
+    EXPECT_EQ(splashGroup->Alpha(), 0.0f) << "the splash has faded out over the menu";
+    RunStartUp();
+    EXPECT_EQ(app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::UI::SplashView>(), nullptr);
+    EXPECT_TRUE(menu->GetGameObject().ActiveInHierarchy());
+    const auto& events = sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+    EXPECT_EQ(std::count_if(
+                  events.begin(), events.end(),
+                  [](const sdks::firebase::LoggedEvent& event) { return event.name == "main_screen_show"; }),
+              1)
+        << "the menu routing opened it";
+}
+
+// A device language the game has is taken without a window, whichever it is.
+TEST_F(StartUpTest, ASupportedDeviceLanguageIsTakenWithoutAWindow) {
+    using Orvanta::Localizations::SystemLanguageOrvanta;
+    struct Case {
+        const char* locale;
+        SystemLanguageOrvanta language;
+    };
+    for (const Case& test :
+         {Case{"de_DE", SystemLanguageOrvanta::German}, Case{"pt_BR", SystemLanguageOrvanta::Portuguese}}) {
+        SCOPED_TRACE(test.locale);
+        Restart();
+        log->Clear();
+        engine::PlayerPrefs::DeleteAll();
+        app->GetPlatform().device.locale = test.locale;
+        StartProgram();
+        RunStartUp();
+        EXPECT_EQ(Orvanta::Localizations::LocalizationManager::CurrentLanguage(), test.language);
+        EXPECT_TRUE(Client::Loading::CheckSupportedLanguageStage::CHOSEN_ON_THIS_SESSION());
+        EXPECT_EQ(app->Scenes().FindObjectOfType<Client::Windows::SelectLanguageWindow>(true), nullptr);
+    }
+}
+
+// Destroying the loader while the language window waits ends the start-up there, quietly.
+TEST_F(StartUpTest, TheLanguageWaitEndsWithTheLoader) {
+    app->GetPlatform().device.locale = "ja_JP";
+    Steps(200);
+    ASSERT_EQ(StageLines().back(), "Loading stage CheckSupportedLanguageStage (priority 1701)");
+    auto* loader = app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::GameLoader>();
+    ASSERT_NE(loader, nullptr);
+    engine::Destroy(loader->GetGameObject());
+    Steps(10);
+    EXPECT_EQ(StageLines().back(), "Loading stage CheckSupportedLanguageStage (priority 1701)");
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Info, "Start-up complete"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+}
+
+}  // namespace
