@@ -103,6 +103,10 @@ void ACommonGameplay::OnLoaded() {
         OnboardingAnalytics->SendOnboardingGameStart(UserData->CompletedLevelsCount());
 }
 
+Orvanta::UI::BaseGameWindow* ACommonGameplay::LevelGameWindow() {
+    return _window ? &_window->Window() : nullptr;
+}
+
 void ACommonGameplay::AdoptSelection(const ThemeLevelProgressData& record) {
     for (Board::IWordContainer* container : _window->AllWordsContainers())
         if (container->GetWordView().WordIndex() == record.wordindex()) {

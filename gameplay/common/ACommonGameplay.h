@@ -93,6 +93,8 @@ class ACommonGameplay : public Orvanta::Core::GameLifecycle::Gameplay::AGameplay
     engine::Sequence CreateWinSequence() override;
     void SendQuitGameAnalytics() override;
     void SendWinGameAnalytics() override;
+    // The variant's own screen (GetGameWindow), so a level never follows another mode's cached screen.
+    Orvanta::UI::BaseGameWindow* LevelGameWindow() override;
 
     // --- The variant's ---
     // The level's saved record; none before a level is loaded and after it is left.

@@ -16,9 +16,13 @@ void AGameplay::InjectFrom(engine::di::IObjectResolver& resolver) {
 }
 
 void AGameplay::OnLoaded() {
-    _gameWindow = WindowsManager->GetCachedWindowByType<UI::BaseGameWindow>();
+    _gameWindow = LevelGameWindow();
     LoadTimerData();
     Subscribe();
+}
+
+UI::BaseGameWindow* AGameplay::LevelGameWindow() {
+    return WindowsManager->GetCachedWindowByType<UI::BaseGameWindow>();
 }
 
 void AGameplay::Subscribe() {

@@ -31,7 +31,7 @@ class AGameplay : public IGameplay, public engine::di::IInjectable {
     engine::Event<>& Lose() override { return _lose; }
     engine::Event<>& Exit() override { return _exit; }
 
-    // Takes the open game window, the saved time and subscribes.
+    // Takes the variant's game window, the saved time and subscribes.
     void OnLoaded() override;
     void Reset() override {}
 
@@ -42,6 +42,9 @@ class AGameplay : public IGameplay, public engine::di::IInjectable {
     virtual void OnLose();
     virtual void OnExit();
     virtual void OnPause(bool isPaused) {}
+    // The screen this level is played on. By default the first cached game window, which is only right
+    // while the game has a single game screen; a variant with a screen of its own names it.
+    virtual UI::BaseGameWindow* LevelGameWindow();
     // Unsubscribes first, so handlers are never doubled.
     virtual void Subscribe();
     virtual void Unsubscribe();

@@ -551,6 +551,25 @@ TEST_F(CommonGameplayTest, LeavingClosesThePopUpsReportsTheQuitAndRaisesExitAfte
     EXPECT_EQ(saver->saves, saves) << "the left level no longer answers";
 }
 
+// The daily screen cached beside the game screen comes first in the cache; a level still follows the home
+// button of the screen it is played on, and the other screen's button does not take the player out of it.
+TEST_F(CommonGameplayTest, ALevelFollowsTheHomeButtonOfItsOwnScreenWhileTheDailyScreenIsCached) {
+    config->AddWindow("DailyGameWindow", Windows::BuildDailyGameWindowTemplate(settings));
+    auto* daily = manager->GetWindow<Windows::DailyGameWindow>();
+    ASSERT_NE(daily, nullptr);
+    Load();
+    ASSERT_NE(static_cast<Windows::GameWindow*>(daily), window);
+    int exits = 0;
+    gameplay->Exit().Add([&] { ++exits; });
+
+    daily->OnClickHome().Invoke();
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(Count("game_quit"), 0);
+    window->OnClickHome().Invoke();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(Count("game_quit"), 1);
+}
+
 TEST_F(CommonGameplayTest, LeavingALevelNeverStartedStoresNoTime) {
     Record().set_wasstarted(false);
     Load();
