@@ -405,20 +405,7 @@ TEST_F(CommonGameplayTest, TheBadgesFollowTheHintBalanceAndTheFreeHint) {
 
 // --- The win ---
 
-class CommonGameplayWinTest : public CommonGameplayTest {
-  protected:
-    // Solves every word by typing in the phrase.
-    void SolveAll() {
-        for (int i = 0; i < 4; ++i) {
-            Select(Cats, i);
-            Type(u"CATS"[i]);
-        }
-        Select(Say, 2);
-        Type(u'Y');
-        Select(PhraseYes, 1);
-        Type(u'E');
-    }
-};
+using CommonGameplayWinTest = CommonGameplayTest;
 
 TEST_F(CommonGameplayWinTest, TheWinIsBookedOnceAndRaisesWinAfterOnePointTwoSeconds) {
     Load();

@@ -65,22 +65,24 @@ GameLifecycle::Data::GameLoopArgs CommonGameplayFixture::LoopArgs() const {
     return args;
 }
 
-void CommonGameplayFixture::Load() {
-    if (!window) {
-        auto windowTemplate = Windows::BuildGameWindowTemplate(settings);
-        config->AddWindow(windowTemplate->GetGameObject().Name(), windowTemplate);
-        window = manager->Open<Windows::GameWindow>([&](Windows::GameWindow& opened) {
-            opened.Initialize(level.level, level.data, 7, Windows::GameWindow::FontSize::Default, "Animals");
-            opened.KeyboardView()->Init(ClientMigration::Scripts::KeyboardData::GetKeyboardSymbols("en"));
-        });
-        Steps(30);
-    }
-    InstanceResolver resolver;
+void CommonGameplayFixture::OpenScreen() {
+    if (window)
+        return;
+    auto windowTemplate = Windows::BuildGameWindowTemplate(settings);
+    config->AddWindow(windowTemplate->GetGameObject().Name(), windowTemplate);
+    window = manager->Open<Windows::GameWindow>([&](Windows::GameWindow& opened) {
+        opened.Initialize(level.level, level.data, 7, Windows::GameWindow::FontSize::Default, "Animals");
+        opened.KeyboardView()->Init(ClientMigration::Scripts::KeyboardData::GetKeyboardSymbols("en"));
+    });
+    Steps(30);
+}
+
+void CommonGameplayFixture::RegisterLevelServices(InstanceResolver& resolver, Gameplay::IGameplay& played) {
     resolver.Register(std::make_shared<Orvanta::Analytics::Services::LevelProgressionAnalytics>());
     resolver.Register<Orvanta::UI::IVibrationManager>(vibration);
     resolver.Register(Borrowed(*manager));
     resolver.Register<Orvanta::Ads::IAdsController>(gameAds);
-    resolver.Register(std::make_shared<Gameplay::Scope>(*_machine, *gameplay, *context));
+    resolver.Register(std::make_shared<Gameplay::Scope>(*_machine, played, *context));
     resolver.Register(input);
     resolver.Register(audio);
     resolver.Register(hints);
@@ -93,12 +95,30 @@ void CommonGameplayFixture::Load() {
     resolver.Register<GameLifecycle::Data::IOnboardingGameAnalytics>(onboarding);
     resolver.Register(notificationHelper);
     resolver.Register(dailyGoals);
+}
+
+void CommonGameplayFixture::Load() {
+    OpenScreen();
+    InstanceResolver resolver;
+    RegisterLevelServices(resolver, *gameplay);
     gameplay->InjectFrom(resolver);
     gameplay->window = window;
     gameplay->record = &Record();
     gameplay->Init(LoopArgs());
     gameplay->OnLoaded();
     Steps(2);
+}
+
+void CommonGameplayFixture::SolveAll() {
+    // Board words: 3 CATS, 4 SAY, 5 YES; the phrase holds every letter of the clues.
+    for (int i = 0; i < 4; ++i) {
+        Select(3, i);
+        Type(u"CATS"[i]);
+    }
+    Select(4, 2);
+    Type(u'Y');
+    Select(5, 1);
+    Type(u'E');
 }
 
 void CommonGameplayFixture::Type(char16_t letter) {

@@ -48,6 +48,13 @@ class CommonGameplayFixture : public ScreensFixture {
 
     // Opens the screen, then starts and loads the level over `progress`.
     void Load();
+    // Opens the screen with the level once; later calls keep the open one.
+    void OpenScreen();
+    // What the common gameplay takes from its resolver, with the scope binding `played` to the level.
+    void RegisterLevelServices(GameLifecycle::testing::InstanceResolver& resolver,
+                               Orvanta::Core::GameLifecycle::Gameplay::IGameplay& played);
+    // Types the letters the level still misses, in the phrase: the level is won.
+    void SolveAll();
     // The arguments the level's preparation hands over.
     GameLifecycle::Data::GameLoopArgs LoopArgs() const;
 
