@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/ScriptedInput.h"
+#include "main/ObjectPath.h"
 
 // A script of a scripted run (--script FILE): one command a line, '#' starts a comment line.
 //
@@ -17,15 +18,28 @@
 //   back               the back key (Escape)
 //   screenshot FILE    the frame as a PNG
 //   expect-active PATH the object at PATH exists and is active, else the run ends with exit code 1
+//   wait-active PATH [Ns]  waits until the object at PATH is active, N seconds at most (default 10), else
+//                      the run ends with exit code 1
 //
-// A path names a root object of a loaded scene (or a kept one) and then children by name, joined by '/'.
+// Paths are those of main/ObjectPath.h. Seconds are the game's: a headless run's fixed clock.
 struct ScriptCommand {
-    enum class Kind { WaitFrames, WaitSeconds, TapPoint, TapObject, Type, Back, Screenshot, ExpectActive };
+    enum class Kind {
+        WaitFrames,
+        WaitSeconds,
+        TapPoint,
+        TapObject,
+        Type,
+        Back,
+        Screenshot,
+        ExpectActive,
+        WaitActive
+    };
     Kind kind;
     int line;
-    double number = 0;
+    double number = 0;  // frames or seconds to wait, the time-out of wait-active
     engine::Vector2 point;
     std::string text;  // the path, the typed text or the file
+    std::vector<PathSegment> path;
 };
 
 // A script that cannot be read; the message names the line and what was expected.
@@ -48,7 +62,10 @@ class ScriptPlayer {
 
     // Runs what is due after a frame; a failed expectation logs the line and quits the App with exit code 1.
     void AfterFrame();
-    bool Finished() const { return _next >= _commands.size() && _input->Finished() && _waitFrames == 0; }
+    bool Finished() const {
+        return _next >= _commands.size() && _input->Finished() && _waitFrames == 0 && _waitUntil < 0 &&
+               !_awaited;
+    }
 
   private:
     // Runs one command; false when it takes time (the next ones wait).
@@ -62,4 +79,6 @@ class ScriptPlayer {
     size_t _next = 0;
     int _waitFrames = 0;
     double _waitUntil = -1;
+    const ScriptCommand* _awaited = nullptr;  // a wait-active still waiting, until _awaitedUntil
+    double _awaitedUntil = 0;
 };

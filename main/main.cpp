@@ -6,11 +6,11 @@
 
 #include "app/ClientLifetimeScope.h"
 #include "core/loader/GameLoader.h"
-#include "engine/log/Log.h"
-#include "engine/loop/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/loop/App.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/DesktopHost.h"
 #include "main/CommandLine.h"
@@ -112,9 +112,13 @@ int main(int argc, char** argv) {
     Modules::ApplyPackagedSettings();
     AddStartScene(app.Scenes());
     app.Scenes().LoadScene(0);
-    int exitCode = host->Run(line.frames, [&player] {
-        if (player)
-            player->AfterFrame();
+    // A scripted run ends once its script has played (a failed check has already ended it with code 1).
+    int exitCode = host->Run(line.frames, [&player, &app] {
+        if (!player)
+            return;
+        player->AfterFrame();
+        if (player->Finished() && !app.QuitRequested())
+            app.Quit(0);
     });
     if (!line.screenshotFile.empty()) {
         // The last frame once more: a window's shown picture cannot be read back after it was presented.
