@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -64,8 +65,16 @@ SplashView& CreateSplash(engine::Transform& loader) {
 
 }  // namespace
 
+engine::GameObject& CreateKeptEventSystem() {
+    engine::GameObject& events = engine::GameObject::Create("EventSystem");
+    events.AddComponent<engine::ui::EventSystem>();
+    engine::DontDestroyOnLoad(events);
+    return events;
+}
+
 void AddStartScene(engine::SceneManager& scenes) {
     scenes.AddScene("Start", [](engine::Scene&) {
+        CreateKeptEventSystem();
         engine::GameObject& loader = engine::GameObject::Create("GameLoader");
         SplashView& splash = CreateSplash(loader.GetTransform());
         auto rootScope =
