@@ -33,6 +33,10 @@
 #include "modules/SettingsAsset.h"
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "screens/windows/LoadingWindow.h"
+#include "screens/routing/AppRouting.h"
+#include "screens/routing/MenuServiceViews.h"
+#include "screens/routing/PendingGameplayMachine.h"
+#include "screens/routing/PendingGiftPopover.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/dailygoals/DailyGoalsService.h"
@@ -85,6 +89,7 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     RegisterDataModels(builder);
     RegisterDataServices(builder);
     RegisterGameServices(builder);
+    RegisterRouting(builder);
     RegisterTutorials(builder);
 }
 
@@ -159,6 +164,30 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<Currencies::FiftyFiftyHintCurrencyManager>(builder);
     RegisterSingleton<Scripts::Services::HintNotificationHelper>(builder);
     RegisterSingleton<RealTimeNewDayCheckService>(builder);
+}
+
+// The routers, with the menu's views of the services and its gift pop-over. Each mode starts on a machine
+// that records its starts until the mode's own machine is registered in its place.
+void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder) {
+    using namespace Routing;
+    using Scripts::DataManger::Services::UserDataService;
+    using StartArgs = GameLifecycle::Data::StartArgs;
+    RegisterSingleton<ThemesMenuView>(builder);
+    RegisterSingleton<ProgressMenuView>(builder);
+    RegisterSingleton<FeaturesMenuView>(builder);
+    RegisterSingleton<PendingGiftPopover>(builder);
+    RegisterSingleton<MenuRouting>(builder);
+    RegisterSingleton<AppRouting>(builder);
+    RegisterSingleton<DeeplinkRouting>(builder);
+    builder.RegisterSingleton<GameplayRouting>([](engine::di::IObjectResolver& resolver) {
+        return std::make_shared<GameplayRouting>(
+            std::make_shared<PendingGameplayMachine<StartArgs>>("main"),
+            std::make_shared<PendingGameplayMachine<QuizStartArgs>>("quiz"),
+            std::make_shared<PendingGameplayMachine<StartArgs>>("daily"),
+            std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"), resolver.Resolve<UserDataService>());
+    });
+    RegisterSingleton<NotificationsRouting>(builder);
+    RegisterSingleton<OpsRouting>(builder);
 }
 
 // The tutorial module; the game's tutorials join it as they are built.

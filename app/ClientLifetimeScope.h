@@ -27,6 +27,7 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
     void RegisterDataModels(engine::di::ContainerBuilder& builder);
     void RegisterDataServices(engine::di::ContainerBuilder& builder);
     void RegisterGameServices(engine::di::ContainerBuilder& builder);
+    void RegisterRouting(engine::di::ContainerBuilder& builder);
     void RegisterTutorials(engine::di::ContainerBuilder& builder);
     // The game's sound configuration, from the packaged resources.
     void RegisterSounds(engine::di::ContainerBuilder& builder);

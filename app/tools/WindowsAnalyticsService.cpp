@@ -22,6 +22,33 @@ void WindowsAnalyticsService::SendKeyboardUpdate(KeyboardType oldKeyboardType, K
     AnalyticsManager::LogEvent(KEYBOARD_UPDATE_EVENT, parameters, AnalyticPlatforms::Firebase);
 }
 
+void WindowsAnalyticsService::SendOpenMenuWindow() {
+    AnalyticsManager::LogEvent("main_screen_show", {}, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendGameStartTouch(const std::string& themeName, std::int64_t themeId,
+                                                 std::int64_t levelId, std::int32_t level,
+                                                 const std::string& type, const std::string& placement) {
+    EventParameters parameters;
+    parameters.Add("themeName", themeName);
+    parameters.Add("theme_id", themeId);
+    parameters.Add("level_id", levelId);
+    parameters.Add("level", level);
+    parameters.Add("type", type);
+    parameters.Add("placement", placement);
+    AnalyticsManager::LogEvent("game_start_touch", parameters, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendDailyWelcomePopupShow() {
+    AnalyticsManager::LogEvent("daily_mode_popup_show", {}, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendDailyWelcomePopupAction(const std::string& action) {
+    EventParameters parameters;
+    parameters.Add("action", action);
+    AnalyticsManager::LogEvent("daily_mode_popup_action", parameters, AnalyticPlatforms::Firebase);
+}
+
 void WindowsAnalyticsService::SendChangeFontSizePopupOpen() {
     AnalyticsManager::LogEvent(FONT_SIZE_SHOW_EVENT, EventParameters{}, AnalyticPlatforms::Firebase);
 }

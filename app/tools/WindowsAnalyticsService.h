@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "User.pb.h"
@@ -27,6 +28,16 @@ class WindowsAnalyticsService {
                                     com::orvanta::quintavo::KeyboardType newKeyboardType,
                                     const std::string& placement,
                                     Orvanta::Localizations::SystemLanguageOrvanta language);
+
+    // "main_screen_show", without parameters.
+    virtual void SendOpenMenuWindow();
+    // "game_start_touch" with "themeName" (empty when none), "theme_id", "level_id", "level", "type" and
+    // "placement".
+    virtual void SendGameStartTouch(const std::string& themeName, std::int64_t themeId, std::int64_t levelId,
+                                    std::int32_t level, const std::string& type, const std::string& placement);
+    // "daily_mode_popup_show", without parameters, and "daily_mode_popup_action" with "action".
+    virtual void SendDailyWelcomePopupShow();
+    virtual void SendDailyWelcomePopupAction(const std::string& action);
 
     // "font_size_show", when the font-size pop-up opens.
     virtual void SendChangeFontSizePopupOpen();

@@ -60,6 +60,27 @@ TEST_F(WindowsAnalyticsServiceTest, KeyboardUpdatesNameBothTypesThePlacementAndT
         EXPECT_EQ(sent[i], cases[i].sent) << "case " << i;
 }
 
+TEST_F(WindowsAnalyticsServiceTest, TheMenuEventsCarryTheirParametersInOrder) {
+    service.SendOpenMenuWindow();
+    service.SendGameStartTouch("Fruits", 12, 1201, 3, "game_continue", "main_screen");
+    service.SendDailyWelcomePopupShow();
+    service.SendDailyWelcomePopupAction("explore");
+
+    const std::vector<LoggedEvent> expected = {
+        {"main_screen_show", {}},
+        {"game_start_touch",
+         {{"themeName", "Fruits"},
+          {"theme_id", std::int64_t{12}},
+          {"level_id", std::int64_t{1201}},
+          {"level", std::int64_t{3}},
+          {"type", "game_continue"},
+          {"placement", "main_screen"}}},
+        {"daily_mode_popup_show", {}},
+        {"daily_mode_popup_action", {{"action", "explore"}}},
+    };
+    EXPECT_EQ(sdks::firebase::FirebaseAnalyticsControl::Current().Events(), expected);
+}
+
 TEST_F(WindowsAnalyticsServiceTest, SettingsAndAlertEventsCarryTheirNamedParameters) {
     service.SendChangeFontSizePopupOpen();
     for (auto size :

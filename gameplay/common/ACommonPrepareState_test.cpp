@@ -41,6 +41,7 @@ class StandInGameWindow : public Orvanta::UI::BaseGameWindow, public Data::IGame
     Keyboard* KeyboardView() const override { return keyboard; }
     void SetHintBadgeText(const std::string& text) override { hintBadge = text; }
     void SetFreeHintBadgeActive(bool active) override { freeHintBadge = active; }
+    engine::Task<> PlayConfettiAnimationAsync() override { co_return; }
     // The preparation never reads the board back.
     const std::unordered_map<int32_t, std::vector<Board::WordLetterView*>>& AllLetterViews() const override {
         return letters;

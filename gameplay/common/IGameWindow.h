@@ -6,6 +6,7 @@
 #include "User.pb.h"
 #include "gameplay/board/DefaultLevelData.h"
 #include "gameplay/rules/IGameBoard.h"
+#include "engine/tasks/Task.h"
 #include "keyboard/view/KeyboardView.h"
 #include "ui/windows/BaseGameWindow.h"
 
@@ -27,6 +28,8 @@ class IGameWindow : public Gameplay::IGameBoard {
     virtual void SetHintBadgeText(const std::string& text) = 0;
     // Shows or hides the badge of the free-hint offer.
     virtual void SetFreeHintBadgeActive(bool active) = 0;
+    // Plays the screen's confetti; completes when it has ended, cancelled when the screen is destroyed.
+    virtual engine::Task<> PlayConfettiAnimationAsync() = 0;
 };
 
 }  // namespace Client::GameLifecycle::Data

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -85,7 +86,8 @@ struct Decoded {
 };
 
 engine::Task<TexturePtr> DecodeAndKeepAsync(std::string key, std::shared_ptr<const engine::io::Bytes> data,
-                                            FilterMode filterMode, engine::CancellationToken token) {
+                                            FilterMode filterMode, engine::CancellationToken token,
+                                            std::function<bool()> superseded) {
     co_await Textures().gate.EnterAsync(token);
     struct Leave {
         ~Leave() {
@@ -110,6 +112,10 @@ engine::Task<TexturePtr> DecodeAndKeepAsync(std::string key, std::shared_ptr<con
         co_return nullptr;
     }
     auto texture = std::make_shared<engine::ui::Texture>(key, decoded->pixels->w, decoded->pixels->h);
+    // A stopped decode that another decode of the key has replaced keeps its result to itself, so the
+    // newer picture stays the key's whichever ends first.
+    if (superseded())
+        co_return texture;
     MemoryPictures::Put(key, std::move(decoded->pixels), filterMode);
     Textures().cache[key] = ImageTexture{1, texture};
     co_return texture;
@@ -133,7 +139,14 @@ engine::Task<TexturePtr> SharedLoadAsync(std::string key, std::shared_ptr<const 
                 inFlight.erase(found);
         }
     } forget{key, ended};
-    co_return co_await DecodeAndKeepAsync(key, std::move(data), filterMode, token);
+    auto superseded = [key, ended] {
+        const State& state = Textures();
+        auto found = state.inFlight.find(key);
+        if (found != state.inFlight.end())
+            return found->second.ended != ended;
+        return state.cache.contains(key);
+    };
+    co_return co_await DecodeAndKeepAsync(key, std::move(data), filterMode, token, superseded);
 }
 
 }  // namespace

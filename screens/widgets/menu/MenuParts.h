@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/ui/Button.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "screens/widgets/buttons/IAppearable.h"
@@ -15,6 +16,8 @@ namespace Client::Widgets {
 class AThemeEntryPointView : public engine::Component, public IAppearable {
   public:
     virtual void Initialize(const Scripts::Routing::MenuThemeViewData& data) = 0;
+    // The card's own button, which offers the start-game pop-up; null when the card has none.
+    virtual engine::ui::Button* Button() const = 0;
 };
 
 // The daily goals card.
