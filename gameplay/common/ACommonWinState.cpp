@@ -11,6 +11,7 @@
 #include "gameplay/common/GameplayStartArgs.h"
 #include "gameplay/lifecycle/states/ADisposeState.h"
 #include "gameplay/lifecycle/states/StateArgs.h"
+#include "ui/localization/LockitKey.h"
 
 namespace Client::GameLifecycle::AStates {
 
@@ -109,7 +110,7 @@ void ACommonWinState::AllowInput() {
 void ACommonWinState::ShareFact() {
     SendWinScreenActionAnalytics("share");
     const std::string text =
-        Level.phrase() + "\n\n" + Orvanta::Core::Tools::KeyTranslation::TranslateKey("share_text", false);
+        Level.phrase() + "\n\n" + Orvanta::Core::Tools::KeyTranslation::TranslateKey(Orvanta::Localizations::LockitKey::SHARE_TEXT, false);
     const auto& shareSheet = engine::App::Current().GetPlatform().shareSheet;
     if (!shareSheet) {
         engine::Log::Warning("[ACommonWinState] This platform has no share sheet; nothing is shared");

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/di/IObjectResolver.h"
+#include "gameplay/common/IAppRouting.h"
 #include "gameplay/common/StartArgs.h"
 #include "screens/routing/DeeplinkRouting.h"
 #include "screens/routing/GameplayRouting.h"
@@ -15,9 +16,10 @@
 namespace Client::Routing {
 
 // The game's entry to moving between screens: the main menu, the daily competition, and the other routers,
-// so that a holder of this one reaches them all. Lives for the whole run.
-class AppRouting : public engine::di::IInjectable {
+// so that a holder of this one reaches them all. It is the way a level leaves. Lives for the whole run.
+class AppRouting : public GameLifecycle::Data::IAppRouting, public engine::di::IInjectable {
   public:
+    using Interfaces = std::tuple<GameLifecycle::Data::IAppRouting>;
     using Dependencies = std::tuple<GameplayRouting, DeeplinkRouting, NotificationsRouting, OpsRouting>;
 
     AppRouting(std::shared_ptr<GameplayRouting> gameplay, std::shared_ptr<DeeplinkRouting> deeplink,
@@ -28,9 +30,9 @@ class AppRouting : public engine::di::IInjectable {
     void Construct(std::shared_ptr<MenuRouting> menuRouting,
                    std::shared_ptr<Managers::IDailyCompetitionService> dailyCompetitionService);
 
-    void OpenMainMenu();
+    void OpenMainMenu() override;
     // Opens the daily-competition screen, animated, for the level just won.
-    void OpenDailyCompetition(const GameLifecycle::Data::StartArgs& args);
+    void OpenDailyCompetition(const GameLifecycle::Data::StartArgs& args) override;
 
     GameplayRouting& Gameplay() const { return *_gameplay; }
     DeeplinkRouting& Deeplink() const { return *_deeplink; }

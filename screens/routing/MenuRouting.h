@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/object/Object.h"
 #include "engine/tasks/Task.h"
 #include "gameplay/common/IAlertPopups.h"
+#include "gameplay/modes/ModesServices.h"
 #include "gameplay/settings/ISettingsService.h"
 #include "screens/routing/GameplayRouting.h"
 #include "screens/routing/MenuServices.h"
@@ -39,8 +41,10 @@ namespace Client::Routing {
 // After the menu has appeared it opens the first pop-up that applies (a free-hint notification, then the
 // one-time daily welcome). Every opening subscribes its own handlers; they are all removed once that
 // opening's window has finished hiding. Lives for the whole run; main thread only.
-class MenuRouting : public engine::di::IInjectable {
+class MenuRouting : public GameLifecycle::Modes::IMenuRouting, public engine::di::IInjectable {
   public:
+    using Interfaces = std::tuple<GameLifecycle::Modes::IMenuRouting>;
+
     // The collaborators, in the order the container supplies them.
     struct Collaborators {
         std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager;
@@ -73,7 +77,7 @@ class MenuRouting : public engine::di::IInjectable {
     // Opens the menu again after every re-initialisation of the game.
     void AddListenerForReinit();
     void OpenMenuWindow();
-    void OpenDaily(bool needToAnimate, bool isBackFromDailyGameplay);
+    void OpenDaily(bool needToAnimate, bool isBackFromDailyGameplay) override;
 
     // The card's record of the current theme, and whether daily goals are on.
     std::pair<Scripts::Routing::MenuThemeViewData, bool> GetThemeViewData();

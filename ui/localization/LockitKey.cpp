@@ -20,6 +20,7 @@ std::vector<std::string> LockitKey::UsedKeys() {
                                   CLUES_AND_ANSWERS,
                                   INTERESTING_FACT,
                                   WIN_TITLE,
+                                  SHARE_TEXT,
                                   LOSE_TITLE,
                                   LOSE_TEXT,
                                   LOSE_MENU,

@@ -27,6 +27,8 @@ struct LockitKey {
     static constexpr const char* CLUES_AND_ANSWERS = "clues_and_answers";
     static constexpr const char* INTERESTING_FACT = "interesting_fact";
     static constexpr const char* WIN_TITLE = "win_title";
+    // Follows the phrase, after a blank line, in the text a won level shares.
+    static constexpr const char* SHARE_TEXT = "share_text";
     static constexpr const char* LOSE_TITLE = "lose_title";
     static constexpr const char* LOSE_TEXT = "lose_text";
     static constexpr const char* LOSE_MENU = "lose_menu";
