@@ -7,15 +7,28 @@
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
 #include "app/competition/DailyCompetitionService.h"
+#include "app/loading/CheckSupportedLanguageStage.h"
+#include "app/loading/CheckTutorialLoadingStage.h"
+#include "app/loading/DeepLinkInitializeStage.h"
+#include "app/loading/FacebookInitLoadingStage.h"
+#include "app/loading/FeatureServicesStartUp.h"
 #include "app/loading/FeaturesServiceInitializeStage.h"
+#include "app/loading/FinalInitializationLoadingStage.h"
 #include "app/loading/FirebaseModuleValuesOverrideStage.h"
+#include "app/loading/FirstLaunchInitServerDependedServicesStage.h"
+#include "app/loading/InitLocalDataServicesLoadingStage.h"
 #include "app/loading/InitProvidersFoldersLoadingStage.h"
+#include "app/loading/InitServerDependedServicesStage.h"
 #include "app/loading/InitializeAnalyticsLoadingStage.h"
 #include "app/loading/LoadGameProgressStage.h"
+#include "app/loading/LoadGameSceneLoadingStage.h"
+#include "app/loading/RoutingFirstWindow.h"
 #include "app/loading/SessionManagerLoadingStage.h"
 #include "app/loading/SetupAppParametersLoadingStage.h"
+#include "app/loading/SetupInstantiateManagerLoadingStage.h"
 #include "app/loading/SetupStartupParametersLoadingStage.h"
 #include "app/loading/SetupUserIdLoadingStage.h"
+#include "app/loading/StartGameLoadingStage.h"
 #include "app/loading/UserDataServiceInitializeStage.h"
 #include "app/loading/WaitForDataLoadingStage.h"
 #include "app/notifications/LocalNotificationManager.h"
@@ -25,6 +38,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
+#include "gameplay/common/HintNotificationHelper.h"
 #include "gameplay/currencies/DefaultHintCurrencyManager.h"
 #include "gameplay/currencies/FiftyFiftyHintCurrencyManager.h"
 #include "keyboard/input/InputHandler.h"
@@ -32,11 +46,14 @@
 #include "modules/PackagedContent.h"
 #include "modules/SettingsAsset.h"
 #include "platform/deeplinks/DeepLinksManager.h"
-#include "screens/windows/LoadingWindow.h"
+#include "screens/alerts/AlertPopupsBehaviorService.h"
 #include "screens/routing/AppRouting.h"
 #include "screens/routing/MenuServiceViews.h"
 #include "screens/routing/PendingGameplayMachine.h"
 #include "screens/routing/PendingGiftPopover.h"
+#include "screens/settings/ConsentSettings.h"
+#include "screens/settings/SettingsService.h"
+#include "screens/windows/LoadingWindow.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/dailygoals/DailyGoalsService.h"
@@ -47,7 +64,6 @@
 #include "services/interstitial/DynamicInterstitialDelayService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
 #include "services/leaderboard/LeaderboardDataService.h"
-#include "gameplay/common/HintNotificationHelper.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/progress/RealTimeNewDayCheckService.h"
 #include "services/providers/BotsDataProvider.h"
@@ -113,9 +129,23 @@ void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& bu
     RegisterSingleton<FeaturesServiceInitializeStage>(builder);
     RegisterSingleton<InitProvidersFoldersLoadingStage>(builder);
     RegisterSingleton<LoadGameProgressStage>(builder);
+    RegisterSingleton<DeepLinkInitializeStage>(builder);
     RegisterSingleton<SetupUserIdLoadingStage>(builder);
     RegisterSingleton<UserDataServiceInitializeStage>(builder);
+    RegisterSingleton<CheckSupportedLanguageStage>(builder);
+    RegisterSingleton<InitLocalDataServicesLoadingStage>(builder);
+    // The switchable services' start, shared by the two server-dependent stages.
+    RegisterSingleton<FeatureServicesStartUp>(builder);
+    RegisterSingleton<InitServerDependedServicesStage>(builder);
+    RegisterSingleton<LoadGameSceneLoadingStage>(builder);
     RegisterSingleton<WaitForDataLoadingStage>(builder);
+    RegisterSingleton<SetupInstantiateManagerLoadingStage>(builder);
+    RegisterSingleton<FacebookInitLoadingStage>(builder);
+    RegisterSingleton<RoutingFirstWindow>(builder);
+    RegisterSingleton<StartGameLoadingStage>(builder);
+    RegisterSingleton<FirstLaunchInitServerDependedServicesStage>(builder);
+    RegisterSingleton<CheckTutorialLoadingStage>(builder);
+    RegisterSingleton<FinalInitializationLoadingStage>(builder);
 }
 
 void ClientLifetimeScope::RegisterDataProviders(engine::di::ContainerBuilder& builder) {
@@ -159,10 +189,15 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     // The reload reaches the game's loading window through the opener.
     builder.RegisterSingleton<LoadingWindowOpener<Windows::LoadingWindow>>().As<ILoadingWindowOpener>();
     RegisterSingleton<AppReloadService>(builder);
+    RegisterSingleton<Scripts::Game::SettingsService>(builder).As<Scripts::Game::ISettingsService>().AsSelf();
+    builder.RegisterSingleton<Scripts::Game::ConsentSettings>().As<Scripts::Game::IConsentSettings>();
     RegisterSingleton<Managers::DailyCompetitionService>(builder);
     RegisterSingleton<Currencies::DefaultHintCurrencyManager>(builder);
     RegisterSingleton<Currencies::FiftyFiftyHintCurrencyManager>(builder);
     RegisterSingleton<Scripts::Services::HintNotificationHelper>(builder);
+    RegisterSingleton<Scripts::Services::AlertPopupsBehaviorService>(builder)
+        .As<Scripts::Services::IAlertPopups>()
+        .AsSelf();
     RegisterSingleton<RealTimeNewDayCheckService>(builder);
 }
 
@@ -184,7 +219,8 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
             std::make_shared<PendingGameplayMachine<StartArgs>>("main"),
             std::make_shared<PendingGameplayMachine<QuizStartArgs>>("quiz"),
             std::make_shared<PendingGameplayMachine<StartArgs>>("daily"),
-            std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"), resolver.Resolve<UserDataService>());
+            std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"),
+            resolver.Resolve<UserDataService>());
     });
     RegisterSingleton<NotificationsRouting>(builder);
     RegisterSingleton<OpsRouting>(builder);

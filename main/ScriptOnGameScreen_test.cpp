@@ -2,9 +2,9 @@
 // the screen's canvas and the UI event system, as in a scripted run of the program.
 #include <gtest/gtest.h>
 
+#include "app/GameScene.h"
 #include "engine/input/Input.h"
 #include "main/Script.h"
-#include "main/StartScene.h"
 #include "screens/testing/CommonGameplayFixture.h"
 
 namespace {
@@ -17,7 +17,7 @@ class ScriptOnGameScreenTest : public Client::testing::CommonGameplayFixture {
     }
 
     void Play(const std::string& script) {
-        CreateKeptEventSystem();
+        Client::AddSceneHolder();  // the scene's event system, as in the program
         auto input = std::make_shared<engine::ScriptedInput>();
         engine::Input::SetSource(input);
         ScriptPlayer player(

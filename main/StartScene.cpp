@@ -1,5 +1,6 @@
 #include "main/StartScene.h"
 
+#include "app/GameScene.h"
 #include "core/container/GameLifetimeScope.h"
 #include "core/loader/GameLoader.h"
 #include "core/loader/SplashView.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,20 +65,14 @@ SplashView& CreateSplash(engine::Transform& loader) {
 
 }  // namespace
 
-engine::GameObject& CreateKeptEventSystem() {
-    engine::GameObject& events = engine::GameObject::Create("EventSystem");
-    events.AddComponent<engine::ui::EventSystem>();
-    engine::DontDestroyOnLoad(events);
-    return events;
-}
-
 void AddStartScene(engine::SceneManager& scenes) {
     scenes.AddScene("Start", [](engine::Scene&) {
-        CreateKeptEventSystem();
         engine::GameObject& loader = engine::GameObject::Create("GameLoader");
         SplashView& splash = CreateSplash(loader.GetTransform());
         auto rootScope =
             engine::Resources::Load<Orvanta::Core::Container::GameLifetimeScope>("ClientLifetimeScope");
         loader.AddComponent<GameLoader>(&splash, rootScope.get());
+        Client::AddSceneHolder();
     });
+    Client::AddGameScene(scenes);
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 
-// Registers the first scene of the program, "Start": the staged loader with the splash inside its own object
-// (so the splash outlives the scene loads of the start-up) and the packaged root scope template, and the
-// event system that turns touches into UI events for the whole run.
+// Registers the program's scenes: the first, "Start" (the staged loader with the splash inside its own
+// object, so the splash outlives the scene loads of the start-up, the packaged root scope template and the
+// event system, kept for the run), then the game scene that the start-up loads beside it.
 void AddStartScene(engine::SceneManager& scenes);
-
-// The "EventSystem" object, kept across scene loads.
-engine::GameObject& CreateKeptEventSystem();

@@ -10,18 +10,26 @@
 #include "ads/IAdsController.h"
 #include "app/ClientLifetimeScope.h"
 #include "app/ads/ClientAdsController.h"
+#include "app/loading/CheckSupportedLanguageStage.h"
 #include "core/loader/GameLoader.h"
+#include "core/loader/SplashView.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/testing/RestartFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "gameplay/common/GameplayServices.h"
+#include "gameplay/common/IAlertPopups.h"
 #include "gameplay/currencies/CoinCurrencyManager.h"
 #include "gameplay/lives/LivesCurrencyManager.h"
 #include "gameplay/lives/LivesDataModel.h"
+#include "gameplay/settings/ISettingsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
@@ -31,10 +39,12 @@
 #include "platform/remoteconfig/RemoteConfigManager.h"
 #include "screens/windows/AlertTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
+#include "screens/windows/MenuWindow.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsWindowTemplate.h"
+#include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -81,6 +91,15 @@ class StartUpTest : public engine::testing::RestartFixture {
         return app->Scenes().FindObjectOfType<Client::ClientLifetimeScope>()->Container();
     }
 
+    // The position of the first log line that starts with the text; the number of lines when none does.
+    std::size_t LineOf(const std::string& start) {
+        const auto& entries = log->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].message.starts_with(start))
+                return i;
+        return entries.size();
+    }
+
     std::vector<std::string> StageLines() {
         std::vector<std::string> lines;
         for (const auto& entry : log->Entries())
@@ -113,7 +132,10 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
     for (auto* layer : windowsManager->GetGameObject().GetComponentsInChildren<Orvanta::UI::WindowLayer>())
         layers.push_back(static_cast<int>(layer->LayerId));
     EXPECT_EQ(layers, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(windowsManager->IsWindowShowBanner());
+    auto* menu = windowsManager->GetWindow<Client::Windows::MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->GetGameObject().ActiveInHierarchy()) << "a fresh install starts in the main menu";
+    EXPECT_EQ(windowsManager->TopWindow(menu->GetWindowLayersEnum()), menu);
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
 }
 
@@ -140,6 +162,21 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
     EXPECT_LT(at("ServerDataProvider"), at("InitProvidersFolders"));
     EXPECT_LT(at("InitProvidersFolders"), at("SetupUserId"));
     EXPECT_LT(at("FeaturesServiceInitializeStage"), at("InitProvidersFolders"));
+    // Registered before the user id and the language, the deep-link stage runs after both.
+    const char* startOfTheGame[] = {"SetupUserId",
+                                    "CheckSupportedLanguageStage",
+                                    "InitLocalDataServices",
+                                    "InitServerDependedServicesStage",
+                                    "DeepLinkInitializeStage",
+                                    "LoadGameScene",
+                                    "SetupInstantiateManager",
+                                    "StartGame",
+                                    "FirstLaunchInitServerDependedServicesStage",
+                                    "FacebookInit",
+                                    "FinalInitialization",
+                                    "SessionManager"};
+    for (std::size_t i = 1; i < std::size(startOfTheGame); ++i)
+        EXPECT_LT(at(startOfTheGame[i - 1]), at(startOfTheGame[i])) << startOfTheGame[i];
 
     using Orvanta::RemoteConfig::RemoteConfigManager;
     EXPECT_EQ(RemoteConfigManager::GetInt("vibration"), 0) << "the game's override is what was registered";
@@ -333,8 +370,6 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
         EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
 }
 
-}  // namespace
-
 // What the game's services answer after the first start-up: a fresh install, with nothing unlocked or
 // pending, and the game's ads controller in place of the modules' default one.
 TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
@@ -342,7 +377,8 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     using namespace Client::Scripts::DataManger::Services;
     auto ads = std::dynamic_pointer_cast<Client::Managers::ClientAdsController>(
         RootContainer().Resolve<Orvanta::Ads::IAdsController>());
-    EXPECT_NE(ads, nullptr);
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->IsInitialized()) << "the last stage initialises it";
 
     EXPECT_FALSE(RootContainer().Resolve<DailyService>()->IsUnlocked());
     EXPECT_FALSE(RootContainer().Resolve<ClassesDataService>()->IsVisible());
@@ -352,5 +388,147 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     EXPECT_FALSE(
         RootContainer().Resolve<Client::Tutorials::TutorialDataService>()->IsNeededShowGameplayTutorial());
     EXPECT_FALSE(RootContainer().Resolve<Orvanta::DeepLinks::DeepLinksManager>()->GrabDeeplink());
+    EXPECT_NE(RootContainer().Resolve<Client::Scripts::Game::ISettingsService>(), nullptr);
+    EXPECT_NE(RootContainer().Resolve<Client::Scripts::Services::IAlertPopups>(), nullptr);
     EXPECT_FALSE(RootContainer().Resolve<DeepLinkDataService>()->IsAnythingToShow("notification"));
 }
+
+// The first launch fixes the language and leaves the server-dependent services until the first window is
+// open; a later launch skips the language stage and starts them before the game scene.
+TEST_F(StartUpTest, OnlyTheFirstLaunchChoosesTheLanguageAndStartsTheServicesBehindTheFirstWindow) {
+    using Client::Loading::CheckSupportedLanguageStage;
+    const std::string servicesStarted = "[LocalNotificationManager] AddListener";
+    RunStartUp();
+    EXPECT_TRUE(CheckSupportedLanguageStage::CHOSEN_ON_THIS_SESSION());
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("lang")) << "the device's English is stored";
+    EXPECT_EQ(app->Scenes().FindObjectOfType<Client::Windows::SelectLanguageWindow>(true), nullptr)
+        << "a language the game has opens no window";
+    EXPECT_LT(LineOf("Loading stage StartGame"), LineOf(servicesStarted));
+    EXPECT_LT(LineOf("Loading stage FirstLaunchInitServerDependedServicesStage"), LineOf(servicesStarted));
+
+    Restart();
+    log->Clear();
+    StartProgram();
+    RunStartUp();
+    EXPECT_FALSE(CheckSupportedLanguageStage::CHOSEN_ON_THIS_SESSION())
+        << "the stored language skips the stage";
+    EXPECT_LT(LineOf("Loading stage InitServerDependedServicesStage"), LineOf(servicesStarted));
+    EXPECT_LT(LineOf(servicesStarted), LineOf("Loading stage DeepLinkInitializeStage"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
+                  log->Count(engine::LogLevel::Warning),
+              0u);
+}
+
+// A device language the game does not have holds the start-up at the language window, above the splash,
+// until the player's choice has been applied.
+TEST_F(StartUpTest, AnUnsupportedDeviceLanguageWaitsForThePlayersChoice) {
+    using Orvanta::Localizations::SystemLanguageOrvanta;
+    app->GetPlatform().device.locale = "ja_JP";
+    Steps(200);
+    ASSERT_FALSE(log->Contains(engine::LogLevel::Info, "Start-up complete"));
+    EXPECT_EQ(StageLines().back(), "Loading stage CheckSupportedLanguageStage (priority 1701)");
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    auto* window = windowsManager->GetWindow<Client::Windows::SelectLanguageWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->GetGameObject().ActiveInHierarchy());
+    auto* splash = app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::UI::SplashView>();
+    ASSERT_NE(splash, nullptr);
+    auto* windowCanvas = window->GetGameObject().GetComponent<engine::ui::Canvas>();
+    ASSERT_NE(windowCanvas, nullptr);
+    EXPECT_GT(windowCanvas->RenderSortingOrder(),
+              splash->GetGameObject().GetComponent<engine::ui::Canvas>()->RenderSortingOrder())
+        << "the player sees the window over the splash";
+    auto* events = engine::ui::EventSystem::Current();
+    ASSERT_NE(events, nullptr) << "touches reach the window";
+    auto hits = events->RaycastAll({540, 960});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().gameObject->GetTransform().IsChildOf(window->GetGameObject().GetTransform()))
+        << hits.front().gameObject->Name();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("lang"));
+
+    window->OnChooseLanguage.Invoke(SystemLanguageOrvanta::German);
+    RunStartUp();
+    EXPECT_EQ(Orvanta::Localizations::LocalizationManager::CurrentLanguage(), SystemLanguageOrvanta::German);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("lang"));
+    bool reported = false;
+    for (const auto& event : sdks::firebase::FirebaseAnalyticsControl::Current().Events()) {
+        if (event.name != "language_update")
+            continue;
+        reported = true;
+        ASSERT_GE(event.parameters.size(), 3u);
+        EXPECT_EQ(event.parameters[0].name, "old");
+        EXPECT_EQ(std::get<std::string>(event.parameters[0].value), "ja");
+        EXPECT_EQ(std::get<std::string>(event.parameters[1].value), "de");
+        EXPECT_EQ(event.parameters[2].name, "session_id");
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+}
+
+// The menu is up before the splash starts to fade, so the splash fades into it.
+TEST_F(StartUpTest, TheFirstWindowOpensBehindTheSplashWhichThenHides) {
+    auto stepUntilStage = [&](const char* line) {
+        for (int frame = 0; frame < 200 && !log->Contains(engine::LogLevel::Info, line); ++frame)
+            Step();
+        ASSERT_TRUE(log->Contains(engine::LogLevel::Info, line)) << line;
+    };
+    stepUntilStage("Loading stage StartGame (priority 2100)");
+    auto* splash = app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::UI::SplashView>();
+    ASSERT_NE(splash, nullptr);
+    auto* splashGroup = splash->GetGameObject().GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(splashGroup, nullptr);
+    auto* menu = app->Scenes().FindObjectOfType<Client::Windows::MenuWindow>();
+    ASSERT_NE(menu, nullptr) << "the stage opened the menu";
+    EXPECT_TRUE(menu->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(splashGroup->Alpha(), 1.0f) << "the splash still covers it";
+
+    stepUntilStage("Loading stage FacebookInit (priority 2400)");
+    EXPECT_EQ(splashGroup->Alpha(), 0.0f) << "the splash has faded out over the menu";
+    RunStartUp();
+    EXPECT_EQ(app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::UI::SplashView>(), nullptr);
+    EXPECT_TRUE(menu->GetGameObject().ActiveInHierarchy());
+    const auto& events = sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+    EXPECT_EQ(std::count_if(
+                  events.begin(), events.end(),
+                  [](const sdks::firebase::LoggedEvent& event) { return event.name == "main_screen_show"; }),
+              1)
+        << "the menu routing opened it";
+}
+
+// A device language the game has is taken without a window, whichever it is.
+TEST_F(StartUpTest, ASupportedDeviceLanguageIsTakenWithoutAWindow) {
+    using Orvanta::Localizations::SystemLanguageOrvanta;
+    struct Case {
+        const char* locale;
+        SystemLanguageOrvanta language;
+    };
+    for (const Case& test :
+         {Case{"de_DE", SystemLanguageOrvanta::German}, Case{"pt_BR", SystemLanguageOrvanta::Portuguese}}) {
+        SCOPED_TRACE(test.locale);
+        Restart();
+        log->Clear();
+        engine::PlayerPrefs::DeleteAll();
+        app->GetPlatform().device.locale = test.locale;
+        StartProgram();
+        RunStartUp();
+        EXPECT_EQ(Orvanta::Localizations::LocalizationManager::CurrentLanguage(), test.language);
+        EXPECT_TRUE(Client::Loading::CheckSupportedLanguageStage::CHOSEN_ON_THIS_SESSION());
+        EXPECT_EQ(app->Scenes().FindObjectOfType<Client::Windows::SelectLanguageWindow>(true), nullptr);
+    }
+}
+
+// Destroying the loader while the language window waits ends the start-up there, quietly.
+TEST_F(StartUpTest, TheLanguageWaitEndsWithTheLoader) {
+    app->GetPlatform().device.locale = "ja_JP";
+    Steps(200);
+    ASSERT_EQ(StageLines().back(), "Loading stage CheckSupportedLanguageStage (priority 1701)");
+    auto* loader = app->Scenes().FindObjectOfType<Orvanta::Modules::Loader::GameLoader>();
+    ASSERT_NE(loader, nullptr);
+    engine::Destroy(loader->GetGameObject());
+    Steps(10);
+    EXPECT_EQ(StageLines().back(), "Loading stage CheckSupportedLanguageStage (priority 1701)");
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Info, "Start-up complete"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+}
+
+}  // namespace

@@ -17,6 +17,15 @@ constexpr int kMilestones[] = {1,   2,   5,   10,  15,  20,  25,  30,  40,  50, 
                                200, 250, 300, 350, 400, 450, 500, 600, 700, 800, 900, 1000};
 constexpr int kFirstMilestoneWithTokens = 5;
 
+// Puts a new default of the value and key text in the key's place, when the table holds the key.
+template <class TKey>
+void OverrideIfItPossible(Orvanta::RemoteConfig::RemoteDefaultsOf<TKey>& defaults, TKey key,
+                          RemoteConfigValue::Value value, std::string keyText) {
+    if (!defaults.contains(key))
+        return;
+    defaults.at(key) = std::make_shared<RemoteConfigValue>(std::move(value), std::move(keyText), false);
+}
+
 std::string TokenOf(const std::map<std::string, std::string>& tokens, const std::string& count) {
     auto found = tokens.find(count);
     return found == tokens.end() ? std::string() : found->second;
@@ -40,18 +49,27 @@ engine::Task<> FirebaseModuleValuesOverrideStage::LoadAsync(engine::Cancellation
                                                 OnboardingGameEndEvents(), "onboarding_game_end_events");
     OverrideCoreModuleRemoteInfoKeyIfItPossible(CoreModuleRemoteKey::lives_restore_time, 1800,
                                                 "lives_restore_time");
-    // The ads module's defaults ("crosspromo_on" 0, "backfill_on" 1, "prebinnding_on" 0, "inter_start" 2,
-    // "ad_inter_placements_off" "settings_close,continue_game", "reward_inter_delay" 30) are overridden here
-    // once that module has a table of its own.
+    using Orvanta::Ads::AdsRemoteKey;
+    OverrideAdsRemoteInfoKeyIfItPossible(AdsRemoteKey::crosspromo_on, 0, "crosspromo_on");
+    OverrideAdsRemoteInfoKeyIfItPossible(AdsRemoteKey::backfill_on, 1, "backfill_on");
+    OverrideAdsRemoteInfoKeyIfItPossible(AdsRemoteKey::prebinnding_on, 0, "prebinnding_on");
+    OverrideAdsRemoteInfoKeyIfItPossible(AdsRemoteKey::inter_start, 2, "inter_start");
+    OverrideAdsRemoteInfoKeyIfItPossible(AdsRemoteKey::ad_inter_placements_off,
+                                         std::string("settings_close,continue_game"),
+                                         "ad_inter_placements_off");
+    OverrideAdsRemoteInfoKeyIfItPossible(AdsRemoteKey::reward_inter_delay, 30, "reward_inter_delay");
     co_return;
 }
 
 void FirebaseModuleValuesOverrideStage::OverrideCoreModuleRemoteInfoKeyIfItPossible(
     CoreModuleRemoteKey key, RemoteConfigValue::Value value, std::string keyText) {
-    auto& defaults = ModuleRemoteValues::Defaults();
-    if (!defaults.contains(key))
-        return;
-    defaults.at(key) = std::make_shared<RemoteConfigValue>(std::move(value), std::move(keyText), false);
+    OverrideIfItPossible(ModuleRemoteValues::Defaults(), key, std::move(value), std::move(keyText));
+}
+
+void FirebaseModuleValuesOverrideStage::OverrideAdsRemoteInfoKeyIfItPossible(Orvanta::Ads::AdsRemoteKey key,
+                                                                             RemoteConfigValue::Value value,
+                                                                             std::string keyText) {
+    OverrideIfItPossible(Orvanta::Ads::AdsRemoteInfo::Defaults(), key, std::move(value), std::move(keyText));
 }
 
 std::string FirebaseModuleValuesOverrideStage::OnboardingGameEndEvents() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "ads/AdsRemoteInfo.h"
 #include "app/loading/OnboardingAttributionTokens.h"
 #include "core/loader/ALoadingStage.h"
 #include "platform/remoteconfig/CoreModuleRemoteKey.h"
@@ -28,6 +29,10 @@ class FirebaseModuleValuesOverrideStage : public Orvanta::Modules::Base::ALoadin
     static void OverrideCoreModuleRemoteInfoKeyIfItPossible(
         Orvanta::RemoteConfig::CoreModuleRemoteKey key, Orvanta::RemoteConfig::RemoteConfigValue::Value value,
         std::string keyText);
+    // The same for the ads module's defaults.
+    static void OverrideAdsRemoteInfoKeyIfItPossible(Orvanta::Ads::AdsRemoteKey key,
+                                                     Orvanta::RemoteConfig::RemoteConfigValue::Value value,
+                                                     std::string keyText);
 
     // The onboarding milestones as compact JSON: each completed-level count to its "gp" and "ios" tokens.
     std::string OnboardingGameEndEvents() const;

@@ -44,6 +44,25 @@ TEST_F(FirebaseModuleValuesOverrideStageTest, AMissingKeyStaysMissingAndTheOther
     EXPECT_EQ(Core(CoreModuleRemoteKey::lives_restore_time).GetInt(true), 1800);
 }
 
+TEST_F(FirebaseModuleValuesOverrideStageTest, TheAdsModulesDefaultsAreReplacedOnlyWhereItHasThem) {
+    using Orvanta::Ads::AdsRemoteInfo;
+    using Orvanta::Ads::AdsRemoteKey;
+    using Orvanta::RemoteConfig::RemoteConfigValue;
+    Run();
+    EXPECT_EQ(AdsRemoteInfo::Defaults().size(), 0u) << "the ads module has no defaults yet";
+
+    AdsRemoteInfo::Defaults().try_emplace(AdsRemoteKey::inter_start,
+                                          std::make_shared<RemoteConfigValue>(4, "inter_start"));
+    AdsRemoteInfo::Defaults().try_emplace(
+        AdsRemoteKey::ad_inter_placements_off,
+        std::make_shared<RemoteConfigValue>(std::string(), "ad_inter_placements_off"));
+    Run();
+    EXPECT_EQ(AdsRemoteInfo::Defaults().size(), 2u);
+    EXPECT_EQ(AdsRemoteInfo::Defaults().at(AdsRemoteKey::inter_start)->GetInt(true), 2);
+    EXPECT_EQ(AdsRemoteInfo::Defaults().at(AdsRemoteKey::ad_inter_placements_off)->GetString(true),
+              "settings_close,continue_game");
+}
+
 TEST_F(FirebaseModuleValuesOverrideStageTest, OnboardingEventsMapEachMilestoneToItsTokens) {
     Run();
     const std::string text = Core(CoreModuleRemoteKey::onboarding_game_end_events).GetString(true);

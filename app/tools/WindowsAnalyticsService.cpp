@@ -1,5 +1,6 @@
 #include "app/tools/WindowsAnalyticsService.h"
 
+#include "core/tools/SessionManager.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "ui/localization/AppLocalization.h"
 
@@ -20,6 +21,15 @@ void WindowsAnalyticsService::SendKeyboardUpdate(KeyboardType oldKeyboardType, K
     parameters.Add("placement", placement);
     parameters.Add("language", Orvanta::Localizations::AppLocalization::GetLanguageString(language));
     AnalyticsManager::LogEvent(KEYBOARD_UPDATE_EVENT, parameters, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendLanguageUpdateOnStart(
+    const std::string& deviceLanguage, Orvanta::Localizations::SystemLanguageOrvanta newLanguage) {
+    EventParameters parameters;
+    parameters.Add("old", deviceLanguage);
+    parameters.Add("new", Orvanta::Localizations::AppLocalization::GetLanguageString(newLanguage));
+    parameters.Add("session_id", Orvanta::Core::Tools::SessionManager::SessionID());
+    AnalyticsManager::LogEvent(LANGUAGE_UPDATE_EVENT, parameters, AnalyticPlatforms::Firebase, true);
 }
 
 void WindowsAnalyticsService::SendOpenMenuWindow() {

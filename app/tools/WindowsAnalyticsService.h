@@ -52,6 +52,11 @@ class WindowsAnalyticsService {
     // The same event with another reason ("ad_download", "no_levels").
     virtual void SendCustomNoConnectionShow(const std::string& placement, const std::string& reason);
 
+    // "language_update" without the default parameters: "old" (the device's language code as read at the
+    // first start), "new" (the chosen language's two-letter code) and the session's "session_id".
+    virtual void SendLanguageUpdateOnStart(const std::string& deviceLanguage,
+                                           Orvanta::Localizations::SystemLanguageOrvanta newLanguage);
+
     // The analytics name of a font size: "normal", "medium", "large"; "unknown" for any other value.
     static std::string FontSizeName(com::orvanta::quintavo::FontSize size);
     // The analytics name of a keyboard type: "QWERTY", "QWERTZ", "AZERTY", "turkish_f" (both F layouts),

@@ -7,6 +7,7 @@
 #include "core/tools/SessionManager.h"
 #include "engine/loop/App.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "sdks/facebook/Facebook.h"
 #include "sdks/firebase/FirebaseAnalytics.h"
 
 namespace Orvanta::Analytics {
@@ -125,6 +126,14 @@ std::string AnalyticsManager::GetUserId() {
         engine::PlayerPrefs::SetString(kUserIdKey, id);
     }
     return id;
+}
+
+void AnalyticsManager::FacebookManualInitialize() {
+    const auto& parameters = Parameters();
+    if (!parameters || !HasFlag(parameters->AllAnalyticsPlatforms, AnalyticPlatforms::Facebook) ||
+        sdks::facebook::Facebook::IsInitialized())
+        return;
+    sdks::facebook::Facebook::Init({});
 }
 
 }  // namespace Orvanta::Analytics

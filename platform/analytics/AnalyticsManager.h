@@ -29,6 +29,9 @@ class AnalyticsManager {
     static UninstallTrackingPushTokenRequestMode PushTokenRequestMode();
     static bool IsInitializeStarted();
 
+    // Starts the Facebook SDK when Facebook is one of the configured platforms and it is not started yet.
+    static void FacebookManualInitialize();
+
     // Sends the event to each platform of the set. Unless ignoreDefaults is set, the configuration's default
     // parameters follow the event's own (an own parameter keeps its value). Firebase takes texts, integers
     // and floating-point numbers: a boolean goes as the integer 1 or 0 and an absent value is left out.
