@@ -1,9 +1,11 @@
 # Plays a script in the game against the local content server, as scripts/run.sh runs them:
 #   cmake -DGAME=quintavo -DSERVER=quintavo-content-server -DCONTENT=<compiled content> -DRESOURCES=<resources>
-#         -DSCRIPT=<file> -DWORK=<folder> [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png] -P PlayScript.cmake
+#         -DSCRIPT=<file> -DWORK=<folder> [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png]
+#         -P PlayScript.cmake
 # WORK starts empty; the server serves CONTENT on a free loopback port, the game reads a copy of RESOURCES whose
-# host list names it, keeps its data in WORK/data and runs in WORK, so the script's screenshots land there. The
-# game's output is printed; the run fails unless the game exits with 0 and each of SCREENSHOTS was saved.
+# host list names it (and, from REMOTE_CONFIG, the remote values that name the content's groups), keeps its
+# data in WORK/data and runs in WORK, so the script's screenshots land there. The game's output is printed;
+# the run fails unless the game exits with 0 and each of SCREENSHOTS was saved.
 foreach(required GAME SERVER CONTENT RESOURCES SCRIPT WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
@@ -11,6 +13,11 @@ foreach(required GAME SERVER CONTENT RESOURCES SCRIPT WORK)
   # The game runs in WORK: paths given from elsewhere are made absolute.
   get_filename_component(${required} "${${required}}" ABSOLUTE)
 endforeach()
+set(game_arguments --resources "${WORK}/resources" --data-dir "${WORK}/data" --script "${SCRIPT}")
+if(REMOTE_CONFIG)
+  get_filename_component(REMOTE_CONFIG "${REMOTE_CONFIG}" ABSOLUTE)
+  list(APPEND game_arguments --remote-config "${REMOTE_CONFIG}")
+endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -61,7 +68,7 @@ endif()
 file(WRITE "${WORK}/resources/CoreConfig.asset" "${config}")
 
 execute_process(
-  COMMAND "${GAME}" --resources "${WORK}/resources" --data-dir "${WORK}/data" --script "${SCRIPT}" ${ARGS}
+  COMMAND "${GAME}" ${game_arguments} ${ARGS}
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out
   TIMEOUT 240)

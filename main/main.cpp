@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -14,9 +15,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/DesktopHost.h"
 #include "main/CommandLine.h"
+#include "main/RemoteValues.h"
 #include "main/Script.h"
 #include "main/StartScene.h"
 #include "modules/PackagedContent.h"
+#include "sdks/firebase/RemoteConfigControl.h"
 
 namespace {
 
@@ -71,6 +74,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::map<std::string, std::string> remoteValues;
+    if (!line.remoteConfigFile.empty()) {
+        try {
+            remoteValues = ReadRemoteValues(line.remoteConfigFile);
+        } catch (const RemoteValuesError& e) {
+            std::cerr << "quintavo: " << e.what() << "\n";
+            return 2;
+        }
+    }
     if (!line.headless && !engine::render::SdlVideo::DisplayAvailable()) {
         std::cerr << "quintavo: there is no display to open a window on; use --headless to run without one\n";
         return 2;
@@ -82,6 +94,7 @@ int main(int argc, char** argv) {
     options.platform = ProgramPlatform(options.productName);
     engine::App app(options);
     Client::UsePackagedFolders(line.resourcesFolder);
+    sdks::firebase::RemoteConfigControl::Current().SetServiceValues(std::move(remoteValues));
     if (!line.headless || line.audio)
         engine::MixerAudioBackend::InstallIfAvailable();
 
