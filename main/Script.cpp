@@ -3,12 +3,14 @@
 #include <charconv>
 #include <sstream>
 #include <stdexcept>
+#include <variant>
 
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -40,6 +42,38 @@ std::string Seconds(double seconds) {
 bool IsActive(const std::vector<PathSegment>& path) {
     engine::GameObject* object = FindObject(path);
     return object && object->ActiveInHierarchy();
+}
+
+// The screen point, from the lower left in pixels, at the centre of a UI object.
+engine::Vector2 ScreenCentre(const engine::GameObject& object, const engine::ui::RectTransform& rect) {
+    auto corners = rect.GetWorldCorners();
+    engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::ui::Canvas* canvas = engine::ui::FindCanvas(object);
+    const engine::Camera* camera = canvas ? canvas->DrawingCamera() : nullptr;
+    engine::Vector3 screen = camera ? camera->WorldToScreenPoint(centre) : centre;
+    return {screen.x, screen.y};
+}
+
+// Where a tap on the object at the path would land, or why it cannot be tapped now: it is missing, inactive
+// or no UI object, or (with an event system to take touches) something else is the topmost thing at its
+// centre, as the splash is over the first window while it fades.
+std::variant<engine::Vector2, std::string> TapPoint(const ScriptCommand& command) {
+    engine::GameObject* object = FindObject(command.path);
+    auto* rect = object ? dynamic_cast<engine::ui::RectTransform*>(&object->GetTransform()) : nullptr;
+    if (!object || !object->ActiveInHierarchy())
+        return "there is no active object at " + command.text;
+    if (!rect)
+        return command.text + " is no UI object";
+    engine::Vector2 point = ScreenCentre(*object, *rect);
+    if (const engine::ui::EventSystem* events = engine::ui::EventSystem::Current()) {
+        std::vector<engine::ui::RaycastResult> hits = events->RaycastAll(point);
+        if (hits.empty())
+            return "nothing at the centre of " + command.text + " takes a tap";
+        engine::GameObject* top = hits.front().gameObject.Get();
+        if (top && top != object && !top->GetTransform().IsChildOf(object->GetTransform()))
+            return command.text + " is covered by " + top->Name();
+    }
+    return point;
 }
 
 }  // namespace
@@ -157,8 +191,12 @@ void ScriptPlayer::AfterFrame() {
         _waitUntil = -1;
     }
     if (_awaited) {
-        if (!IsActive(_awaited->path)) {
-            if (engine::App::Current().GetTime().realtimeSinceStartup >= _awaitedUntil)
+        const bool timedOut = engine::App::Current().GetTime().realtimeSinceStartup >= _awaitedUntil;
+        if (_awaited->kind == ScriptCommand::Kind::TapObject) {
+            if (!TryTap(*_awaited, timedOut))
+                return;
+        } else if (!IsActive(_awaited->path)) {
+            if (timedOut)
                 Fail(*_awaited,
                      _awaited->text + " did not become active within " + Seconds(_awaited->number));
             return;
@@ -168,6 +206,23 @@ void ScriptPlayer::AfterFrame() {
     while (_next < _commands.size())
         if (!Execute(_commands[_next++]))
             return;
+}
+
+void ScriptPlayer::Await(const ScriptCommand& command, double seconds) {
+    _awaited = &command;
+    _awaitedUntil = engine::App::Current().GetTime().realtimeSinceStartup + seconds;
+}
+
+bool ScriptPlayer::TryTap(const ScriptCommand& command, bool lastChance) {
+    std::variant<engine::Vector2, std::string> point = TapPoint(command);
+    if (const auto* screen = std::get_if<engine::Vector2>(&point)) {
+        _input->Tap(*screen);
+        return true;
+    }
+    if (lastChance)
+        Fail(command, "cannot tap " + command.text + " within " + Seconds(kDefaultTimeOut) + ": " +
+                          std::get<std::string>(point));
+    return false;
 }
 
 bool ScriptPlayer::Execute(const ScriptCommand& command) {
@@ -182,21 +237,10 @@ bool ScriptPlayer::Execute(const ScriptCommand& command) {
         case Kind::TapPoint:
             _input->Tap({command.point.x, engine::ui::Display::Height() - command.point.y});
             return false;
-        case Kind::TapObject: {
-            engine::GameObject* object = FindObject(command.path);
-            auto* rect = object ? dynamic_cast<engine::ui::RectTransform*>(&object->GetTransform()) : nullptr;
-            if (!rect || !object->ActiveInHierarchy()) {
-                Fail(command, "no active UI object at " + command.text + " to tap");
-                return false;
-            }
-            auto corners = rect->GetWorldCorners();
-            engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-            const engine::ui::Canvas* canvas = engine::ui::FindCanvas(*object);
-            const engine::Camera* camera = canvas ? canvas->DrawingCamera() : nullptr;
-            engine::Vector3 screen = camera ? camera->WorldToScreenPoint(centre) : centre;
-            _input->Tap({screen.x, screen.y});
+        case Kind::TapObject:
+            if (!TryTap(command, false))
+                Await(command, kDefaultTimeOut);
             return false;
-        }
         case Kind::Type:
             _input->Type(command.text);
             return false;
@@ -209,8 +253,7 @@ bool ScriptPlayer::Execute(const ScriptCommand& command) {
         case Kind::WaitActive:
             if (IsActive(command.path))
                 return true;
-            _awaited = &command;
-            _awaitedUntil = engine::App::Current().GetTime().realtimeSinceStartup + command.number;
+            Await(command, command.number);
             return false;
         case Kind::ExpectActive: {
             engine::GameObject* object = FindObject(command.path);

@@ -13,7 +13,8 @@
 //
 //   wait N             N frames          wait 1.5s          seconds of real time
 //   tap X Y            a tap at pixels from the top-left corner, as in a screenshot
-//   tap PATH           a tap at the centre of the UI object at PATH ("Splash/Icon/Tile"; not a lone number)
+//   tap PATH           a tap at the centre of the UI object at PATH ("Splash/Icon/Tile"; not a lone number),
+//                      once it is active and the topmost object there (10 s at most, else exit code 1)
 //   type TEXT          the rest of the line, typed
 //   back               the back key (Escape)
 //   screenshot FILE    the frame as a PNG
@@ -70,6 +71,10 @@ class ScriptPlayer {
   private:
     // Runs one command; false when it takes time (the next ones wait).
     bool Execute(const ScriptCommand& command);
+    // The command waits, at most `seconds`, for what it needs.
+    void Await(const ScriptCommand& command, double seconds);
+    // Taps the command's object when it can take the tap; on the last chance a tap that cannot be made fails.
+    bool TryTap(const ScriptCommand& command, bool lastChance);
     void Fail(const ScriptCommand& command, const std::string& message);
 
     std::vector<ScriptCommand> _commands;
@@ -79,6 +84,6 @@ class ScriptPlayer {
     size_t _next = 0;
     int _waitFrames = 0;
     double _waitUntil = -1;
-    const ScriptCommand* _awaited = nullptr;  // a wait-active still waiting, until _awaitedUntil
+    const ScriptCommand* _awaited = nullptr;  // a wait-active or tap still waiting, until _awaitedUntil
     double _awaitedUntil = 0;
 };

@@ -5,7 +5,10 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/AppFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/testing/UiFixture.h"
 
 namespace {
 
@@ -170,6 +173,68 @@ TEST_F(ScriptPlayerTest, ATrailingWaitInSecondsIsPartOfTheScript) {
     EXPECT_FALSE(player->Finished());
     Resume(30);
     EXPECT_TRUE(player->Finished());
+}
+
+}  // namespace
+
+namespace {
+
+// A button under a cover drawn above it, on a canvas with an event system, as a window under the fading
+// splash.
+class ScriptTapTest : public engine::ui::testing::UiFixture {
+  protected:
+    ScriptTapTest() {
+        button = &CreateImage("Button", canvasRect, {100, 100, 200, 80}).GetGameObject();
+        button->AddComponent<engine::ui::Button>().OnClick().Add([this] { ++clicks; });
+        cover = &CreateImage("Cover", canvasRect, {0, 0, 1080, 1920}).GetGameObject();
+    }
+
+    void Play(const std::string& text, int frames) {
+        if (!player)
+            player = std::make_unique<ScriptPlayer>(
+                ParseScript(text, "t.txt"), input, [](const std::string&) {}, "t.txt");
+        for (int i = 0; i < frames && !app->QuitRequested(); ++i) {
+            Step();
+            player->AfterFrame();
+        }
+    }
+
+    engine::GameObject* button = nullptr;
+    engine::GameObject* cover = nullptr;
+    std::unique_ptr<ScriptPlayer> player;
+    int clicks = 0;
+};
+
+TEST_F(ScriptTapTest, ATapWaitsUntilNothingCoversItsObject) {
+    Play("tap Canvas/Button\n", 120);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(player->Finished());
+    cover->SetActive(false);
+    Play("", 5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(player->Finished());
+    EXPECT_FALSE(app->QuitRequested());
+}
+
+TEST_F(ScriptTapTest, ATapOfACoveredObjectTimesOutNamingTheCover) {
+    engine::ScopedLogCapture log;
+    Play("tap Canvas/Button\n", 601);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(app->QuitRequested());
+    EXPECT_EQ(app->ExitCode(), 1);
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error,
+                      "t.txt:1: cannot tap Canvas/Button within 10 s: Canvas/Button is covered by Cover"));
+}
+
+TEST_F(ScriptTapTest, ATapWaitsForItsObjectToAppear) {
+    button->SetActive(false);
+    cover->SetActive(false);
+    Play("tap Canvas/Button\n", 30);
+    EXPECT_EQ(clicks, 0);
+    button->SetActive(true);
+    Play("", 5);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
