@@ -4,9 +4,11 @@
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/CpaConditionMetAnalyticsService.h"
+#include "app/analytics/GameOnboardingAnalytics.h"
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
 #include "app/competition/DailyCompetitionService.h"
+#include "app/gameplay/GameScreens.h"
 #include "app/loading/CheckSupportedLanguageStage.h"
 #include "app/loading/CheckTutorialLoadingStage.h"
 #include "app/loading/DeepLinkInitializeStage.h"
@@ -33,14 +35,22 @@
 #include "app/loading/WaitForDataLoadingStage.h"
 #include "app/notifications/LocalNotificationManager.h"
 #include "app/remoteconfig/RemoteInfo.h"
+#include "app/review/RateUsModule.h"
 #include "app/tools/WindowsAnalyticsService.h"
 #include "core/container/ContainerExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
+#include "gameplay/common/DailyGoalsEventsCollector.h"
 #include "gameplay/common/HintNotificationHelper.h"
+#include "gameplay/common/WordGameplayContexts.h"
 #include "gameplay/currencies/DefaultHintCurrencyManager.h"
 #include "gameplay/currencies/FiftyFiftyHintCurrencyManager.h"
+#include "gameplay/lifecycle/Scope.h"
+#include "gameplay/modes/DailyGameplay.h"
+#include "gameplay/modes/DailyGameplayStateMachine.h"
+#include "gameplay/modes/MainGameplay.h"
+#include "gameplay/modes/MainGameplayStateMachine.h"
 #include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
@@ -73,6 +83,7 @@
 #include "services/reload/ILoadingWindowOpener.h"
 #include "services/statistics/StatisticsDataService.h"
 #include "services/themes/ThemesDataService.h"
+#include "services/user/GameplayUserData.h"
 #include "tutorials/TutorialDataService.h"
 #include "tutorials/TutorialModule.h"
 #include "ui/audio/SoundsConfig.h"
@@ -84,6 +95,29 @@ namespace Client {
 namespace {
 constexpr const char* kSoundsConfig = "SoundsConfig";
 constexpr const char* kOnboardingAttributionTokens = "OnboardingAttributionTokens";
+
+// One mode's gameplay set: its context, gameplay and state machine, made here once for the whole run, before
+// any service. The machine and the gameplay take the same scope of the three; the container calls the
+// machine's post-initialisation once it is built, which makes its states.
+template <class TContext, class TGameplay, class TStateMachine>
+void RegisterGameplaySet(engine::di::ContainerBuilder& builder) {
+    auto context = std::make_shared<TContext>();
+    auto gameplay = std::make_shared<TGameplay>();
+    auto stateMachine = std::make_shared<TStateMachine>();
+    const Orvanta::Core::GameLifecycle::Gameplay::Scope scope(*stateMachine, *gameplay, *context);
+    builder.RegisterInstance(stateMachine).AsSelf().WithParameter(scope);
+    builder.RegisterInstance(gameplay).AsSelf().WithParameter(scope);
+    builder.RegisterInstance(context).AsSelf();
+}
+
+// A mode's machine as the routing holds it: without owning it. The root scope owns the machine for the run,
+// and the machine's states hold the routers, so an owning hold from the routing would make a cycle that
+// keeps both alive after the scope has gone.
+template <class TStateMachine>
+std::shared_ptr<TStateMachine> Unowned(const std::shared_ptr<TStateMachine>& stateMachine) {
+    return std::shared_ptr<TStateMachine>(std::shared_ptr<void>(), stateMachine.get());
+}
+
 }  // namespace
 
 using Orvanta::Core::Tools::Extensions::RegisterSingleton;
@@ -106,6 +140,10 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     RegisterDataServices(builder);
     RegisterGameServices(builder);
     RegisterRouting(builder);
+    // The tutorial and quiz sets join here, between the main and the daily and after the daily, once their
+    // gameplays and machines exist; until then the routing records their starts.
+    RegisterMainGameplay(builder);
+    RegisterDailyGameplay(builder);
     RegisterTutorials(builder);
 }
 
@@ -113,6 +151,7 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
     RegisterSingleton<Analytics::AnalyticsManager>(builder);
     RegisterSingleton<Analytics::TutorialOnboardingAnalytics>(builder);
     RegisterSingleton<Analytics::GameplayProgressionAnalytics>(builder);
+    RegisterSingleton<Analytics::GameOnboardingAnalytics>(builder);
     RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
     RegisterSingleton<Analytics::CpaConditionMetAnalyticsService>(builder);
 }
@@ -168,6 +207,8 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<ThemeImagesDataService>(builder);
     RegisterSingleton<ThemesDataService>(builder);
     RegisterSingleton<UserDataService>(builder);
+    // The board's view of the user record.
+    RegisterSingleton<GameplayUserData>(builder);
     RegisterSingleton<ProgressDataService>(builder);
     RegisterSingleton<DailyService>(builder);
     RegisterSingleton<DailyGoalsService>(builder);
@@ -195,14 +236,19 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<Currencies::DefaultHintCurrencyManager>(builder);
     RegisterSingleton<Currencies::FiftyFiftyHintCurrencyManager>(builder);
     RegisterSingleton<Scripts::Services::HintNotificationHelper>(builder);
+    RegisterSingleton<Scripts::Services::DailyGoalsEventsCollector>(builder);
     RegisterSingleton<Scripts::Services::AlertPopupsBehaviorService>(builder)
         .As<Scripts::Services::IAlertPopups>()
         .AsSelf();
     RegisterSingleton<RealTimeNewDayCheckService>(builder);
+    // The levels' screens and the rating prompt the win screen may ask for.
+    RegisterSingleton<Gameplay::GameScreens>(builder);
+    RegisterSingleton<Review::RateUsModule>(builder);
 }
 
-// The routers, with the menu's views of the services and its gift pop-over. Each mode starts on a machine
-// that records its starts until the mode's own machine is registered in its place.
+// The routers, with the menu's views of the services and its gift pop-over. The main and daily modes start on
+// their machines; the quiz and the tutorial on machines that record their starts until their own are
+// registered.
 void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder) {
     using namespace Routing;
     using Scripts::DataManger::Services::UserDataService;
@@ -216,14 +262,26 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
     RegisterSingleton<DeeplinkRouting>(builder);
     builder.RegisterSingleton<GameplayRouting>([](engine::di::IObjectResolver& resolver) {
         return std::make_shared<GameplayRouting>(
-            std::make_shared<PendingGameplayMachine<StartArgs>>("main"),
+            Unowned(resolver.Resolve<GameLifecycle::Modes::MainGameplayStateMachine>()),
             std::make_shared<PendingGameplayMachine<QuizStartArgs>>("quiz"),
-            std::make_shared<PendingGameplayMachine<StartArgs>>("daily"),
+            Unowned(resolver.Resolve<GameLifecycle::Modes::DailyGameplayStateMachine>()),
             std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"),
             resolver.Resolve<UserDataService>());
     });
     RegisterSingleton<NotificationsRouting>(builder);
     RegisterSingleton<OpsRouting>(builder);
+}
+
+void ClientLifetimeScope::RegisterMainGameplay(engine::di::ContainerBuilder& builder) {
+    using namespace GameLifecycle;
+    RegisterGameplaySet<Data::MainGameplayContext, Modes::MainGameplay, Modes::MainGameplayStateMachine>(
+        builder);
+}
+
+void ClientLifetimeScope::RegisterDailyGameplay(engine::di::ContainerBuilder& builder) {
+    using namespace GameLifecycle;
+    RegisterGameplaySet<Data::DailyGameplayContext, Modes::DailyGameplay, Modes::DailyGameplayStateMachine>(
+        builder);
 }
 
 // The tutorial module; the game's tutorials join it as they are built.

@@ -10,7 +10,10 @@
 #include "ads/IAdsController.h"
 #include "app/ClientLifetimeScope.h"
 #include "app/ads/ClientAdsController.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/loading/CheckSupportedLanguageStage.h"
+#include "app/notifications/LocalNotificationManager.h"
 #include "core/loader/GameLoader.h"
 #include "core/loader/SplashView.h"
 #include "engine/input/Input.h"
@@ -24,11 +27,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "gameplay/common/CommonGameplayServices.h"
 #include "gameplay/common/GameplayServices.h"
 #include "gameplay/common/IAlertPopups.h"
+#include "gameplay/common/IGameScreens.h"
+#include "gameplay/common/IRateUsModule.h"
 #include "gameplay/currencies/CoinCurrencyManager.h"
 #include "gameplay/lives/LivesCurrencyManager.h"
 #include "gameplay/lives/LivesDataModel.h"
+#include "gameplay/modes/DailyGameplay.h"
+#include "gameplay/modes/DailyGameplayStateMachine.h"
+#include "gameplay/modes/IDailyService.h"
+#include "gameplay/modes/MainGameplay.h"
+#include "gameplay/modes/MainGameplayStateMachine.h"
+#include "gameplay/modes/ModesServices.h"
 #include "gameplay/settings/ISettingsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
@@ -37,13 +49,22 @@
 #include "modules/PackagedContent.h"
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
+#include "screens/alerts/AlertPopupsBehaviorService.h"
+#include "screens/routing/AppRouting.h"
+#include "screens/routing/GameplayRouting.h"
+#include "screens/routing/MenuRouting.h"
+#include "screens/settings/ConsentSettings.h"
+#include "screens/settings/SettingsService.h"
 #include "screens/windows/AlertTemplates.h"
+#include "screens/windows/DailyGameWindow.h"
+#include "screens/windows/GameWindow.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "screens/windows/MenuWindow.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsWindowTemplate.h"
+#include "screens/windows/WinWindow.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
@@ -51,12 +72,15 @@
 #include "services/hintsreward/HintsRewardService.h"
 #include "services/images/FactImageService.h"
 #include "services/images/ThemeImagesDataService.h"
+#include "services/keyboard/KeyboardTypeChangeService.h"
+#include "services/progress/ProgressDataService.h"
 #include "services/providers/features/FeaturesStateService.h"
 #include "services/quiz/QuizDataService.h"
 #include "services/reload/AppReloadService.h"
 #include "services/themes/ThemesDataService.h"
 #include "services/user/UserDataService.h"
 #include "tutorials/TutorialDataService.h"
+#include "tutorials/TutorialModule.h"
 #include "ui/audio/AudioManagerDataModel.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/windows/WindowLayer.h"
@@ -317,6 +341,141 @@ TEST_F(StartUpTest, AReturnAfterHalfAnHourReloadsTheGameBehindTheLoadingWindow) 
         EXPECT_EQ(reloads - before, away.reloads ? 1 : 0);
     }
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
+}
+
+// What the play of a level asks of the layers above the gameplay resolves from the root scope, each to the
+// service that owns the data, so the board and the start-up see one object.
+TEST_F(StartUpTest, TheGameplaysServicesResolveToTheServicesOwningTheirData) {
+    using namespace Client::GameLifecycle::Data;
+    using namespace Client::Scripts::DataManger::Services;
+    RunStartUp();
+    auto& root = RootContainer();
+    auto same = [](const auto& a, const auto& b) {
+        return dynamic_cast<const void*>(a.get()) == dynamic_cast<const void*>(b.get());
+    };
+    auto hints = root.Resolve<HintsRewardService>();
+    EXPECT_TRUE(same(root.Resolve<IFreeHintRewards>(), hints));
+    EXPECT_TRUE(same(root.Resolve<IFreeHintAvailability>(), hints)) << "the preparation sees the same gift";
+    EXPECT_EQ(root.ResolveAll<IFreeHintAvailability>().size(), 1u);
+    auto progress = root.Resolve<ProgressDataService>();
+    EXPECT_TRUE(same(root.Resolve<IProgressSaver>(), progress));
+    EXPECT_TRUE(same(root.Resolve<IProgressDataService>(), progress));
+    EXPECT_TRUE(same(root.Resolve<IThemesDataService>(), root.Resolve<ThemesDataService>()));
+    EXPECT_TRUE(same(root.Resolve<IFactImageService>(), root.Resolve<FactImageService>()));
+    EXPECT_TRUE(same(root.Resolve<IKeyboardTypeChangeService>(), root.Resolve<KeyboardTypeChangeService>()));
+    EXPECT_TRUE(
+        same(root.Resolve<Client::GameLifecycle::Modes::IDailyService>(), root.Resolve<DailyService>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::ILocalNotificationManager>(),
+                     root.Resolve<Client::Managers::LocalNotificationManager>()));
+    EXPECT_TRUE(same(root.Resolve<IAppRouting>(), root.Resolve<Client::Routing::AppRouting>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::IMenuRouting>(),
+                     root.Resolve<Client::Routing::MenuRouting>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::ITutorialModule>(),
+                     root.Resolve<Orvanta::Tutorials::TutorialModule>()));
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::ITodayChallengeAnalytics>(),
+                     root.Resolve<Client::Analytics::GameplayProgressionAnalytics>()));
+    // The levels' screens are the catalogue's, each of its own kind; the win screen's view is the window's.
+    auto screens = root.Resolve<IGameScreens>();
+    auto windows = root.Resolve<Orvanta::UI::WindowsManager>();
+    EXPECT_EQ(&screens->GetGameWindow(),
+              static_cast<ICommonGameWindow*>(windows->GetWindow<Client::Windows::GameWindow>()));
+    EXPECT_EQ(&screens->GetDailyGameWindow(),
+              static_cast<ICommonGameWindow*>(windows->GetWindow<Client::Windows::DailyGameWindow>()));
+    auto* win = windows->GetWindow<Client::Windows::WinWindow>();
+    EXPECT_EQ(&screens->GetWinWindow().Window(), win);
+    EXPECT_EQ(&screens->GetWinWindow().ContinueButton(), win->ContinueButton());
+    EXPECT_EQ(&screens->GetWinWindow().ShareButton(), win->ShareButton());
+    EXPECT_TRUE(same(root.Resolve<Client::GameLifecycle::Modes::IAnalyticsManager>(),
+                     root.Resolve<Client::Analytics::AnalyticsManager>()));
+    EXPECT_NE(root.Resolve<IRateUsModule>(), nullptr);
+    EXPECT_TRUE(same(root.Resolve<IUserDataSource>(), root.Resolve<UserDataService>()));
+    EXPECT_TRUE(
+        same(root.Resolve<ITutorialLockTypes>(), root.Resolve<Client::Tutorials::TutorialDataService>()));
+    EXPECT_TRUE(same(root.Resolve<IWordProgressionAnalytics>(),
+                     root.Resolve<Client::Analytics::GameplayProgressionAnalytics>()));
+    EXPECT_NE(root.Resolve<IOnboardingGameAnalytics>(), nullptr);
+    EXPECT_NE(root.Resolve<Client::Scripts::Game::IConsentSettings>(), nullptr);
+    EXPECT_TRUE(same(root.Resolve<Client::Scripts::Services::IAlertPopups>(),
+                     root.Resolve<Client::Scripts::Services::AlertPopupsBehaviorService>()));
+    EXPECT_TRUE(same(root.Resolve<Client::Scripts::Game::ISettingsService>(),
+                     root.Resolve<Client::Scripts::Game::SettingsService>()))
+        << "the settings service is made with every collaborator it takes";
+
+    // The board's font size reaches the user record, and the count it reads is the record's.
+    auto userData = root.Resolve<IGameplayUserData>();
+    userData->SetFontSizeAndSave(com::orvanta::quintavo::FontSize::Large);
+    EXPECT_EQ(root.Resolve<UserDataService>()->UserData().fontsize(),
+              com::orvanta::quintavo::FontSize::Large);
+    root.Resolve<UserDataService>()->CompletedLevelsCountAdd(3);
+    EXPECT_EQ(userData->CompletedLevelsCount(), 3);
+    // The win screen's counter shows what is stored once the level is left.
+    auto user = root.Resolve<UserDataService>();
+    user->CompletedLevelsCount.Set(5, false);
+    EXPECT_EQ(user->CompletedLevelsCount.GetVisibleValue(), 3);
+    root.Resolve<Client::GameLifecycle::Modes::ICompletedLevelsCounter>()->UpdateVisible();
+    EXPECT_EQ(user->CompletedLevelsCount.GetVisibleValue(), 5);
+    Steps(5);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
+                  log->Count(engine::LogLevel::Warning),
+              0u);
+}
+
+// Each mode's machine and gameplay are single objects for the run, and both hold the one trio of the mode.
+template <class TMachine, class TGameplay, class TContext>
+void ExpectOneSharedTrio(engine::di::IObjectResolver& root, const char* mode) {
+    SCOPED_TRACE(mode);
+    auto machine = root.Resolve<TMachine>();
+    auto gameplay = root.Resolve<TGameplay>();
+    auto context = root.Resolve<TContext>();
+    EXPECT_EQ(root.Resolve<TMachine>(), machine);
+    EXPECT_EQ(root.Resolve<TGameplay>(), gameplay);
+    EXPECT_EQ(root.Resolve<TContext>(), context);
+    for (const Orvanta::Core::GameLifecycle::Gameplay::Scope* scope :
+         {&machine->Scope(), &gameplay->Scope()}) {
+        EXPECT_EQ(&scope->StateMachine(),
+                  static_cast<Orvanta::Core::StateMachine::IStateMachine*>(machine.get()));
+        EXPECT_EQ(&scope->Gameplay(),
+                  static_cast<Orvanta::Core::GameLifecycle::Gameplay::IGameplay*>(gameplay.get()));
+        EXPECT_EQ(&scope->Context(),
+                  static_cast<Orvanta::Core::GameLifecycle::Gameplay::IGameplayContext*>(context.get()));
+    }
+    EXPECT_EQ(machine->ActiveState(), nullptr) << "nothing is played before the player asks";
+}
+
+// The main and daily modes are played on their own machines, each bound to its gameplay and context by one
+// scope, made once for the run; the routing starts a level on them.
+TEST_F(StartUpTest, EachModesMachineAndGameplayShareOneScopeAndTheRoutingStartsThem) {
+    using namespace Client::GameLifecycle;
+    RunStartUp();
+    auto& root = RootContainer();
+    ExpectOneSharedTrio<Modes::MainGameplayStateMachine, Modes::MainGameplay, Data::MainGameplayContext>(
+        root, "main");
+    ExpectOneSharedTrio<Modes::DailyGameplayStateMachine, Modes::DailyGameplay, Data::DailyGameplayContext>(
+        root, "daily");
+    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
+                  log->Count(engine::LogLevel::Warning),
+              0u);
+
+    // With no theme on the device, a main level is refused and the player is taken back to the menu; a daily
+    // level of a date without puzzles goes back to the daily screen. Both run on the modes' own machines.
+    auto routing = root.Resolve<Client::Routing::GameplayRouting>();
+    auto windowsManager = root.Resolve<Orvanta::UI::WindowsManager>();
+    windowsManager->CloseAllWindowsFast();
+    Steps(30);
+    ASSERT_FALSE(windowsManager->IsOpened<Client::Windows::MenuWindow>());
+    EXPECT_TRUE(routing->StartGame(true, std::string("menu")));
+    Steps(60);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no level was delivered"));
+    EXPECT_TRUE(windowsManager->IsOpened<Client::Windows::MenuWindow>());
+    EXPECT_NE(root.Resolve<Modes::MainGameplayStateMachine>()->ActiveState(), nullptr);
+
+    auto daily = root.Resolve<Client::Scripts::DataManger::Services::DailyService>();
+    EXPECT_TRUE(routing->StartDailyGame(true, std::string("menu")));
+    Steps(60);
+    EXPECT_EQ(daily->Recorded().Calls().back(), "OpenDailyWindow(false, true)");
+    EXPECT_NE(root.Resolve<Modes::DailyGameplayStateMachine>()->ActiveState(), nullptr);
+    EXPECT_FALSE(log->Contains("cannot be played yet"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Exception), 0u);
 }
 
 // One window of the packaged catalogue: how to open it and the exact type it must come as.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/testing/RestartFixture.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 
@@ -31,6 +35,54 @@ TEST_F(GameplayProgressionAnalyticsTest, MainContentCompletionIsSentOncePerInsta
     Restart();
     GameplayProgressionAnalytics{}.SendMainContentCompleted(140, 14);
     EXPECT_TRUE(Sent().empty());
+}
+
+// The word events carry the level id as text and, for a failed word, the typed word before the type.
+TEST_F(GameplayProgressionAnalyticsTest, WordEventsCarryTheirParametersInOrder) {
+    const GameLifecycle::Data::IWordProgressionAnalytics::WordEvent word{
+        3, 9007199254740993, 2, "Animals", "17", "OTTER", "words"};
+    struct Case {
+        const char* name;
+        std::optional<std::string> result;
+        LoggedEvent expected;
+    };
+    const std::vector<Case> cases = {
+        {"solved", std::nullopt,
+         LoggedEvent{"game_word_end",
+                     {{"level", std::int64_t{3}},
+                      {"level_id", std::string("9007199254740993")},
+                      {"try", std::int64_t{2}},
+                      {"themeName", std::string("Animals")},
+                      {"theme_id", std::string("17")},
+                      {"answer", std::string("OTTER")},
+                      {"type", std::string("words")}}}},
+        {"failed", std::string("OTTRE"),
+         LoggedEvent{"game_word_fail",
+                     {{"level", std::int64_t{3}},
+                      {"level_id", std::string("9007199254740993")},
+                      {"try", std::int64_t{2}},
+                      {"themeName", std::string("Animals")},
+                      {"theme_id", std::string("17")},
+                      {"answer", std::string("OTTER")},
+                      {"result", std::string("OTTRE")},
+                      {"type", std::string("words")}}}},
+    };
+    GameplayProgressionAnalytics analytics;
+    GameLifecycle::Data::IWordProgressionAnalytics& words = analytics;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = Sent().size();
+        // Each word is reported every time, not once per installation.
+        for (int time = 0; time < 2; ++time) {
+            if (c.result)
+                words.SendGameWordFailed(word, *c.result);
+            else
+                words.SendGameWordEnd(word);
+        }
+        ASSERT_EQ(Sent().size(), before + 2);
+        EXPECT_EQ(Sent()[before], c.expected);
+        EXPECT_EQ(Sent()[before + 1], c.expected);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "gameplay/common/HintNotificationHelper.h"
+#include "gameplay/modes/ModesServices.h"
 #include "services/recording/CallRecorder.h"
 #include "services/reload/IGlobalReInitable.h"
 #include "services/user/UserDataService.h"
@@ -13,10 +14,12 @@ namespace Client::Managers {
 // The game's local notifications. The notification module is not built yet, so what would be planned,
 // scheduled or cancelled is recorded. Main thread only.
 class LocalNotificationManager : public Services::Reload::IGlobalReInitable,
+                                 public GameLifecycle::Modes::ILocalNotificationManager,
                                  public std::enable_shared_from_this<LocalNotificationManager> {
   public:
-    using Dependencies = std::tuple<Scripts::DataManger::Services::UserDataService,
-                                    Scripts::Services::HintNotificationHelper>;
+    using Interfaces = std::tuple<GameLifecycle::Modes::ILocalNotificationManager>;
+    using Dependencies =
+        std::tuple<Scripts::DataManger::Services::UserDataService, Scripts::Services::HintNotificationHelper>;
 
     LocalNotificationManager(std::shared_ptr<Scripts::DataManger::Services::UserDataService> user,
                              std::shared_ptr<Scripts::Services::HintNotificationHelper> helper);
@@ -29,9 +32,9 @@ class LocalNotificationManager : public Services::Reload::IGlobalReInitable,
 
     // The letter reminder (id 200, "promt_notification", two hours ahead), when the helper holds a letter and
     // a clue.
-    void CreateHelperNotification();
+    void CreateHelperNotification() override;
     // Cancels the letter reminder when forced or when the helper holds a letter and a clue.
-    void CancelHelperNotification(bool force);
+    void CancelHelperNotification(bool force) override;
 
     const Services::CallRecorder& Recorded() const { return _recorder; }
 

@@ -31,4 +31,16 @@ void DailyService::OpenDailyWindow(std::function<void()>, bool needToAnimate, bo
                      (isBackFromDailyGameplay ? "true" : "false") + ")");
 }
 
+engine::DateTime DailyService::CurrentDate() const {
+    return engine::DateTime::Today();
+}
+
+std::string DailyService::GetCurrentDailyDateTitle() const {
+    return CurrentDate().ToString("MMM d, yyyy");
+}
+
+void DailyService::CompleteDailyLevel(std::int32_t countOfWordsInLevel) {
+    _recorder.Record("CompleteDailyLevel(" + std::to_string(countOfWordsInLevel) + ")");
+}
+
 }  // namespace Client::Scripts::DataManger::Services

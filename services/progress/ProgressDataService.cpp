@@ -96,7 +96,7 @@ void ProgressDataService::ClearTempProgressDataIfRequired() {
                                                  &daily.lastthemecompletedday()) == engine::DateTime::Today())
         return;
     progress.clear_dailychallengeprogress();
-    SaveWithoutWaiting();
+    SaveProgress();
 }
 
 void ProgressDataService::HandleNewDayInRealTime() {
@@ -240,7 +240,7 @@ void ProgressDataService::SendIndexRestored(const std::string& userId,
                                                    Orvanta::Analytics::AnalyticPlatforms::Firebase);
 }
 
-void ProgressDataService::SaveWithoutWaiting() {
+void ProgressDataService::SaveProgress() {
     StartBackgroundSave(SaveProgressDataAsync(),
                         _progressDataProvider->GetProgressSavePath(_currentLanguage));
 }

@@ -10,6 +10,8 @@
 #include "Levels.pb.h"
 #include "Saves.pb.h"
 #include "engine/tasks/Task.h"
+#include "gameplay/common/CommonGameplayServices.h"
+#include "gameplay/common/IProgressDataService.h"
 #include "model/SystemLanguageOrvanta.h"
 #include "services/progress/INewDayInRealTimeObserver.h"
 #include "services/providers/ProgressDataProvider.h"
@@ -25,8 +27,12 @@ namespace Client::Scripts::DataManger::Services {
 // other languages' files, reporting each repair to analytics. Main thread only.
 class ProgressDataService : public ::Client::Services::Reload::IGlobalReInitable,
                             public INewDayInRealTimeObserver,
+                            public ::Client::GameLifecycle::Data::IProgressSaver,
+                            public ::Client::GameLifecycle::Data::IProgressDataService,
                             public std::enable_shared_from_this<ProgressDataService> {
   public:
+    using Interfaces = std::tuple<::Client::GameLifecycle::Data::IProgressSaver,
+                                  ::Client::GameLifecycle::Data::IProgressDataService>;
     using ProgressDataProvider = ::Client::DataManger::AppDataProvider::ProgressDataProvider;
     using Dependencies = std::tuple<ProgressDataProvider, UserDataService>;
     using Language = Orvanta::Localizations::SystemLanguageOrvanta;
@@ -39,8 +45,8 @@ class ProgressDataService : public ::Client::Services::Reload::IGlobalReInitable
                         std::shared_ptr<UserDataService> userDataService);
 
     // The live progress and its current level; both throw engine::InvalidOperationError before a load.
-    com::orvanta::quintavo::ProgressData& ProgressData();
-    com::orvanta::quintavo::ThemeLevelProgressData& CurrentLevelProgressData();
+    com::orvanta::quintavo::ProgressData& ProgressData() override;
+    com::orvanta::quintavo::ThemeLevelProgressData& CurrentLevelProgressData() override;
 
     // Registers for language changes, loads the game language's progress (a new one when there is none),
     // repairs its loading index, starts the repair of the other languages and drops an outdated day record.
@@ -49,7 +55,9 @@ class ProgressDataService : public ::Client::Services::Reload::IGlobalReInitable
     // Loads the progress of the game language current now; the argument is not used.
     engine::Task<> ReInit(Language language) override;
     // Writes the live progress as it stands now to the loaded language's file; the provider's success flag.
-    engine::Task<bool> SaveProgressDataAsync();
+    engine::Task<bool> SaveProgressDataAsync() override;
+    // The same save, left to run without anybody waiting; a failure is logged with the file.
+    void SaveProgress() override;
     // Drops the record of the themes completed on a day other than today, and saves without waiting.
     void ClearTempProgressDataIfRequired();
     void HandleNewDayInRealTime() override;
@@ -71,7 +79,6 @@ class ProgressDataService : public ::Client::Services::Reload::IGlobalReInitable
     engine::Task<> HealOtherLanguages(std::vector<std::string>& seen, std::vector<std::string>& healed);
     void SendIndexRestored(const std::string& userId, std::optional<std::int32_t> negativeIndex,
                            const std::string& seen, const std::string& healed, bool failed);
-    void SaveWithoutWaiting();
 
     std::shared_ptr<ProgressDataProvider> _progressDataProvider;
     std::shared_ptr<UserDataService> _userDataService;

@@ -83,6 +83,14 @@ bool ThemesDataService::AllThemesQueueLoaded() const {
     return _cachedThemes && _cachedThemes->themesdata_size() == COUNT_OF_DOWNLOADED_THEMES;
 }
 
+std::int32_t ThemesDataService::CachedThemesCount() const {
+    return _cachedThemes ? _cachedThemes->themesdata_size() : 0;
+}
+
+std::int32_t ThemesDataService::CompletedThemesCount() const {
+    return _completedThemes ? static_cast<std::int32_t>(_completedThemes->size()) : 0;
+}
+
 bool ThemesDataService::IsThemeLoaded() const {
     return _cachedThemes && _cachedThemes->themesdata_size() > 0;
 }

@@ -13,6 +13,7 @@
 #include "engine/event/Event.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
+#include "gameplay/common/IThemesDataService.h"
 #include "model/SystemLanguageOrvanta.h"
 #include "services/images/ThemeImagesDataService.h"
 #include "services/progress/INewDayInRealTimeObserver.h"
@@ -35,12 +36,14 @@ namespace Client::Scripts::DataManger::Services {
 // last three themes completed today, follows the themes group of the language and takes in a newer server
 // copy of the current theme where it touches the level being played. Main thread only.
 class ThemesDataService final : public IDataStatistics,
+                                public ::Client::GameLifecycle::Data::IThemesDataService,
                                 public IAdsAnalyticsParamsGetter,
                                 public ::Client::Services::Reload::IGlobalReInitable,
                                 public INewDayInRealTimeObserver,
                                 public engine::di::IDisposable,
                                 public std::enable_shared_from_this<ThemesDataService> {
   public:
+    using Interfaces = std::tuple<::Client::GameLifecycle::Data::IThemesDataService>;
     using LevelsDataProvider = ::Client::DataManger::AppDataProvider::LevelsDataProvider;
     using Dependencies =
         std::tuple<LevelsDataProvider, ProgressDataService, UserDataService, ThemeImagesDataService,
@@ -76,7 +79,10 @@ class ThemesDataService final : public IDataStatistics,
         return _cachedThemes;
     }
     const std::optional<std::deque<ThemeData>>& CompletedThemes() const { return _completedThemes; }
-    bool AllThemesQueueLoaded() const;
+    bool AllThemesQueueLoaded() const override;
+    // The themes of the queue, and those completed today that are kept.
+    std::int32_t CachedThemesCount() const override;
+    std::int32_t CompletedThemesCount() const override;
     bool IsThemeLoaded() const;
 
     // The start-up load: the group key, the cache, its validation, today's completed themes, then the
@@ -86,13 +92,13 @@ class ThemesDataService final : public IDataStatistics,
     // Follows the remote configuration's fetches (a change of the themes group).
     void AddListeners();
     // The head theme; null when there is none.
-    const ThemeData* GetCurrentLoadedTheme() const;
+    const ThemeData* GetCurrentLoadedTheme() const override;
     // The current level of the head theme; null when there is none.
-    const ThemeLevel* GetCurrentThemeLevel() const;
+    const ThemeLevel* GetCurrentThemeLevel() const override;
     // The current level was won; it had this many words. Only while IsThemeLoaded.
-    void CompleteLevelInTheme(std::int32_t countOfWordsInLevel);
+    void CompleteLevelInTheme(std::int32_t countOfWordsInLevel) override;
     // Asks the server for a newer copy of the head theme; saves the cache when one came.
-    engine::Task<> CheckLastUpdateOfCurrentThemeAsync();
+    engine::Task<> CheckLastUpdateOfCurrentThemeAsync() override;
     // The head theme's name and key, its current level's key, and the level number (index + 1).
     std::tuple<std::optional<std::string>, std::int64_t, std::int64_t, std::int32_t> GetParamsForAnalytics()
         const;
@@ -107,17 +113,19 @@ class ThemesDataService final : public IDataStatistics,
     void UpdateGroupKeyIfRequired(bool success);
 
     engine::Event<>& OnFirstThemeLoaded() { return _onFirstThemeLoaded; }
-    engine::Event<>& OnAllThemesLoaded() { return _onAllThemesLoaded; }
+    engine::Event<>& OnAllThemesLoaded() override { return _onAllThemesLoaded; }
     engine::Event<>& OnLoadDataCompleted() { return _onLoadDataCompleted; }
     engine::Event<>& OnCompletedLevel() { return _onCompletedLevel; }
     engine::Event<>& OnCompletedTheme() { return _onCompletedTheme; }
     engine::Event<const ThemeData&, Language, std::int32_t>& OnLoadedThemeData() {
         return _onLoadedThemeData;
     }
-    engine::Event<const std::string&>& OnSolutionWasChangedInProcess() {
+    engine::Event<const std::string&>& OnSolutionWasChangedInProcess() override {
         return _onSolutionWasChangedInProcess;
     }
-    engine::Event<const Words&>& OnQuestionWasChangedInProcess() { return _onQuestionWasChangedInProcess; }
+    engine::Event<const Words&>& OnQuestionWasChangedInProcess() override {
+        return _onQuestionWasChangedInProcess;
+    }
 
     const ThemesQueueLoader& QueueLoader() const { return _themesQueueLoader; }
     const std::string& GroupKey() const { return _groupKey; }

@@ -27,6 +27,7 @@ class UserDataService : public Orvanta::Core::DataModel::ILevelsCompletedDataPro
   public:
     using UserDataProvider = ::Client::DataManger::AppDataProvider::UserDataProvider;
     using Dependencies = std::tuple<UserDataProvider>;
+    using Interfaces = std::tuple<Client::GameLifecycle::Data::IUserDataSource>;
 
     static constexpr const char* COMPLETED_LEVELS_KEY = "cml";
     static constexpr const char* STARTED_LEVELS_KEY = "slc";
