@@ -109,7 +109,7 @@ endfunction()
 # Runs a command under its own Xvfb server (a program with a window, or a driver script that starts one),
 # serialised with the other Xvfb runs; no test is added where xvfb-run is missing.
 function(quintavo_xvfb_program_test name)
-  cmake_parse_arguments(ARG "" "" "COMMAND;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "COMMAND;ENVIRONMENT")
   find_program(XVFB_RUN xvfb-run)
   if(NOT XVFB_RUN)
     return()
