@@ -248,6 +248,26 @@ const BoardCase kBoardCases[] = {
 INSTANTIATE_TEST_SUITE_P(Board, BoardStates, ::testing::ValuesIn(kBoardCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A clue typed right is reported as solved; one typed wrong as failed, with the word as typed, and counted
+// in the record's wrong answers that the win reports.
+TEST_F(CommonGameplayTest, EachFilledClueIsReportedOnceAsSolvedOrFailed) {
+    Load();
+    for (char16_t letter : u"CAT")
+        if (letter)
+            Type(letter);
+    Select(Sea, 0);  // its A is in already
+    Type(u'S');
+    Type(u'X');
+    ASSERT_EQ(wordAnalytics->sent.size(), 2u);
+    EXPECT_FALSE(wordAnalytics->sent[0].failed);
+    EXPECT_EQ(wordAnalytics->sent[0].word.Answer, "CAT");
+    EXPECT_EQ(wordAnalytics->sent[0].word.Type, "words");
+    EXPECT_TRUE(wordAnalytics->sent[1].failed);
+    EXPECT_EQ(wordAnalytics->sent[1].word.Answer, "SEA");
+    EXPECT_EQ(wordAnalytics->sent[1].result, "SXA");
+    EXPECT_EQ(Record().totalwronganswers(), 1);
+}
+
 TEST_F(CommonGameplayTest, AHeldKeyOffersItsVariantsAndTheReleaseTypesThePickedOne) {
     Load();
     auto& keyboard = *window->KeyboardView();
