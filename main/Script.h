@@ -11,7 +11,7 @@
 
 // A script of a scripted run (--script FILE): one command a line, '#' starts a comment line.
 //
-//   wait N             N frames          wait 1.5s          seconds of real time
+//   wait N             N frames          wait 1.5s          seconds
 //   tap X Y            a tap at pixels from the top-left corner, as in a screenshot
 //   tap PATH           a tap at the centre of the UI object at PATH ("Splash/Icon/Tile"; not a lone number),
 //                      once it is active and the topmost object there (10 s at most, else exit code 1)
