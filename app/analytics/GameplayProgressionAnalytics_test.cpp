@@ -85,5 +85,19 @@ TEST_F(GameplayProgressionAnalyticsTest, WordEventsCarryTheirParametersInOrder) 
     }
 }
 
+// Sent after every main level that leads to the challenge of the day; the level key goes as text.
+TEST_F(GameplayProgressionAnalyticsTest, TodayChallengeShowCarriesTheLevelInItsOrder) {
+    GameplayProgressionAnalytics analytics;
+    analytics.SendTodayChallengeShow("Birds", "17", 9000000000123, 3, 41);
+    analytics.SendTodayChallengeShow("Birds", "17", 9000000000124, 4, 42);
+    ASSERT_EQ(Sent().size(), 2u);
+    EXPECT_EQ(Sent()[0], (LoggedEvent{"today_challenge_show",
+                                      {{"themeName", std::string("Birds")},
+                                       {"theme_id", std::string("17")},
+                                       {"level_id", std::string("9000000000123")},
+                                       {"level", std::int64_t{3}},
+                                       {"level_total_mode", std::int64_t{41}}}}));
+}
+
 }  // namespace
 }  // namespace Client::Analytics

@@ -1,7 +1,11 @@
 #include "services/daily/DailyService.h"
 
+#include <string>
+
 #include "app/tools/GameConstants.h"
+#include "core/tools/KeyTranslation.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Utf.h"
 
 namespace Client::Scripts::DataManger::Services {
 
@@ -36,7 +40,12 @@ engine::DateTime DailyService::CurrentDate() const {
 }
 
 std::string DailyService::GetCurrentDailyDateTitle() const {
-    return CurrentDate().ToString("MMM d, yyyy");
+    const engine::DateTime date = CurrentDate();
+    const std::string month = Orvanta::Core::Tools::KeyTranslation::TranslateKey(
+        "month_" + std::to_string(date.Month() - 1), false);
+    // Three characters, not bytes: most languages' month names are not ASCII.
+    const std::string shortMonth = engine::ToUtf8(engine::ToUtf16(month).substr(0, 3));
+    return shortMonth + " " + std::to_string(date.Day()) + ", " + std::to_string(date.Year());
 }
 
 void DailyService::CompleteDailyLevel(std::int32_t countOfWordsInLevel) {

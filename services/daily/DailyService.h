@@ -51,7 +51,8 @@ class DailyService : public ::Client::Services::Reload::IGlobalReInitable,
     std::int32_t GetCurrentDailyDateProgress() const override { return -1; }
     const com::orvanta::quintavo::ThemeLevel* GetCurrentDailyLevel() const override { return nullptr; }
     const com::orvanta::quintavo::DailyData* GetCurrentDailyTheme() const override { return nullptr; }
-    // "Mar 5, 2026".
+    // "{month} {day}, {year}" with the first three characters of the translated month name ("month_0" is
+    // January): "Mar 5, 2026", "мар 5, 2026".
     std::string GetCurrentDailyDateTitle() const override;
     std::int32_t QuantityCompletedLevels() const override { return 0; }
     void CompleteDailyLevel(std::int32_t countOfWordsInLevel) override;

@@ -266,6 +266,8 @@ TEST_F(ThemesDataServiceTest, OnlyTheLastThreeThemesCompletedTodayAreKeptUntilTh
         StepUntil([&] { return service->AllThemesQueueLoaded(); });
     }
     EXPECT_THAT(CompletedKeys(), ElementsAre(101, 102, 103));
+    EXPECT_EQ(service->CompletedThemesCount(), 3);
+    EXPECT_EQ(service->CachedThemesCount(), 4);
     EXPECT_FALSE(Client::Managers::TexturesManager::ContainsTexture("100_mobile_illustration"))
         << "the dropped theme's big picture is unloaded";
 
@@ -273,6 +275,7 @@ TEST_F(ThemesDataServiceTest, OnlyTheLastThreeThemesCompletedTodayAreKeptUntilTh
         pb::LocalDateTimeToTimestamp(engine::DateTime::Today().AddDays(-1));
     service->HandleNewDayInRealTime();
     EXPECT_FALSE(service->CompletedThemes()) << "yesterday's themes are gone";
+    EXPECT_EQ(service->CompletedThemesCount(), 0);
 }
 
 TEST_F(ThemesDataServiceTest, AGroupChangeKeepsAStartedHeadAndRollsTheOthersBack) {
@@ -363,8 +366,10 @@ TEST_F(ThemesDataServiceTest, AtLoadCachedThemesOfAnotherGroupAreAskedForAgainIn
     EXPECT_EQ(RequestsFor("db/last-user-themegroup/h/0/-1").size(), 1u);
 }
 
-TEST_F(ThemesDataServiceTest, AnalyticsParametersWithNothingCached) {
+TEST_F(ThemesDataServiceTest, AnalyticsParametersAndCountsWithNothingCached) {
     EXPECT_EQ(service->GetParamsForAnalytics(), std::make_tuple(std::optional<std::string>(), 0, 0, 1));
+    EXPECT_EQ(service->CachedThemesCount(), 0);
+    EXPECT_EQ(service->CompletedThemesCount(), 0);
     EXPECT_EQ(service->Key(), "basic");
     EXPECT_EQ(service->AnalyticsMode(), "no_mode");
 }
