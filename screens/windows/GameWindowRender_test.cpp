@@ -97,7 +97,8 @@ class GameWindowRenderTest : public Orvanta::UI::testing::WindowsFixture {
     }
 
     // Every cell lies whole on the screen.
-    void ExpectOnScreen(const std::vector<const Board::WordLetterView*>& cells, engine::Vector2 screen) const {
+    void ExpectOnScreen(const std::vector<const Board::WordLetterView*>& cells,
+                        engine::Vector2 screen) const {
         for (const Board::WordLetterView* cell : cells) {
             const auto corners = cell->Rect().GetWorldCorners();
             const std::string name = cell->GetGameObject().Name() + " " + std::to_string(cell->IndexInWord());
@@ -269,15 +270,16 @@ TEST_P(GameWindowPhraseRenderTest, EveryPhraseCellIsOnTheScreen) {
 constexpr const char* kOaks = "Great oaks from little acorns grow";
 constexpr const char* kLongWord = "An uncharacteristic calm";
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, GameWindowPhraseRenderTest,
-    ::testing::Values(PhraseCase{&kPhone, "oaks", kOaks}, PhraseCase{&kTallPhone, "oaks", kOaks},
-                      PhraseCase{&kSmallPhone, "oaks", kOaks}, PhraseCase{&kTablet, "oaks", kOaks},
-                      PhraseCase{&kPhone, "long_word", kLongWord},
-                      PhraseCase{&kTablet, "long_word", kLongWord}),
-    [](const ::testing::TestParamInfo<PhraseCase>& info) {
-        return std::string(info.param.shape->name) + "_" + info.param.name;
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, GameWindowPhraseRenderTest,
+                         ::testing::Values(PhraseCase{&kPhone, "oaks", kOaks},
+                                           PhraseCase{&kTallPhone, "oaks", kOaks},
+                                           PhraseCase{&kSmallPhone, "oaks", kOaks},
+                                           PhraseCase{&kTablet, "oaks", kOaks},
+                                           PhraseCase{&kPhone, "long_word", kLongWord},
+                                           PhraseCase{&kTablet, "long_word", kLongWord}),
+                         [](const ::testing::TestParamInfo<PhraseCase>& info) {
+                             return std::string(info.param.shape->name) + "_" + info.param.name;
+                         });
 
 }  // namespace
 }  // namespace Client::Windows
