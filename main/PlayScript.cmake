@@ -1,11 +1,11 @@
 # Plays a script in the game against the local content server, as scripts/run.sh runs them:
 #   cmake -DGAME=quintavo -DSERVER=quintavo-content-server -DCONTENT=<compiled content> -DRESOURCES=<resources>
 #         -DSCRIPT=<file> -DWORK=<folder> [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png]
-#         -P PlayScript.cmake
+#         [-DEXPECTED_LOG=regex] -P PlayScript.cmake
 # WORK starts empty; the server serves CONTENT on a free loopback port, the game reads a copy of RESOURCES whose
 # host list names it (and, from REMOTE_CONFIG, the remote values that name the content's groups), keeps its
 # data in WORK/data and runs in WORK, so the script's screenshots land there. The game's output is printed;
-# the run fails unless the game exits with 0 and each of SCREENSHOTS was saved.
+# the run fails unless the game exits with 0, each of SCREENSHOTS was saved and the output matches EXPECTED_LOG.
 foreach(required GAME SERVER CONTENT RESOURCES SCRIPT WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
@@ -76,6 +76,9 @@ file(WRITE "${WORK}/game.log" "${out}")
 message("${out}")
 if(NOT code STREQUAL "0")
   fail("the game ended with '${code}', expected 0 (its output above, and in ${WORK}/game.log)")
+endif()
+if(EXPECTED_LOG AND NOT out MATCHES "${EXPECTED_LOG}")
+  fail("the game's output does not match '${EXPECTED_LOG}' (see ${WORK}/game.log)")
 endif()
 foreach(screenshot ${SCREENSHOTS})
   if(NOT EXISTS "${WORK}/${screenshot}")
