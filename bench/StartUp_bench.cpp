@@ -8,8 +8,21 @@
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
 #include "modules/PackagedContent.h"
+#include "screens/windows/MenuWindow.h"
 
 namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMaxFrames = 2000;
+
+// Starts the game as the program does, from the packaged resources.
+void StartTheGame(engine::App& app) {
+    engine::Resources::SetRoot(CommandLine::DefaultResourcesFolder());
+    Client::RegisterPackagedContent();
+    Modules::ApplyPackagedSettings();
+    AddStartScene(app.Scenes());
+    app.Scenes().LoadScene(0);
+}
 
 // What the player waits for before the first screen: the whole start-up, from the packaged resources, on a
 // fresh data folder each time.
@@ -17,14 +30,10 @@ void StartUpToItsEnd(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     for (auto _ : state) {
         engine::App app;
-        engine::Resources::SetRoot(CommandLine::DefaultResourcesFolder());
-        Client::RegisterPackagedContent();
-        Modules::ApplyPackagedSettings();
-        AddStartScene(app.Scenes());
-        app.Scenes().LoadScene(0);
+        StartTheGame(app);
         int frames = 0;
         while (app.Scenes().FindObjectOfType<Orvanta::Modules::Loader::GameLoader>() && frames < 1000) {
-            app.Step(1.0f / 60.0f);
+            app.Step(kFrame);
             ++frames;
         }
         state.counters["frames"] = frames;
@@ -32,5 +41,30 @@ void StartUpToItsEnd(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(StartUpToItsEnd)->Unit(benchmark::kMillisecond);
+
+// The start-up until the main menu has finished opening (its OnOpened), on a fresh data folder each time:
+// the first screen a player can touch.
+void StartUpToTheMenu(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    for (auto _ : state) {
+        engine::App app;
+        StartTheGame(app);
+        bool opened = false;
+        Client::Windows::MenuWindow* menu = nullptr;
+        int frames = 0;
+        for (; !opened && frames < kMaxFrames; ++frames) {
+            app.Step(kFrame);
+            if (!menu && (menu = app.Scenes().FindObjectOfType<Client::Windows::MenuWindow>(true)))
+                menu->OnOpened().Add([&opened] { opened = true; });
+        }
+        if (!opened) {
+            state.SkipWithError("the main menu did not open");
+            break;
+        }
+        state.counters["frames"] = frames;
+    }
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(StartUpToTheMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -94,19 +94,34 @@ endfunction()
 # starting together may pick the same display number.
 function(quintavo_xvfb_test name target filter)
   cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  quintavo_xvfb_program_test(${name} COMMAND $<TARGET_FILE:${target}> --gtest_filter=${filter}
+    ENVIRONMENT ${ARG_ENVIRONMENT})
+  if(TEST ${name})
+    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+  endif()
+endfunction()
+
+# quintavo_xvfb_program_test(<name> COMMAND <command>... [ENVIRONMENT <VAR=value>...])
+#
+# Runs a command under its own Xvfb server (a program with a window, or a driver script that starts one),
+# serialised with the other Xvfb runs; no test is added where xvfb-run is missing.
+function(quintavo_xvfb_program_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "COMMAND;ENVIRONMENT")
   find_program(XVFB_RUN xvfb-run)
-  if(NOT TARGET ${target} OR NOT XVFB_RUN)
+  if(NOT XVFB_RUN)
     return()
   endif()
   add_test(NAME ${name}
-    COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}> --gtest_filter=${filter}
+    COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${ARG_COMMAND}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
   # The X11 driver's libraries, loaded and unloaded by SDL, keep a few allocations that the leak check cannot
   # name; the same drawing code is leak-checked off-screen by the renderer tests.
   set(environment "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "QUINTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   list(APPEND environment ${ARG_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES
-    FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED"
     RESOURCE_LOCK xvfb
     ENVIRONMENT "${environment}")
 endfunction()

@@ -14,11 +14,14 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR   keep saved data in DIR instead of the user's data folder\n"
            "  --resources DIR  read the packaged resources from DIR instead of the repository's resources "
            "folder\n"
-           "  --size WxH       the window's size in screen points (default 432x768), or the headless picture's in "
+           "  --size WxH       the window's size in screen points (default 432x768), or the headless "
+           "picture's in "
            "pixels (default 1080x1920)\n"
            "  --script FILE    play a script of taps, typing and checks (see the README)\n"
            "  --screenshot FILE  save the last frame as a PNG\n"
-           "  --audio          play sound in a headless run too\n";
+           "  --audio          play sound in a headless run too\n"
+           "  --remote-config FILE  the remote configuration's values for this run (a JSON object of "
+           "texts)\n";
 }
 
 const char* CommandLine::DefaultResourcesFolder() {
@@ -43,10 +46,12 @@ std::pair<int, int> SizeOf(const std::string& value) {
         auto [endW, errorW] = std::from_chars(value.data(), value.data() + x, width);
         auto [endH, errorH] = std::from_chars(value.data() + x + 1, value.data() + value.size(), height);
         good = errorW == std::errc() && endW == value.data() + x && errorH == std::errc() &&
-               endH == value.data() + value.size() && width > 0 && height > 0 && width <= 16384 && height <= 16384;
+               endH == value.data() + value.size() && width > 0 && height > 0 && width <= 16384 &&
+               height <= 16384;
     }
     if (!good)
-        throw std::invalid_argument("--size needs WIDTHxHEIGHT in whole positive numbers, not '" + value + "'");
+        throw std::invalid_argument("--size needs WIDTHxHEIGHT in whole positive numbers, not '" + value +
+                                    "'");
     return {width, height};
 }
 
@@ -88,6 +93,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.scriptFile = FileAfter(arguments, i);
         } else if (argument == "--screenshot") {
             line.screenshotFile = FileAfter(arguments, i);
+        } else if (argument == "--remote-config") {
+            line.remoteConfigFile = FileAfter(arguments, i);
         } else if (argument == "--audio") {
             line.audio = true;
         } else {
@@ -107,7 +114,7 @@ std::optional<std::string> CommandLine::PrepareFolders() const {
     if (error)
         return "the data folder '" + dataFolder + "' cannot be created: " + error.message();
     if (::access(dataFolder.c_str(), W_OK | X_OK) != 0)
-        return "the data folder '" + dataFolder + "' cannot be written: " +
-               std::error_code(errno, std::generic_category()).message();
+        return "the data folder '" + dataFolder +
+               "' cannot be written: " + std::error_code(errno, std::generic_category()).message();
     return std::nullopt;
 }

@@ -14,9 +14,10 @@ struct CommandLine {
     bool help = false;
     // The window's size in screen points, or the headless surface's in pixels; none: the default.
     std::optional<std::pair<int, int>> size;
-    std::string scriptFile;      // empty: no script
-    std::string screenshotFile;  // empty: no screenshot
-    bool audio = false;          // sound in a headless run
+    std::string scriptFile;        // empty: no script
+    std::string screenshotFile;    // empty: no screenshot
+    bool audio = false;            // sound in a headless run
+    std::string remoteConfigFile;  // empty: the remote configuration service holds no values
 
     static const char* Usage();
     // The repository's resources folder, fixed when the program is built.

@@ -31,6 +31,7 @@ TEST(CommandLineTest, RejectsBadArguments) {
                                                                 {"--size", "10x"},
                                                                 {"--script"},
                                                                 {"--screenshot", ""},
+                                                                {"--remote-config"},
                                                                 {"--fast"}}) {
         EXPECT_THROW(CommandLine::Parse(arguments), std::invalid_argument) << arguments.back();
     }
@@ -56,11 +57,13 @@ TEST(CommandLineTest, FoldersThatCannotServeAreNamed) {
 }
 
 TEST(CommandLineTest, ParsesTheWindowScriptAndScreenshotOptions) {
-    CommandLine line = CommandLine::Parse(
-        {"--size", "540x960", "--script", "demo.txt", "--screenshot", "out.png", "--audio", "--headless"});
+    CommandLine line =
+        CommandLine::Parse({"--size", "540x960", "--script", "demo.txt", "--screenshot", "out.png", "--audio",
+                            "--headless", "--remote-config", "values.json"});
     EXPECT_EQ(line.size, std::make_pair(540, 960));
     EXPECT_EQ(line.scriptFile, "demo.txt");
     EXPECT_EQ(line.screenshotFile, "out.png");
     EXPECT_TRUE(line.audio);
+    EXPECT_EQ(line.remoteConfigFile, "values.json");
     EXPECT_FALSE(CommandLine::Parse({}).size.has_value());
 }

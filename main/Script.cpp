@@ -2,14 +2,15 @@
 
 #include <charconv>
 #include <sstream>
+#include <stdexcept>
+#include <variant>
 
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Scene.h"
-#include "engine/object/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -22,6 +23,8 @@ std::string Trim(const std::string& text) {
     return text.substr(begin, end - begin + 1);
 }
 
+constexpr double kDefaultTimeOut = 10;
+
 std::optional<double> NumberOf(const std::string& text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -30,34 +33,47 @@ std::optional<double> NumberOf(const std::string& text) {
     return value;
 }
 
-engine::GameObject* FindChild(const engine::GameObject& parent, const std::string& name) {
-    for (const auto& child : parent.Children())
-        if (!child->IsDestroyed() && child->Name() == name)
-            return child.get();
-    return nullptr;
+std::string Seconds(double seconds) {
+    std::ostringstream text;
+    text << seconds << " s";
+    return text.str();
 }
 
-engine::GameObject* FindObject(const std::string& path) {
-    std::vector<std::string> parts;
-    std::stringstream stream(path);
-    for (std::string part; std::getline(stream, part, '/');)
-        parts.push_back(part);
-    engine::SceneManager& scenes = engine::App::Current().Scenes();
-    std::vector<const engine::Scene*> all;
-    for (int i = 0; i < scenes.SceneCount(); ++i)
-        all.push_back(&scenes.GetSceneAt(i));
-    all.push_back(&scenes.DontDestroyOnLoadScene());
-    for (const engine::Scene* scene : all)
-        for (const auto& root : scene->Roots()) {
-            if (root->IsDestroyed() || root->Name() != parts.front())
-                continue;
-            engine::GameObject* found = root.get();
-            for (size_t i = 1; found && i < parts.size(); ++i)
-                found = FindChild(*found, parts[i]);
-            if (found)
-                return found;
-        }
-    return nullptr;
+bool IsActive(const std::vector<PathSegment>& path) {
+    engine::GameObject* object = FindObject(path);
+    return object && object->ActiveInHierarchy();
+}
+
+// The screen point, from the lower left in pixels, at the centre of a UI object.
+engine::Vector2 ScreenCentre(const engine::GameObject& object, const engine::ui::RectTransform& rect) {
+    auto corners = rect.GetWorldCorners();
+    engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::ui::Canvas* canvas = engine::ui::FindCanvas(object);
+    const engine::Camera* camera = canvas ? canvas->DrawingCamera() : nullptr;
+    engine::Vector3 screen = camera ? camera->WorldToScreenPoint(centre) : centre;
+    return {screen.x, screen.y};
+}
+
+// Where a tap on the object at the path would land, or why it cannot be tapped now: it is missing, inactive
+// or no UI object, or (with an event system to take touches) something else is the topmost thing at its
+// centre, as the splash is over the first window while it fades.
+std::variant<engine::Vector2, std::string> TapPoint(const ScriptCommand& command) {
+    engine::GameObject* object = FindObject(command.path);
+    auto* rect = object ? dynamic_cast<engine::ui::RectTransform*>(&object->GetTransform()) : nullptr;
+    if (!object || !object->ActiveInHierarchy())
+        return "there is no active object at " + command.text;
+    if (!rect)
+        return command.text + " is no UI object";
+    engine::Vector2 point = ScreenCentre(*object, *rect);
+    if (const engine::ui::EventSystem* events = engine::ui::EventSystem::Current()) {
+        std::vector<engine::ui::RaycastResult> hits = events->RaycastAll(point);
+        if (hits.empty())
+            return "nothing at the centre of " + command.text + " takes a tap";
+        engine::GameObject* top = hits.front().gameObject.Get();
+        if (top && top != object && !top->GetTransform().IsChildOf(object->GetTransform()))
+            return command.text + " is covered by " + top->Name();
+    }
+    return point;
 }
 
 }  // namespace
@@ -77,6 +93,14 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         auto fail = [&](const std::string& expected) {
             throw ScriptError(fileName + ":" + std::to_string(number) + ": " + expected);
         };
+        auto path = [&](const std::string& text) {
+            try {
+                return ParseObjectPath(text);
+            } catch (const std::invalid_argument& e) {
+                fail(word + " needs an object path: " + e.what());
+                return std::vector<PathSegment>{};
+            }
+        };
         ScriptCommand command{ScriptCommand::Kind::Back, number};
         if (word == "wait") {
             bool seconds = !rest.empty() && rest.back() == 's';
@@ -88,13 +112,15 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         } else if (word == "tap") {
             size_t gap = rest.find_first_of(" \t");
             std::optional<double> x = gap == std::string::npos ? std::nullopt : NumberOf(rest.substr(0, gap));
-            std::optional<double> y = gap == std::string::npos ? std::nullopt : NumberOf(Trim(rest.substr(gap)));
+            std::optional<double> y =
+                gap == std::string::npos ? std::nullopt : NumberOf(Trim(rest.substr(gap)));
             if (x && y) {
                 command.kind = ScriptCommand::Kind::TapPoint;
                 command.point = {static_cast<float>(*x), static_cast<float>(*y)};
             } else if (!rest.empty() && gap == std::string::npos && !NumberOf(rest)) {
                 command.kind = ScriptCommand::Kind::TapObject;
                 command.text = rest;
+                command.path = path(rest);
             } else {
                 fail("tap needs X Y in pixels or an object path, not '" + rest + "'");
             }
@@ -113,8 +139,25 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             command.kind =
                 word == "screenshot" ? ScriptCommand::Kind::Screenshot : ScriptCommand::Kind::ExpectActive;
             command.text = rest;
+            if (command.kind == ScriptCommand::Kind::ExpectActive)
+                command.path = path(rest);
+        } else if (word == "wait-active") {
+            size_t gap = rest.find_first_of(" \t");
+            std::string timeOut = gap == std::string::npos ? "" : Trim(rest.substr(gap));
+            std::optional<double> seconds = timeOut.empty() ? std::optional<double>(kDefaultTimeOut)
+                                            : timeOut.back() == 's'
+                                                ? NumberOf(timeOut.substr(0, timeOut.size() - 1))
+                                                : std::nullopt;
+            if (rest.empty() || !seconds || *seconds <= 0)
+                fail("wait-active needs an object path and at most a time-out in seconds (20s), not '" +
+                     rest + "'");
+            command.kind = ScriptCommand::Kind::WaitActive;
+            command.text = rest.substr(0, gap);
+            command.path = path(command.text);
+            command.number = *seconds;
         } else {
-            fail("unknown command '" + word + "'; expected wait, tap, type, back, screenshot or expect-active");
+            fail("unknown command '" + word +
+                 "'; expected wait, tap, type, back, screenshot, expect-active or wait-active");
         }
         commands.push_back(std::move(command));
     }
@@ -132,6 +175,7 @@ void ScriptPlayer::Fail(const ScriptCommand& command, const std::string& message
     engine::Log::Error(_fileName + ":" + std::to_string(command.line) + ": " + message);
     engine::App::Current().Quit(1);
     _next = _commands.size();
+    _awaited = nullptr;
 }
 
 void ScriptPlayer::AfterFrame() {
@@ -146,9 +190,39 @@ void ScriptPlayer::AfterFrame() {
             return;
         _waitUntil = -1;
     }
+    if (_awaited) {
+        const bool timedOut = engine::App::Current().GetTime().realtimeSinceStartup >= _awaitedUntil;
+        if (_awaited->kind == ScriptCommand::Kind::TapObject) {
+            if (!TryTap(*_awaited, timedOut))
+                return;
+        } else if (!IsActive(_awaited->path)) {
+            if (timedOut)
+                Fail(*_awaited,
+                     _awaited->text + " did not become active within " + Seconds(_awaited->number));
+            return;
+        }
+        _awaited = nullptr;
+    }
     while (_next < _commands.size())
         if (!Execute(_commands[_next++]))
             return;
+}
+
+void ScriptPlayer::Await(const ScriptCommand& command, double seconds) {
+    _awaited = &command;
+    _awaitedUntil = engine::App::Current().GetTime().realtimeSinceStartup + seconds;
+}
+
+bool ScriptPlayer::TryTap(const ScriptCommand& command, bool lastChance) {
+    std::variant<engine::Vector2, std::string> point = TapPoint(command);
+    if (const auto* screen = std::get_if<engine::Vector2>(&point)) {
+        _input->Tap(*screen);
+        return true;
+    }
+    if (lastChance)
+        Fail(command, "cannot tap " + command.text + " within " + Seconds(kDefaultTimeOut) + ": " +
+                          std::get<std::string>(point));
+    return false;
 }
 
 bool ScriptPlayer::Execute(const ScriptCommand& command) {
@@ -163,21 +237,10 @@ bool ScriptPlayer::Execute(const ScriptCommand& command) {
         case Kind::TapPoint:
             _input->Tap({command.point.x, engine::ui::Display::Height() - command.point.y});
             return false;
-        case Kind::TapObject: {
-            engine::GameObject* object = FindObject(command.text);
-            auto* rect = object ? dynamic_cast<engine::ui::RectTransform*>(&object->GetTransform()) : nullptr;
-            if (!rect || !object->ActiveInHierarchy()) {
-                Fail(command, "no active UI object at " + command.text + " to tap");
-                return false;
-            }
-            auto corners = rect->GetWorldCorners();
-            engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-            const engine::ui::Canvas* canvas = engine::ui::FindCanvas(*object);
-            const engine::Camera* camera = canvas ? canvas->DrawingCamera() : nullptr;
-            engine::Vector3 screen = camera ? camera->WorldToScreenPoint(centre) : centre;
-            _input->Tap({screen.x, screen.y});
+        case Kind::TapObject:
+            if (!TryTap(command, false))
+                Await(command, kDefaultTimeOut);
             return false;
-        }
         case Kind::Type:
             _input->Type(command.text);
             return false;
@@ -187,8 +250,13 @@ bool ScriptPlayer::Execute(const ScriptCommand& command) {
         case Kind::Screenshot:
             _screenshot(command.text);
             return true;
+        case Kind::WaitActive:
+            if (IsActive(command.path))
+                return true;
+            Await(command, command.number);
+            return false;
         case Kind::ExpectActive: {
-            engine::GameObject* object = FindObject(command.text);
+            engine::GameObject* object = FindObject(command.path);
             if (!object)
                 Fail(command, "expected " + command.text + " to be active, but there is no such object");
             else if (!object->ActiveInHierarchy())

@@ -7,25 +7,40 @@
 #include <vector>
 
 #include "engine/input/ScriptedInput.h"
+#include "main/ObjectPath.h"
 
 // A script of a scripted run (--script FILE): one command a line, '#' starts a comment line.
 //
-//   wait N             N frames          wait 1.5s          seconds of real time
+//   wait N             N frames          wait 1.5s          seconds
 //   tap X Y            a tap at pixels from the top-left corner, as in a screenshot
-//   tap PATH           a tap at the centre of the UI object at PATH ("Splash/Icon/Tile"; not a lone number)
+//   tap PATH           a tap at the centre of the UI object at PATH ("Splash/Icon/Tile"; not a lone number),
+//                      once it is active and the topmost object there (10 s at most, else exit code 1)
 //   type TEXT          the rest of the line, typed
 //   back               the back key (Escape)
 //   screenshot FILE    the frame as a PNG
 //   expect-active PATH the object at PATH exists and is active, else the run ends with exit code 1
+//   wait-active PATH [Ns]  waits until the object at PATH is active, N seconds at most (default 10), else
+//                      the run ends with exit code 1
 //
-// A path names a root object of a loaded scene (or a kept one) and then children by name, joined by '/'.
+// Paths are those of main/ObjectPath.h. Seconds are the game's: a headless run's fixed clock.
 struct ScriptCommand {
-    enum class Kind { WaitFrames, WaitSeconds, TapPoint, TapObject, Type, Back, Screenshot, ExpectActive };
+    enum class Kind {
+        WaitFrames,
+        WaitSeconds,
+        TapPoint,
+        TapObject,
+        Type,
+        Back,
+        Screenshot,
+        ExpectActive,
+        WaitActive
+    };
     Kind kind;
     int line;
-    double number = 0;
+    double number = 0;  // frames or seconds to wait, the time-out of wait-active
     engine::Vector2 point;
     std::string text;  // the path, the typed text or the file
+    std::vector<PathSegment> path;
 };
 
 // A script that cannot be read; the message names the line and what was expected.
@@ -48,11 +63,18 @@ class ScriptPlayer {
 
     // Runs what is due after a frame; a failed expectation logs the line and quits the App with exit code 1.
     void AfterFrame();
-    bool Finished() const { return _next >= _commands.size() && _input->Finished() && _waitFrames == 0; }
+    bool Finished() const {
+        return _next >= _commands.size() && _input->Finished() && _waitFrames == 0 && _waitUntil < 0 &&
+               !_awaited;
+    }
 
   private:
     // Runs one command; false when it takes time (the next ones wait).
     bool Execute(const ScriptCommand& command);
+    // The command waits, at most `seconds`, for what it needs.
+    void Await(const ScriptCommand& command, double seconds);
+    // Taps the command's object when it can take the tap; on the last chance a tap that cannot be made fails.
+    bool TryTap(const ScriptCommand& command, bool lastChance);
     void Fail(const ScriptCommand& command, const std::string& message);
 
     std::vector<ScriptCommand> _commands;
@@ -62,4 +84,6 @@ class ScriptPlayer {
     size_t _next = 0;
     int _waitFrames = 0;
     double _waitUntil = -1;
+    const ScriptCommand* _awaited = nullptr;  // a wait-active or tap still waiting, until _awaitedUntil
+    double _awaitedUntil = 0;
 };

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/AppFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/testing/UiFixture.h"
 
 namespace {
 
@@ -54,6 +58,12 @@ TEST(ScriptTest, NamesTheLineAndWhatWasExpected) {
         {"back now", "back takes nothing"},
         {"screenshot", "screenshot needs one file name"},
         {"expect-active a b", "expect-active needs one object path"},
+        {"expect-active Root//Key", "expect-active needs an object path: a path needs a name"},
+        {"tap Keys/Key[A", "tap needs an object path: 'Key[A' needs a text"},
+        {"wait-active", "wait-active needs an object path and at most a time-out"},
+        {"wait-active Root 5", "wait-active needs an object path and at most a time-out in seconds"},
+        {"wait-active Root 0s", "wait-active needs"},
+        {"wait-active Root/** 5s", "wait-active needs an object path: a path cannot end with '**'"},
     };
     for (const Case& c : cases) {
         try {
@@ -65,24 +75,43 @@ TEST(ScriptTest, NamesTheLineAndWhatWasExpected) {
     }
 }
 
+TEST(ScriptTest, ReadsAWaitForAnObjectWithItsTimeOut) {
+    std::vector<ScriptCommand> commands =
+        ParseScript("wait-active Menu/**/Play\nwait-active GameWindow(Clone) 30s\n", "w.txt");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::WaitActive);
+    EXPECT_EQ(commands[0].text, "Menu/**/Play");
+    EXPECT_EQ(commands[0].path.size(), 3u);
+    EXPECT_EQ(commands[0].number, 10);
+    EXPECT_EQ(commands[1].text, "GameWindow(Clone)");
+    EXPECT_EQ(commands[1].number, 30);
+}
+
 class ScriptPlayerTest : public engine::testing::AppFixture {
   protected:
     // Plays the script after each frame, as the program does.
     void Play(const std::string& text, int frames) {
         input = std::make_shared<engine::ScriptedInput>();
-        ScriptPlayer player(ParseScript(text, "t.txt"), input,
-                            [this](const std::string& file) { screenshots.push_back(file); }, "t.txt");
+        player = std::make_unique<ScriptPlayer>(
+            ParseScript(text, "t.txt"), input,
+            [this](const std::string& file) { screenshots.push_back(file); }, "t.txt");
+        Resume(frames);
+    }
+
+    // More frames of the script being played.
+    void Resume(int frames) {
         for (int i = 0; i < frames && !app->QuitRequested(); ++i) {
             std::vector<engine::InputEvent> events;
             input->Poll(events);
             for (const auto& event : events)
                 delivered.push_back(event);
             Step();
-            player.AfterFrame();
+            player->AfterFrame();
         }
     }
 
     std::shared_ptr<engine::ScriptedInput> input;
+    std::unique_ptr<ScriptPlayer> player;
     std::vector<engine::InputEvent> delivered;
     std::vector<std::string> screenshots;
 };
@@ -108,6 +137,104 @@ TEST_F(ScriptPlayerTest, AFailedExpectationQuitsWithExitCodeOne) {
     EXPECT_TRUE(app->QuitRequested());
     EXPECT_EQ(app->ExitCode(), 1);
     EXPECT_TRUE(screenshots.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptPlayerTest, WaitsForAnObjectToBecomeActive) {
+    engine::GameObject& screen = engine::GameObject::Create("Screen");
+    screen.SetActive(false);
+    Play("wait-active Screen 2s\nscreenshot shown.png\n", 60);
+    EXPECT_TRUE(screenshots.empty());
+    EXPECT_FALSE(player->Finished());
+    screen.SetActive(true);
+    Resume(2);
+    EXPECT_EQ(screenshots, std::vector<std::string>{"shown.png"});
+    EXPECT_TRUE(player->Finished());
+    EXPECT_FALSE(app->QuitRequested());
+}
+
+TEST_F(ScriptPlayerTest, AWaitThatTimesOutQuitsWithExitCodeOne) {
+    engine::ScopedLogCapture log;
+    engine::GameObject::Create("Screen").SetActive(false);
+    Play("wait 1\nwait-active Screen 0.5s\nscreenshot never.png\n", 29);
+    EXPECT_FALSE(app->QuitRequested());
+    Resume(10);
+    EXPECT_TRUE(app->QuitRequested());
+    EXPECT_EQ(app->ExitCode(), 1);
+    EXPECT_TRUE(screenshots.empty());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "t.txt:2: Screen did not become active within 0.5 s"));
+}
+
+TEST_F(ScriptPlayerTest, ATrailingWaitInSecondsIsPartOfTheScript) {
+    Play("wait 0.5s\n", 10);
+    EXPECT_FALSE(player->Finished());
+    Resume(30);
+    EXPECT_TRUE(player->Finished());
+}
+
+}  // namespace
+
+namespace {
+
+// A button under a cover drawn above it, on a canvas with an event system, as a window under the fading
+// splash.
+class ScriptTapTest : public engine::ui::testing::UiFixture {
+  protected:
+    ScriptTapTest() {
+        button = &CreateImage("Button", canvasRect, {100, 100, 200, 80}).GetGameObject();
+        button->AddComponent<engine::ui::Button>().OnClick().Add([this] { ++clicks; });
+        cover = &CreateImage("Cover", canvasRect, {0, 0, 1080, 1920}).GetGameObject();
+    }
+
+    void Play(const std::string& text, int frames) {
+        if (!player)
+            player = std::make_unique<ScriptPlayer>(
+                ParseScript(text, "t.txt"), input, [](const std::string&) {}, "t.txt");
+        for (int i = 0; i < frames && !app->QuitRequested(); ++i) {
+            Step();
+            player->AfterFrame();
+        }
+    }
+
+    engine::GameObject* button = nullptr;
+    engine::GameObject* cover = nullptr;
+    std::unique_ptr<ScriptPlayer> player;
+    int clicks = 0;
+};
+
+TEST_F(ScriptTapTest, ATapWaitsUntilNothingCoversItsObject) {
+    Play("tap Canvas/Button\n", 120);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(player->Finished());
+    cover->SetActive(false);
+    Play("", 5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(player->Finished());
+    EXPECT_FALSE(app->QuitRequested());
+}
+
+TEST_F(ScriptTapTest, ATapOfACoveredObjectTimesOutNamingTheCover) {
+    engine::ScopedLogCapture log;
+    Play("tap Canvas/Button\n", 601);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(app->QuitRequested());
+    EXPECT_EQ(app->ExitCode(), 1);
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error,
+                      "t.txt:1: cannot tap Canvas/Button within 10 s: Canvas/Button is covered by Cover"));
+}
+
+TEST_F(ScriptTapTest, ATapWaitsForItsObjectToAppear) {
+    button->SetActive(false);
+    cover->SetActive(false);
+    Play("tap Canvas/Button\n", 30);
+    EXPECT_EQ(clicks, 0);
+    button->SetActive(true);
+    Play("", 5);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

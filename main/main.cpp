@@ -1,22 +1,25 @@
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/ClientLifetimeScope.h"
 #include "core/loader/GameLoader.h"
-#include "engine/log/Log.h"
-#include "engine/loop/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/loop/App.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/DesktopHost.h"
 #include "main/CommandLine.h"
+#include "main/RemoteValues.h"
 #include "main/Script.h"
 #include "main/StartScene.h"
 #include "modules/PackagedContent.h"
+#include "sdks/firebase/RemoteConfigControl.h"
 
 namespace {
 
@@ -71,6 +74,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::map<std::string, std::string> remoteValues;
+    if (!line.remoteConfigFile.empty()) {
+        try {
+            remoteValues = ReadRemoteValues(line.remoteConfigFile);
+        } catch (const RemoteValuesError& e) {
+            std::cerr << "quintavo: " << e.what() << "\n";
+            return 2;
+        }
+    }
     if (!line.headless && !engine::render::SdlVideo::DisplayAvailable()) {
         std::cerr << "quintavo: there is no display to open a window on; use --headless to run without one\n";
         return 2;
@@ -82,6 +94,7 @@ int main(int argc, char** argv) {
     options.platform = ProgramPlatform(options.productName);
     engine::App app(options);
     Client::UsePackagedFolders(line.resourcesFolder);
+    sdks::firebase::RemoteConfigControl::Current().SetServiceValues(std::move(remoteValues));
     if (!line.headless || line.audio)
         engine::MixerAudioBackend::InstallIfAvailable();
 
@@ -112,9 +125,13 @@ int main(int argc, char** argv) {
     Modules::ApplyPackagedSettings();
     AddStartScene(app.Scenes());
     app.Scenes().LoadScene(0);
-    int exitCode = host->Run(line.frames, [&player] {
-        if (player)
-            player->AfterFrame();
+    // A scripted run ends once its script has played (a failed check has already ended it with code 1).
+    int exitCode = host->Run(line.frames, [&player, &app] {
+        if (!player)
+            return;
+        player->AfterFrame();
+        if (player->Finished() && !app.QuitRequested())
+            app.Quit(0);
     });
     if (!line.screenshotFile.empty()) {
         // The last frame once more: a window's shown picture cannot be read back after it was presented.

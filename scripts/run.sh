@@ -42,7 +42,13 @@ cp -r "$root/resources" "$run/resources"
 sed -i -e "s|\"ServersMainHostUrl\": \"[^\"]*\"|\"ServersMainHostUrl\": \"$host\"|" \
   -e "s|\"ServerDefaultUrls\": \[[^]]*\]|\"ServerDefaultUrls\": [\"$host\"]|" "$run/resources/CoreConfig.asset"
 
+# The game's remote defaults name production content groups; the sample content's are in its remote values.
+remote_args=(--remote-config "$root/content/remote-config.json")
+for argument in "${game_args[@]}"; do
+  if [[ "$argument" == "--remote-config" ]]; then remote_args=(); fi
+done
+
 status=0
-"$build/main/quintavo" --resources "$run/resources" "${game_args[@]}" || status=$?
+"$build/main/quintavo" --resources "$run/resources" "${remote_args[@]}" "${game_args[@]}" || status=$?
 cp "$run/server.log" "$build/content-server.log"
 exit $status

@@ -57,6 +57,8 @@ class AStateMachine : public IStateMachine {
         if (_activeState)
             _activeState->Exit();
         _activeState = found;
+        if (found)
+            LogStateEntered(typeid(*this), typeid(*found));
         return found;
     }
 

@@ -27,4 +27,8 @@ class StateTable {
     std::unordered_map<std::type_index, std::shared_ptr<IBaseState>> _states;
 };
 
+// Logs at info level that the machine enters the state, both by their classes' short names
+// ("[MainGameplayStateMachine] enters GameLoopState"), so a run's log shows the flow of a level.
+void LogStateEntered(const std::type_info& machine, const std::type_info& state);
+
 }  // namespace Orvanta::Core::StateMachine

@@ -332,8 +332,11 @@ LevelPhraseRow& BuildPhraseRow(RectTransform& parent, const BoardTemplateSetting
     layout.SetMinHeight(settings.phraseRowHeight);
     auto& row = rect.GetGameObject().AddComponent<LevelPhraseRow>();
     RectTransform& content = Stretched("Content", rect);
-    Controlling(content.GetGameObject().AddComponent<engine::ui::HorizontalLayoutGroup>(),
-                engine::ui::TextAnchor::MiddleCenter, false);
+    auto& words = content.GetGameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    Controlling(words, engine::ui::TextAnchor::MiddleCenter, false);
+    // The row's own width counts these margins, so a row shrunk to fit keeps clear of the screen's edges.
+    const int margin = static_cast<int>(settings.phraseMargin);
+    words.SetPadding({margin, margin, 0, 0});
     row.SetParts(&content, &layout);
     rect.GetGameObject().SetActive(false);
     return row;

@@ -321,6 +321,38 @@ TEST_F(PhraseViewTest, RowsGetASpacerBetweenWordsAndTheLettersInReadingOrder) {
     EXPECT_EQ(phrase.AllLetters()[3], phrase.AllWordsViewContainers()[1]->AnswerLetterViews()[0]);
 }
 
+TEST_F(PhraseViewTest, RowsTooWideForTheViewShrinkAlikeAndFollowItsWidth) {
+    LevelPhraseView& phrase = Phrase({{u"UNCHARACTERISTIC"}, {u"AN", u"OAK"}});
+    auto& area = static_cast<engine::ui::RectTransform&>(*phrase.Rect().Parent());
+    // The widest row: sixteen cells, their spacing, the word's padding and the row's margins.
+    const float widest =
+        16 * settings.phraseCell.size.x + 15 * settings.cellSpacing + 20 + 2 * settings.phraseMargin;
+
+    area.SetSizeDelta({600, 0});
+    Step();
+    EXPECT_NEAR(phrase.RowsScale(), 600 / widest, 1e-4f);
+    for (const LevelPhraseRow* row : phrase.Rows()) {
+        EXPECT_NEAR(row->Content().LocalScale().x, phrase.RowsScale(), 1e-4f);
+        EXPECT_NEAR(row->RowLayoutElement().MinHeight(), settings.phraseRowHeight * phrase.RowsScale(),
+                    1e-3f);
+    }
+    const auto view = phrase.Rect().GetWorldCorners();
+    for (const WordLetterView* cell : phrase.AllLetters()) {
+        const auto corners = cell->Rect().GetWorldCorners();
+        EXPECT_GE(corners[0].x, view[0].x + settings.phraseMargin * phrase.RowsScale() - 0.01f);
+        EXPECT_LE(corners[2].x, view[2].x - settings.phraseMargin * phrase.RowsScale() + 0.01f);
+    }
+    const auto& first = phrase.Rows()[0]->Content().GetWorldCorners();
+    EXPECT_NEAR((first[0].x + first[2].x) / 2, (view[0].x + view[2].x) / 2, 0.01f) << "centred";
+
+    area.SetSizeDelta({2000, 0});
+    Step();
+    EXPECT_FLOAT_EQ(phrase.RowsScale(), 1);
+    const auto cell = phrase.AllLetters()[0]->Rect().GetWorldCorners();
+    EXPECT_NEAR(cell[2].x - cell[0].x, settings.phraseCell.size.x, 0.01f) << "back to the template's size";
+    EXPECT_FLOAT_EQ(phrase.Rows()[1]->RowLayoutElement().MinHeight(), settings.phraseRowHeight);
+}
+
 TEST_F(PhraseViewTest, MoveToNextWordFromEveryKindOfSelection) {
     LevelPhraseView& phrase = Phrase({{u"AB", u"CD"}, {u"EF"}});
     const auto& words = phrase.AllWordsViewContainers();

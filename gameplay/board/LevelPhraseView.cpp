@@ -1,9 +1,12 @@
 #include "gameplay/board/LevelPhraseView.h"
 
+#include <algorithm>
+
 #include "app/tools/ElementSizeHelper.h"
 #include "app/tools/UIExtensions.h"
 #include "engine/object/Lifetime.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
 
 namespace Client::Board {
 
@@ -74,7 +77,9 @@ void LevelPhraseView::Init(const std::vector<std::vector<WordData>>& solution) {
             ++_countOfWords;
         }
         engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(row.Content());
+        _widestRow = std::max(_widestRow, engine::ui::LayoutUtility::GetPreferredWidth(row.Content()));
     }
+    _rowHeight = _rowTemplate->RowLayoutElement().MinHeight();
     if (_rawsOffset)
         _rawsOffset->SetAsLastSibling();
 
@@ -83,8 +88,35 @@ void LevelPhraseView::Init(const std::vector<std::vector<WordData>>& solution) {
         for (WordLetterView* cell : container->AnswerLetterViews())
             _allLetters.push_back(cell);
 
+    FitRowsToWidth();
     if (_scrolls)
         FixHeightForScrolling();
+}
+
+void LevelPhraseView::OnRectTransformDimensionsChange() {
+    if (FitRowsToWidth() && _scrolls)
+        FixHeightForScrolling();
+}
+
+bool LevelPhraseView::FitRowsToWidth() {
+    const float width = Rect().GetRect().width;
+    if (_rows.empty() || _widestRow <= 0 || width <= 0)
+        return false;
+    const float scale = std::min(1.0f, width / _widestRow);
+    if (scale == _rowsScale)
+        return false;
+    _rowsScale = scale;
+    // A row's content is as wide as the widest row, so its words stay centred, and is scaled back to the
+    // row's width; the row's height follows. The template's height is what the scrolling window counts.
+    const float height = _rowHeight * scale;
+    _rowTemplate->RowLayoutElement().SetMinHeight(height);
+    for (LevelPhraseRow* row : _rows) {
+        row->RowLayoutElement().SetMinHeight(height);
+        engine::ui::RectTransform& content = row->Content();
+        content.SetSizeDelta({scale < 1 ? _widestRow - width : 0, content.SizeDelta().y});
+        content.SetLocalScale({scale, scale, 1});
+    }
+    return true;
 }
 
 void LevelPhraseView::FixHeightForScrolling() {

@@ -15,8 +15,11 @@
 namespace Client::Board {
 
 // The phrase area: the hidden phrase as rows of words, laid out as given. Up to four rows show whole; more
-// show in a scrolling window four rows high.
-class LevelPhraseView : public engine::Component, public IWordsContainer {
+// show in a scrolling window four rows high. When the widest row is wider than the view, every row shrinks
+// alike until it fits, and follows the view's width from then on.
+class LevelPhraseView : public engine::Component,
+                        public IWordsContainer,
+                        public engine::ui::IRectTransformDimensionsListener {
   public:
     static constexpr int MAX_COUNT_OF_ROWS_IN_PHRASE_WITHOUT_SCROLL = 4;
 
@@ -65,6 +68,10 @@ class LevelPhraseView : public engine::Component, public IWordsContainer {
     engine::GameObject& DynamicShadowForScroll() const { return *_dynamicShadowForScroll; }
     engine::ui::LayoutElement& PhraseLayoutElement() const { return *_phraseLayoutElement; }
     engine::ui::LayoutElement& FakeLayoutElement() const { return *_fakeLevelPhraseViewLayoutElement; }
+    // The scale of the rows: 1 while the widest row fits the view's width, else the share of it that fits.
+    float RowsScale() const { return _rowsScale; }
+
+    void OnRectTransformDimensionsChange() override;
 
   protected:
     void OnDestroy() override;
@@ -73,6 +80,8 @@ class LevelPhraseView : public engine::Component, public IWordsContainer {
     void OnContainerLetterSelected(PhraseWordViewContainer* container);
     void ScrollToWord(const PhraseWordViewContainer& container);
     void FixHeightForScrolling();
+    // Scales the rows for the view's current width; false when the scale stays as it was.
+    bool FitRowsToWidth();
 
     engine::Ref<engine::ui::ScrollRect> _scrollRect;
     engine::Ref<engine::GameObject> _scrollVertical;
@@ -99,6 +108,10 @@ class LevelPhraseView : public engine::Component, public IWordsContainer {
     PhraseWordViewContainer* _currentWordContainer = nullptr;
     int _countOfWords = 0;
     bool _scrolls = false;
+    // The widest row's own width and the rows' height, both before any fitting.
+    float _widestRow = 0;
+    float _rowHeight = 0;
+    float _rowsScale = 1;
 
     engine::Event<IWordContainer*> _onWordSelected;
     engine::Event<WordLetterView*> _onLetterSelected;

@@ -18,21 +18,11 @@ RecorderState& State() {
     return engine::App::Current().Local<RecorderState>();
 }
 
-std::string LogLine(const AnalyticsEvent& event) {
-    std::string line = "[Analytics] " + event.Name + " {";
-    bool first = true;
-    for (const auto& [name, value] : event.Parameters) {
-        line += (first ? "" : ", ") + name + ": " + ToLogText(value);
-        first = false;
-    }
-    return line + "}";
-}
-
 }  // namespace
 
 void AnalyticsEventRecorder::Send(std::string name, EventParameters parameters) {
     AnalyticsEvent event{std::move(name), std::move(parameters)};
-    engine::Log::Info(LogLine(event));
+    engine::Log::Info(EventLogLine(event.Name, event.Parameters));
     State().events.push_back(std::move(event));
 }
 
@@ -42,6 +32,16 @@ const std::vector<AnalyticsEvent>& AnalyticsEventRecorder::Events() {
 
 void AnalyticsEventRecorder::Clear() {
     State().events.clear();
+}
+
+std::string EventLogLine(std::string_view name, const EventParameters& parameters) {
+    std::string line = "[Analytics] " + std::string(name) + " {";
+    bool first = true;
+    for (const auto& [parameter, value] : parameters) {
+        line += (first ? "" : ", ") + parameter + ": " + ToLogText(value);
+        first = false;
+    }
+    return line + "}";
 }
 
 std::string ToLogText(const ParameterValue& value) {

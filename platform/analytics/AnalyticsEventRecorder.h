@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tools/OrderedDictionary.h"
@@ -29,5 +30,7 @@ class AnalyticsEventRecorder {
 // The log form of a value: texts in double quotes, numbers in the invariant form, booleans as true or false,
 // an absent value as null.
 std::string ToLogText(const ParameterValue& value);
+// The log line of an event: "[Analytics] name {parameter: value, ...}".
+std::string EventLogLine(std::string_view name, const EventParameters& parameters);
 
 }  // namespace Orvanta::Analytics

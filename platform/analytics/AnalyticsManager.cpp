@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/tools/SessionManager.h"
+#include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "platform/analytics/AnalyticsEventRecorder.h"
 #include "sdks/facebook/Facebook.h"
 #include "sdks/firebase/FirebaseAnalytics.h"
 
@@ -69,6 +71,7 @@ void AnalyticsManager::LogEvent(std::string_view eventKey, const EventParameters
     if (!ignoreDefaults && configuration && configuration->DefaultParamsGetters)
         for (const auto& [name, getter] : *configuration->DefaultParamsGetters)
             all.try_emplace(name, getter());
+    engine::Log::Info(EventLogLine(eventKey, all));
     if (HasFlag(platforms, AnalyticPlatforms::Firebase)) {
         std::vector<sdks::firebase::Parameter> firebaseParameters;
         for (const auto& [name, value] : all)

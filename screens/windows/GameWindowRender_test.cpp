@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/math/Color32.h"
 #include "engine/render/DesktopHost.h"
 #include "engine/resources/Resources.h"
+#include "gameplay/common/LevelPreparation.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "screens/windows/testing/BoardLevel.h"
 #include "ui/screen/Screen.h"
@@ -32,6 +34,9 @@ struct ScreenShape {
 
 constexpr ScreenShape kPhone{"phone", {1080, 1920}, 2.625f};
 constexpr ScreenShape kTablet{"tablet", {1536, 2048}, 2};
+// The reference shape of the boards (9 x 19.5), at full size and as the play-through's small phone.
+constexpr ScreenShape kTallPhone{"tall_phone", {1080, 2340}, 2.625f};
+constexpr ScreenShape kSmallPhone{"small_phone", {360, 780}, 1};
 
 // A small board drawn off screen with the game's art and a real font; the pictures are left in the build tree
 // (QUINTAVO_SCREENS_RENDERS) for a person to look at.
@@ -47,32 +52,68 @@ class GameWindowRenderTest : public Orvanta::UI::testing::WindowsFixture {
         WindowsFixture::TearDown();
     }
 
-    // Opens the game window on the screen, sized for it as the game does at start-up, and plays a little of
-    // a level on it: the first clue solved, a letter typed, the last clue selected and a number highlighted.
-    GameWindow& DrawSmallBoard(const ScreenShape& shape, GameWindow::FontSize fontSize,
-                               const std::string& picture) {
+    // Draws on the screen from now on, with the board's sizes worked out for it as at the game's start-up.
+    void UseScreen(const ScreenShape& shape) {
         app->GetPlatform().screen.density = shape.density;
         host = std::make_unique<engine::render::DesktopHost>(*app, false, shape.pixels);
         ElementSizeHelper::Init();
+    }
+    // Opens the game window with a prepared level.
+    GameWindow& OpenBoard(GameWindow::FontSize fontSize, const com::orvanta::quintavo::ThemeLevel& content,
+                          const Scripts::Data::DefaultLevelData& board, int countOfLetters) {
         config->AddWindow("GameWindow", BuildGameWindowTemplate(GameWindowTemplateSettings::WithGameArt()));
-        GameWindow* window = manager->Open<GameWindow>(
-            [&](GameWindow& opened) { opened.Initialize(level.level, level.data, 7, fontSize, "Animals"); });
+        GameWindow* window = manager->Open<GameWindow>([&](GameWindow& opened) {
+            opened.Initialize(content, board, countOfLetters, fontSize, "Animals");
+        });
         Steps(30);
-        const auto& rows = window->AllScrollElements();
-        for (auto [number, letter] : {std::pair{1, "C"}, {2, "A"}, {3, "T"}}) {
-            window->SetLetterSymbol(number, letter);
-            window->SetLetterViewsComplete(number);
-        }
-        rows[0]->GetWordView().SetComplete(u"CAT");
-        window->SetLetterSymbol(5, "Y");
-        window->InitSelectElement(*rows[2], 0);
-        window->HighlightAllLetterWithIndex(4);
-        Steps(2);
+        return *window;
+    }
+    // Draws the screen, leaves the picture beside the other renders and keeps its pixels.
+    void Draw(const std::string& picture) {
         host->Draw();
         std::filesystem::create_directories(QUINTAVO_SCREENS_RENDERS);
         host->SaveScreenshot(std::string(QUINTAVO_SCREENS_RENDERS) + "/" + picture + ".png");
         pixels = host->Target().ReadPixels();
-        return *window;
+    }
+
+    // Opens the small board and plays a little of it: the first clue solved, a letter typed, the last clue
+    // selected and a number highlighted.
+    GameWindow& DrawSmallBoard(const ScreenShape& shape, GameWindow::FontSize fontSize,
+                               const std::string& picture) {
+        UseScreen(shape);
+        GameWindow& window = OpenBoard(fontSize, level.level, level.data, 7);
+        const auto& rows = window.AllScrollElements();
+        for (auto [number, letter] : {std::pair{1, "C"}, {2, "A"}, {3, "T"}}) {
+            window.SetLetterSymbol(number, letter);
+            window.SetLetterViewsComplete(number);
+        }
+        rows[0]->GetWordView().SetComplete(u"CAT");
+        window.SetLetterSymbol(5, "Y");
+        window.InitSelectElement(*rows[2], 0);
+        window.HighlightAllLetterWithIndex(4);
+        Steps(2);
+        Draw(picture);
+        return window;
+    }
+
+    // Every cell lies whole on the screen.
+    void ExpectOnScreen(const std::vector<const Board::WordLetterView*>& cells,
+                        engine::Vector2 screen) const {
+        for (const Board::WordLetterView* cell : cells) {
+            const auto corners = cell->Rect().GetWorldCorners();
+            const std::string name = cell->GetGameObject().Name() + " " + std::to_string(cell->IndexInWord());
+            EXPECT_GE(corners[0].x, 0) << name;
+            EXPECT_GE(corners[0].y, 0) << name;
+            EXPECT_LE(corners[2].x, screen.x) << name;
+            EXPECT_LE(corners[2].y, screen.y) << name;
+        }
+    }
+    static std::vector<const Board::WordLetterView*> PhraseCells(const GameWindow& window) {
+        std::vector<const Board::WordLetterView*> cells;
+        for (const Board::PhraseWordViewContainer* word : window.Phrase().AllWordsViewContainers())
+            for (const Board::WordLetterView* cell : word->AnswerLetterViews())
+                cells.push_back(cell);
+        return cells;
     }
 
     engine::Color32 Pixel(engine::Vector3 world) const {
@@ -149,16 +190,9 @@ TEST_P(GameWindowShapesRenderTest, TheBoardFitsTheScreenAndShowsItsStates) {
     for (const Board::GameplayScrollElement* row : window.AllScrollElements())
         for (const Board::WordLetterView* cell : row->AnswerLetterViews())
             cells.push_back(cell);
-    for (const Board::PhraseWordViewContainer* word : window.Phrase().AllWordsViewContainers())
-        for (const Board::WordLetterView* cell : word->AnswerLetterViews())
-            cells.push_back(cell);
-    for (const Board::WordLetterView* cell : cells) {
-        const auto corners = cell->Rect().GetWorldCorners();
-        EXPECT_GE(corners[0].x, 0) << cell->GetGameObject().Name();
-        EXPECT_GE(corners[0].y, 0) << cell->GetGameObject().Name();
-        EXPECT_LE(corners[2].x, test.shape->pixels.x) << cell->GetGameObject().Name();
-        EXPECT_LE(corners[2].y, test.shape->pixels.y) << cell->GetGameObject().Name();
-    }
+    for (const Board::WordLetterView* cell : PhraseCells(window))
+        cells.push_back(cell);
+    ExpectOnScreen(cells, test.shape->pixels);
     const auto& rows = window.AllScrollElements();
     ExpectColour(Pixel(InsideBackground(*rows[0]->AnswerLetterViews()[0])), Colors::GAMEPLAY_BLUE_BACKGROUND,
                  "a solved cell");
@@ -182,6 +216,69 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, GameWindowShapesRenderTest,
                                            BoardShapeCase{&kTablet, GameWindow::FontSize::Large}),
                          [](const ::testing::TestParamInfo<BoardShapeCase>& info) {
                              return CaseName(info.param);
+                         });
+
+struct PhraseCase {
+    const ScreenShape* shape;
+    const char* name;
+    const char* solution;
+};
+
+void PrintTo(const PhraseCase& test, std::ostream* out) {
+    *out << test.shape->name << "_" << test.name;
+}
+
+class GameWindowPhraseRenderTest : public GameWindowRenderTest,
+                                   public ::testing::WithParamInterface<PhraseCase> {
+  protected:
+    // A level of the forest theme with the case's phrase, prepared the way the game prepares it for the
+    // screen: its rows hold 21 letters on a tablet, 16 on a phone.
+    GameWindow& OpenLevel(const PhraseCase& test) {
+        UseScreen(*test.shape);
+        content.set_solution(test.solution);
+        content.set_phrase(std::string("Foresters say: ") + test.solution + ".");
+        const std::pair<const char*, const char*> clues[] = {
+            {"The small nut that holds an oak to come", "acorn"},
+            {"What a seedling does with rain and sun", "grow"},
+            {"A thin cloud that sits low among the trees", "mist"},
+            {"A flat green part of a plant that drinks light", "leaf"},
+            {"A broad tree with hard wood and lobed leaves", "oak"}};
+        for (const auto& [question, answer] : clues) {
+            auto* word = content.add_words();
+            word->set_question(question);
+            word->set_word(answer);
+        }
+        std::set<Scripts::Data::LockType> locks;
+        const int rowLetters = Orvanta::UI::Screen::IsTablet() ? 21 : 16;
+        prepared = GameLifecycle::Data::LevelPreparation::Prepare(content, rowLetters, 0.5f, locks);
+        return OpenBoard(GameWindow::FontSize::Default, content, prepared.LevelData, prepared.CountOfLetters);
+    }
+
+    com::orvanta::quintavo::ThemeLevel content;
+    GameLifecycle::Data::PreparedLevel prepared;
+};
+
+// However full its rows, the phrase shows every cell whole, across the screen's width.
+TEST_P(GameWindowPhraseRenderTest, EveryPhraseCellIsOnTheScreen) {
+    const PhraseCase& test = GetParam();
+    GameWindow& window = OpenLevel(test);
+    Draw(std::string("game_window_phrase_") + test.shape->name + "_" + test.name);
+    ASSERT_GT(window.Phrase().AllLetters().size(), 0u);
+    ExpectOnScreen(PhraseCells(window), test.shape->pixels);
+}
+
+constexpr const char* kOaks = "Great oaks from little acorns grow";
+constexpr const char* kLongWord = "An uncharacteristic calm";
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameWindowPhraseRenderTest,
+                         ::testing::Values(PhraseCase{&kPhone, "oaks", kOaks},
+                                           PhraseCase{&kTallPhone, "oaks", kOaks},
+                                           PhraseCase{&kSmallPhone, "oaks", kOaks},
+                                           PhraseCase{&kTablet, "oaks", kOaks},
+                                           PhraseCase{&kPhone, "long_word", kLongWord},
+                                           PhraseCase{&kTablet, "long_word", kLongWord}),
+                         [](const ::testing::TestParamInfo<PhraseCase>& info) {
+                             return std::string(info.param.shape->name) + "_" + info.param.name;
                          });
 
 }  // namespace
