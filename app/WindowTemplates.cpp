@@ -5,17 +5,30 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
+#include "gameplay/popups/PopupTemplates.h"
+#include "gameplay/settings/SettingsPopupTemplates.h"
 #include "screens/windows/AlertTemplates.h"
+#include "screens/windows/DeleteAccountBottomPopupTemplate.h"
+#include "screens/windows/EraseDataWindowTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
+#include "screens/windows/SettingsChoicePopupTemplates.h"
 #include "screens/windows/SettingsWindowTemplate.h"
+#include "services/keyboard/SetKeyboardTypePopupTemplate.h"
 
 namespace Client {
 namespace {
 
 using namespace Windows;
+using namespace Scripts::Game;
+using Client::Game::BuildLoadingLevelPopupTemplate;
+using Client::Game::BuildStartGamePopupTemplate;
+using Client::Game::BuildTrophyClaimPopupTemplate;
+using Client::Game::StartGamePopup;
+using Client::Game::TrophyClaimPopup;
+using Client::Game::Loadings::LoadingLevelPopup;
 
 // A window template as the resources keep it: its root object, which the window component lives on.
 template <class TWindow>
@@ -56,6 +69,21 @@ void RegisterWindowTemplates() {
          RootOf<NoInternetConnectionWindow>(&BuildNoInternetConnectionWindowTemplate)},
         {"NoVideoAvailableWindow", RootOf<NoVideoAvailableWindow>(&BuildNoVideoAvailableWindowTemplate)},
         {"TermsWindow", RootOf<TermsWindow>(&BuildTermsWindowTemplate)},
+        // The pop-ups of the settings and of play.
+        {"ChangeFontSizePopup", RootOf<ChangeFontSizePopup>(&CreateChangeFontSizePopupTemplate)},
+        {"ChangeLanguageBottomPopup", RootOf<ChangeLanguageBottomPopup>(&CreateChangeLanguageBottomPopupTemplate)},
+        {"ChangeLanguageConfirmationPopup",
+         RootOf<ChangeLanguageConfirmationPopup>(&CreateChangeLanguageConfirmationPopupTemplate)},
+        {"SetKeyboardTypePopup", RootOf<SetKeyboardTypePopup>(&CreateSetKeyboardTypePopupTemplate)},
+        {"PrivacyBottomPopup", RootOf<PrivacyBottomPopup>(&CreatePrivacyBottomPopupTemplate)},
+        {"DeleteAccountBottomPopup", RootOf<DeleteAccountBottomPopup>(&CreateDeleteAccountBottomPopupTemplate)},
+        {"EraseDataWindow", RootOf<EraseDataWindow>(&CreateEraseDataWindowTemplate)},
+        {"ConfirmEraseWindow", RootOf<ConfirmEraseWindow>(&CreateConfirmEraseWindowTemplate)},
+        {"ChangeUserNamePopup", RootOf<ChangeUserNamePopup>(&CreateChangeUserNamePopupTemplate)},
+        {"NewLanguagePopover", RootOf<NewLanguagePopover>(&CreateNewLanguagePopoverTemplate)},
+        {"StartGamePopup", RootOf<StartGamePopup>(&BuildStartGamePopupTemplate)},
+        {"TrophyClaimPopup", RootOf<TrophyClaimPopup>(&BuildTrophyClaimPopupTemplate)},
+        {"LoadingLevelPopup", RootOf<LoadingLevelPopup>(&BuildLoadingLevelPopupTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,

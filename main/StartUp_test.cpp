@@ -46,7 +46,13 @@
 #include "gameplay/modes/MainGameplayStateMachine.h"
 #include "gameplay/modes/ModesServices.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
+#include "gameplay/popups/StartGamePopup.h"
+#include "gameplay/popups/TrophyClaimPopup.h"
+#include "gameplay/settings/ChangeLanguageConfirmationPopup.h"
+#include "gameplay/settings/ChangeUserNamePopup.h"
 #include "gameplay/settings/ISettingsService.h"
+#include "gameplay/settings/NewLanguagePopover.h"
+#include "gameplay/settings/PrivacyBottomPopup.h"
 #include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
@@ -61,7 +67,12 @@
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
 #include "screens/windows/AlertTemplates.h"
+#include "screens/windows/ChangeFontSizePopup.h"
+#include "screens/windows/ChangeLanguageBottomPopup.h"
+#include "screens/windows/ConfirmEraseWindow.h"
 #include "screens/windows/DailyGameWindow.h"
+#include "screens/windows/DeleteAccountBottomPopup.h"
+#include "screens/windows/EraseDataWindow.h"
 #include "screens/windows/GameWindow.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "screens/windows/MenuWindow.h"
@@ -72,6 +83,7 @@
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "screens/windows/WinWindow.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
+#include "services/keyboard/SetKeyboardTypePopup.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -519,6 +531,19 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
         Window<NoInternetConnectionWindow>("NoInternetConnectionWindow"),
         Window<NoVideoAvailableWindow>("NoVideoAvailableWindow"),
         Window<TermsWindow>("TermsWindow"),
+        Window<Client::Scripts::Game::ChangeFontSizePopup>("ChangeFontSizePopup"),
+        Window<Client::Scripts::Game::ChangeLanguageBottomPopup>("ChangeLanguageBottomPopup"),
+        Window<Client::Scripts::Game::ChangeLanguageConfirmationPopup>("ChangeLanguageConfirmationPopup"),
+        Window<Client::Scripts::Game::SetKeyboardTypePopup>("SetKeyboardTypePopup"),
+        Window<Client::Scripts::Game::PrivacyBottomPopup>("PrivacyBottomPopup"),
+        Window<Client::Scripts::Game::DeleteAccountBottomPopup>("DeleteAccountBottomPopup"),
+        Window<EraseDataWindow>("EraseDataWindow"),
+        Window<ConfirmEraseWindow>("ConfirmEraseWindow"),
+        Window<Client::Scripts::Game::ChangeUserNamePopup>("ChangeUserNamePopup"),
+        Window<Client::Scripts::Game::NewLanguagePopover>("NewLanguagePopover"),
+        Window<Client::Game::StartGamePopup>("StartGamePopup"),
+        Window<Client::Game::TrophyClaimPopup>("TrophyClaimPopup"),
+        Window<Client::Game::Loadings::LoadingLevelPopup>("LoadingLevelPopup"),
     };
     for (const CatalogueWindow& window : windows) {
         SCOPED_TRACE(window.name);
@@ -827,9 +852,7 @@ TEST_F(MenuPlayTest, OfflinePlayShowsTheNoInternetAlertForTheStartOfALevel) {
 }
 
 // Online, before any theme is on the device, play waits for the first theme behind the loading pop-up.
-// Disabled while the packaged catalogue has no LoadingLevelPopup template: the wait then shows nothing and
-// logs "No window template for LoadingLevelPopup".
-TEST_F(MenuPlayTest, DISABLED_OnlinePlayBeforeAnyThemeWaitsBehindTheLoadingPopup) {
+TEST_F(MenuPlayTest, OnlinePlayBeforeAnyThemeWaitsBehindTheLoadingPopup) {
     SetOnline(true);
     RunStartUp();
     TapPlay();

@@ -11,6 +11,9 @@ namespace Client::Game::Loadings {
 // close action or the back key), not when its opener closes it through the window manager.
 class LoadingLevelPopup : public Orvanta::UI::BaseLoadingWindow {
   public:
+    // The pop-up's line while the levels load.
+    static constexpr const char* KEY_LOADING = "loading_levels_text";
+
     void SetButton(engine::ui::Button* button) { _button = button; }
     engine::Event<>& OnClose() { return _onClose; }
 

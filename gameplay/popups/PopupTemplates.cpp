@@ -6,6 +6,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Font.h"
 #include "gameplay/animations/CelebrationTemplates.h"
+#include "ui/elements/LoaderAnimation.h"
 #include "ui/localization/LocalizationText.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
@@ -106,6 +107,28 @@ std::shared_ptr<TrophyClaimPopup> BuildTrophyClaimPopupTemplate() {
         TrophyClaimPopup::KEY_CLAIM;
     window->SetCloseButton(&claim);
     window->SetParts(&trophy, &description, &Animations::BuildConfettiAnimation(icon));
+    return window;
+}
+
+std::shared_ptr<Loadings::LoadingLevelPopup> BuildLoadingLevelPopupTemplate() {
+    auto window = Orvanta::UI::CreateWindowTemplate<Loadings::LoadingLevelPopup>(
+        "LoadingLevelPopup", Orvanta::UI::WindowLayersEnum::Popup);
+    ui::RectTransform& panel = Panel(ui::RequireRectTransform(*window), {900, 620});
+    ui::RectTransform& spinner = Place(panel, "Spinner", {0.5f, 1}, {0, -190}, {180, 180});
+    auto& spinnerImage = Picture(spinner, "spinner");
+    spinnerImage.SetColor(kInk);
+    auto& loader = spinner.GetGameObject().AddComponent<Orvanta::UI::Elements::LoaderAnimation>();
+    loader.SetRectTransform(&spinner);
+    window->SetLoaderAnimation(&loader);
+    ui::Text& line = Label(Row(panel, "Text", 1, -400, 160), 48, kInk);
+    line.GetGameObject().AddComponent<Orvanta::Localizations::LocalizationText>().rule.key =
+        Loadings::LoadingLevelPopup::KEY_LOADING;
+    ui::RectTransform& close = Place(panel, "Close", {1, 1}, {-30, -30}, {100, 100});
+    ui::Image& closeImage = Picture(close, "icon_close");
+    auto& closeButton = close.GetGameObject().AddComponent<ui::Button>();
+    closeButton.SetTargetGraphic(&closeImage);
+    window->SetCloseButton(&closeButton);
+    window->SetButton(&closeButton);
     return window;
 }
 

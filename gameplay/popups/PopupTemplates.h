@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "gameplay/popups/LoadingLevelPopup.h"
 #include "gameplay/popups/StartGamePopup.h"
 #include "gameplay/popups/TrophyClaimPopup.h"
 
@@ -11,5 +12,7 @@ namespace Client::Game {
 std::shared_ptr<StartGamePopup> BuildStartGamePopupTemplate();
 // The trophy claim: its icon with confetti bursting from it, the description and the claim button.
 std::shared_ptr<TrophyClaimPopup> BuildTrophyClaimPopupTemplate();
+// The wait while levels load: a spinner over its line, and a close button the player may leave it with.
+std::shared_ptr<Loadings::LoadingLevelPopup> BuildLoadingLevelPopupTemplate();
 
 }  // namespace Client::Game
