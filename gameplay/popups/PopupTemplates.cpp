@@ -114,7 +114,9 @@ std::shared_ptr<Loadings::LoadingLevelPopup> BuildLoadingLevelPopupTemplate() {
     auto window = Orvanta::UI::CreateWindowTemplate<Loadings::LoadingLevelPopup>(
         "LoadingLevelPopup", Orvanta::UI::WindowLayersEnum::Popup);
     ui::RectTransform& panel = Panel(ui::RequireRectTransform(*window), {900, 620});
-    ui::RectTransform& spinner = Place(panel, "Spinner", {0.5f, 1}, {0, -190}, {180, 180});
+    // Turned about its own centre.
+    ui::RectTransform& spinner = ui::CreateUiObject("Spinner", &panel);
+    spinner.SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -200}, {180, 180});
     auto& spinnerImage = Picture(spinner, "spinner");
     spinnerImage.SetColor(kInk);
     auto& loader = spinner.GetGameObject().AddComponent<Orvanta::UI::Elements::LoaderAnimation>();
