@@ -114,7 +114,7 @@ void ACommonGameLoopState::OnLose() {
 }
 
 void ACommonGameLoopState::OnExit() {
-    _progressDataService->SaveProgressDataAsync().Forget();
+    _progressDataService->SaveProgress();
     if (Data::IGameWindow* window = LiveGameWindow())
         _windowsManager->Close(&window->Window());
     _appRouting->OpenMainMenu();

@@ -17,7 +17,7 @@ void DailyGameLoopState::InjectFrom(engine::di::IObjectResolver& resolver) {
 void DailyGameLoopState::OnExit() {
     namespace States = Orvanta::Core::GameLifecycle::Gameplay::States;
     // The time spent since the last input is kept, as the common exit keeps it.
-    _progress->SaveProgressDataAsync().Forget();
+    _progress->SaveProgress();
     _menuRouting->OpenDaily(false, true);
     if (Data::IGameWindow* window = LiveGameWindow())
         _windows->Close(&window->Window());

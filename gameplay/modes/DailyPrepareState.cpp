@@ -68,7 +68,7 @@ void DailyPrepareState::SetLevelStartedAndSave() {
     if (!record || record->wasstarted())
         return;
     record->set_wasstarted(true);
-    _progress->SaveProgressDataAsync().Forget();
+    _progress->SaveProgress();
 }
 
 void DailyPrepareState::OnPreparationFailed(const Data::StartArgs&) {

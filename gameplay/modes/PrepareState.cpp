@@ -58,7 +58,7 @@ void PrepareState::SetLevelStartedAndSave() {
     if (record.wasstarted())
         return;
     record.set_wasstarted(true);
-    _progress->SaveProgressDataAsync().Forget();
+    _progress->SaveProgress();
 }
 
 void PrepareState::OnPreparationFailed(const Data::StartArgs&) {

@@ -27,7 +27,6 @@ namespace Client::Scripts::DataManger::Services {
 // other languages' files, reporting each repair to analytics. Main thread only.
 class ProgressDataService : public ::Client::Services::Reload::IGlobalReInitable,
                             public INewDayInRealTimeObserver,
-                            public ::Client::GameLifecycle::Data::IProgressSaver,
                             public ::Client::GameLifecycle::Data::IProgressDataService,
                             public std::enable_shared_from_this<ProgressDataService> {
   public:
@@ -55,7 +54,7 @@ class ProgressDataService : public ::Client::Services::Reload::IGlobalReInitable
     // Loads the progress of the game language current now; the argument is not used.
     engine::Task<> ReInit(Language language) override;
     // Writes the live progress as it stands now to the loaded language's file; the provider's success flag.
-    engine::Task<bool> SaveProgressDataAsync() override;
+    engine::Task<bool> SaveProgressDataAsync();
     // The same save, left to run without anybody waiting; a failure is logged with the file.
     void SaveProgress() override;
     // Drops the record of the themes completed on a day other than today, and saves without waiting.

@@ -51,10 +51,9 @@ class InMemoryProgress final : public Data::IProgressDataService {
     com::orvanta::quintavo::ThemeLevelProgressData& CurrentLevelProgressData() override {
         return *record.mutable_currentlevelprogress();
     }
-    engine::Task<bool> SaveProgressDataAsync() override {
+    void SaveProgress() override {
         _journal.push_back("save");
         ++saves;
-        co_return true;
     }
     com::orvanta::quintavo::ProgressData record;
     int saves = 0;

@@ -30,7 +30,7 @@ ModesFixture::ModesFixture() {
 void ModesFixture::RegisterModeServices(engine::di::ContainerBuilder& builder) {
     builder.RegisterInstance(std::make_shared<ClientMigration::Scripts::InputHandler>());
     builder.RegisterInstance(std::make_shared<ClosedSettings>()).As<Scripts::Game::ISettingsService>();
-    builder.RegisterInstance(std::make_shared<ProgressSaverOf>(*progress)).As<Data::IProgressSaver>();
+    builder.RegisterInstance(progress).As<Data::IProgressSaver>();
     builder.RegisterInstance(gameplayUser).As<Data::IGameplayUserData>();
     builder.RegisterInstance(helper);
     builder.RegisterInstance(daily).As<Modes::IDailyService>();

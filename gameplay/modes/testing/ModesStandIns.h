@@ -141,14 +141,4 @@ class StandInGameplayUserData final : public Data::IGameplayUserData {
     std::int32_t completedLevels = 0;
 };
 
-// The whole progress written through the progress stand-in.
-class ProgressSaverOf final : public Data::IProgressSaver {
-  public:
-    explicit ProgressSaverOf(InMemoryProgress& progress) : _progress(progress) {}
-    void SaveProgress() override { _progress.SaveProgressDataAsync().Forget(); }
-
-  private:
-    InMemoryProgress& _progress;
-};
-
 }  // namespace Client::GameLifecycle::testing
