@@ -36,7 +36,7 @@
 #include "app/notifications/LocalNotificationManager.h"
 #include "app/remoteconfig/RemoteInfo.h"
 #include "app/review/RateUsModule.h"
-#include "app/tools/WindowsAnalyticsService.h"
+#include "gametools/WindowsAnalyticsService.h"
 #include "core/container/ContainerExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/tools/ElementSizeHelper.h"
+#include "gametools/ElementSizeHelper.h"
 #include "bench/LargestSampleLevel.h"
 #include "engine/loop/App.h"
 #include "engine/object/Lifetime.h"

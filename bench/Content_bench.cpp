@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Levels.pb.h"
-#include "app/tools/JsonToProtobufConverters.h"
+#include "gametools/JsonToProtobufConverters.h"
 #include "data/crypto/AESHelper.h"
 #include "model/records/ServerResponseThemeData.h"
 #include "services/providers/JsonContent.h"

@@ -1,6 +1,6 @@
 #include "modules/PackagedContent.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "core/container/GameLifetimeScope.h"
 #include "core/container/ModuleConfigContainer.h"
 #include "core/tools/GeoTool.h"

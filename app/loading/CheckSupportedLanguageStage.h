@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/tools/WindowsAnalyticsService.h"
+#include "gametools/WindowsAnalyticsService.h"
 #include "core/loader/ALoadingStage.h"
 #include "engine/di/EntryPoints.h"
 #include "engine/object/Object.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/tools/ElementSizeHelper.h"
+#include "gametools/ElementSizeHelper.h"
 
 namespace Client::Loading {
 

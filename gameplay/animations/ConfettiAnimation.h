@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/tools/Cooldown.h"
+#include "gametools/Cooldown.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Sequence.h"

@@ -1,6 +1,6 @@
 #include "gameplay/board/BoardTemplates.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"

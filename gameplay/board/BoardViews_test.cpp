@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/object/Lifetime.h"
 #include "gameplay/board/BoardTemplates.h"
 #include "gameplay/testing/BoardFixture.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/tween/TweenTask.h"
 #include "engine/tween/UiTweens.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/tools/ElementSizeHelper.h"
-#include "app/tools/UIExtensions.h"
+#include "gametools/ElementSizeHelper.h"
+#include "gametools/UIExtensions.h"
 #include "engine/object/Lifetime.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"

@@ -1,6 +1,6 @@
 #include "gameplay/board/PhraseWordViewContainer.h"
 
-#include "app/tools/ElementSizeHelper.h"
+#include "gametools/ElementSizeHelper.h"
 
 namespace Client::Board {
 

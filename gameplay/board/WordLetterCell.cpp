@@ -1,7 +1,7 @@
 #include "gameplay/board/WordLetterCell.h"
 
-#include "app/tools/ElementSizeHelper.h"
-#include "app/tools/GameConstants.h"
+#include "gametools/ElementSizeHelper.h"
+#include "gametools/GameConstants.h"
 #include "engine/text/Utf.h"
 #include "keyboard/data/KeyboardData.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/tools/ElementSizeHelper.h"
-#include "app/tools/GameConstants.h"
+#include "gametools/ElementSizeHelper.h"
+#include "gametools/GameConstants.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenTask.h"
 #include "engine/tween/UiTweens.h"

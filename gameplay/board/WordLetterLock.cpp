@@ -1,6 +1,6 @@
 #include "gameplay/board/WordLetterLock.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/board/WordLetterCell.h"
 

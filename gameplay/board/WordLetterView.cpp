@@ -1,6 +1,6 @@
 #include "gameplay/board/WordLetterView.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 
 namespace Client::Board {
 

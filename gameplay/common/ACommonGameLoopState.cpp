@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/tasks/Await.h"
 #include "engine/text/Utf.h"
 #include "gameplay/common/GameplayStartArgs.h"

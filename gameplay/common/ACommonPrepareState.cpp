@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/text/Format.h"
 #include "gameplay/lifecycle/states/AGameLoopState.h"
 #include "keyboard/data/KeyboardData.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "core/tools/KeyTranslation.h"
 #include "core/tools/MainTimer.h"
 #include "core/tools/NetworkConnectionChecker.h"

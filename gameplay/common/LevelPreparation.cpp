@@ -1,6 +1,6 @@
 #include "gameplay/common/LevelPreparation.h"
 
-#include "app/tools/TextTools.h"
+#include "gametools/TextTools.h"
 #include "engine/errors/Errors.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"

@@ -1,6 +1,6 @@
 #include "gameplay/modes/WinState.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "gameplay/common/GameplayStartArgs.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/settings/SettingsPopupTemplates.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/render/SpriteLibrary.h"
 #include "gameplay/settings/PopupLayout.h"
 #include "ui/windows/WindowsManagerBuilder.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "app/tools/LetterCase.h"
+#include "gametools/LetterCase.h"
 #include "ui/localization/AppLocalization.h"
 
 namespace ClientMigration::Scripts {

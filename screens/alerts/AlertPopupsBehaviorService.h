@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/tools/WindowsAnalyticsService.h"
+#include "gametools/WindowsAnalyticsService.h"
 #include "gameplay/common/IAlertPopups.h"
 #include "ui/windows/WindowsManager.h"
 

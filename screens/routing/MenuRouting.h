@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/tools/WindowsAnalyticsService.h"
+#include "gametools/WindowsAnalyticsService.h"
 #include "core/signals/BaseSignalProducers.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/event/Event.h"

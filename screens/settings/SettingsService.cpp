@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "core/tools/NetworkConnectionChecker.h"
 #include "core/tools/PlayerPrefsExtensions.h"
 #include "core/tools/StringExtensions.h"

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "ads/IAdsController.h"
-#include "app/tools/WindowsAnalyticsService.h"
+#include "gametools/WindowsAnalyticsService.h"
 #include "engine/event/Event.h"
 #include "engine/object/Object.h"
 #include "gameplay/common/IAlertPopups.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ads/testing/ScriptedAdsController.h"
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "core/tools/KeyTranslation.h"
 #include "data/providers/DM.h"
 #include "engine/audio/Audio.h"

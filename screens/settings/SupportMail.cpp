@@ -1,6 +1,6 @@
 #include "screens/settings/SupportMail.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "core/tools/DevVersion.h"
 #include "core/tools/SessionManager.h"
 #include "core/tools/StringExtensions.h"

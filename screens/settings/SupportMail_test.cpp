@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "core/tools/SessionManager.h"
 #include "engine/loop/App.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -1,6 +1,6 @@
 #include "screens/windows/AlertTemplates.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/ui/Font.h"
 #include "screens/widgets/TemplateParts.h"
 #include "ui/localization/LockitKey.h"

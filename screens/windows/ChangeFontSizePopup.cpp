@@ -1,6 +1,6 @@
 #include "screens/windows/ChangeFontSizePopup.h"
 
-#include "app/tools/ElementSizeHelper.h"
+#include "gametools/ElementSizeHelper.h"
 #include "engine/text/Utf.h"
 #include "gameplay/settings/FontPreview.h"
 #include "model/records/ChangeFontHelper.h"

@@ -1,6 +1,6 @@
 #include "screens/windows/ChangeLanguageBottomPopup.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "core/tools/StringExtensions.h"
 #include "engine/object/Lifetime.h"
 #include "engine/text/Format.h"

@@ -1,7 +1,7 @@
 #include "screens/windows/GameWindow.h"
 
-#include "app/tools/ElementSizeHelper.h"
-#include "app/tools/UIExtensions.h"
+#include "gametools/ElementSizeHelper.h"
+#include "gametools/UIExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/object/Lifetime.h"
 #include "engine/tasks/Await.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/tools/ElementSizeHelper.h"
-#include "app/tools/GameConstants.h"
+#include "gametools/ElementSizeHelper.h"
+#include "gametools/GameConstants.h"
 #include "engine/math/Color32.h"
 #include "engine/render/DesktopHost.h"
 #include "engine/resources/Resources.h"

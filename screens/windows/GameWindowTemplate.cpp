@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/object/Lifetime.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/ContentSizeFitter.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tools/ElementSizeHelper.h"
+#include "gametools/ElementSizeHelper.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "screens/windows/GameWindowTemplate.h"

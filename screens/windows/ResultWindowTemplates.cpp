@@ -1,6 +1,6 @@
 #include "screens/windows/ResultWindowTemplates.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RawImage.h"
 #include "screens/widgets/ScrollParts.h"

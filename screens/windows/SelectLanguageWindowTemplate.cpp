@@ -1,6 +1,6 @@
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "screens/widgets/ScrollParts.h"
 #include "screens/widgets/TemplateParts.h"
 #include "ui/localization/AppLocalization.h"

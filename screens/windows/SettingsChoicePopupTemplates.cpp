@@ -1,6 +1,6 @@
 #include "screens/windows/SettingsChoicePopupTemplates.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"

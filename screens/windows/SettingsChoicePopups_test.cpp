@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/render/DesktopHost.h"
 #include "gameplay/settings/testing/PopupFixture.h"
 #include "model/records/ChangeFontHelper.h"

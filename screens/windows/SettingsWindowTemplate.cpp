@@ -1,6 +1,6 @@
 #include "screens/windows/SettingsWindowTemplate.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Toggle.h"
 #include "screens/widgets/TemplateParts.h"

@@ -1,6 +1,6 @@
 #include "screens/windows/WinWindow.h"
 
-#include "app/tools/UIExtensions.h"
+#include "gametools/UIExtensions.h"
 #include "core/tools/StringExtensions.h"
 #include "engine/object/Lifetime.h"
 #include "engine/tasks/Await.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "core/tools/KeyTranslation.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Utf.h"

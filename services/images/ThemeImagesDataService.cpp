@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/tools/ThemesIconNamesHelper.h"
+#include "gametools/ThemesIconNamesHelper.h"
 #include "ui/screen/Screen.h"
 
 namespace Client::Scripts::DataManger::Services {

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "User.pb.h"
-#include "app/tools/WindowsAnalyticsService.h"
+#include "gametools/WindowsAnalyticsService.h"
 #include "engine/event/Event.h"
 #include "engine/object/Object.h"
 #include "gameplay/common/IKeyboardTypeChangeService.h"

@@ -1,6 +1,6 @@
 #include "services/keyboard/SetKeyboardTypePopup.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/object/Lifetime.h"
 #include "ui/localization/AppLocalization.h"
 

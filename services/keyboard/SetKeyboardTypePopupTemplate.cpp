@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
 #include "ui/windows/testing/WindowsFixture.h"
 

@@ -1,8 +1,8 @@
 #include "services/providers/AssetsDataProvider.h"
 
-#include "app/tools/GameConstants.h"
-#include "app/tools/RemoteConfigHelper.h"
-#include "app/tools/ThemesIconNamesHelper.h"
+#include "gametools/GameConstants.h"
+#include "gametools/RemoteConfigHelper.h"
+#include "gametools/ThemesIconNamesHelper.h"
 #include "data/order/OrderTask.h"
 #include "data/providers/DM.h"
 #include "data/providers/ServerProvider.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "data/crypto/AESHelper.h"
 #include "data/order/OrderTask.h"
 #include "data/providers/DM.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/tools/DateConverter.h"
+#include "gametools/DateConverter.h"
 #include "engine/text/Format.h"
 #include "services/providers/ContentPaths.h"
 

@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "app/tools/GameConstants.h"
-#include "app/tools/JsonToProtobufConverters.h"
+#include "gametools/GameConstants.h"
+#include "gametools/JsonToProtobufConverters.h"
 #include "core/tools/PlayerPrefsExtensions.h"
 #include "core/tools/SessionManager.h"
 #include "data/providers/DM.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "data/order/OrderTask.h"
 #include "data/providers/DM.h"
 #include "data/providers/MessageParser.h"

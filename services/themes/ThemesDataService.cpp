@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/tools/RemoteConfigHelper.h"
-#include "app/tools/ThemesIconNamesHelper.h"
+#include "gametools/RemoteConfigHelper.h"
+#include "gametools/ThemesIconNamesHelper.h"
 #include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Await.h"

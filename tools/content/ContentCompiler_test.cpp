@@ -7,7 +7,7 @@
 
 #include "DailyGoals.pb.h"
 #include "Levels.pb.h"
-#include "app/tools/JsonToProtobufConverters.h"
+#include "gametools/JsonToProtobufConverters.h"
 #include "data/crypto/AESHelper.h"
 #include "engine/io/testing/TempFolder.h"
 #include "engine/json/Json.h"

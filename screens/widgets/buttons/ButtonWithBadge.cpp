@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/tasks/Await.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenTask.h"

@@ -1,6 +1,6 @@
 #include "screens/widgets/currencies/CoinsPanel.h"
 
-#include "app/tools/CurrencyExtensions.h"
+#include "gametools/CurrencyExtensions.h"
 
 namespace Client::Widgets {
 

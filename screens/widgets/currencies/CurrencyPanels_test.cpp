@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tools/CurrencyExtensions.h"
+#include "gametools/CurrencyExtensions.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/testing/EconomyFixture.h"

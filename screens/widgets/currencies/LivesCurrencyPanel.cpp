@@ -1,7 +1,7 @@
 #include "screens/widgets/currencies/LivesCurrencyPanel.h"
 
-#include "app/tools/CurrencyExtensions.h"
-#include "app/tools/TimerExtensions.h"
+#include "gametools/CurrencyExtensions.h"
+#include "gametools/TimerExtensions.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace Client::Widgets {

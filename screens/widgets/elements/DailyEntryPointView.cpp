@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "core/tools/StringExtensions.h"
 #include "engine/object/GameObject.h"
 #include "engine/text/Format.h"

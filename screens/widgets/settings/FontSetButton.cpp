@@ -1,6 +1,6 @@
 #include "screens/widgets/settings/FontSetButton.h"
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 
 namespace Client::Settings {
 

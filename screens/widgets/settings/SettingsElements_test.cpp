@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "engine/object/Lifetime.h"
 #include "engine/ui/testing/UiFixture.h"
 #include "screens/widgets/settings/FontSetButton.h"

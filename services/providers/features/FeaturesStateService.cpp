@@ -1,6 +1,6 @@
 #include "services/providers/features/FeaturesStateService.h"
 
-#include "app/tools/RemoteConfigHelper.h"
+#include "gametools/RemoteConfigHelper.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
 #include "services/reload/GlobalReinitService.h"
 #include "ui/localization/AppLocalization.h"

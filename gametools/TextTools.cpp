@@ -1,8 +1,8 @@
-#include "app/tools/TextTools.h"
+#include "gametools/TextTools.h"
 
 #include <algorithm>
 
-#include "app/tools/LetterCase.h"
+#include "gametools/LetterCase.h"
 #include "engine/errors/Errors.h"
 #include "engine/text/CharacterClass.h"
 #include "engine/text/Format.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/tools/CurrencyExtensions.h"
-#include "app/tools/DateTimeExtensions.h"
-#include "app/tools/EnumExtensions.h"
-#include "app/tools/TimerExtensions.h"
+#include "gametools/CurrencyExtensions.h"
+#include "gametools/DateTimeExtensions.h"
+#include "gametools/EnumExtensions.h"
+#include "gametools/TimerExtensions.h"
 #include "engine/testing/AppFixture.h"
 
 namespace Client::Tools::Extensions {

@@ -1,8 +1,8 @@
-#include "app/tools/TimerExtensions.h"
+#include "gametools/TimerExtensions.h"
 
 #include <cstdint>
 
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 #include "core/tools/StringExtensions.h"
 #include "engine/text/Format.h"
 

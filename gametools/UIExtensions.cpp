@@ -1,4 +1,4 @@
-#include "app/tools/UIExtensions.h"
+#include "gametools/UIExtensions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/tools/RemoteConfigHelper.h"
+#include "gametools/RemoteConfigHelper.h"
 
 #include "engine/errors/Errors.h"
 #include "engine/log/Log.h"

@@ -1,4 +1,4 @@
-#include "app/tools/EnumExtensions.h"
+#include "gametools/EnumExtensions.h"
 
 namespace Client::Tools::Extensions {
 

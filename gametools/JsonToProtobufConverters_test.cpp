@@ -1,4 +1,4 @@
-#include "app/tools/JsonToProtobufConverters.h"
+#include "gametools/JsonToProtobufConverters.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/tools/ThemesIconNamesHelper.h"
+#include "gametools/ThemesIconNamesHelper.h"
 
 #include "ui/screen/Screen.h"
 

@@ -1,4 +1,4 @@
-#include "app/tools/RemoteConfigHelper.h"
+#include "gametools/RemoteConfigHelper.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

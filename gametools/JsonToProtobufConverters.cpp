@@ -1,10 +1,10 @@
-#include "app/tools/JsonToProtobufConverters.h"
+#include "gametools/JsonToProtobufConverters.h"
 
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "app/tools/DateConverter.h"
+#include "gametools/DateConverter.h"
 #include "engine/errors/Errors.h"
 #include "engine/text/NumberParse.h"
 

@@ -1,4 +1,4 @@
-#include "app/tools/Cooldown.h"
+#include "gametools/Cooldown.h"
 
 #include <gtest/gtest.h>
 

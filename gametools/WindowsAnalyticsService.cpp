@@ -1,4 +1,4 @@
-#include "app/tools/WindowsAnalyticsService.h"
+#include "gametools/WindowsAnalyticsService.h"
 
 #include "core/tools/SessionManager.h"
 #include "platform/analytics/AnalyticsManager.h"

@@ -1,4 +1,4 @@
-#include "app/tools/DateConverter.h"
+#include "gametools/DateConverter.h"
 
 #include <exception>
 #include <optional>

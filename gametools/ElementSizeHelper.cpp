@@ -1,4 +1,4 @@
-#include "app/tools/ElementSizeHelper.h"
+#include "gametools/ElementSizeHelper.h"
 
 #include "engine/loop/App.h"
 #include "ui/screen/Screen.h"

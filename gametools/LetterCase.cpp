@@ -1,4 +1,4 @@
-#include "app/tools/LetterCase.h"
+#include "gametools/LetterCase.h"
 
 #include "engine/text/CaseMapping.h"
 #include "ui/localization/AppLocalization.h"

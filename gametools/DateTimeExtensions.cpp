@@ -1,4 +1,4 @@
-#include "app/tools/DateTimeExtensions.h"
+#include "gametools/DateTimeExtensions.h"
 
 namespace Client::Tools::Extensions {
 

@@ -1,4 +1,4 @@
-#include "app/tools/GameConstants.h"
+#include "gametools/GameConstants.h"
 
 #include <gtest/gtest.h>
 

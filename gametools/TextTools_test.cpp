@@ -1,4 +1,4 @@
-#include "app/tools/TextTools.h"
+#include "gametools/TextTools.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

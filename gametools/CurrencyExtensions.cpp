@@ -1,4 +1,4 @@
-#include "app/tools/CurrencyExtensions.h"
+#include "gametools/CurrencyExtensions.h"
 
 #include "core/tools/StringExtensions.h"
 #include "engine/text/Format.h"
