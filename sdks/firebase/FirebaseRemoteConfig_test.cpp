@@ -96,7 +96,8 @@ TEST_F(FirebaseRemoteConfigTest, AnUnreadableCacheIsLoggedAndIgnored) {
     Restart();
     engine::ScopedLogCapture log;
     EXPECT_EQ(Config().GetValue("anything").Source(), ValueSource::Static);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "is unreadable and is ignored"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "firebase-remote-config.json is unreadable and is ignored"));
 }
 
 TEST(ConfigValueTest, ReadingsOfTheText) {
