@@ -1,6 +1,7 @@
 #include "screens/widgets/library/ScrollSwappers.h"
 
 #include "core/tools/CoroutineManager.h"
+#include "screens/widgets/library/LibraryLayout.h"
 
 namespace Client::Widgets {
 
@@ -16,15 +17,6 @@ float SpacedExtent(std::int32_t cells, float size, float spacing) {
 
 float ScaleOrOne(float scale) {
     return scale != 0 ? scale : 1;
-}
-
-engine::Routine MoveWhenLaidOut(engine::Ref<engine::ui::RectTransform> grid, engine::Vector2 position) {
-    do {
-        co_yield nullptr;
-        if (!grid)
-            co_return;
-    } while (grid->GetRect().width <= 0);
-    grid->SetAnchoredPosition({-position.x, -position.y});
 }
 
 }  // namespace
@@ -105,7 +97,11 @@ void InvertedDynamicScrollSwapper::PlaceContent() {
 }
 
 void MainMenuScrollSwapper::MoveTo(engine::Vector2 position) {
-    CoroutineManager::StartCoroutineStatic(MoveWhenLaidOut(_grid, position));
+    engine::Ref<engine::ui::RectTransform> grid = _grid;
+    CoroutineManager::StartCoroutineStatic(LibraryLayout::WaitForWidth(grid, [grid, position] {
+        if (grid)
+            grid->SetAnchoredPosition({-position.x, -position.y});
+    }));
 }
 
 // --- horizontal ---
