@@ -1,0 +1,82 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/testing/UiFixture.h"
+#include "screens/widgets/graphics/GradientImages.h"
+
+namespace Client::Widgets {
+namespace {
+
+struct Pixel {
+    Uint8 r, g, b;
+};
+
+Pixel PixelAt(const SDL_Surface& surface, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+    Pixel pixel;
+    Uint8 alpha;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], surface.format, &pixel.r, &pixel.g, &pixel.b, &alpha);
+    return pixel;
+}
+
+class GradientRenderTest : public engine::ui::testing::UiFixture {
+  protected:
+    // A 200 x 200 image whose lower-left corner sits at (x, y) from the screen's lower left.
+    template <class T>
+    T& Place(float x, float y) {
+        return CreateRect("Gradient", canvasRect, {x, y, 200, 200}).GetGameObject().AddComponent<T>();
+    }
+};
+
+TEST_F(GradientRenderTest, TheFourGradientsAreDrawnFromTheirVertexColours) {
+    engine::ui::Display::SetSize({540, 540});
+    auto& rect = Place<RectGradientImage>(40, 300);
+    rect._left = {1, 0, 0, 1};
+    rect._right = {0, 0, 1, 1};
+    rect._bottom = {0, 0, 0, 1};
+    auto& radial = Place<RadialGradientImage>(300, 300);
+    radial._cornersColor = {0.2f, 0.3f, 0.6f, 1};
+    auto& fan = Place<RadialGradientWithCenter>(40, 40);
+    fan._cornersColor = {0.1f, 0.6f, 0.3f, 1};
+    fan._circlePos = {0.25f, 0.75f};
+    auto& sliced = Place<SlicedGradientImage>(300, 40);
+    sliced.SetColor({1, 0.85f, 0.4f, 1});
+    sliced._slices = {Slice{0.5f, 0, true, {1, 1, 1, 1}, {0.8f, 0.2f, 0.3f, 1}, 60}};
+    Step();
+
+    auto target = engine::render::RenderTarget::Offscreen(540, 540);
+    engine::render::UiRenderer renderer(*target);
+    renderer.SetClearColor({0.2f, 0.2f, 0.2f, 1});
+    renderer.DrawFrame();
+#ifdef QUINTAVO_SCREENS_RENDERS
+    const std::filesystem::path folder = QUINTAVO_SCREENS_RENDERS;
+#else
+    const std::filesystem::path folder = ::testing::TempDir();
+#endif
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "gradients.png").string();
+    target->SavePng(path);
+    RecordProperty("screenshot", path);
+
+    engine::render::SurfacePtr pixels = target->ReadPixels();
+    // Screen rows count from the top: y = 540 - canvas y.
+    const Pixel topLeft = PixelAt(*pixels, 42, 540 - 498);  // left and white: (1, 0.5, 0.5)
+    EXPECT_NEAR(topLeft.r, 255, 4);
+    EXPECT_NEAR(topLeft.g, 128, 6);
+    const Pixel bottomRight = PixelAt(*pixels, 238, 540 - 302);  // right and black: (0, 0, 0.5)
+    EXPECT_NEAR(bottomRight.b, 128, 6);
+    EXPECT_LT(bottomRight.r, 10);
+    const Pixel fanCentre = PixelAt(*pixels, 40 + 50, 540 - (40 + 150));  // the white centre of the fan
+    EXPECT_GT(fanCentre.r, 240);
+    const Pixel separated = PixelAt(*pixels, 300 + 10, 540 - (40 + 195));  // far above the slice's line
+    EXPECT_GT(separated.r, separated.g + 60);
+}
+
+}  // namespace
+}  // namespace Client::Widgets
