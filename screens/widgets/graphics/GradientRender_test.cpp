@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/render/RenderTarget.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/testing/UiFixture.h"
 #include "screens/widgets/graphics/GradientImages.h"
+#include "screens/widgets/graphics/TMPOutline.h"
 
 namespace Client::Widgets {
 namespace {
@@ -34,6 +37,18 @@ class GradientRenderTest : public engine::ui::testing::UiFixture {
     }
 };
 
+// Pixels of a band of the screen within 40 of the colour in each channel.
+int CountNear(const SDL_Surface& surface, int top, int bottom, Pixel colour) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < surface.w; ++x) {
+            const Pixel pixel = PixelAt(surface, x, y);
+            if (std::abs(pixel.r - colour.r) < 40 && std::abs(pixel.g - colour.g) < 40 && std::abs(pixel.b - colour.b) < 40)
+                ++count;
+        }
+    return count;
+}
+
 TEST_F(GradientRenderTest, TheFourGradientsAreDrawnFromTheirVertexColours) {
     engine::ui::Display::SetSize({540, 540});
     auto& rect = Place<RectGradientImage>(40, 300);
@@ -48,6 +63,17 @@ TEST_F(GradientRenderTest, TheFourGradientsAreDrawnFromTheirVertexColours) {
     auto& sliced = Place<SlicedGradientImage>(300, 40);
     sliced.SetColor({1, 0.85f, 0.4f, 1});
     sliced._slices = {Slice{0.5f, 0, true, {1, 1, 1, 1}, {0.8f, 0.2f, 0.3f, 1}, 60}};
+    // Two white labels on the dark background across the middle: the upper one outlined in orange.
+    auto font = std::make_shared<engine::ui::Font>("DejaVu Sans Bold");
+    for (float y : {270.0f, 245.0f}) {
+        auto& label = CreateRect("Label", canvasRect, {40, y - 12, 460, 24}).GetGameObject().AddComponent<engine::ui::Text>();
+        label.SetFont(font);
+        label.SetFontSize(22);
+        label.SetText("Outlined QUINTAVO label");
+        label.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+        if (y > 260)
+            label.GetGameObject().AddComponent<TMPOutline>().EnableOutline({1, 0.5f, 0, 1}, 1);
+    }
     Step();
 
     auto target = engine::render::RenderTarget::Offscreen(540, 540);
@@ -76,6 +102,10 @@ TEST_F(GradientRenderTest, TheFourGradientsAreDrawnFromTheirVertexColours) {
     EXPECT_GT(fanCentre.r, 240);
     const Pixel separated = PixelAt(*pixels, 300 + 10, 540 - (40 + 195));  // far above the slice's line
     EXPECT_GT(separated.r, separated.g + 60);
+    const Pixel orange{255, 128, 0};
+    EXPECT_GT(CountNear(*pixels, 540 - 282, 540 - 258, orange), 200);  // the outlined label's rim
+    EXPECT_EQ(CountNear(*pixels, 540 - 257, 540 - 233, orange), 0);    // the plain one has none
+    EXPECT_GT(CountNear(*pixels, 540 - 257, 540 - 233, {255, 255, 255}), 100);
 }
 
 }  // namespace
