@@ -1,8 +1,6 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,23 +8,15 @@
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/testing/UiFixture.h"
+#include "screens/testing/Renders.h"
 #include "screens/widgets/graphics/GradientImages.h"
 #include "screens/widgets/graphics/TMPOutline.h"
 
 namespace Client::Widgets {
 namespace {
 
-struct Pixel {
-    Uint8 r, g, b;
-};
-
-Pixel PixelAt(const SDL_Surface& surface, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-    Pixel pixel;
-    Uint8 alpha;
-    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], surface.format, &pixel.r, &pixel.g, &pixel.b, &alpha);
-    return pixel;
-}
+using Client::testing::Pixel;
+using Client::testing::PixelAt;
 
 class GradientRenderTest : public engine::ui::testing::UiFixture {
   protected:
@@ -80,15 +70,7 @@ TEST_F(GradientRenderTest, TheFourGradientsAreDrawnFromTheirVertexColours) {
     engine::render::UiRenderer renderer(*target);
     renderer.SetClearColor({0.2f, 0.2f, 0.2f, 1});
     renderer.DrawFrame();
-#ifdef QUINTAVO_SCREENS_RENDERS
-    const std::filesystem::path folder = QUINTAVO_SCREENS_RENDERS;
-#else
-    const std::filesystem::path folder = ::testing::TempDir();
-#endif
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "gradients.png").string();
-    target->SavePng(path);
-    RecordProperty("screenshot", path);
+    Client::testing::SaveRender(*target, "gradients");
 
     engine::render::SurfacePtr pixels = target->ReadPixels();
     // Screen rows count from the top: y = 540 - canvas y.

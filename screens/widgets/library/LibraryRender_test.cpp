@@ -1,8 +1,6 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -12,22 +10,14 @@
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/testing/UiFixture.h"
+#include "screens/testing/Renders.h"
 #include "screens/widgets/library/fixtures/LibraryScene.h"
 
 namespace Client::Widgets {
 namespace {
 
-struct Pixel {
-    Uint8 r, g, b;
-};
-
-Pixel PixelAt(const SDL_Surface& surface, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-    Pixel pixel;
-    Uint8 alpha;
-    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], surface.format, &pixel.r, &pixel.g, &pixel.b, &alpha);
-    return pixel;
-}
+using Client::testing::Pixel;
+using Client::testing::PixelAt;
 
 // Three hundred numbered cards in three columns on a 540 x 960 screen.
 class LibraryRenderTest : public engine::ui::testing::UiFixture {
@@ -81,15 +71,7 @@ TEST_F(LibraryRenderTest, DragsAndAFlingShowEveryNumberOnceInOrder) {
     engine::render::UiRenderer renderer(*target);
     renderer.SetClearColor(engine::Color::White());
     renderer.DrawFrame();
-#ifdef QUINTAVO_SCREENS_RENDERS
-    const std::filesystem::path folder = QUINTAVO_SCREENS_RENDERS;
-#else
-    const std::filesystem::path folder = ::testing::TempDir();
-#endif
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "library_after_fling.png").string();
-    target->SavePng(path);
-    RecordProperty("screenshot", path);
+    Client::testing::SaveRender(*target, "library_after_fling");
 
     engine::render::SurfacePtr pixels = target->ReadPixels();
     // A visible card's plate, near its lower-left corner, away from its number.
