@@ -42,7 +42,8 @@ void SfxManager::Play(const std::string& id, float volume, float pitch, bool all
         return;
     }
     if (!allowMultiple &&
-        std::ranges::any_of(_playingSfxes, [&](const auto& source) { return source->PlayingClip() == clip; }))
+        std::ranges::any_of(_playingSfxes,
+                            [&clip = clip](const auto& source) { return source->PlayingClip() == clip; }))
         return;
     std::shared_ptr<Source> source = _pool->Get();
     std::weak_ptr<Source> weak = source;
