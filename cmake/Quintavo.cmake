@@ -121,8 +121,9 @@ function(quintavo_xvfb_program_test name)
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
   # Leaks are checked as in every other test. The run reaches no D-Bus of the machine: SDL's connection to it
   # leaves a read buffer of the D-Bus library behind.
-  set(environment "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent" "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent"
-                  "QUINTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(environment
+    "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent" "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent"
+    "QUINTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   list(APPEND environment ${ARG_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES
     RESOURCE_LOCK xvfb

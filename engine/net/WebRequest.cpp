@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/errors/Errors.h"
-#include "engine/net/CurlTransfer.h"
 #include "engine/loop/App.h"
+#include "engine/net/CurlTransfer.h"
 #include "engine/net/TransferThread.h"
 #include "engine/tasks/MainThreadQueue.h"
 
