@@ -281,6 +281,8 @@ void ACommonGameplay::WordFilled(Board::IWordContainer* container, Board::IWords
     if (right) {
         SetLettersComplete(word.LetterViews());
         word.SetComplete(*right);
+        // A restored word that was full but only partly complete may now be complete everywhere.
+        _wordsValidator->CompleteWordsOfCompleteCells(_window->AllWordsContainers());
         _window->DisableRedHighlightIfRequired();
         _wordsValidator->ValidateAllWords(_window->AllWordsContainers());
     }

@@ -111,8 +111,9 @@ TEST_P(BoardStates, ShowTheirCellsFeedbackAndSaves) {
     EXPECT_THAT(std::vector<int32_t>(Record().completedlettersindexes().begin(),
                                      Record().completedlettersindexes().end()),
                 ::testing::ElementsAreArray(c.completedNumbers));
-    if (c.selectedNumber)
+    if (c.selectedNumber) {
         EXPECT_EQ(gameplay->CurrentLetterIndex(), c.selectedNumber);
+    }
 }
 
 const BoardCase kBoardCases[] = {
@@ -473,6 +474,29 @@ TEST_F(CommonGameplayWinTest, ALevelPreparedAgainMidLevelIsStillWonOnce) {
     EXPECT_EQ(gameplay->completions, 1);
     EXPECT_EQ(Count("game_win"), 1);
     EXPECT_EQ(wins, 1);
+}
+
+// A record whose phrase word CATS is full, C A T complete and S only typed, restores it unsolved; solving SEA
+// completes S everywhere, and CATS with it, so the level can still be won.
+TEST_F(CommonGameplayWinTest, ARestoredFullWordIsCompletedWhenAnotherWordCompletesItsLastLetters) {
+    for (int32_t number : {C, A, T})
+        Record().add_completedlettersindexes(number);
+    (*Record().mutable_filledletters())[S] = "S";
+    Load();
+    ASSERT_TRUE(Completed(Cat));
+    ASSERT_EQ(Letters(Cats), u"CATS");
+    ASSERT_FALSE(Completed(Cats));
+
+    Select(Sea, 1);
+    Type(u'E');
+    EXPECT_TRUE(Completed(Sea));
+    EXPECT_TRUE(Completed(Cats));
+    EXPECT_FALSE(gameplay->Completed());
+
+    Select(Say, 2);
+    Type(u'Y');
+    EXPECT_TRUE(gameplay->Completed());
+    EXPECT_EQ(gameplay->completions, 1);
 }
 
 // --- Restart, settings, exit ---

@@ -97,7 +97,7 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
     void ScrollToTopInstantly() override;
     void UnHighlightAfterWin(int32_t number) override;
     void SetGraphicsRaycasterEnabled(bool enabled) override;
-    engine::Task<> PlayConfettiAnimationAsync();
+    engine::Task<> PlayConfettiAnimationAsync() override;
     virtual void CorrectSizeIfRequired(float scaleFactor);
     void OpenExitWindow(std::function<void()> onExitRequested, std::function<void()> onExitCanceled) override;
     void UnHighlightAllScrollElements();
