@@ -162,8 +162,9 @@ Animations::ConfettiAnimation& BuildConfetti(ui::RectTransform& root,
 
 template <class T>
 std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSettings& settings) {
+    // A closed board is destroyed: each level is built on a board of its own, never on the rows, the phrase
+    // and the selection of the level before.
     auto window = Orvanta::UI::CreateWindowTemplate<T>(name, Orvanta::UI::WindowLayersEnum::Fullscreen);
-    window->IsDestroyAfterClose = false;
     ui::RectTransform& root = ui::RequireRectTransform(*window);
     Fill(root, settings.background, nullptr, true);
 
