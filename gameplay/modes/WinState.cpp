@@ -70,8 +70,7 @@ engine::Task<> WinState::GiveUpWaitingAsync(engine::CancellationToken token) {
         co_return;
     StopWaitingForThemes();
     CloseLoadingPopup();
-    AlertPopupsBehaviorService->ShowNoInternet(NoInternetPlace::WinWindow,
-                                               [this] { TryAgainNoInternetClickCallback(); });
+    ShowNoInternetAlert();
 }
 
 void WinState::StopWaitingForThemes() {

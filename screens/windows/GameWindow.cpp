@@ -334,7 +334,13 @@ void GameWindow::UnHighlightAfterWin(int32_t number) {
 }
 
 void GameWindow::SetGraphicsRaycasterEnabled(bool enabled) {
+    _takesInput = enabled;
     SetRaycasterEnabled(enabled);
+}
+
+void GameWindow::OnCloseButtonClicked() {
+    if (_takesInput)
+        BaseGameWindow::OnCloseButtonClicked();
 }
 
 engine::Task<> GameWindow::PlayConfettiAnimationAsync() {
