@@ -162,6 +162,54 @@ TEST_F(GameWindowRenderTest, ASmallBoardReadsAsABoard) {
                  "an open cell");
 }
 
+// A wrong word shows its red on the row being played, not only once the row is left; and a clue letter the
+// phrase does not have (the P of SAP) sits in its cell's solved tile, as wide as the other cells and in line
+// with them, inside its row.
+TEST_F(GameWindowRenderTest, TheSelectedWrongRowIsRedAndAGivenLetterSitsInItsTile) {
+    UseScreen(kSmallPhone);
+    com::orvanta::quintavo::ThemeLevel content;
+    content.set_solution("Cannot see the wood");
+    content.set_phrase("Cannot see the wood.");
+    for (const auto& [question, answer] : {std::pair{"Many trees growing together", "wood"},
+                                           {"The sticky juice that runs inside a trunk", "sap"}}) {
+        auto* word = content.add_words();
+        word->set_question(question);
+        word->set_word(answer);
+    }
+    std::set<Scripts::Data::LockType> locks;
+    const auto prepared = GameLifecycle::Data::LevelPreparation::Prepare(content, 16, 0.5f, locks);
+    GameWindow& window =
+        OpenBoard(GameWindow::FontSize::Default, content, prepared.LevelData, prepared.CountOfLetters);
+    const auto& rows = window.AllScrollElements();
+    window.InitSelectElement(*rows[0], 0);
+    for (const Board::WordLetterView* cell : rows[0]->AnswerLetterViews())
+        window.SetLetterSymbol(cell->Index(), "Z");
+    rows[0]->EnableRedHighlight();
+    Steps(2);
+    Draw("game_window_wrong_row_and_given_letter");
+
+    ASSERT_EQ(window.CurrentScrollElement(), rows[0]);
+    const auto row = engine::ui::RequireRectTransform(*rows[0]).GetWorldCorners();
+    ExpectColour(Pixel({row[0].x + 16, (row[0].y + row[1].y) / 2, 0}), Colors::GAMEPLAY_RED_BACKGROUND,
+                 "the wrong word's row while it is selected");
+
+    const auto& sap = rows[1]->AnswerLetterViews();
+    ASSERT_EQ(sap.size(), 3u);
+    const Board::WordLetterView& given = *sap[2];
+    EXPECT_EQ(given.Index(), -1);
+    EXPECT_TRUE(given.IsComplete());
+    EXPECT_EQ(given.Cell().Letter().GetText(), "P");
+    EXPECT_EQ(given.Cell().Letter().Alignment(), engine::ui::TextAnchor::MiddleCenter);
+    ExpectColour(Pixel(InsideBackground(given)), Colors::GAMEPLAY_BLUE_BACKGROUND, "the given letter's tile");
+    const auto before = sap[1]->Rect().GetWorldCorners();
+    const auto cell = given.Rect().GetWorldCorners();
+    EXPECT_NEAR(cell[2].x - cell[0].x, before[2].x - before[0].x, 0.5f) << "as wide as its neighbour";
+    EXPECT_NEAR(cell[0].y, before[0].y, 0.5f) << "in line with it";
+    EXPECT_GT(cell[0].x, before[2].x) << "after it";
+    const auto sapRow = engine::ui::RequireRectTransform(*rows[1]).GetWorldCorners();
+    EXPECT_LE(cell[2].x, sapRow[2].x) << "inside its row";
+}
+
 struct BoardShapeCase {
     const ScreenShape* shape;
     GameWindow::FontSize fontSize;
