@@ -136,6 +136,8 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
 
   private:
     void CreateScrollElements(int count);
+    // Once the rows have their new size: the row being played is scrolled back into view.
+    engine::Task<> KeepCurrentRowInViewAsync();
     void InitQuestions(const std::vector<Scripts::Data::QuestionData>& questions);
     void InitPhraseView(const std::vector<std::vector<Scripts::Data::WordData>>& solution);
     void IndexLetters();

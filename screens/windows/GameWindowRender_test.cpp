@@ -210,6 +210,68 @@ TEST_F(GameWindowRenderTest, TheSelectedWrongRowIsRedAndAGivenLetterSitsInItsTil
     EXPECT_LE(cell[2].x, sapRow[2].x) << "inside its row";
 }
 
+// What a player sees of a clue row at a font size.
+struct RowLook {
+    float questionPoints;
+    float height;
+    float cellWidth;
+    bool big;
+};
+
+RowLook LookOf(const Board::GameplayScrollElement& row) {
+    const auto corners = engine::ui::RequireRectTransform(row).GetWorldCorners();
+    const auto cell = row.AnswerLetterViews()[0]->Rect().GetWorldCorners();
+    return {row.QuestionText().FontSize(), corners[1].y - corners[0].y, cell[2].x - cell[0].x,
+            row.Presets().IsBig()};
+}
+
+// A font size chosen on the board lays the rows out as the same size does when a level opens with it, on a
+// squat phone (where rows and type grow) as on a tall one; and the row being played stays in view.
+TEST_F(GameWindowRenderTest, AFontChosenInALevelLooksAsItDoesAfterARestart) {
+    GameWindowTemplateSettings tallRows = GameWindowTemplateSettings::WithGameArt();
+    tallRows.board.rowMinHeight = 600;  // three rows taller than the list: the last one needs scrolling to
+    config->AddWindow("GameWindow", BuildGameWindowTemplate(tallRows));
+    auto open = [&](GameWindow::FontSize font) -> GameWindow& {
+        GameWindow* window = manager->Open<GameWindow>(
+            [&](GameWindow& opened) { opened.Initialize(level.level, level.data, 7, font, "Animals"); });
+        Steps(30);
+        return *window;
+    };
+    for (const ScreenShape* shape : {&kPhone, &kTallPhone}) {
+        SCOPED_TRACE(shape->name);
+        UseScreen(*shape);
+        for (GameWindow::FontSize font : {GameWindow::FontSize::Middle, GameWindow::FontSize::Large}) {
+            SCOPED_TRACE(com::orvanta::quintavo::FontSize_Name(font));
+            GameWindow& restarted = open(font);
+            std::vector<RowLook> expected;
+            for (const Board::GameplayScrollElement* row : restarted.AllScrollElements())
+                expected.push_back(LookOf(*row));
+            manager->CloseAllWindowsFast();
+            Steps(40);
+
+            GameWindow& played = open(GameWindow::FontSize::Default);
+            const auto& rows = played.AllScrollElements();
+            played.InitSelectElement(*rows.back(), 0);
+            Steps(30);  // scrolled down to it
+            played.ChangeFontOnScrollElements(font);
+            Steps(30);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const RowLook look = LookOf(*rows[i]);
+                EXPECT_EQ(look.big, expected[i].big) << "row " << i;
+                EXPECT_FLOAT_EQ(look.questionPoints, expected[i].questionPoints) << "row " << i;
+                EXPECT_NEAR(look.height, expected[i].height, 0.5f) << "row " << i;
+                EXPECT_NEAR(look.cellWidth, expected[i].cellWidth, 0.5f) << "row " << i;
+            }
+            const auto view = engine::ui::RequireRectTransform(played.ClueScroll()).GetWorldCorners();
+            const auto current = engine::ui::RequireRectTransform(*rows.back()).GetWorldCorners();
+            EXPECT_GE(current[0].y, view[0].y - 0.5f) << "the row being played is in view";
+            EXPECT_LE(current[1].y, view[1].y + 0.5f) << "the row being played is in view";
+            manager->CloseAllWindowsFast();
+            Steps(40);
+        }
+    }
+}
+
 struct BoardShapeCase {
     const ScreenShape* shape;
     GameWindow::FontSize fontSize;
