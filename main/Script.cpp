@@ -26,6 +26,21 @@ std::string Trim(const std::string& text) {
 
 constexpr double kDefaultTimeOut = 10;
 
+// Where the object path at the start of a text ends: at its first space or tab outside a shown text's
+// brackets ("Row[A small nut]/Cell"); npos when the path is the whole text.
+size_t PathEnd(const std::string& text) {
+    bool inText = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '[')
+            inText = true;
+        else if (text[i] == ']')
+            inText = false;
+        else if (!inText && (text[i] == ' ' || text[i] == '\t'))
+            return i;
+    }
+    return std::string::npos;
+}
+
 // A text in double quotes without them, so that it may be empty or begin or end with spaces.
 std::string Unquoted(const std::string& text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
@@ -139,7 +154,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             if (x && y) {
                 command.kind = ScriptCommand::Kind::TapPoint;
                 command.point = {static_cast<float>(*x), static_cast<float>(*y)};
-            } else if (!rest.empty() && gap == std::string::npos && !NumberOf(rest)) {
+            } else if (!rest.empty() && PathEnd(rest) == std::string::npos && !NumberOf(rest)) {
                 command.kind = ScriptCommand::Kind::TapObject;
                 command.text = rest;
                 command.path = path(rest);
@@ -156,7 +171,9 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
                 fail("back takes nothing after it");
             command.kind = ScriptCommand::Kind::Back;
         } else if (word == "screenshot" || word == "expect-active" || word == "expect-absent") {
-            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos)
+            const bool single = word == "screenshot" ? rest.find_first_of(" \t") == std::string::npos
+                                                     : PathEnd(rest) == std::string::npos;
+            if (rest.empty() || !single)
                 fail(word + (word == "screenshot" ? " needs one file name" : " needs one object path"));
             command.kind = word == "screenshot"      ? ScriptCommand::Kind::Screenshot
                            : word == "expect-active" ? ScriptCommand::Kind::ExpectActive
@@ -165,7 +182,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             if (command.kind != ScriptCommand::Kind::Screenshot)
                 command.path = path(rest);
         } else if (word == "expect-text") {
-            size_t gap = rest.find_first_of(" \t");
+            size_t gap = PathEnd(rest);
             if (rest.empty() || gap == std::string::npos)
                 fail("expect-text needs an object path and the text it shows, not '" + rest + "'");
             command.kind = ScriptCommand::Kind::ExpectText;
@@ -173,7 +190,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             command.path = path(command.text);
             command.expected = Unquoted(Trim(rest.substr(gap)));
         } else if (word == "wait-active") {
-            size_t gap = rest.find_first_of(" \t");
+            size_t gap = PathEnd(rest);
             std::string timeOut = gap == std::string::npos ? "" : Trim(rest.substr(gap));
             std::optional<double> seconds = timeOut.empty() ? std::optional<double>(kDefaultTimeOut)
                                             : timeOut.back() == 's'

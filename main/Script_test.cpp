@@ -27,10 +27,11 @@ TEST(ScriptTest, ReadsEveryCommand) {
         "expect-active Splash\n"
         "expect-absent Splash/Icon\n"
         "expect-text Board/**/Cell/Text \"\"\n"
-        "expect-text Title Well done!\n",
+        "expect-text Title Well done!\n"
+        "expect-active Board/Row[A small nut]/Cell\n",
         "demo.txt");
     using Kind = ScriptCommand::Kind;
-    ASSERT_EQ(commands.size(), 11u);
+    ASSERT_EQ(commands.size(), 12u);
     EXPECT_EQ(commands[0].kind, Kind::WaitFrames);
     EXPECT_EQ(commands[0].number, 3);
     EXPECT_EQ(commands[0].line, 2);
@@ -50,6 +51,8 @@ TEST(ScriptTest, ReadsEveryCommand) {
     EXPECT_EQ(commands[9].text, "Board/**/Cell/Text");
     EXPECT_EQ(commands[9].expected, "") << "quotes let the text be empty";
     EXPECT_EQ(commands[10].expected, "Well done!");
+    EXPECT_EQ(commands[11].path.size(), 3u) << "a shown text may hold spaces";
+    EXPECT_EQ(commands[11].path[1].shownText, "A small nut");
 }
 
 TEST(ScriptTest, NamesTheLineAndWhatWasExpected) {
@@ -75,7 +78,7 @@ TEST(ScriptTest, NamesTheLineAndWhatWasExpected) {
         {"wait-active Root/** 5s", "wait-active needs an object path: a path cannot end with '**'"},
         {"expect-absent", "expect-absent needs one object path"},
         {"expect-text Root", "expect-text needs an object path and the text it shows"},
-        {"expect-text Root[x text", "expect-text needs an object path: 'Root[x' needs a text"},
+        {"expect-text Root/ x", "expect-text needs an object path: a path needs a name"},
     };
     for (const Case& c : cases) {
         try {

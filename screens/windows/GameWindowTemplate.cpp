@@ -229,6 +229,7 @@ std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSe
     auto copyTemplate = [&](const std::shared_ptr<engine::GameObject>& source) -> engine::GameObject& {
         engine::GameObject& copy = engine::Instantiate(*source, &templates);
         copy.SetActive(false);
+        copy.SetName(source->Name());  // so a row made from it is "ClueRow(Clone)", as scripts name it
         return copy;
     };
     parts.defaultRowTemplate = copyTemplate(Board::BuildClueRowTemplate(settings.board, false))
