@@ -471,6 +471,9 @@ void ACommonGameplay::OnWin() {
     _completed = true;
     AGameplay::OnWin();
     CompleteLevelAndSave();
+    // The booking puts the next level's empty record in the place of this one's: nothing of this level (the
+    // winning keystroke's letter, its caret, its counters) may be written into it.
+    SetLevelProgressData(nullptr);
     _window->UnHighlightAfterWin(_currentLetterIndex);
     CallOnReadOutWord(_countOfWordsInLevel);
     CallFinishLevelEvent();

@@ -459,6 +459,27 @@ TEST_F(CommonGameplayWinTest, TheWinIsBookedOnceAndRaisesWinAfterOnePointTwoSeco
     EXPECT_EQ(gameplay->completions, 1);
 }
 
+// The themes service books a won level by putting the next level's empty record in the current one's place.
+// The keystroke that wins goes on after the booking (it records its letter and moves the caret): none of it
+// may reach the next level's record, else the next level opens with that letter in every cell of its number.
+TEST_F(CommonGameplayWinTest, TheWinningKeystrokeLeavesTheNextLevelsRecordEmpty) {
+    Load();
+    gameplay->booking = [this] { Record() = com::orvanta::quintavo::ThemeLevelProgressData(); };
+    SolveAll();
+    ASSERT_EQ(gameplay->completions, 1);
+    Type(u'Q');
+    Backspace();
+    Step(1.3f);
+
+    const auto& next = Record();
+    EXPECT_EQ(next.filledletters_size(), 0) << "the winning letter stays with the won level";
+    EXPECT_EQ(next.completedlettersindexes_size(), 0);
+    EXPECT_EQ(next.totalwronganswers(), 0);
+    EXPECT_EQ(next.wordindex(), 0);
+    EXPECT_EQ(next.caretletterindexinword(), 0);
+    EXPECT_EQ(next.timespent(), 0);
+}
+
 TEST_F(CommonGameplayWinTest, ALevelPreparedAgainMidLevelIsStillWonOnce) {
     Load();
     Type(u'C');
