@@ -115,6 +115,8 @@ void AppLocalization::SetCurrentLanguage(SystemLanguageOrvanta language) {
     if (!IsSupported(language))
         return;
     engine::PlayerPrefs::SetInt(LANGUAGE_PREFS_KEY, static_cast<std::int32_t>(language));
+    // Written at once: the next start follows the choice, however this run ends.
+    engine::PlayerPrefs::Save();
     LocalizationManager::SetLanguage(language).Forget();
 }
 
