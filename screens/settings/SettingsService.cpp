@@ -72,9 +72,12 @@ SettingsService::SettingsService(
       _alertPopups(std::move(alertPopups)),
       _appReloadService(std::move(appReloadService)),
       _windowsAnalytics(std::move(windowsAnalytics)),
-      _consent(std::move(consent)) {}
+      _consent(std::move(consent)) {
+    _appReloadService->OnLanguageChangeFailed().Add(this, &SettingsService::OnLanguageChangeFailed);
+}
 
 SettingsService::~SettingsService() {
+    _appReloadService->OnLanguageChangeFailed().Remove(this, &SettingsService::OnLanguageChangeFailed);
     if (_settingsWindow)
         _settingsWindow->Destroyed.Remove(this, &SettingsService::OnSettingWindowDestroyed);
     _keyboardTypeService->OnChangeKeyboardTypeButtonClicked().Remove(this,
@@ -255,6 +258,13 @@ void SettingsService::ChangeLanguage(SystemLanguageOrvanta language) {
     }
     _windowsAnalytics->SendLanguageUpdate(AppLocalization::CurrentLanguage(), language);
     _appReloadService->ReinitAfterChangeLanguage(language);
+}
+
+// The switch fell back to the previous language: the alert says the language needs a connection, and its
+// try-again asks for the language once more.
+void SettingsService::OnLanguageChangeFailed(SystemLanguageOrvanta language) {
+    _alertPopups->ShowNoInternet(NoInternetPlace::ChangeLanguage,
+                                 [this, language] { ChangeLanguage(language); });
 }
 
 void SettingsService::OpenPrivacyBottomPopUpWindow() {
