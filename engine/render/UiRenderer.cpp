@@ -154,14 +154,15 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
     entry.seen = _frame;
     Rect rect = text.GetRectTransform().GetRect();
     Color color = text.GetColor();
-    if (entry.text == text.GetText() && entry.font == text.GetFont().get() && entry.fontSize == text.FontSize() &&
-        entry.pixelSize == pixelSize && entry.rect == rect && entry.margin == text.Margin() &&
-        entry.alignment == static_cast<int>(text.Alignment()) && entry.wordWrapping == text.WordWrapping() &&
-        entry.richText == text.RichText() && entry.color == color && !entry.quads.empty())
+    if (entry.text == text.GetText() && entry.font == text.GetFont().get() &&
+        entry.fontSize == text.ShownFontSize() && entry.pixelSize == pixelSize && entry.rect == rect &&
+        entry.margin == text.Margin() && entry.alignment == static_cast<int>(text.Alignment()) &&
+        entry.wordWrapping == text.WordWrapping() && entry.richText == text.RichText() &&
+        entry.color == color && !entry.quads.empty())
         return entry;
     entry.text = text.GetText();
     entry.font = text.GetFont().get();
-    entry.fontSize = text.FontSize();
+    entry.fontSize = text.ShownFontSize();
     entry.pixelSize = pixelSize;
     entry.rect = rect;
     entry.margin = text.Margin();
@@ -173,7 +174,7 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
 
     const ui::ParsedText& parsed = text.Parsed();
     ui::TextLayoutResult layout = text.Layout();
-    float fontSize = text.FontSize();
+    float fontSize = text.ShownFontSize();
     float unitsPerPixel = fontSize / static_cast<float>(pixelSize);
     int primary = _fonts->PrimaryFace(entry.font);
     float baselineBelowTop = _fonts->AscentPerSize(primary) * fontSize;
@@ -209,7 +210,8 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
 }
 
 void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const std::optional<SDL_Rect>& clip) {
-    int pixelSize = std::clamp(static_cast<int>(std::lround(text.FontSize() * placement.Scale())), 1, 512);
+    int pixelSize =
+        std::clamp(static_cast<int>(std::lround(text.ShownFontSize() * placement.Scale())), 1, 512);
     const TextEntry& entry = TextGlyphs(text, pixelSize);
     for (const GlyphQuad& quad : entry.quads) {
         BeginBatch(quad.page, clip);

@@ -59,6 +59,7 @@ engine::ui::Text& AddText(RectTransform& rect, const BoardTemplateSettings& sett
     auto& text = rect.GetGameObject().AddComponent<engine::ui::Text>();
     text.SetFont(settings.font);
     text.SetFontSize(size);
+    text.SetBestFit(engine::ui::Text::kBestFitShare);
     text.SetColor(color);
     text.SetAlignment(alignment);
     text.SetRaycastTarget(false);

@@ -47,6 +47,7 @@ ui::Text& Label(ui::RectTransform& rect, float size, engine::Color color) {
     auto& text = rect.GetGameObject().AddComponent<ui::Text>();
     text.SetFont(std::make_shared<ui::Font>(kFont));
     text.SetFontSize(size);
+    text.SetBestFit(ui::Text::kBestFitShare);
     text.SetColor(color);
     text.SetAlignment(ui::TextAnchor::MiddleCenter);
     text.SetWordWrapping(true);

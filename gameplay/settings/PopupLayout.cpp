@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/LayoutElement.h"
 #include "ui/localization/LocalizationText.h"
 
 namespace Client::Scripts::Game::PopupLayout {
@@ -46,6 +47,7 @@ ui::Text& Label(ui::RectTransform& parent, std::string name, float top, float he
     auto& text = rect.GetGameObject().AddComponent<ui::Text>();
     text.SetFont(std::make_shared<ui::Font>(kFont));
     text.SetFontSize(size);
+    text.SetBestFit(ui::Text::kBestFitShare);
     text.SetColor(color);
     text.SetAlignment(alignment);
     text.SetRaycastTarget(false);
@@ -83,6 +85,36 @@ ui::Button& CloseButton(ui::RectTransform& parent) {
     auto& button = rect.GetGameObject().AddComponent<ui::Button>();
     button.SetTargetGraphic(&image);
     return button;
+}
+
+ui::Button& BackButton(ui::RectTransform& parent) {
+    ui::Button& back = CloseButton(parent);
+    back.GetGameObject().SetName("BackButton");
+    back.GetComponent<ui::RectTransform>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {90, -90}, {110, 110});
+    back.GetComponent<ui::Image>()->SetSprite(SpriteLibrary::Load("icon_back"));
+    return back;
+}
+
+ChoiceRowParts ChoiceRow(ui::RectTransform& list, std::string name) {
+    ui::RectTransform& rect = ui::CreateUiObject(std::move(name), &list);
+    engine::GameObject& object = rect.GetGameObject();
+    object.AddComponent<ui::LayoutElement>().SetPreferredHeight(kChoiceRowHeight);
+    auto& background = object.AddComponent<ui::Image>();
+    background.SetColor(engine::Color::White());
+    ChoiceRowParts parts;
+    parts.button = &object.AddComponent<ui::Button>();
+    parts.button->SetTargetGraphic(&background);
+    parts.title = &Label(rect, "Title", 0, kChoiceRowHeight, 46, kInk, ui::TextAnchor::MiddleLeft);
+
+    ui::RectTransform& arrow =
+        Place(rect, "SelectionArrow", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-50, 0}, {56, 56});
+    arrow.GetGameObject().AddComponent<ui::Image>().SetSprite(SpriteLibrary::Load("icon_check"));
+    arrow.GetGameObject().SetActive(false);
+    parts.arrow = &arrow.GetGameObject();
+    ui::RectTransform& line = Place(rect, "Line", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-60, 3});
+    line.GetGameObject().AddComponent<ui::Image>().SetColor(engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
+    parts.line = &line.GetGameObject();
+    return parts;
 }
 
 }  // namespace Client::Scripts::Game::PopupLayout

@@ -77,6 +77,7 @@ ui::Text& Label(ui::RectTransform& rect, const GameWindowTemplateSettings& setti
     auto& text = rect.GetGameObject().AddComponent<ui::Text>();
     text.SetFont(settings.board.font);
     text.SetFontSize(size);
+    text.SetBestFit(ui::Text::kBestFitShare);
     text.SetColor(color);
     text.SetAlignment(ui::TextAnchor::MiddleCenter);
     text.SetRaycastTarget(false);

@@ -1,11 +1,10 @@
 #include "screens/windows/SettingsChoicePopupTemplates.h"
 
-#include "gametools/GameConstants.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
 #include "gameplay/board/BoardTemplates.h"
 #include "gameplay/settings/PopupLayout.h"
+#include "gametools/GameConstants.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Scripts::Game {
@@ -17,8 +16,6 @@ using Orvanta::UI::Side;
 using Orvanta::UI::WindowLayersEnum;
 
 namespace {
-
-constexpr float kRowHeight = 128;
 
 ui::RectTransform& RootOf(const engine::Component& window) {
     return *window.GetGameObject().GetComponent<ui::RectTransform>();
@@ -33,24 +30,9 @@ ui::Image& Rounded(ui::RectTransform& rect, const char* sprite, engine::Color co
 }
 
 Settings::LanguageView& AddLanguageRow(ui::RectTransform& content) {
-    ui::RectTransform& rect = ui::CreateUiObject("LanguageRow", &content);
-    engine::GameObject& object = rect.GetGameObject();
-    object.AddComponent<ui::LayoutElement>().SetPreferredHeight(kRowHeight);
-    auto& background = object.AddComponent<ui::Image>();
-    background.SetColor(engine::Color::White());
-    auto& button = object.AddComponent<ui::Button>();
-    button.SetTargetGraphic(&background);
-    ui::Text& title = Label(rect, "Title", 0, kRowHeight, 46, kInk, ui::TextAnchor::MiddleLeft);
-
-    ui::RectTransform& arrow =
-        Place(rect, "SelectionArrow", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-50, 0}, {56, 56});
-    arrow.GetGameObject().AddComponent<ui::Image>().SetSprite(SpriteLibrary::Load("icon_check"));
-    arrow.GetGameObject().SetActive(false);
-    ui::RectTransform& line = Place(rect, "Line", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-60, 3});
-    line.GetGameObject().AddComponent<ui::Image>().SetColor(engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
-
-    auto& row = object.AddComponent<Settings::LanguageView>();
-    row.SetParts({&title, &button, &arrow.GetGameObject(), &line.GetGameObject()});
+    ChoiceRowParts parts = ChoiceRow(content, "LanguageRow");
+    auto& row = parts.button->GetGameObject().AddComponent<Settings::LanguageView>();
+    row.SetParts({parts.title, parts.button, parts.arrow, parts.line});
     return row;
 }
 
@@ -77,7 +59,7 @@ std::shared_ptr<ChangeLanguageBottomPopup> CreateChangeLanguageBottomPopupTempla
     TranslatedLabel(panel, "Title", 60, 90, 60, kInk, "lang_title");
 
     ui::RectTransform& content =
-        Place(panel, "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, -180}, {-80, 12 * kRowHeight});
+        Place(panel, "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, -180}, {-80, 12 * kChoiceRowHeight});
     auto& layout = content.GetGameObject().AddComponent<ui::VerticalLayoutGroup>();
     layout.SetChildControlWidth(true);
     layout.SetChildControlHeight(true);
@@ -92,11 +74,7 @@ std::shared_ptr<ChangeLanguageBottomPopup> CreateChangeLanguageBottomPopupTempla
     parts.acceptButton = &accept;
     parts.acceptImage = accept.GetComponent<ui::Image>();
     parts.closeAllButton = &CloseButton(panel);
-    ui::Button& back = CloseButton(panel);
-    back.GetComponent<ui::RectTransform>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {90, -90}, {110, 110});
-    back.GetComponent<ui::Image>()->SetSprite(SpriteLibrary::Load("icon_back"));
-    back.GetGameObject().SetName("BackButton");
-    parts.closeButton = &back;
+    parts.closeButton = &BackButton(panel);
     popup->SetWindowTransform(&panel);
     popup->PreInitializeAnimation(Side::Bottom, Side::Bottom);
     popup->SetParts(parts);
