@@ -6,6 +6,10 @@
 # host list names it (and, from REMOTE_CONFIG, the remote values that name the content's groups), keeps its
 # data in WORK/data and runs in WORK, so the script's screenshots land there. The game's output is printed;
 # the run fails unless the game exits with 0, each of SCREENSHOTS was saved and the output matches EXPECTED_LOG.
+# A script may start the game more than once: a line "# -- start again --" ends one run of the game and the
+# next run plays the lines after it, over the same data folder; with "# -- start again, the server stopped --"
+# that run has no content server (it answers again, on the same port, from the run after). Each run's output
+# follows the last in game.log.
 foreach(required GAME SERVER CONTENT RESOURCES SCRIPT WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
@@ -13,7 +17,7 @@ foreach(required GAME SERVER CONTENT RESOURCES SCRIPT WORK)
   # The game runs in WORK: paths given from elsewhere are made absolute.
   get_filename_component(${required} "${${required}}" ABSOLUTE)
 endforeach()
-set(game_arguments --resources "${WORK}/resources" --data-dir "${WORK}/data" --script "${SCRIPT}")
+set(game_arguments --resources "${WORK}/resources" --data-dir "${WORK}/data")
 if(REMOTE_CONFIG)
   get_filename_component(REMOTE_CONFIG "${REMOTE_CONFIG}" ABSOLUTE)
   list(APPEND game_arguments --remote-config "${REMOTE_CONFIG}")
@@ -22,17 +26,50 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
 # The server runs in the background, its output in a file so that this call returns; `timeout` ends it should
-# this script be killed before it stops the server itself.
-execute_process(
-  COMMAND sh -c "timeout 600 \"$0\" --root \"$1\" --resources \"$2\" --port-file \"$3\" >\"$4\" 2>&1 & echo $!"
-    "${SERVER}" "${CONTENT}" "${RESOURCES}" "${WORK}/port" "${WORK}/server.log"
-  OUTPUT_VARIABLE server OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE started)
-if(NOT started EQUAL 0 OR NOT server MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "the content server could not be started: ${started} ${server}")
-endif()
+# this script be killed before it stops the server itself. It starts on a free port, and again on that port
+# after it was stopped; `port` names it once it listens.
+function(start_server)
+  file(REMOVE "${WORK}/port")
+  set(fixed_port "")
+  if(port)
+    set(fixed_port "--port ${port}")
+  endif()
+  execute_process(
+    COMMAND sh -c "timeout 600 \"$0\" --root \"$1\" --resources \"$2\" --port-file \"$3\" $5 >>\"$4\" 2>&1 & echo $!"
+      "${SERVER}" "${CONTENT}" "${RESOURCES}" "${WORK}/port" "${WORK}/server.log" "${fixed_port}"
+    OUTPUT_VARIABLE started_server OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE started)
+  if(NOT started EQUAL 0 OR NOT started_server MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "the content server could not be started: ${started} ${started_server}")
+  endif()
+  set(server "${started_server}" PARENT_SCOPE)
+  set(listening "")
+  foreach(attempt RANGE 200)
+    if(EXISTS "${WORK}/port")
+      file(READ "${WORK}/port" listening)
+      string(STRIP "${listening}" listening)
+    endif()
+    if(listening)
+      break()
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.05)
+  endforeach()
+  if(NOT listening)
+    execute_process(COMMAND kill "${started_server}" RESULT_VARIABLE ignored ERROR_QUIET)
+    message(FATAL_ERROR "the content server wrote no port within 10 seconds")
+  endif()
+  set(port "${listening}" PARENT_SCOPE)
+endfunction()
 
+# Stops the server and waits until it has gone, so that its port is free again.
 function(stop_server)
   execute_process(COMMAND kill "${server}" RESULT_VARIABLE ignored ERROR_QUIET)
+  foreach(attempt RANGE 100)
+    execute_process(COMMAND kill -0 "${server}" RESULT_VARIABLE alive ERROR_QUIET)
+    if(NOT alive EQUAL 0)
+      break()
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.05)
+  endforeach()
 endfunction()
 
 function(fail message)
@@ -42,19 +79,7 @@ function(fail message)
 endfunction()
 
 set(port "")
-foreach(attempt RANGE 200)
-  if(EXISTS "${WORK}/port")
-    file(READ "${WORK}/port" port)
-    string(STRIP "${port}" port)
-  endif()
-  if(port)
-    break()
-  endif()
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.05)
-endforeach()
-if(NOT port)
-  fail("the content server wrote no port within 10 seconds")
-endif()
+start_server()
 set(host "http://127.0.0.1:${port}/")
 
 # The game reads its host list from the packaged core configuration: the copy names the server.
@@ -67,16 +92,63 @@ if(NOT config MATCHES "\"ServersMainHostUrl\": \"${host}\"" OR NOT config MATCHE
 endif()
 file(WRITE "${WORK}/resources/CoreConfig.asset" "${config}")
 
-execute_process(
-  COMMAND "${GAME}" ${game_arguments} ${ARGS}
-  WORKING_DIRECTORY "${WORK}"
-  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out
-  TIMEOUT 240)
-file(WRITE "${WORK}/game.log" "${out}")
-message("${out}")
-if(NOT code STREQUAL "0")
-  fail("the game ended with '${code}', expected 0 (its output above, and in ${WORK}/game.log)")
-endif()
+# The runs of a script that starts the game more than once, each written to WORK/run-<n>.script with comment
+# lines in place of the lines before it, so that the game names the script's own line numbers.
+file(READ "${SCRIPT}" remaining)
+set(runs 0)
+set(padding "")
+set(stop_before_1 OFF)
+set(split OFF)
+while(NOT split)
+  math(EXPR runs "${runs} + 1")
+  string(FIND "${remaining}" "\n# -- start again" marker)
+  if(marker EQUAL -1 AND runs EQUAL 1)
+    set(script_1 "${SCRIPT}")
+    break()
+  endif()
+  set(script_${runs} "${WORK}/run-${runs}.script")
+  if(marker EQUAL -1)
+    file(WRITE "${script_${runs}}" "${padding}${remaining}")
+    break()
+  endif()
+  math(EXPR after "${marker} + 1")
+  string(SUBSTRING "${remaining}" 0 ${after} part)
+  string(SUBSTRING "${remaining}" ${after} -1 remaining)
+  file(WRITE "${script_${runs}}" "${padding}${part}")
+  string(REGEX REPLACE "[^\n]" "" newlines "${part}")
+  string(REPLACE "\n" "#\n" lines_before "${newlines}")
+  string(APPEND padding "${lines_before}")
+  math(EXPR next "${runs} + 1")
+  string(REGEX MATCH "^[^\n]*" marker_line "${remaining}")
+  if(marker_line MATCHES "server stopped")
+    set(stop_before_${next} ON)
+  else()
+    set(stop_before_${next} OFF)
+  endif()
+endwhile()
+
+set(out "")
+set(server_stopped OFF)
+foreach(run RANGE 1 ${runs})
+  if(stop_before_${run})
+    stop_server()
+    set(server_stopped ON)
+  elseif(server_stopped)
+    start_server()
+    set(server_stopped OFF)
+  endif()
+  execute_process(
+    COMMAND "${GAME}" ${game_arguments} --script "${script_${run}}" ${ARGS}
+    WORKING_DIRECTORY "${WORK}"
+    RESULT_VARIABLE code OUTPUT_VARIABLE run_out ERROR_VARIABLE run_out
+    TIMEOUT 240)
+  string(APPEND out "${run_out}")
+  file(WRITE "${WORK}/game.log" "${out}")
+  message("${run_out}")
+  if(NOT code STREQUAL "0")
+    fail("the game's run ${run} of ${runs} ended with '${code}', expected 0 (its output above, and in ${WORK}/game.log)")
+  endif()
+endforeach()
 if(EXPECTED_LOG AND NOT out MATCHES "${EXPECTED_LOG}")
   fail("the game's output does not match '${EXPECTED_LOG}' (see ${WORK}/game.log)")
 endif()
