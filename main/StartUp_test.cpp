@@ -23,6 +23,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/testing/FakeNetworkStatus.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/DesktopHost.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/testing/RestartFixture.h"
@@ -104,7 +105,10 @@
 #include "tutorials/TutorialDataService.h"
 #include "tutorials/TutorialModule.h"
 #include "ui/audio/AudioManagerDataModel.h"
+#include "ui/localization/AppLocalization.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/LocalizationText.h"
+#include "ui/localization/testing/ShippedTexts.h"
 #include "ui/windows/WindowLayer.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -515,13 +519,10 @@ CatalogueWindow Window(std::string name) {
             typeid(TWindow)};
 }
 
-// Each window opens as its own class, not as a subclass listed beside it, and nothing it needs is missing
-// from the root scope.
-TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesManager) {
+// Every window of the packaged catalogue.
+std::vector<CatalogueWindow> PackagedCatalogue() {
     using namespace Client::Windows;
-    RunStartUp();
-    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
-    const CatalogueWindow windows[] = {
+    return {
         Window<MenuWindow>("MenuWindow"),
         Window<ExitWindow>("ExitWindow"),
         Window<ExitGameWindow>("ExitGameWindow"),
@@ -550,6 +551,14 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
         Window<Client::Game::TrophyClaimPopup>("TrophyClaimPopup"),
         Window<Client::Game::Loadings::LoadingLevelPopup>("LoadingLevelPopup"),
     };
+}
+
+// Each window opens as its own class, not as a subclass listed beside it, and nothing it needs is missing
+// from the root scope.
+TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesManager) {
+    RunStartUp();
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    const std::vector<CatalogueWindow> windows = PackagedCatalogue();
     for (const CatalogueWindow& window : windows) {
         SCOPED_TRACE(window.name);
         Orvanta::UI::BaseWindow* opened = window.open(*windowsManager);
@@ -564,6 +573,54 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
     }
     for (const auto& entry : log->Entries())
         EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
+}
+
+// Each window of the packaged catalogue, opened in each offered language, shows translated texts that fit:
+// no shown text is a key of the tables (one whose text is not the key itself), no label with a key is empty,
+// and every label that shrinks to fit lies within its box, each word whole on its line.
+TEST_F(StartUpTest, EachCatalogueWindowShowsTranslatedTextsThatFitInEveryOfferedLanguage) {
+    using Orvanta::Localizations::AppLocalization;
+    using Orvanta::Localizations::LocalizationManager;
+    RunStartUp();
+    // An off-screen phone, so that the texts are measured with the fonts they are drawn in.
+    engine::render::DesktopHost host(*app, false, {1080, 1920});
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    const Orvanta::Localizations::testing::ShippedTexts english("en");
+    for (const auto language : AppLocalization::SUPPORT_LANGUAGES) {
+        const std::string code = AppLocalization::GetLanguageString(language);
+        auto switched = LocalizationManager::SetLanguage(language);
+        StepUntil([&] { return switched.IsCompleted(); });
+        ASSERT_TRUE(switched.GetResult()) << code;
+        for (const CatalogueWindow& window : PackagedCatalogue()) {
+            SCOPED_TRACE(window.name + " in " + code);
+            Orvanta::UI::BaseWindow* opened = window.open(*windowsManager);
+            ASSERT_NE(opened, nullptr);
+            Steps(3);
+            for (const engine::ui::Text* text :
+                 opened->GetGameObject().GetComponentsInChildren<engine::ui::Text>()) {
+                if (!text->GetGameObject().ActiveInHierarchy())
+                    continue;
+                const std::string& shown = text->GetText();
+                const std::string* keysText = english.Find(shown);
+                EXPECT_FALSE(keysText && *keysText != shown)
+                    << text->GetGameObject().Name() << " shows the key \"" << shown << "\"";
+                const auto* view = text->GetComponent<Orvanta::Localizations::LocalizationText>();
+                EXPECT_FALSE(view && !view->rule.key.empty() && shown.empty())
+                    << text->GetGameObject().Name() << " shows nothing for \"" << view->rule.key << "\"";
+                if (!text->BestFit())
+                    continue;
+                const engine::Rect box = text->GetRectTransform().GetRect();
+                const engine::Vector4 margin = text->Margin();
+                const engine::Vector2 laidOut = text->Layout().size;
+                EXPECT_LE(laidOut.x, box.width - margin.x - margin.z + 0.5f)
+                    << text->GetGameObject().Name() << " is wider than its box: \"" << shown << "\"";
+                EXPECT_LE(laidOut.y, box.height - margin.y - margin.w + 0.5f)
+                    << text->GetGameObject().Name() << " is taller than its box: \"" << shown << "\"";
+            }
+            windowsManager->CloseFast(opened);
+            Steps(2);
+        }
+    }
 }
 
 // What the game's services answer after the first start-up: a fresh install, with nothing unlocked or
