@@ -159,6 +159,13 @@ engine::Task<> ThemesDataService::LoadThemes() {
         AddRemainingThemesToLoadingQueue();
 }
 
+void ThemesDataService::RequestThemesAgain() {
+    if (!_cachedThemes || AllThemesQueueLoaded())
+        return;
+    _themesQueueLoader.CancelLoading();
+    AddRemainingThemesToLoadingQueue();
+}
+
 void ThemesDataService::AddRemainingThemesToLoadingQueue() {
     if (!_cachedThemes)
         return;
