@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <condition_variable>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -86,6 +87,9 @@ struct ContentServer::Impl {
     std::thread thread;
     int port = -1;
     std::mutex mutex;
+    // A delay ends early when the server stops, so that stopping never waits for it.
+    std::condition_variable stopping;
+    bool stopped = false;
     Misbehaviour misbehaviour;
     std::atomic<bool> listenEnded{false};
 
@@ -111,8 +115,10 @@ struct ContentServer::Impl {
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const Misbehaviour now = For(request);
-        if (now.delay.count() > 0)
-            std::this_thread::sleep_for(now.delay);
+        if (now.delay.count() > 0) {
+            std::unique_lock lock(mutex);
+            stopping.wait_for(lock, now.delay, [this] { return stopped; });
+        }
 
         auto served = ServedPath::Resolve(options.root, request.path);
         if (served.kind == ServedPath::Kind::Refused) {
@@ -226,6 +232,11 @@ void ContentServer::Wait() {
 }
 
 void ContentServer::Stop() {
+    {
+        std::lock_guard lock(_impl->mutex);
+        _impl->stopped = true;
+    }
+    _impl->stopping.notify_all();
     _impl->server.stop();
 }
 
