@@ -159,6 +159,17 @@ class StartUpTest : public engine::testing::RestartFixture {
         return entries.size();
     }
 
+    // Warnings, errors and exceptions logged, but the one content warning of the packaged resources, which
+    // name no content host: the first theme cannot come.
+    std::vector<std::string> Complaints() {
+        std::vector<std::string> complaints;
+        for (const auto& entry : log->Entries())
+            if (entry.level >= engine::LogLevel::Warning &&
+                entry.message.find("failed: no content host answered") == std::string::npos)
+                complaints.push_back(entry.message);
+        return complaints;
+    }
+
     std::vector<std::string> StageLines() {
         std::vector<std::string> lines;
         for (const auto& entry : log->Entries())
@@ -174,8 +185,7 @@ class StartUpTest : public engine::testing::RestartFixture {
 
 TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
     RunStartUp();
-    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
-    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
     std::vector<std::string> stages = StageLines();
     ASSERT_FALSE(stages.empty());
     EXPECT_EQ(stages.back(), "Loading stage SessionManager (priority 2701)");
@@ -264,9 +274,7 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
               nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::FactImageService>(), nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::ThemesDataService>(), nullptr);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
-                  log->Count(engine::LogLevel::Warning),
-              0u)
+    EXPECT_EQ(Complaints(), std::vector<std::string>{})
         << "making the themes service reports nothing";
 
     Restart();
@@ -452,9 +460,7 @@ TEST_F(StartUpTest, TheGameplaysServicesResolveToTheServicesOwningTheirData) {
     root.Resolve<Client::GameLifecycle::Modes::ICompletedLevelsCounter>()->UpdateVisible();
     EXPECT_EQ(user->CompletedLevelsCount.GetVisibleValue(), 5);
     Steps(5);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
-                  log->Count(engine::LogLevel::Warning),
-              0u);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // Each mode's machine and gameplay are single objects for the run, and both hold the one trio of the mode.
@@ -489,9 +495,7 @@ TEST_F(StartUpTest, EachModesMachineAndGameplayShareOneScopeAndTheRoutingStartsT
         root, "main");
     ExpectOneSharedTrio<Modes::DailyGameplayStateMachine, Modes::DailyGameplay, Data::DailyGameplayContext>(
         root, "daily");
-    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
-                  log->Count(engine::LogLevel::Warning),
-              0u);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 
     // With no theme on the device, a main level is refused and the player is taken back to the menu; a daily
     // level of a date without puzzles goes back to the daily screen. Both run on the modes' own machines.
@@ -575,8 +579,7 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
         Steps(2);
         EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
     }
-    for (const auto& entry : log->Entries())
-        EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // What the game's services answer after the first start-up: a fresh install, with nothing unlocked or
@@ -623,9 +626,7 @@ TEST_F(StartUpTest, OnlyTheFirstLaunchChoosesTheLanguageAndStartsTheServicesBehi
         << "the stored language skips the stage";
     EXPECT_LT(LineOf("Loading stage InitServerDependedServicesStage"), LineOf(servicesStarted));
     EXPECT_LT(LineOf(servicesStarted), LineOf("Loading stage DeepLinkInitializeStage"));
-    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
-                  log->Count(engine::LogLevel::Warning),
-              0u);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // A device language the game does not have holds the start-up at the language window, above the splash,
