@@ -45,7 +45,7 @@ class JsonDataProvider {
         control = _requestControlHeadersService->AddClientHeaders(std::move(control));
         // Each awaited task is made first: temporaries inside co_await are not safe with this compiler.
         engine::Task<std::optional<std::string>> fetching = FetchText(path, control, priority, false);
-        std::optional<std::string> text = co_await fetching;
+        std::optional<std::string> text = co_await std::move(fetching);
         if (!text) {
             if (!control->ShouldCancel())
                 ReportFailure(path, control->Failures(), "");
@@ -53,7 +53,7 @@ class JsonDataProvider {
         }
         const std::string host = AnsweringHost(*control);
         engine::Task<DecodedContent<T>> decoding = Decode<T>(std::move(*text));
-        DecodedContent<T> decoded = co_await decoding;
+        DecodedContent<T> decoded = co_await std::move(decoding);
         const std::vector<Orvanta::Core::DataManager::Provider::RequestFailure> failures{{host, decoded.reason}};
         switch (decoded.fault) {
             case ContentFault::None:
@@ -84,14 +84,14 @@ class JsonDataProvider {
         const RetryRegistration registration(_retrying, path, control);
         for (std::size_t failed = 0;; ++failed) {
             engine::Task<std::optional<std::string>> fetching = FetchText(path, control, 0, true);
-            std::optional<std::string> text = co_await fetching;
+            std::optional<std::string> text = co_await std::move(fetching);
             if (control->ShouldCancel())
                 co_return T{};
             std::vector<Orvanta::Core::DataManager::Provider::RequestFailure> failures;
             if (text) {
                 const std::string host = AnsweringHost(*control);
                 engine::Task<DecodedContent<T>> decoding = Decode<T>(std::move(*text));
-                DecodedContent<T> decoded = co_await decoding;
+                DecodedContent<T> decoded = co_await std::move(decoding);
                 if (control->ShouldCancel())
                     co_return T{};
                 if (decoded.fault == ContentFault::None) {
