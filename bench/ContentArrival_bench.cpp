@@ -50,8 +50,8 @@ class NoGroups final : public IFeaturesGroupKeys {
 std::string LargestAllowedThemeDocument() {
     ContentSources sources = ContentParser::Parse(QUINTAVO_CONTENT_DIR, "content");
     CompiledContent compiled = ContentCompiler::Build(sources, Today);
-    engine::json::Document theme =
-        engine::json::Parse(AESHelper::DecryptTheme(compiled.served.Find(ContentPaths::Theme("EN_Main", 1001))->bytes));
+    engine::json::Document theme = engine::json::Parse(
+        AESHelper::DecryptTheme(compiled.served.Find(ContentPaths::Theme("EN_Main", 1001))->bytes));
     const engine::json::Document levels = theme["levels"];
     const std::size_t levelBytes = levels.dump().size() / levels.size();
     // Base64 gives four letters for three bytes, after the 16 bytes of marker and salt.
@@ -80,16 +80,19 @@ void BM_FrameWhileTheLargestThemeArrives(benchmark::State& state) {
     const std::filesystem::path root = folder;
     std::filesystem::create_directories(root / "db");
     std::ofstream(root / kPath, std::ios::binary) << LargestAllowedThemeDocument();
-    state.counters["document_mb"] = static_cast<double>(std::filesystem::file_size(root / kPath)) / (1024.0 * 1024.0);
+    state.counters["document_mb"] =
+        static_cast<double>(std::filesystem::file_size(root / kPath)) / (1024.0 * 1024.0);
     double longestOfAll = 0;
     for (auto _ : state) {
         engine::App app;
         DM::Initialize();
         ServerProvider::InitializeDatabases({"file://" + root.string() + "/"}, "", "",
                                             ServerProvider::DEFAULT_SERVICE_ID);
-        auto headers = std::make_shared<Client::DataManger::AppDataProvider::ServerRequestControlHeadersService>(
-            std::make_shared<Client::Scripts::DataManger::Services::UserDataService>(
-                std::make_shared<Client::Scripts::DataManger::Services::UserDataService::UserDataProvider>()));
+        auto headers =
+            std::make_shared<Client::DataManger::AppDataProvider::ServerRequestControlHeadersService>(
+                std::make_shared<Client::Scripts::DataManger::Services::UserDataService>(
+                    std::make_shared<
+                        Client::Scripts::DataManger::Services::UserDataService::UserDataProvider>()));
         auto levels = std::make_shared<LevelsDataProvider>(std::make_shared<NoGroups>(), headers);
         auto arrival = levels->LoadThemeFromServerAsyncWithRetryPolicy(kPath, "EN_Main", nullptr);
         double longest = 0;
@@ -97,7 +100,8 @@ void BM_FrameWhileTheLargestThemeArrives(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             app.Step(1.0f / 60.0f);
             longest = std::max(
-                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                longest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             // A frame's worth of real time, as a game at 60 frames a second would leave the workers.
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }

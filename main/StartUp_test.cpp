@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <set>
 #include <regex>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -20,8 +20,12 @@
 #include "app/notifications/LocalNotificationManager.h"
 #include "core/loader/GameLoader.h"
 #include "core/loader/SplashView.h"
+#include "data/crypto/AESHelper.h"
+#include "data/providers/ContentLoadingConfig.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/io/Files.h"
+#include "engine/io/testing/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/testing/FakeNetworkStatus.h"
@@ -58,9 +62,6 @@
 #include "gameplay/settings/NewLanguagePopover.h"
 #include "gameplay/settings/PrivacyBottomPopup.h"
 #include "keyboard/input/InputHandler.h"
-#include "data/providers/ContentLoadingConfig.h"
-#include "engine/io/Files.h"
-#include "engine/io/testing/TempFolder.h"
 #include "main/CommandLine.h"
 #include "main/RemoteValues.h"
 #include "main/StartScene.h"
@@ -92,7 +93,6 @@
 #include "screens/windows/WinWindow.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "sdks/firebase/RemoteConfigControl.h"
-#include "services/keyboard/SetKeyboardTypePopup.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -100,6 +100,7 @@
 #include "services/images/FactImageService.h"
 #include "services/images/ThemeImagesDataService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
+#include "services/keyboard/SetKeyboardTypePopup.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/providers/LevelsDataProvider.h"
 #include "services/providers/features/FeaturesStateService.h"
@@ -108,7 +109,6 @@
 #include "services/themes/ThemesDataService.h"
 #include "services/user/UserDataService.h"
 #include "tools/content-server/ContentServer.h"
-#include "data/crypto/AESHelper.h"
 #include "tools/content/ContentCompiler.h"
 #include "tools/content/ContentParser.h"
 #include "tools/content/ContentPassphrase.h"
@@ -274,8 +274,7 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
               nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::FactImageService>(), nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::ThemesDataService>(), nullptr);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{})
-        << "making the themes service reports nothing";
+    EXPECT_EQ(Complaints(), std::vector<std::string>{}) << "making the themes service reports nothing";
 
     Restart();
     log->Clear();
@@ -951,7 +950,9 @@ class ContentRoadTest : public MenuPlayTest {
     bool IsOpened() {
         return RootContainer().Resolve<Orvanta::UI::WindowsManager>()->IsOpened<W>();
     }
-    bool InTheLevel() { return dynamic_cast<Client::GameLifecycle::Modes::GameLoopState*>(MainState()) != nullptr; }
+    bool InTheLevel() {
+        return dynamic_cast<Client::GameLifecycle::Modes::GameLoopState*>(MainState()) != nullptr;
+    }
     // Frames of the manual clock, each after the work other threads have posted, until the condition holds;
     // whether it did within the seconds of game time.
     template <class Condition>
@@ -975,9 +976,9 @@ class ContentRoadTest : public MenuPlayTest {
     std::unique_ptr<Quintavo::Content::ContentServer> content;
 };
 
-// Whatever goes wrong with the first theme of a fresh install, the loading pop-up gives way to the no-internet
-// alert within the bounded wait and the failure is logged once, naming the document, the host and why; once
-// the server mends, the alert's try-again starts the level. A stall is cut by the alert before the
+// Whatever goes wrong with the first theme of a fresh install, the loading pop-up gives way to the
+// no-internet alert within the bounded wait and the failure is logged once, naming the document, the host and
+// why; once the server mends, the alert's try-again starts the level. A stall is cut by the alert before the
 // transfer's own time limit logs it.
 TEST_F(ContentRoadTest, EachFaultOfTheFirstThemeEndsInTheAlertAndTryAgainStartsTheLevelOnceItMends) {
     using Quintavo::Content::Misbehaviour;
@@ -992,12 +993,14 @@ TEST_F(ContentRoadTest, EachFaultOfTheFirstThemeEndsInTheAlertAndTryAgainStartsT
         {"redirect loop", [](Misbehaviour& m) { m.redirectLoop = true; }, "redirects"},
         {"random bytes", [](Misbehaviour& m) { m.garbage = true; }, "not Base64"},
         // A wrong key fails the padding check, or, about once in 256 salts, gives bytes that are no JSON.
-        {"other pass phrase", [](Misbehaviour& m) { m.wrongPassphrase = true; }, "cannot be decrypted|not valid JSON"},
+        {"other pass phrase", [](Misbehaviour& m) { m.wrongPassphrase = true; },
+         "cannot be decrypted|not valid JSON"},
         {"100 MB", [](Misbehaviour& m) { m.oversize = 100u << 20; }, "too large: more than 16777216 bytes"},
         {"stall", [](Misbehaviour& m) { m.delay = std::chrono::seconds(30); }, ""},
     };
     const float wait = Orvanta::Core::DataManager::Provider::ContentLoadingConfig{}.LoadingLevelsWaitSeconds;
-    const std::string firstTheme = "\"db/last-user-themegroup/EN_Main/0/-1\" failed at " + content->BaseUrl() + ": ";
+    const std::string firstTheme =
+        "\"db/last-user-themegroup/EN_Main/0/-1\" failed at " + content->BaseUrl() + ": ";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         Misbehaviour misbehaviour;
@@ -1010,7 +1013,8 @@ TEST_F(ContentRoadTest, EachFaultOfTheFirstThemeEndsInTheAlertAndTryAgainStartsT
         RunStartUp();
         TapPlay();
         ASSERT_TRUE(IsOpened<Client::Game::Loadings::LoadingLevelPopup>());
-        ASSERT_TRUE(Within(wait + 1, [&] { return IsOpened<Client::Windows::NoInternetConnectionWindow>(); }));
+        ASSERT_TRUE(
+            Within(wait + 1, [&] { return IsOpened<Client::Windows::NoInternetConnectionWindow>(); }));
         EXPECT_FALSE(IsOpened<Client::Game::Loadings::LoadingLevelPopup>());
         EXPECT_FALSE(InTheLevel());
         const std::vector<std::string> warnings = ContentWarnings();
@@ -1046,7 +1050,8 @@ TEST_F(ContentRoadTest, AFirstThemeThatFailsTwiceStartsTheLevelWithinTheWait) {
     TapPlay();
     EXPECT_TRUE(Within(10, [&] { return InTheLevel(); }));
     EXPECT_FALSE(IsOpened<Client::Windows::NoInternetConnectionWindow>());
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "\"db/last-user-themegroup/EN_Main/0/-1\" arrived after"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Info, "\"db/last-user-themegroup/EN_Main/0/-1\" arrived after"));
 }
 
 // With themes on the device a damaged server plays no part: the cached theme is played, and what the server
@@ -1055,7 +1060,8 @@ TEST_F(ContentRoadTest, AFaultAfterACachedThemeKeepsTheCachedOneAndLogs) {
     SetOnline(true);
     RunStartUp();
     using Client::Scripts::DataManger::Services::ThemesDataService;
-    ASSERT_TRUE(Within(30, [&] { return RootContainer().Resolve<ThemesDataService>()->AllThemesQueueLoaded(); }));
+    ASSERT_TRUE(
+        Within(30, [&] { return RootContainer().Resolve<ThemesDataService>()->AllThemesQueueLoaded(); }));
 
     Quintavo::Content::Misbehaviour garbage;
     garbage.garbage = true;
@@ -1064,7 +1070,8 @@ TEST_F(ContentRoadTest, AFaultAfterACachedThemeKeepsTheCachedOneAndLogs) {
     RunAgain();
     TapPlay();
     EXPECT_TRUE(InTheLevel());
-    EXPECT_EQ(RootContainer().Resolve<Client::GameLifecycle::Data::MainGameplayContext>()->StartArgs.LevelId, 100101)
+    EXPECT_EQ(RootContainer().Resolve<Client::GameLifecycle::Data::MainGameplayContext>()->StartArgs.LevelId,
+              100101)
         << "the cached theme's first level";
     Within(2, [] { return false; });
     const std::vector<std::string> warnings = ContentWarnings();
@@ -1111,4 +1118,3 @@ TEST(PackagedPassphraseTest, ThePackagedPhraseDecryptsWhatTheCompilerWroteWithIt
 }
 
 }  // namespace
-

@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
         Modules::ApplyPackagedSettings();
         Modules::LoadStartUpAssets();
     } catch (const std::exception& e) {
-        std::cerr << "quintavo: the resources folder '" << line.resourcesFolder << "' cannot be read: " << e.what()
-                  << "\n";
+        std::cerr << "quintavo: the resources folder '" << line.resourcesFolder
+                  << "' cannot be read: " << e.what() << "\n";
         return 2;
     }
     sdks::firebase::RemoteConfigControl::Current().SetServiceValues(std::move(remoteValues));

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "gametools/GameConstants.h"
 #include "core/container/GameLifetimeScope.h"
 #include "core/container/ModuleConfigContainer.h"
 #include "core/tools/GeoTool.h"
@@ -13,6 +12,7 @@
 #include "data/providers/StreamingConfig.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
+#include "gametools/GameConstants.h"
 #include "modules/SettingsAsset.h"
 #include "modules/WindowsManagerTemplate.h"
 #include "modules/core/CoreConfig.h"
@@ -22,13 +22,13 @@
 namespace Modules {
 namespace {
 
-using Orvanta::Core::Tools::GeoToolConfig;
-using Orvanta::Core::Tools::NetworkConnectionCheckerConfig;
 using Client::GameConstants::SupportLinksConfig;
 using Orvanta::Core::DataManager::AESHelper;
 using Orvanta::Core::DataManager::ContentCryptoConfig;
 using Orvanta::Core::DataManager::Provider::ContentLoading;
 using Orvanta::Core::DataManager::Provider::ContentLoadingConfig;
+using Orvanta::Core::Tools::GeoToolConfig;
+using Orvanta::Core::Tools::NetworkConnectionCheckerConfig;
 
 constexpr const char* kGeoToolConfig = "GeoToolConfig";
 constexpr const char* kNetworkConnectionCheckerConfig = "NetworkConnectionCheckerConfig";

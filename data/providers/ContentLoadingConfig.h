@@ -17,9 +17,9 @@ struct ContentLoadingConfig {
     float LoadingLevelsWaitSeconds = 10;
 
     static constexpr auto JsonFields() {
-        return std::tuple{engine::json::Field{"MaxDownloadBytes", &ContentLoadingConfig::MaxDownloadBytes},
-                          engine::json::Field{"LoadingLevelsWaitSeconds",
-                                              &ContentLoadingConfig::LoadingLevelsWaitSeconds}};
+        return std::tuple{
+            engine::json::Field{"MaxDownloadBytes", &ContentLoadingConfig::MaxDownloadBytes},
+            engine::json::Field{"LoadingLevelsWaitSeconds", &ContentLoadingConfig::LoadingLevelsWaitSeconds}};
     }
 };
 

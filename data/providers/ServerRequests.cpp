@@ -135,7 +135,8 @@ Task<Result> SendSingleRequest(std::string url, ServerRequestParams params, bool
     Result result;
     std::optional<DateTime> serverDate;
     if (control && control->IsNeedCheckHeaders()) {
-        serverDate = co_await SendHeadRequest(url, params.HeadTimeout(), control, style, result.FailureReason);
+        serverDate =
+            co_await SendHeadRequest(url, params.HeadTimeout(), control, style, result.FailureReason);
         if (EndsTheRequest(control->ResultStatus()))
             co_return result;
         // Without a usable date the document cannot be compared, so it is downloaded.

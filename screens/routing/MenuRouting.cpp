@@ -298,14 +298,14 @@ void MenuRouting::WaitForTheFirstTheme() {
     engine::Event<>& firstTheme = _c.themesDataService->OnFirstThemeLoaded();
     auto wait = std::make_shared<LevelsWait>();
     // The player closing the pop-up ends the wait; nothing follows.
-    wait->popup = _c.alertPopupsBehaviorService->ShowLoadingLevelsPopup(NoInternetPlace::StartLevel,
-                                                                        [&firstTheme, wait] {
-                                                                            if (wait->over)
-                                                                                return;
-                                                                            wait->over = true;
-                                                                            if (*wait->handler)
-                                                                                firstTheme.Remove(**wait->handler);
-                                                                        });
+    wait->popup = _c.alertPopupsBehaviorService->ShowLoadingLevelsPopup(
+        NoInternetPlace::StartLevel, [&firstTheme, wait] {
+            if (wait->over)
+                return;
+            wait->over = true;
+            if (*wait->handler)
+                firstTheme.Remove(**wait->handler);
+        });
     wait->handler = AddOnce(firstTheme, [this, wait] {
         if (wait->over)
             return;

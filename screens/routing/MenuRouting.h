@@ -90,7 +90,8 @@ class MenuRouting : public GameLifecycle::Modes::IMenuRouting, public engine::di
     // One wait for the first theme: it ends once, by the theme, the player closing the pop-up, or the time.
     struct LevelsWait {
         engine::Ref<Game::Loadings::LoadingLevelPopup> popup;
-        std::shared_ptr<std::optional<engine::HandlerId>> handler = std::make_shared<std::optional<engine::HandlerId>>();
+        std::shared_ptr<std::optional<engine::HandlerId>> handler =
+            std::make_shared<std::optional<engine::HandlerId>>();
         bool over = false;
     };
 
@@ -115,7 +116,8 @@ class MenuRouting : public GameLifecycle::Modes::IMenuRouting, public engine::di
     void DailyEntryPointViewClick();
     void StartGameWithInternetChecking();
     // Asks for the themes again and waits behind the loading pop-up: the first theme closes it and starts
-    // the level; after the configured wait the no-internet alert takes its place, whose try-again plays again.
+    // the level; after the configured wait the no-internet alert takes its place, whose try-again plays
+    // again.
     void WaitForTheFirstTheme();
     void StartGame();
     engine::Task<> BlockRaycastForASecond();

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "data/providers/ContentLoadingConfig.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/platform/testing/FakeNetworkStatus.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "gameplay/popups/DailyUnlockPopup.h"
-#include "data/providers/ContentLoadingConfig.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
 #include "gameplay/popups/PopupTemplates.h"
 #include "gameplay/popups/StartGamePopup.h"

@@ -55,7 +55,8 @@ JsonDataProvider::RetryRegistration::~RetryRegistration() {
 }
 
 engine::Task<std::optional<std::string>> JsonDataProvider::FetchText(std::string path, Control control,
-                                                                     std::int32_t priority, bool watchCancel) {
+                                                                     std::int32_t priority,
+                                                                     bool watchCancel) {
     auto completion = std::make_shared<Completion>();
     // A request that joins another's download records nothing of its own.
     control->BeginRequest();
@@ -120,7 +121,8 @@ void JsonDataProvider::ReportFailure(const std::string& path, const std::string&
     Report(path, line, WithoutNumbers(line));
 }
 
-void JsonDataProvider::ReportFailure(const std::string& path, const std::vector<Provider::RequestFailure>& failures,
+void JsonDataProvider::ReportFailure(const std::string& path,
+                                     const std::vector<Provider::RequestFailure>& failures,
                                      const std::string& suffix) {
     // The same hosts with the same reasons are the same failure in any order: the host that answered last
     // is asked first.

@@ -25,9 +25,9 @@ namespace Client::DataManger::AppDataProvider {
 // decryption and parsing run on a worker (ContentDocument.h) and complete on the main thread.
 //
 // Every failure it does not throw is logged once, as a warning naming the path, the host and the reason
-// ("HTTP status 500", "too large: ...", "not Base64", "cannot be decrypted: ...", ...), never the pass phrase:
-// a path's failure is logged again only when its hosts or reasons change (not their order or the timings in
-// a transfer error), and forgotten once the path loads. Main thread only; needs DM.
+// ("HTTP status 500", "too large: ...", "not Base64", "cannot be decrypted: ...", ...), never the pass
+// phrase: a path's failure is logged again only when its hosts or reasons change (not their order or the
+// timings in a transfer error), and forgotten once the path loads. Main thread only; needs DM.
 class JsonDataProvider {
     using Control = std::shared_ptr<Orvanta::Core::DataManager::Provider::ServerRequestControl>;
 
@@ -54,7 +54,8 @@ class JsonDataProvider {
         const std::string host = AnsweringHost(*control);
         engine::Task<DecodedContent<T>> decoding = Decode<T>(std::move(*text));
         DecodedContent<T> decoded = co_await std::move(decoding);
-        const std::vector<Orvanta::Core::DataManager::Provider::RequestFailure> failures{{host, decoded.reason}};
+        const std::vector<Orvanta::Core::DataManager::Provider::RequestFailure> failures{
+            {host, decoded.reason}};
         switch (decoded.fault) {
             case ContentFault::None:
                 Forget(path);

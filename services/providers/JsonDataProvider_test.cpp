@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/tools/SessionManager.h"
-#include "data/providers/ContentLoadingConfig.h"
 #include "data/crypto/AESHelper.h"
+#include "data/providers/ContentLoadingConfig.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/CryptoError.h"
 #include "engine/json/JsonError.h"
@@ -261,7 +261,8 @@ class JsonFailureTest : public JsonDataProviderTest {
     std::vector<std::string> WarningsAbout(const std::string& path) {
         std::vector<std::string> lines;
         for (const auto& entry : log->Entries())
-            if (entry.level == engine::LogLevel::Warning && entry.message.find('"' + path + '"') != std::string::npos)
+            if (entry.level == engine::LogLevel::Warning &&
+                entry.message.find('"' + path + '"') != std::string::npos)
                 lines.push_back(entry.message);
         return lines;
     }
@@ -285,19 +286,31 @@ TEST_F(JsonFailureTest, EachFaultIsRetriedLoggedOnceWithPathHostAndReasonAndEnds
         randomBytes[i] = static_cast<char>((i * 151 + 7) % 256);
     const Case cases[] = {
         {"db/status", TestReply().Status(500), {"HTTP status 500"}, true},
-        {"db/cut", TestReply().Body(AESHelper::EncryptTheme(R"({"count": 1})")).CutAfter(8), {"transfer closed"},
+        {"db/cut",
+         TestReply().Body(AESHelper::EncryptTheme(R"({"count": 1})")).CutAfter(8),
+         {"transfer closed"},
          true},
         {"db/redirect", TestReply().Status(302).Header("Location", "/db/redirect"), {"redirects"}, true},
         {"db/large", TestReply().Body(std::string(3000, 'A')), {"too large: more than 2000 bytes"}, true},
         {"db/empty", TestReply(), {"an empty answer"}, true},
         {"db/random", TestReply().Body(randomBytes), {"not Base64"}, false},
-        {"db/not-salted", TestReply().Body(engine::Base64Encode(engine::AsBytes("Garbage!12345678abcdefgh"))),
-         {"not in the salted format (no \"Salted__\")"}, false},
+        {"db/not-salted",
+         TestReply().Body(engine::Base64Encode(engine::AsBytes("Garbage!12345678abcdefgh"))),
+         {"not in the salted format (no \"Salted__\")"},
+         false},
         // A wrong key fails the padding check, or, about once in 256 salts, gives bytes that are no JSON.
-        {"db/other-phrase", TestReply().Body(AESHelper::EncryptAes(R"({"count": 1})", "another-phrase!!")),
-         {"cannot be decrypted", "not valid JSON"}, false},
-        {"db/malformed", TestReply().Body(AESHelper::EncryptTheme(R"({"count": )")), {"not valid JSON"}, false},
-        {"db/shape", TestReply().Body(AESHelper::EncryptTheme(R"({"count": "many"})")), {"the wrong shape"}, false},
+        {"db/other-phrase",
+         TestReply().Body(AESHelper::EncryptAes(R"({"count": 1})", "another-phrase!!")),
+         {"cannot be decrypted", "not valid JSON"},
+         false},
+        {"db/malformed",
+         TestReply().Body(AESHelper::EncryptTheme(R"({"count": )")),
+         {"not valid JSON"},
+         false},
+        {"db/shape",
+         TestReply().Body(AESHelper::EncryptTheme(R"({"count": "many"})")),
+         {"the wrong shape"},
+         false},
         {"db/null", TestReply().Body(AESHelper::EncryptTheme("null")), {": null"}, false},
     };
     UseHosts({DeadHost(), server.Url("/")});
@@ -319,8 +332,9 @@ TEST_F(JsonFailureTest, EachFaultIsRetriedLoggedOnceWithPathHostAndReasonAndEnds
         const std::string& line = lines[0];
         EXPECT_THAT(line, HasSubstr("at " + server.Url("/") + ": "));
         EXPECT_EQ(line.find("at " + DeadHost()) != std::string::npos, c.fromBothHosts);
-        EXPECT_TRUE(std::ranges::any_of(c.reasons, [&](const std::string& r) { return line.find(r) != std::string::npos; }))
-            << line;
+        EXPECT_TRUE(std::ranges::any_of(c.reasons, [&](const std::string& r) {
+            return line.find(r) != std::string::npos;
+        })) << line;
         EXPECT_THAT(line, HasSubstr("trying again"));
         EXPECT_THAT(line, Not(HasSubstr(passphrase)));
         EXPECT_FALSE(loads[&c - cases].IsCompleted());
@@ -328,11 +342,13 @@ TEST_F(JsonFailureTest, EachFaultIsRetriedLoggedOnceWithPathHostAndReasonAndEnds
 
     for (const Case& c : cases)
         Serve(c.path, R"({"count": 3})");
-    StepQuartersUntil([&] { return std::ranges::all_of(loads, [](const auto& load) { return load.IsCompleted(); }); });
+    StepQuartersUntil(
+        [&] { return std::ranges::all_of(loads, [](const auto& load) { return load.IsCompleted(); }); });
     for (const auto& load : loads)
         EXPECT_EQ(load.GetResult()->Count, 3);
     for (const Case& c : cases)
-        EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "\"" + std::string(c.path) + "\" arrived after")) << c.path;
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "\"" + std::string(c.path) + "\" arrived after"))
+            << c.path;
 }
 
 // A single pass logs what it gives the default for, once a path until that path loads again; what it throws

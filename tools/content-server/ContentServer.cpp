@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <ctime>
 #include <fstream>
 #include <iostream>
-#include <condition_variable>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -137,11 +137,11 @@ struct ContentServer::Impl {
             response.set_content(RandomBytes(4096), "application/octet-stream");
         } else if (now.oversize > 0) {
             response.status = 200;
-            response.set_content_provider(now.oversize, "application/octet-stream",
-                                          [](size_t, size_t length, httplib::DataSink& sink) {
-                                              static const std::string letters(64 * 1024, 'A');
-                                              return sink.write(letters.data(), std::min(length, letters.size()));
-                                          });
+            response.set_content_provider(
+                now.oversize, "application/octet-stream", [](size_t, size_t length, httplib::DataSink& sink) {
+                    static const std::string letters(64 * 1024, 'A');
+                    return sink.write(letters.data(), std::min(length, letters.size()));
+                });
         } else {
             ServeFile(request, response, served.file, now);
         }

@@ -73,9 +73,9 @@ TEST_F(ContentServerTest, GetAndHeadCarryLengthAndLastModifiedAndHonourIfModifie
 
 // The server adds nothing of its own: what it answers is the compiled file, as a static web server would.
 TEST_F(ContentServerTest, ServesTheCompiledFilesAsTheyAre) {
-    for (const std::string path : {ContentPaths::NextTheme(ContentFolder::ThemeGroup, 1, -1),
-                                   std::string(ContentPaths::ServersList),
-                                   ContentPaths::Daily(ContentFolder::DailyGroup, Today)}) {
+    for (const std::string path :
+         {ContentPaths::NextTheme(ContentFolder::ThemeGroup, 1, -1), std::string(ContentPaths::ServersList),
+          ContentPaths::Daily(ContentFolder::DailyGroup, Today)}) {
         auto answer = client->Get("/" + path);
         ASSERT_TRUE(answer) << path;
         EXPECT_EQ(answer->status, 200) << path;

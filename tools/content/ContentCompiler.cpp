@@ -238,8 +238,8 @@ CompiledContent ContentCompiler::Build(const ContentSources& sources, std::chron
             host.replace(at, SelfHost.size(), settings.baseUrl);
         servers.push_back(std::move(host));
     }
-    compiled.served.Add(std::string(ContentPaths::ServersList), nlohmann::json{{"servers", servers}}.dump() + "\n",
-                        sources.serversUpdatedMs);
+    compiled.served.Add(std::string(ContentPaths::ServersList),
+                        nlohmann::json{{"servers", servers}}.dump() + "\n", sources.serversUpdatedMs);
     AddPackaged(compiled.packaged, pictures, sources);
     return compiled;
 }

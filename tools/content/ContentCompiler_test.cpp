@@ -137,17 +137,18 @@ TEST_F(ContentCompilerTest, TheHostListTakesTheBaseAddressForSelf) {
 // the looped themes by prior, from the first again after the last.
 TEST_F(ContentCompilerTest, TheNextThemeOfEveryPositionIsAFileOfItsOwn) {
     // A second looped theme, of a prior above the loop bound.
-    folder.Write("en/themes/03-loop.txt",
-                 "theme 7003\nname Once more\nprior 120\nlooped\npicture hearth\nupdated 2026-01-05\n\n"
-                 "level 700301\nfact Ash is what fire leaves.\nsolution Ash\nclue ASH = Grey dust of a fire\n");
+    folder.Write(
+        "en/themes/03-loop.txt",
+        "theme 7003\nname Once more\nprior 120\nlooped\npicture hearth\nupdated 2026-01-05\n\n"
+        "level 700301\nfact Ash is what fire leaves.\nsolution Ash\nclue ASH = Grey dust of a fire\n");
     CompiledContent compiled = Build({.maxLoopIndex = 60});
     struct Case {
         int index, loop;
         std::int64_t key;  // 0: no document
     };
     // One main theme (7001), looped themes 7002 (prior 50) and 7003 (prior 120).
-    const Case cases[] = {{0, -1, 7001}, {0, 50, 7001},  {1, -1, 7002},  {1, 49, 7002}, {1, 50, 7003},
-                          {1, 60, 7003}, {1, 120, 7002}, {1, 61, 0},     {2, -1, 0},    {0, -2, 0}};
+    const Case cases[] = {{0, -1, 7001}, {0, 50, 7001},  {1, -1, 7002}, {1, 49, 7002}, {1, 50, 7003},
+                          {1, 60, 7003}, {1, 120, 7002}, {1, 61, 0},    {2, -1, 0},    {0, -2, 0}};
     for (const Case& c : cases) {
         const std::string path = ContentPaths::NextTheme(ContentFolder::ThemeGroup, c.index, c.loop);
         const DocumentTree::Document* document = compiled.served.Find(path);
@@ -156,7 +157,8 @@ TEST_F(ContentCompilerTest, TheNextThemeOfEveryPositionIsAFileOfItsOwn) {
             continue;
         }
         ASSERT_NE(document, nullptr) << path;
-        EXPECT_EQ(document->bytes, compiled.served.Find(ContentPaths::Theme(ContentFolder::ThemeGroup, c.key))->bytes)
+        EXPECT_EQ(document->bytes,
+                  compiled.served.Find(ContentPaths::Theme(ContentFolder::ThemeGroup, c.key))->bytes)
             << path;
     }
 }

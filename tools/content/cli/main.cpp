@@ -17,7 +17,8 @@ using namespace Quintavo::Content;
 namespace fs = std::filesystem;
 
 const char* const Usage =
-    "Usage: quintavo-content --out DIR [--content DIR] [--resources DIR] [--no-packaged] [--today YYYY-MM-DD]\n"
+    "Usage: quintavo-content --out DIR [--content DIR] [--resources DIR] [--no-packaged] [--today "
+    "YYYY-MM-DD]\n"
     "                        [--base-url URL] [--max-loop N]\n"
     "  --out DIR        the document tree to write; replaced whole after a successful build\n"
     "  --base-url URL   the address the tree is served from, which \"{self}\" in the host list becomes\n"
@@ -25,7 +26,8 @@ const char* const Usage =
     "  --max-loop N     write the next-theme documents for loop indexes up to N (default: 100)\n"
     "  --content DIR    the sources (default: content)\n"
     "  --resources DIR  the packaged resources: the pass phrase comes from its ContentCryptoConfig.asset\n"
-    "                   when there is one, and the packaged defaults are written into it (default: resources)\n"
+    "                   when there is one, and the packaged defaults are written into it (default: "
+    "resources)\n"
     "  --no-packaged    leave the packaged resources as they are\n"
     "  --today DATE     the day the daily window is centred on (default: today, UTC)\n";
 
@@ -54,7 +56,8 @@ int MaxLoop(const std::string& text) {
     int value = 0;
     auto [stop, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (failure != std::errc() || stop != text.data() + text.size() || value < -1 || value > 100000)
-        throw std::invalid_argument("--max-loop expects a whole number from -1 to 100000, not \"" + text + "\"");
+        throw std::invalid_argument("--max-loop expects a whole number from -1 to 100000, not \"" + text +
+                                    "\"");
     return value;
 }
 
