@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 
@@ -40,6 +41,13 @@ class ContentServerTest : public ::testing::Test {
     }
 
     std::string ThemePath() const { return "/" + ContentPaths::Theme(ContentFolder::ThemeGroup, 7001); }
+    // The theme's answer once the server is told to misbehave so.
+    httplib::Result ThemeWhile(const std::function<void(Misbehaviour&)>& misbehave) {
+        Misbehaviour misbehaviour;
+        misbehave(misbehaviour);
+        server->SetMisbehaviour(misbehaviour);
+        return client->Get(ThemePath());
+    }
 
     ContentFolder sources;
     engine::io::testing::TempFolder out;
@@ -128,23 +136,14 @@ TEST_F(ContentServerTest, MisbehavesAsToldOnTheChosenPathsOnly) {
     EXPECT_EQ(client->Get(ThemePath())->status, 500);
     EXPECT_EQ(client->Get("/servers.json")->status, 200);
 
-    Misbehaviour truncating;
-    truncating.truncate = true;
-    server->SetMisbehaviour(truncating);
-    auto cut = client->Get(ThemePath());
+    auto cut = ThemeWhile([](Misbehaviour& m) { m.truncate = true; });
     EXPECT_FALSE(cut && cut->status == 200 &&
                  std::to_string(cut->body.size()) == cut->get_header_value("Content-Length"));
 
-    Misbehaviour dropping;
-    dropping.drop = true;
-    server->SetMisbehaviour(dropping);
-    auto dropped = client->Get(ThemePath());
+    auto dropped = ThemeWhile([](Misbehaviour& m) { m.drop = true; });
     EXPECT_FALSE(dropped && !dropped->body.empty());
 
-    Misbehaviour wrongKey;
-    wrongKey.wrongPassphrase = true;
-    server->SetMisbehaviour(wrongKey);
-    auto rekeyed = client->Get(ThemePath());
+    auto rekeyed = ThemeWhile([](Misbehaviour& m) { m.wrongPassphrase = true; });
     ASSERT_TRUE(rekeyed);
     EXPECT_EQ(rekeyed->status, 200);
     // A wrong key fails the padding check, except about once in 256 salts, when it gives other bytes instead.
@@ -161,26 +160,17 @@ TEST_F(ContentServerTest, MisbehavesAsToldOnTheChosenPathsOnly) {
     EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
     EXPECT_EQ(picture->body.substr(0, 4), "\x89PNG");
 
-    Misbehaviour garbage;
-    garbage.garbage = true;
-    server->SetMisbehaviour(garbage);
-    auto random = client->Get(ThemePath());
+    auto random = ThemeWhile([](Misbehaviour& m) { m.garbage = true; });
     ASSERT_TRUE(random);
     EXPECT_EQ(random->status, 200);
     EXPECT_NE(random->body, client->Get("/servers.json")->body);
 
-    Misbehaviour looping;
-    looping.redirectLoop = true;
-    server->SetMisbehaviour(looping);
-    auto redirect = client->Get(ThemePath());
+    auto redirect = ThemeWhile([](Misbehaviour& m) { m.redirectLoop = true; });
     ASSERT_TRUE(redirect);
     EXPECT_EQ(redirect->status, 302);
     EXPECT_EQ(redirect->get_header_value("Location"), ThemePath());
 
-    Misbehaviour oversized;
-    oversized.oversize = 300000;
-    server->SetMisbehaviour(oversized);
-    auto large = client->Get(ThemePath());
+    auto large = ThemeWhile([](Misbehaviour& m) { m.oversize = 300000; });
     ASSERT_TRUE(large);
     EXPECT_EQ(large->body.size(), 300000u);
 }
