@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "app/notifications/LocalNotificationManager.h"
 #include "core/loader/GameLoader.h"
 #include "core/loader/SplashView.h"
+#include "core/tools/SessionManager.h"
 #include "data/crypto/AESHelper.h"
 #include "data/providers/ContentLoadingConfig.h"
 #include "engine/input/Input.h"
@@ -93,6 +95,7 @@
 #include "screens/windows/WinWindow.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "sdks/firebase/RemoteConfigControl.h"
+#include "sdks/plugins/anr/ANRPluginControl.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -133,7 +136,8 @@ class StartUpTest : public engine::testing::RestartFixture {
 
     void StartProgram() {
         Client::UsePackagedFolders(resourcesFolder);
-        sdks::firebase::RemoteConfigControl::Current().SetServiceValues(remoteValues);
+        if (remoteValues)
+            sdks::firebase::RemoteConfigControl::Current().SetServiceValues(*remoteValues);
         Client::RegisterPackagedContent();
         Modules::ApplyPackagedSettings();
         AddStartScene(app->Scenes());
@@ -179,7 +183,8 @@ class StartUpTest : public engine::testing::RestartFixture {
     }
 
     std::string resourcesFolder = CommandLine::DefaultResourcesFolder();
-    std::map<std::string, std::string> remoteValues;
+    // The values of a --remote-config file; none without one.
+    std::optional<std::map<std::string, std::string>> remoteValues;
     engine::ScopedLogCapture log;
 };
 
@@ -602,6 +607,33 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::Game::ISettingsService>(), nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::Services::IAlertPopups>(), nullptr);
     EXPECT_FALSE(RootContainer().Resolve<DeepLinkDataService>()->IsAnythingToShow("notification"));
+}
+
+// The watchdog follows the start-up's windows; without its plug-in the game starts all the same.
+TEST_F(StartUpTest, TheWatchdogKnowsTheMenuAndAMissingPlugInStopsNothing) {
+    for (bool pluginMissing : {false, true}) {
+        if (pluginMissing) {
+            Restart();
+            log->Clear();
+            StartProgram();
+            sdks::plugins::ANRPluginControl::Current().FailCalls("class not found");
+        }
+        RunStartUp();
+        auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+        auto* menu = windowsManager->GetWindow<Client::Windows::MenuWindow>();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(windowsManager->TopWindow(menu->GetWindowLayersEnum()), menu) << "the menu is up";
+        const auto& params = sdks::plugins::ANRPluginControl::Current().Params();
+        if (pluginMissing) {
+            EXPECT_TRUE(params.empty());
+            EXPECT_TRUE(
+                log->Contains(engine::LogLevel::Warning, "[ANRCatcher] The watchdog plug-in cannot be made"));
+        } else {
+            EXPECT_TRUE(sdks::plugins::ANRPluginControl::Current().Started());
+            EXPECT_EQ(params.at("last_window"), "MenuWindow");
+            EXPECT_EQ(params.at("session_id"), Orvanta::Core::Tools::SessionManager::SessionID());
+        }
+    }
 }
 
 // The first launch fixes the language and leaves the server-dependent services until the first window is
