@@ -1,11 +1,14 @@
-# Plays scripts in the game against the local content server, as scripts/run.sh runs them:
-#   cmake -DGAME=quintavo -DSERVER=quintavo-content-server -DCONTENT=<compiled content> -DRESOURCES=<resources>
-#         -DSCRIPT=<file>[;<file>...] -DWORK=<folder> [-DREMOTE_CONFIG=<file>] [-DARGS=a;b]
-#         [-DSCREENSHOTS=a.png;b.png] [-DEXPECTED_LOG=regex] [-DSERVER_ARGS=a;b] [-DOFFLINE_FROM=n]
-#         -P PlayScript.cmake
-# WORK starts empty; the server (given SERVER_ARGS) serves CONTENT on a free loopback port, the game reads a
-# copy of RESOURCES whose host list names it (and, from REMOTE_CONFIG, the remote values that name the
-# content's groups), keeps its data in WORK/data and runs in WORK, so the scripts' screenshots land there.
+# Plays scripts in the game against a content server on loopback, as scripts/run.sh runs them:
+#   cmake -DGAME=quintavo -DCOMPILER=quintavo-content -DSOURCES=<content folder> -DRESOURCES=<resources>
+#         -DSCRIPT=<file>[;<file>...] -DWORK=<folder>
+#         (-DSERVER=quintavo-content-server [-DSERVER_ARGS=a;b] | -DSTATIC_SERVER=1)
+#         [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png] [-DEXPECTED_LOG=regex]
+#         [-DOFFLINE_FROM=n] -P PlayScript.cmake
+# WORK starts empty. The server serves WORK/content on a free loopback port: the project's content server (told
+# to misbehave by SERVER_ARGS), or with STATIC_SERVER a plain static web server (python3 -m http.server). Then
+# SOURCES are compiled into WORK/content with that server's address as the base address, the game reads a copy
+# of RESOURCES whose host list names it (and, from REMOTE_CONFIG, the remote values that name the content's
+# groups), keeps its data in WORK/data and runs in WORK, so the scripts' screenshots land there.
 # Each script is one run of the game, in order, on the same data: a restart of the program. A script may
 # start the game more than once itself: a line "# -- start again --" ends one run and the next run plays the
 # lines after it; with "# -- start again, the server stopped --" that run has no content server (it answers
@@ -13,15 +16,19 @@
 # server stays stopped, so the game plays offline on what it cached. Each run's output is printed and follows
 # the last in WORK/game.log; the test fails unless every run exits with 0, each of SCREENSHOTS was saved and
 # the output of all runs matches EXPECTED_LOG.
-foreach(required GAME SERVER CONTENT RESOURCES SCRIPT WORK)
+foreach(required GAME COMPILER SOURCES RESOURCES WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
   endif()
+  # The game runs in WORK: paths given from elsewhere are made absolute.
+  get_filename_component(${required} "${${required}}" ABSOLUTE)
 endforeach()
-# The game runs in WORK: paths given from elsewhere are made absolute.
-foreach(path GAME SERVER CONTENT RESOURCES WORK)
-  get_filename_component(${path} "${${path}}" ABSOLUTE)
-endforeach()
+if(NOT SCRIPT)
+  message(FATAL_ERROR "PlayScript.cmake needs -DSCRIPT=...")
+endif()
+if(NOT SERVER AND NOT STATIC_SERVER)
+  message(FATAL_ERROR "PlayScript.cmake needs -DSERVER=... or -DSTATIC_SERVER=1")
+endif()
 set(scripts "")
 foreach(script IN LISTS SCRIPT)
   get_filename_component(script "${script}" ABSOLUTE)
@@ -33,21 +40,30 @@ if(REMOTE_CONFIG)
   list(APPEND game_arguments --remote-config "${REMOTE_CONFIG}")
 endif()
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/data")
+file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/content")
 
-# The server runs in the background, its output in a file so that this call returns; `timeout` ends it should
-# this script be killed before it stops the server itself. It starts on a free port, and again on that port
-# after it was stopped; `port` names it once it listens.
+# The server runs in the background, its output appended to a file so that this call returns; `timeout` ends
+# it should this script be killed before it stops the server itself. Both servers serve the folder by its name,
+# so the compiled tree that replaces it below is what they serve. The server starts on a free port, and again
+# on that port after it was stopped; `port` names it once it listens.
 function(start_server)
   file(REMOVE "${WORK}/port")
-  set(fixed_port "")
-  if(port)
-    set(fixed_port --port "${port}")
+  if(STATIC_SERVER)
+    set(listen 0)
+    if(port)
+      set(listen "${port}")
+    endif()
+    set(command python3 -u -m http.server ${listen} --bind 127.0.0.1 --directory "${WORK}/content")
+  else()
+    set(command "${SERVER}" --root "${WORK}/content" --resources "${RESOURCES}" --port-file "${WORK}/port")
+    if(port)
+      list(APPEND command --port "${port}")
+    endif()
+    list(APPEND command ${SERVER_ARGS})
   endif()
+  file(SIZE "${WORK}/server.log" log_start)
   execute_process(
-    COMMAND sh -c "log=$0; server=$1; shift; timeout 900 \"$server\" \"$@\" >>\"$log\" 2>&1 & echo $!"
-      "${WORK}/server.log" "${SERVER}" --root "${CONTENT}" --resources "${RESOURCES}" --port-file "${WORK}/port"
-      ${fixed_port} ${SERVER_ARGS}
+    COMMAND sh -c "log=$0; shift; timeout 900 \"$@\" >>\"$log\" 2>&1 & echo $!" "${WORK}/server.log" ${command}
     OUTPUT_VARIABLE started_server OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE started)
   if(NOT started EQUAL 0 OR NOT started_server MATCHES "^[0-9]+$")
     message(FATAL_ERROR "the content server could not be started: ${started} ${started_server}")
@@ -55,7 +71,12 @@ function(start_server)
   set(server "${started_server}" PARENT_SCOPE)
   set(listening "")
   foreach(attempt RANGE 200)
-    if(EXISTS "${WORK}/port")
+    if(STATIC_SERVER)
+      file(READ "${WORK}/server.log" announced OFFSET ${log_start})
+      if(announced MATCHES "port ([0-9]+)")
+        set(listening "${CMAKE_MATCH_1}")
+      endif()
+    elseif(EXISTS "${WORK}/port")
       file(READ "${WORK}/port" listening)
       string(STRIP "${listening}" listening)
     endif()
@@ -66,7 +87,8 @@ function(start_server)
   endforeach()
   if(NOT listening)
     execute_process(COMMAND kill "${started_server}" RESULT_VARIABLE ignored ERROR_QUIET)
-    message(FATAL_ERROR "the content server wrote no port within 10 seconds")
+    file(READ "${WORK}/server.log" served)
+    message(FATAL_ERROR "the content server gave no port within 10 seconds\n${served}")
   endif()
   set(port "${listening}" PARENT_SCOPE)
 endfunction()
@@ -89,9 +111,18 @@ function(fail message)
   message(FATAL_ERROR "${message}\n--- content server ---\n${served}")
 endfunction()
 
+file(WRITE "${WORK}/server.log" "")
 set(port "")
 start_server()
 set(host "http://127.0.0.1:${port}/")
+
+execute_process(
+  COMMAND "${COMPILER}" --content "${SOURCES}" --resources "${RESOURCES}" --out "${WORK}/content" --no-packaged
+    --base-url "${host}"
+  RESULT_VARIABLE compiled OUTPUT_VARIABLE compiler_out ERROR_VARIABLE compiler_out)
+if(NOT compiled EQUAL 0)
+  fail("the content did not compile: ${compiler_out}")
+endif()
 
 # The game reads its host list from the packaged core configuration: the copy names the server.
 file(COPY "${RESOURCES}/" DESTINATION "${WORK}/resources")

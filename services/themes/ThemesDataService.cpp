@@ -165,6 +165,13 @@ void ThemesDataService::LoadMissingThemes() {
         AddRemainingThemesToLoadingQueue();
 }
 
+void ThemesDataService::RequestThemesAgain() {
+    if (!_cachedThemes || AllThemesQueueLoaded())
+        return;
+    _themesQueueLoader.CancelLoading();
+    AddRemainingThemesToLoadingQueue();
+}
+
 void ThemesDataService::AddRemainingThemesToLoadingQueue() {
     if (!_cachedThemes)
         return;

@@ -113,6 +113,9 @@ class ThemesDataService final : public IDataStatistics,
     engine::Task<> ReInit(Language language) override;
     engine::Task<bool> SaveCachedThemesAsync();
     void CancelLoading();
+    // Asks for the next theme again at once, unless the queue is full: a load waiting for its next try is
+    // stopped and started afresh. For a player who asks to play while no theme has arrived.
+    void RequestThemesAgain();
     void Dispose() override;
     // After a fetch of the remote configuration: follows a new themes group of the language.
     void UpdateGroupKeyIfRequired(bool success);
