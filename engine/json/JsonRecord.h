@@ -160,9 +160,9 @@ using TextArguments = BasicTextArguments<nlohmann::ordered_json>;
 // default-made one, names itself as JsonTextConstructor (so a derived record that does not is filled as
 // usual). After the constructor, the fields whose keys it did not ask for are read through their converters.
 template <class T>
-concept TextConstructed = Record<T> && requires { typename T::JsonTextConstructor; } &&
-                          std::same_as<typename T::JsonTextConstructor, T> &&
-                          std::constructible_from<T, const TextArguments&>;
+concept TextConstructed = Record<T> && requires {
+    typename T::JsonTextConstructor;
+} && std::same_as<typename T::JsonTextConstructor, T> && std::constructible_from<T, const TextArguments&>;
 
 template <class Json, Record T>
 void WriteRecord(Json& out, const T& record);
@@ -235,7 +235,8 @@ void ReadRecord(const Json& in, T& record) {
         return;
     }
     if (!in.is_object()) {
-        throw JsonError(std::string("expected an object, found ") + in.type_name(), "", detail::ValueText(in));
+        throw JsonError(std::string("expected an object, found ") + in.type_name(), "",
+                        detail::ValueText(in));
     }
     const auto claimed = detail::FieldKeys<T>();
     if constexpr (TextConstructed<T>) {
@@ -244,7 +245,8 @@ void ReadRecord(const Json& in, T& record) {
         T built(arguments);
         std::apply(
             [&](const auto&... fields) {
-                ((arguments.Asked(detail::KeyOf(fields)) ? void() : detail::ReadField(in, built, fields, claimed)),
+                ((arguments.Asked(detail::KeyOf(fields)) ? void()
+                                                         : detail::ReadField(in, built, fields, claimed)),
                  ...);
             },
             T::JsonFields());

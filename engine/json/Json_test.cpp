@@ -145,7 +145,8 @@ struct Claiming {
     std::string Text;
     std::int32_t StoredCount = 0;
     static constexpr auto JsonFields() {
-        return std::tuple{Ignored{"Count"}, Field{"count", &Claiming::StoredCount}, Field{"text", &Claiming::Text}};
+        return std::tuple{Ignored{"Count"}, Field{"count", &Claiming::StoredCount},
+                          Field{"text", &Claiming::Text}};
     }
 };
 
@@ -167,7 +168,8 @@ struct Texts {
     std::optional<std::string> Size;
     std::int32_t Extra = 0;
     static constexpr auto JsonFields() {
-        return std::tuple{Field{"name", &Texts::Name}, Field{"size", &Texts::Size}, Field{"extra", &Texts::Extra}};
+        return std::tuple{Field{"name", &Texts::Name}, Field{"size", &Texts::Size},
+                          Field{"extra", &Texts::Extra}};
     }
 };
 
@@ -206,7 +208,8 @@ TEST(JsonWriteTest, OptionalValuesAreNullWhenAbsentAndIndentedTextKeepsTheOrder)
     texts.Size = "2";
     EXPECT_EQ(ToJson(texts), R"({"name":null,"size":"2","extra":0})");
     EXPECT_EQ(ToIndentedJson(texts), "{\n  \"name\": null,\n  \"size\": \"2\",\n  \"extra\": 0\n}");
-    EXPECT_EQ(FromJson<std::vector<std::optional<int>>>("[1,null]"), (std::vector<std::optional<int>>{1, {}}));
+    EXPECT_EQ(FromJson<std::vector<std::optional<int>>>("[1,null]"),
+              (std::vector<std::optional<int>>{1, {}}));
 }
 
 TEST(JsonDocumentTest, NestingBeyondTheLimitIsRefusedBeforeParsing) {
@@ -221,7 +224,8 @@ TEST(JsonScalarsTest, NumbersAndFlagsMayBeSpelledAsText) {
     EXPECT_EQ(ReadInteger<std::int32_t>(Parse(R"(" -12 ")")), -12);
     EXPECT_EQ(ReadInteger<std::int32_t>(Parse("3.0")), 3);
     EXPECT_EQ(ReadInteger<std::int64_t>(Parse("9223372036854775807")), INT64_MAX);
-    for (const char* refused : {"2147483648", R"("2147483648")", "3.5", "1e300", R"("x")", "null", "[]", "true"})
+    for (const char* refused :
+         {"2147483648", R"("2147483648")", "3.5", "1e300", R"("x")", "null", "[]", "true"})
         EXPECT_THROW(ReadInteger<std::int32_t>(Parse(refused)), JsonError) << refused;
     EXPECT_TRUE(ReadBoolean(Parse(R"(" TRUE ")")));
     EXPECT_FALSE(ReadBoolean(Parse(R"("False")")));

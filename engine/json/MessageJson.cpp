@@ -50,12 +50,14 @@ void ReadValue(const Document& in, pb::Message& message, const pb::FieldDescript
     switch (field.cpp_type()) {
         case pb::FieldDescriptor::CPPTYPE_INT32: {
             const auto value = ReadInteger<std::int32_t>(in);
-            repeated ? reflection.AddInt32(&message, &field, value) : reflection.SetInt32(&message, &field, value);
+            repeated ? reflection.AddInt32(&message, &field, value)
+                     : reflection.SetInt32(&message, &field, value);
             break;
         }
         case pb::FieldDescriptor::CPPTYPE_INT64: {
             const auto value = ReadInteger<std::int64_t>(in);
-            repeated ? reflection.AddInt64(&message, &field, value) : reflection.SetInt64(&message, &field, value);
+            repeated ? reflection.AddInt64(&message, &field, value)
+                     : reflection.SetInt64(&message, &field, value);
             break;
         }
         case pb::FieldDescriptor::CPPTYPE_UINT32: {
@@ -78,12 +80,14 @@ void ReadValue(const Document& in, pb::Message& message, const pb::FieldDescript
         }
         case pb::FieldDescriptor::CPPTYPE_FLOAT: {
             const auto value = static_cast<float>(ReadFloating(in));
-            repeated ? reflection.AddFloat(&message, &field, value) : reflection.SetFloat(&message, &field, value);
+            repeated ? reflection.AddFloat(&message, &field, value)
+                     : reflection.SetFloat(&message, &field, value);
             break;
         }
         case pb::FieldDescriptor::CPPTYPE_BOOL: {
             const bool value = ReadBoolean(in);
-            repeated ? reflection.AddBool(&message, &field, value) : reflection.SetBool(&message, &field, value);
+            repeated ? reflection.AddBool(&message, &field, value)
+                     : reflection.SetBool(&message, &field, value);
             break;
         }
         case pb::FieldDescriptor::CPPTYPE_STRING: {
@@ -127,9 +131,11 @@ Document WriteValue(const pb::Message& message, const pb::FieldDescriptor& field
     const bool repeated = index >= 0;
     switch (field.cpp_type()) {
         case pb::FieldDescriptor::CPPTYPE_INT32:
-            return repeated ? reflection.GetRepeatedInt32(message, &field, index) : reflection.GetInt32(message, &field);
+            return repeated ? reflection.GetRepeatedInt32(message, &field, index)
+                            : reflection.GetInt32(message, &field);
         case pb::FieldDescriptor::CPPTYPE_INT64:
-            return repeated ? reflection.GetRepeatedInt64(message, &field, index) : reflection.GetInt64(message, &field);
+            return repeated ? reflection.GetRepeatedInt64(message, &field, index)
+                            : reflection.GetInt64(message, &field);
         case pb::FieldDescriptor::CPPTYPE_UINT32:
             return repeated ? reflection.GetRepeatedUInt32(message, &field, index)
                             : reflection.GetUInt32(message, &field);
@@ -140,9 +146,11 @@ Document WriteValue(const pb::Message& message, const pb::FieldDescriptor& field
             return repeated ? reflection.GetRepeatedDouble(message, &field, index)
                             : reflection.GetDouble(message, &field);
         case pb::FieldDescriptor::CPPTYPE_FLOAT:
-            return repeated ? reflection.GetRepeatedFloat(message, &field, index) : reflection.GetFloat(message, &field);
+            return repeated ? reflection.GetRepeatedFloat(message, &field, index)
+                            : reflection.GetFloat(message, &field);
         case pb::FieldDescriptor::CPPTYPE_BOOL:
-            return repeated ? reflection.GetRepeatedBool(message, &field, index) : reflection.GetBool(message, &field);
+            return repeated ? reflection.GetRepeatedBool(message, &field, index)
+                            : reflection.GetBool(message, &field);
         case pb::FieldDescriptor::CPPTYPE_STRING:
             return repeated ? reflection.GetRepeatedString(message, &field, index)
                             : reflection.GetString(message, &field);
@@ -162,7 +170,8 @@ Document WriteValue(const pb::Message& message, const pb::FieldDescriptor& field
 
 void ReadMessage(const Document& in, pb::Message& message) {
     if (!in.is_object())
-        throw JsonError(std::string("expected an object, found ") + in.type_name(), "", detail::ValueText(in));
+        throw JsonError(std::string("expected an object, found ") + in.type_name(), "",
+                        detail::ValueText(in));
     const pb::Descriptor& type = *message.GetDescriptor();
     std::vector<std::string> names;
     for (int i = 0; i < type.field_count(); ++i)

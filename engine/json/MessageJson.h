@@ -55,9 +55,7 @@ struct MessageConverter {
 
     template <class M>
     requires std::is_base_of_v<google::protobuf::Message, M>
-    static void Write(Document& out, const M& message) {
-        out = WriteMessage(message);
-    }
+    static void Write(Document& out, const M& message) { out = WriteMessage(message); }
     template <class M>
     static void Write(Document& out, const std::optional<M>& message) {
         out = message ? WriteMessage(*message) : Document(nullptr);
