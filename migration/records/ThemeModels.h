@@ -27,40 +27,45 @@ struct RWordData {
     }
 };
 
-// A level of a theme; the keys are the member names.
-struct LevelData {
+// A level of a theme with its clue words; the keys are the member names. The content models and the theme
+// files share it, each with clues of its own.
+template <class Word>
+struct ThemeLevelRecord {
     std::int64_t key = 0;
     std::int32_t prior = 0;
     Text phrase;
     Text solution;
-    std::optional<std::vector<RWordData>> words;
+    std::optional<std::vector<Word>> words;
     Text wordstype;
     Text fact_img;
     Text fact_tab_img;
     std::int32_t headertext = 0;
-    std::optional<std::int64_t> lastupdate;
+    std::optional<std::int64_t> lastupdate;  // Unix time in milliseconds
     std::optional<bool> hasFact_img;
     std::optional<bool> hasFact_tab_img;
     std::optional<bool> publish;
 
     static constexpr auto JsonFields() {
+        using L = ThemeLevelRecord;
         return std::tuple{
-            LegacyField("key", &LevelData::key),
-            LegacyField("prior", &LevelData::prior),
-            LegacyField("phrase", &LevelData::phrase),
-            LegacyField("solution", &LevelData::solution),
-            LegacyField("words", &LevelData::words),
-            LegacyField("wordstype", &LevelData::wordstype),
-            LegacyField("fact_img", &LevelData::fact_img),
-            LegacyField("fact_tab_img", &LevelData::fact_tab_img),
-            LegacyField("headertext", &LevelData::headertext),
-            LegacyField("lastupdate", &LevelData::lastupdate),
-            LegacyField("hasFact_img", &LevelData::hasFact_img),
-            LegacyField("hasFact_tab_img", &LevelData::hasFact_tab_img),
-            LegacyField("publish", &LevelData::publish),
+            LegacyField("key", &L::key),
+            LegacyField("prior", &L::prior),
+            LegacyField("phrase", &L::phrase),
+            LegacyField("solution", &L::solution),
+            LegacyField("words", &L::words),
+            LegacyField("wordstype", &L::wordstype),
+            LegacyField("fact_img", &L::fact_img),
+            LegacyField("fact_tab_img", &L::fact_tab_img),
+            LegacyField("headertext", &L::headertext),
+            LegacyField("lastupdate", &L::lastupdate),
+            LegacyField("hasFact_img", &L::hasFact_img),
+            LegacyField("hasFact_tab_img", &L::hasFact_tab_img),
+            LegacyField("publish", &L::publish),
         };
     }
 };
+
+using LevelData = ThemeLevelRecord<RWordData>;
 
 // A theme with its levels; icon files are named after Key, content files after ThemeIndex.
 struct ThemeData {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "migration/converters/LegacyValueConverter.h"
+#include "migration/records/ThemeModels.h"
 
 // A theme content file of the previous edition ("data/<language>/main/<index>.theme", decrypted). The keys
 // are the member names, matched without regard to letter case.
@@ -27,41 +28,8 @@ struct ThemesWord {
     }
 };
 
-// One level; lastupdate is Unix time in milliseconds.
-struct ThemesLevel {
-    std::int64_t key = 0;
-    std::int32_t prior = 0;
-    Text phrase;
-    Text solution;
-    std::optional<std::vector<ThemesWord>> words;
-    Text wordstype;
-    Text fact_img;
-    Text fact_tab_img;
-    std::int32_t headertext = 0;
-    std::optional<std::int64_t> lastupdate;
-    std::optional<bool> hasFact_img;
-    std::optional<bool> hasFact_tab_img;
-    std::optional<bool> publish;
-
-    static constexpr auto JsonFields() {
-        using L = ThemesLevel;
-        return std::tuple{
-            LegacyField("key", &L::key),
-            LegacyField("prior", &L::prior),
-            LegacyField("phrase", &L::phrase),
-            LegacyField("solution", &L::solution),
-            LegacyField("words", &L::words),
-            LegacyField("wordstype", &L::wordstype),
-            LegacyField("fact_img", &L::fact_img),
-            LegacyField("fact_tab_img", &L::fact_tab_img),
-            LegacyField("headertext", &L::headertext),
-            LegacyField("lastupdate", &L::lastupdate),
-            LegacyField("hasFact_img", &L::hasFact_img),
-            LegacyField("hasFact_tab_img", &L::hasFact_tab_img),
-            LegacyField("publish", &L::publish),
-        };
-    }
-};
+// One level.
+using ThemesLevel = Models::Themes::ThemeLevelRecord<ThemesWord>;
 
 // One theme. A large_icon that is present and not empty marks the converted theme as having a large icon.
 struct ThemesData {

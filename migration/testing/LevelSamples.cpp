@@ -136,19 +136,28 @@ std::string WritePersistLevelDaily(const LevelSample& level, LegacyForm form) {
     return writer.Write();
 }
 
-std::string WriteLevelRecord(const LevelSample& level, LegacyForm form) {
-    DocumentWriter writer(form);
+namespace {
+
+// How a typed level writes what the forms tell apart.
+struct TypedLevelStyle {
+    bool collectionsAsText = false;  // a string holding each list's or map's JSON text
+    bool flagsAsDigits = false;      // the lenient converters' flags as "1" and "0"
+    bool startTimeAsText = false;
+};
+
+// The members that the level records and the level in play share, in the order of the level records.
+void WriteTypedLevel(DocumentWriter& writer, const LevelSample& level, TypedLevelStyle style) {
     const auto collection = [&](std::string_view key, const Json& value) {
-        if (writer.Lenient())
+        if (style.collectionsAsText)
             writer.JsonText(key, value);
         else
             writer.Value(key, value);
     };
-    const auto flexibleFlag = [&](std::string_view key, bool flag) {
-        if (writer.Lenient())
-            writer.Value(key, flag ? " 1" : "0");
+    const auto flag = [&](std::string_view key, bool value) {
+        if (style.flagsAsDigits)
+            writer.Value(key, value ? " 1" : "0");
         else
-            writer.Flag(key, flag);
+            writer.Flag(key, value);
     };
     writer.Persist();
     writer.Text("phrase", level.Phrase);
@@ -164,25 +173,35 @@ std::string WriteLevelRecord(const LevelSample& level, LegacyForm form) {
     writer.Number("activeSolutionWordIndex", Widen(level.ActiveSolutionWordIndex));
     writer.Number("activeTableWordIndex", Widen(level.ActiveTableWordIndex));
     collection("correctIndexList", level.CorrectIndexList);
-    writer.Text("startTime",
-                level.StartTime ? std::optional(std::to_string(*level.StartTime)) : std::nullopt);
+    if (style.startTimeAsText)
+        writer.Text("startTime",
+                    level.StartTime ? std::optional(std::to_string(*level.StartTime)) : std::nullopt);
+    else
+        writer.Number("startTime", level.StartTime);
     writer.Number("elapsedTime", level.ElapsedTime);
-    flexibleFlag("isPause", level.IsPause);
+    flag("isPause", level.IsPause);
     writer.Number("wordFailCount", level.WordFailCount);
-    flexibleFlag("hideCurrentSymbol", false);
+    flag("hideCurrentSymbol", false);
     writer.Number("lastHintIndex", Widen(level.LastHintIndex));
-    flexibleFlag("levelCompleted", level.LevelCompleted);
+    flag("levelCompleted", level.LevelCompleted);
     writer.Text("lang", level.Lang);
-    flexibleFlag("playReactionSuccess", true);
-    flexibleFlag("playReactionFail", false);
-    flexibleFlag("longAnswers", false);
-    flexibleFlag("waitingWordAnimation", false);
+    flag("playReactionSuccess", true);
+    flag("playReactionFail", false);
+    flag("longAnswers", false);
+    flag("waitingWordAnimation", false);
     collection("symbolsTypes", SymbolsTypesJson(level));
     writer.Number("levelIndex", level.LevelIndex);
     writer.Text("levelTitle", level.Title);
     collection("completedLevels", level.CompletedLevels);
     writer.Flag("showLoader", false);
     writer.Text("levelImagePath", level.ImagePath);
+}
+
+}  // namespace
+
+std::string WriteLevelRecord(const LevelSample& level, LegacyForm form) {
+    DocumentWriter writer(form);
+    WriteTypedLevel(writer, level, {writer.Lenient(), writer.Lenient(), true});
     writer.Number("levelKey", level.LevelKey);
     writer.Flag("hasFactImg", level.HasFactImg);
     return writer.Write();
@@ -190,38 +209,7 @@ std::string WriteLevelRecord(const LevelSample& level, LegacyForm form) {
 
 Json ReactLevelJson(const LevelSample& level, LegacyForm form) {
     DocumentWriter writer(form);
-    writer.Persist();
-    writer.Text("phrase", level.Phrase);
-    writer.Value("solutionWords", WordsJson(level.Words, false));
-    writer.Value("solutionLines", level.Lines);
-    writer.Text("solutionStr", level.Solution);
-    writer.Value("tableWords", WordsJson(level.Clues, true));
-    writer.Value("symbols", SymbolsJson(level));
-    writer.Value("symbolsByIndex", SymbolsByIndexJson(level));
-    writer.Number("tableWordsLength", static_cast<std::int64_t>(level.Clues.size()));
-    writer.Number("activeIndex", Widen(level.ActiveIndex));
-    writer.Text("activeId", level.ActiveId);
-    writer.Number("activeSolutionWordIndex", Widen(level.ActiveSolutionWordIndex));
-    writer.Number("activeTableWordIndex", Widen(level.ActiveTableWordIndex));
-    writer.Value("correctIndexList", level.CorrectIndexList);
-    writer.Number("startTime", level.StartTime);
-    writer.Number("elapsedTime", level.ElapsedTime);
-    writer.Flag("isPause", level.IsPause);
-    writer.Number("wordFailCount", level.WordFailCount);
-    writer.Flag("hideCurrentSymbol", false);
-    writer.Number("lastHintIndex", Widen(level.LastHintIndex));
-    writer.Flag("levelCompleted", level.LevelCompleted);
-    writer.Text("lang", level.Lang);
-    writer.Flag("playReactionSuccess", true);
-    writer.Flag("playReactionFail", false);
-    writer.Flag("longAnswers", false);
-    writer.Flag("waitingWordAnimation", false);
-    writer.Value("symbolsTypes", SymbolsTypesJson(level));
-    writer.Number("levelIndex", level.LevelIndex);
-    writer.Text("levelTitle", level.Title);
-    writer.Value("completedLevels", level.CompletedLevels);
-    writer.Flag("showLoader", false);
-    writer.Text("levelImagePath", level.ImagePath);
+    WriteTypedLevel(writer, level, {});
     writer.Flag("allLevelsDoneEventSent", std::nullopt);
     writer.Flag("hasFact_img", level.HasFactImg);
     return writer.Build();
