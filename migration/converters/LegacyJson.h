@@ -32,17 +32,17 @@ struct Unoptional<std::optional<T>> {
     using Type = T;
 };
 
+}  // namespace detail
+
 // A record that is a document of its own names itself: its storage key or the kind of file.
 template <class T>
-constexpr Source SourceOf() {
-    using Record = typename Unoptional<T>::Type;
+constexpr Source DefaultSource() {
+    using Record = typename detail::Unoptional<T>::Type;
     if constexpr (requires { Record::JsonDocument; })
         return {Record::JsonDocument, {}};
     else
         return {};
 }
-
-}  // namespace detail
 
 // JSON text parsed as the previous edition's serializer would, refusing deeper nesting than LegacyMaxDepth.
 inline Json ParseLegacy(std::string_view text) {
@@ -86,7 +86,7 @@ T ParseText(std::string_view text) {
 // text null, gives T's absent value (absent for an optional T, T's default otherwise). Malformed text or a
 // value of the wrong kind throws MigrationError naming the source, the member path within it and the value.
 template <class T>
-T Deserialize(const Text& text, Source source = detail::SourceOf<T>()) {
+T Deserialize(const Text& text, Source source = DefaultSource<T>()) {
     if (!text || text->empty() || *text == "null")
         return T{};
     try {

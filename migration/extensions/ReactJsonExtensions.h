@@ -27,7 +27,7 @@ struct ReactJsonExtensions {
     // give T's absent value.
     template <class T>
     static T Deserialize(const Serialization::Text& text,
-                         Serialization::Source source = Serialization::detail::SourceOf<T>()) {
+                         Serialization::Source source = Serialization::DefaultSource<T>()) {
         return Serialization::Deserialize<T>(text, source);
     }
 
