@@ -43,6 +43,11 @@ class IAdsController : public Core::Tools::IAdsSessionState {
     virtual void ShowRewardedOrInter(std::string_view placement,
                                      std::function<void(RewardResult)> callback) = 0;
 
+    // Raised on the main thread just before an interstitial or a rewarded advertisement shows; the watchdog
+    // marks the time up to its closed event as advertising. A controller without an ad platform never
+    // raises them.
+    engine::Event<>& OnBeforeInterstitialShow() { return _beforeInterstitialShow; }
+    engine::Event<>& OnBeforeRewardShow() { return _beforeRewardShow; }
     // Full-screen ads shown and closed, raised on the main thread; a shown or impression event of an ad comes
     // before its closed event. The music pauses on them.
     engine::Event<const AdInfo&>& OnInterstitialShown() { return _interstitialShown; }
@@ -58,6 +63,8 @@ class IAdsController : public Core::Tools::IAdsSessionState {
     engine::Event<const AdInfo&>& OnRewardedClosed() { return _rewardedClosed; }
 
   private:
+    engine::Event<> _beforeInterstitialShow;
+    engine::Event<> _beforeRewardShow;
     engine::Event<const AdInfo&> _interstitialShown;
     engine::Event<const AdInfo&> _rewardedShown;
     engine::Event<const AdInfo&, const std::string&> _interstitialImpressionTracked;

@@ -6,7 +6,7 @@
 
 // The values a remote-configuration service holds for this run (--remote-config FILE): a JSON object of keys
 // and texts, as a deployment's console gives them, for example the content groups of a local content server.
-// The desktop service holds none otherwise.
+// Without a file the desktop service holds what it last delivered to the data folder (nothing at first).
 class RemoteValuesError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -16,6 +16,7 @@
 #include "app/notifications/LocalNotificationManager.h"
 #include "core/loader/GameLoader.h"
 #include "core/loader/SplashView.h"
+#include "core/tools/SessionManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/json/Json.h"
@@ -83,7 +84,7 @@
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "screens/windows/WinWindow.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
-#include "services/keyboard/SetKeyboardTypePopup.h"
+#include "sdks/plugins/anr/ANRPluginControl.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -91,6 +92,7 @@
 #include "services/images/FactImageService.h"
 #include "services/images/ThemeImagesDataService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
+#include "services/keyboard/SetKeyboardTypePopup.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/providers/LevelsDataProvider.h"
 #include "services/providers/features/FeaturesStateService.h"
@@ -582,6 +584,33 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::Game::ISettingsService>(), nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::Services::IAlertPopups>(), nullptr);
     EXPECT_FALSE(RootContainer().Resolve<DeepLinkDataService>()->IsAnythingToShow("notification"));
+}
+
+// The watchdog follows the start-up's windows; without its plug-in the game starts all the same.
+TEST_F(StartUpTest, TheWatchdogKnowsTheMenuAndAMissingPlugInStopsNothing) {
+    for (bool pluginMissing : {false, true}) {
+        if (pluginMissing) {
+            Restart();
+            log->Clear();
+            StartProgram();
+            sdks::plugins::ANRPluginControl::Current().FailCalls("class not found");
+        }
+        RunStartUp();
+        auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+        auto* menu = windowsManager->GetWindow<Client::Windows::MenuWindow>();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(windowsManager->TopWindow(menu->GetWindowLayersEnum()), menu) << "the menu is up";
+        const auto& params = sdks::plugins::ANRPluginControl::Current().Params();
+        if (pluginMissing) {
+            EXPECT_TRUE(params.empty());
+            EXPECT_TRUE(
+                log->Contains(engine::LogLevel::Warning, "[ANRCatcher] The watchdog plug-in cannot be made"));
+        } else {
+            EXPECT_TRUE(sdks::plugins::ANRPluginControl::Current().Started());
+            EXPECT_EQ(params.at("last_window"), "MenuWindow");
+            EXPECT_EQ(params.at("session_id"), Orvanta::Core::Tools::SessionManager::SessionID());
+        }
+    }
 }
 
 // The first launch fixes the language and leaves the server-dependent services until the first window is

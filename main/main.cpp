@@ -74,13 +74,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::map<std::string, std::string> remoteValues;
+    // A file that does not read is reported once the log is up; the run goes on with the defaults.
+    std::optional<std::map<std::string, std::string>> remoteValues;
+    std::optional<std::string> remoteValuesProblem;
     if (!line.remoteConfigFile.empty()) {
         try {
             remoteValues = ReadRemoteValues(line.remoteConfigFile);
         } catch (const RemoteValuesError& e) {
-            std::cerr << "quintavo: " << e.what() << "\n";
-            return 2;
+            remoteValues.emplace();
+            remoteValuesProblem = e.what();
         }
     }
     if (!line.headless && !engine::render::SdlVideo::DisplayAvailable()) {
@@ -94,7 +96,11 @@ int main(int argc, char** argv) {
     options.platform = ProgramPlatform(options.productName);
     engine::App app(options);
     Client::UsePackagedFolders(line.resourcesFolder);
-    sdks::firebase::RemoteConfigControl::Current().SetServiceValues(std::move(remoteValues));
+    if (remoteValuesProblem)
+        engine::Log::Error("Ignored: " + *remoteValuesProblem);
+    // Without a file the service holds what it last delivered to this data folder.
+    if (remoteValues)
+        sdks::firebase::RemoteConfigControl::Current().SetServiceValues(std::move(*remoteValues));
     if (!line.headless || line.audio)
         engine::MixerAudioBackend::InstallIfAvailable();
 

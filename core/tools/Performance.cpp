@@ -28,6 +28,10 @@ void Performance::StopNetworkMetric(std::string_view url, std::int32_t responseC
         platform->StopNetworkMetric(url, responseCode, responseSize);
 }
 
+IPerformancePlatform* Performance::Platform() {
+    return engine::App::Current().Local<PerformanceState>().platform.get();
+}
+
 void Performance::SetPlatform(std::shared_ptr<IPerformancePlatform> platform) {
     engine::App::Current().Local<PerformanceState>().platform = std::move(platform);
 }

@@ -27,6 +27,7 @@ class Performance {
 
     // The platform of the current App (nullptr for none).
     static void SetPlatform(std::shared_ptr<IPerformancePlatform> platform);
+    static IPerformancePlatform* Platform();
 };
 
 }  // namespace Orvanta::Core::Tools

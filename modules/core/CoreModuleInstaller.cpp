@@ -27,6 +27,7 @@
 #include "modules/core/stages/LocalizationStages.h"
 #include "modules/core/stages/ServerStages.h"
 #include "modules/core/stages/ShowGdprLoadingStage.h"
+#include "modules/tools/anr/ANRCatcherInitializingStage.h"
 #include "platform/analytics/AnalyticsParameters.h"
 #include "platform/analytics/services/AdjustTokensService.h"
 #include "platform/analytics/services/GameEconomyAnalytics.h"
@@ -122,6 +123,8 @@ void CoreModuleInstaller::RegisterLoadingStages(ContainerBuilder& builder) {
     RegisterSingleton<InitializeAnalyticsManagerLoadingStage>(builder);
     RegisterSingleton<InitializeCrashlyticsLoadingStage>(builder);
     RegisterSingleton<WaitForeRemoteConfigInitializationLoadingStage>(builder);
+    RegisterSingleton<Orvanta::Tools::ANRCatcher::ANRCatcher>(builder);
+    RegisterSingleton<Orvanta::Tools::ANRCatcher::Loading::ANRCatcherInitializingStage>(builder);
     RegisterSingleton<ShowGdprLoadingStage>(builder);
     RegisterSingleton<Loading::ServerDataProviderLoadingStage>(builder);
     RegisterSingleton<Loading::InitializeLivesLoadingStage>(builder);

@@ -12,7 +12,8 @@ namespace Modules::Core {
 // Registers the framework's services: the core configuration itself, the screen, the instantiation service,
 // the window manager (a copy of the packaged template "WindowsManager", loaded first), the pause
 // notifications, the loader, the content-server host list, the analytics services, vibration, the start-up
-// parameter holders, the core signals, the core loading stages, audio, currencies and lives; then the ads
+// parameter holders, the core signals, the core loading stages (with the watchdog, started at 1300), audio,
+// currencies and lives; then the ads
 // controller of a build without an ad platform (a later registration, the game's, takes its place) and the
 // session manager's injection.
 class CoreModuleInstaller : public Orvanta::Modules::Base::IModuleInstaller {

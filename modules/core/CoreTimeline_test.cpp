@@ -125,6 +125,7 @@ const std::vector<StageRun> kCoreStages = {
     {"InitializeAnalyticsManager", 1001},
     {"InitializeCrashlytics", 1002},
     {"WaitForeRemoteConfigInitialization", 1200},
+    {"ANRCatcherInitializingStage", 1300},
     {"ShowGdpr", 1500},
     {"ServerDataProvider", 1599},
     {"InitializeLives", 1600},

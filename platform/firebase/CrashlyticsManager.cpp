@@ -1,13 +1,14 @@
 #include "platform/firebase/CrashlyticsManager.h"
 
+#include <memory>
 #include <optional>
 
 #include "core/tools/NonFatalErrors.h"
 #include "engine/loop/App.h"
 #include "engine/tasks/MainThreadQueue.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "platform/firebase/ICrashlyticsPlatform.h"
 #include "sdks/adjust/Adjust.h"
-#include "sdks/common/SdkError.h"
-#include "sdks/firebase/Crashlytics.h"
 
 namespace Orvanta::Crashlytics {
 namespace {
@@ -18,7 +19,7 @@ class CrashlyticsReporter final : public Core::Tools::INonFatalErrorReporter {
 };
 
 struct ManagerState {
-    bool isInitialized = false;
+    std::unique_ptr<ICrashlyticsPlatform> platform = std::make_unique<FirebaseCrashlyticsPlatform>();
     std::string defaultAdjustV5UserId;
     CrashlyticsReporter reporter;
     // Installed by Initialize; the previous reporter comes back when the App ends.
@@ -29,21 +30,25 @@ ManagerState& State() {
     return engine::App::Current().Local<ManagerState>();
 }
 
-void SetDefaultUserId() {
-    sdks::adjust::Adjust::GetAdid([](const std::string& id) {
-        engine::RunOnMainThread([id] {
+engine::Task<> SetDefaultUserIdAsync() {
+    engine::TaskCompletionSource<std::string> source;
+    sdks::adjust::Adjust::GetAdid([source](const std::string& id) {
+        engine::RunOnMainThread([source, id]() mutable {
             State().defaultAdjustV5UserId = id;
-            if (!id.empty())
-                CrashlyticsManager::SetUserId(id);
+            source.TrySetResult(id);
         });
     });
+    co_await source.GetTask();
+    const std::string& id = State().defaultAdjustV5UserId;
+    if (!id.empty())
+        CrashlyticsManager::SetUserId(id);
 }
 
 }  // namespace
 
 void CrashlyticsManager::Initialize(bool defaultUserId) {
     ManagerState& state = State();
-    state.isInitialized = true;
+    state.platform->Initialize();
     if (!state.installed)
         state.installed.emplace(state.reporter);
     if (defaultUserId)
@@ -51,23 +56,19 @@ void CrashlyticsManager::Initialize(bool defaultUserId) {
 }
 
 bool CrashlyticsManager::IsInitialized() {
-    return State().isInitialized;
+    return State().platform->IsInitialized();
 }
 
 void CrashlyticsManager::LogException(const std::exception& error) {
-    try {
-        sdks::firebase::Crashlytics::LogException(error);
-    } catch (const sdks::SdkError&) {
-        // A report that the library cannot take is lost; the program goes on.
-    }
+    State().platform->LogException(error);
 }
 
 void CrashlyticsManager::SetUserId(std::string_view id) {
-    try {
-        sdks::firebase::Crashlytics::SetUserId(id);
-    } catch (const sdks::SdkError&) {
-        // Reports stay untagged.
-    }
+    State().platform->SetUserId(id);
+}
+
+void CrashlyticsManager::SetDefaultUserId() {
+    SetDefaultUserIdAsync().Forget();
 }
 
 std::string CrashlyticsManager::GetDefaultUserId() {

@@ -17,20 +17,31 @@ namespace {
 using CrashlyticsManagerTest = engine::testing::AppFixture;
 
 TEST_F(CrashlyticsManagerTest, ReportsAreTaggedWithTheDeviceIdentifierOnceItAnswers) {
-    sdks::adjust::AdjustControl::Current().SetAdid("device-1");
+    auto& adjust = sdks::adjust::AdjustControl::Current();
+    adjust.SetAdid("device-1");
+    adjust.Adid().Succeed(sdks::Timing::AfterFrames(20));
     sdks::adjust::Adjust::InitSdk({});
     CrashlyticsManager::Initialize(true);
     EXPECT_TRUE(CrashlyticsManager::IsInitialized());
-    EXPECT_EQ(CrashlyticsManager::GetDefaultUserId(), "empty_user");
+    Steps(19);
+    EXPECT_EQ(CrashlyticsManager::GetDefaultUserId(), "empty_user") << "until the attribution SDK answers";
+    EXPECT_FALSE(sdks::firebase::CrashlyticsControl::Current().UserId().has_value());
     Steps(2);
     EXPECT_EQ(CrashlyticsManager::GetDefaultUserId(), "device-1");
     EXPECT_EQ(sdks::firebase::CrashlyticsControl::Current().UserId(), "device-1");
 }
 
 TEST_F(CrashlyticsManagerTest, AnEmptyIdentifierOrNoRequestTagsNothing) {
-    for (bool defaultUserId : {true, false}) {
-        CrashlyticsManager::Initialize(defaultUserId);  // the attribution SDK has not started: an empty id
+    struct Case {
+        bool adjustStarted;  // before it starts the SDK answers an empty id
+        bool defaultUserId;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        if (c.adjustStarted)
+            sdks::adjust::Adjust::InitSdk({});
+        CrashlyticsManager::Initialize(c.defaultUserId);
         Steps(2);
+        EXPECT_TRUE(CrashlyticsManager::IsInitialized());
         EXPECT_EQ(CrashlyticsManager::GetDefaultUserId(), "empty_user");
         EXPECT_FALSE(sdks::firebase::CrashlyticsControl::Current().UserId().has_value());
     }

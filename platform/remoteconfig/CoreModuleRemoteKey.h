@@ -37,8 +37,10 @@ enum class CoreModuleRemoteKey : std::int32_t {
 
 std::string_view RemoteKeyName(CoreModuleRemoteKey key);
 
-// The core module's defaults, registered by the remote-configuration start-up stage. The table is made on
-// first use in each App and may be changed before it is registered (the game replaces a few entries).
+// The core module's defaults, registered by the remote-configuration start-up stage. inter_start,
+// inter_delay and revenue_threshold take no negative remote value; the A/B test's name and group and the
+// onboarding events may be empty. The table is made on first use in each App and may be changed before it
+// is registered (the game replaces a few entries).
 class ModuleRemoteValues {
   public:
     static RemoteDefaultsOf<CoreModuleRemoteKey>& Defaults();

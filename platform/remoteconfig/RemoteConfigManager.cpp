@@ -1,21 +1,69 @@
 #include "platform/remoteconfig/RemoteConfigManager.h"
 
-#include <unordered_map>
+#include <memory>
+#include <variant>
 
 #include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
+#include "engine/text/NumberFormat.h"
 #include "platform/remoteconfig/FirebaseRemoteConfigPlatform.h"
 
 namespace Orvanta::RemoteConfig {
 namespace {
 
+using Platform = ARemoteConfigPlatform;
+
+// The value as its typed read gives it.
+std::string ReadText(const RemoteConfigValue& value) {
+    const auto& defaultValue = value.DefaultValue();
+    if (std::holds_alternative<std::int32_t>(defaultValue))
+        return std::to_string(value.GetInt());
+    if (std::holds_alternative<float>(defaultValue))
+        return engine::FormatNumber(value.GetFloat());
+    if (std::holds_alternative<bool>(defaultValue))
+        return value.GetBool() ? "true" : "false";
+    return "\"" + value.GetString() + "\"";
+}
+
+// "key=value, ..." of the registered values whose remote value the reads now give.
+std::string RemoteValuesInForce(const Platform& platform) {
+    std::string text;
+    for (const auto& [key, value] : platform.Values())
+        if (value->IsRemoteInForce())
+            text += (text.empty() ? "" : ", ") + key + "=" + ReadText(*value);
+    return text.empty() ? "none" : text;
+}
+
 struct ManagerState {
-    std::unordered_map<std::string, std::shared_ptr<RemoteConfigValue>> defaults;
-    bool initializeCalled = false;
-    bool isInitialized = false;
-    bool fetchedAndActivated = false;
+    ManagerState() {
+        Platform::OnInitializeComplete().Add([this](bool success) { onInitializeComplete.Invoke(success); });
+        Platform::OnSetDefaultValues().Add([this](bool status) { onSetDefaultValues.Invoke(status); });
+        Platform::OnFetchComplete().Add([this](bool status) { FetchComplete(status); });
+        Platform::OnCacheActivate().Add([this](bool status) { CacheActivate(status); });
+    }
+
+    void FetchComplete(bool status) {
+        if (status)
+            engine::Log::Info("[RemoteConfigManager] Fetched values activated; remote values in force: " +
+                              RemoteValuesInForce(*platform));
+        onFetchComplete.Invoke(status);
+    }
+
+    void CacheActivate(bool status) const {
+        if (status)
+            engine::Log::Info(
+                "[RemoteConfigManager] Values cached by an earlier run activated; remote values in force: " +
+                RemoteValuesInForce(*platform));
+        else
+            engine::Log::Info(
+                "[RemoteConfigManager] No values cached by an earlier run: the defaults hold until the fetch "
+                "is activated");
+    }
+
+    std::unique_ptr<Platform> platform = std::make_unique<FirebaseRemoteConfigPlatform>();
     engine::Event<bool> onInitializeComplete;
+    engine::Event<bool> onSetDefaultValues;
     engine::Event<bool> onFetchComplete;
 };
 
@@ -23,78 +71,63 @@ ManagerState& State() {
     return engine::App::Current().Local<ManagerState>();
 }
 
-engine::Task<> FetchAndActivate() {
-    State().fetchedAndActivated = false;
-    if (!co_await FirebaseRemoteConfigPlatform::FetchAndActivateAsync())
-        co_return;
-    ManagerState& state = State();
-    state.fetchedAndActivated = true;
-    state.onFetchComplete.Invoke(true);
-}
-
-void InitializeInner() {
-    ManagerState& state = State();
-    state.isInitialized = true;
-    state.onInitializeComplete.Invoke(true);
-    FetchAndActivate().Forget();
-}
-
-// The registered value of a key, once the manager is initialised.
-const RemoteConfigValue& ValueOf(std::string_view key, const char* kind) {
-    ManagerState& state = State();
-    if (!state.isInitialized)
-        throw engine::InvalidOperationError(std::string("[RemoteConfigManager] Not initialized on try get ") +
-                                            kind + " by key " + std::string(key));
-    auto found = state.defaults.find(std::string(key));
-    if (found == state.defaults.end())
-        throw engine::ArgumentError("[RemoteConfigManager] No value is registered for the key " +
-                                    std::string(key));
-    return *found->second;
-}
-
-// Before this run's fetch has been activated only the defaults count.
-bool UseDefault(bool isDefault) {
-    return isDefault || !State().fetchedAndActivated;
+Platform& CurrentPlatform() {
+    return *State().platform;
 }
 
 }  // namespace
 
+ARemoteConfigPlatform& RemoteConfigManager::Ready(std::string_view action, std::string_view key) {
+    Platform& platform = CurrentPlatform();
+    if (!Platform::IsInitialized())
+        throw engine::InvalidOperationError("[RemoteConfigManager] Not initialized on try " +
+                                            std::string(action) + std::string(key));
+    return platform;
+}
+
 void RemoteConfigManager::RegisterValues(const RemoteDefaults& defaults) {
-    for (const auto& [key, value] : defaults)
-        if (value->Key() != key)
-            value->SetKey(key);
-    FirebaseRemoteConfigPlatform::ConnectNativeRemoteGetters(defaults);
-    auto& registered = State().defaults;
-    for (const auto& [key, value] : defaults)
-        registered.insert_or_assign(key, value);
+    CurrentPlatform().RegisterValues(defaults);
 }
 
 void RemoteConfigManager::Initialize() {
-    ManagerState& state = State();
-    if (state.initializeCalled)
-        return;
-    state.initializeCalled = true;
-    FirebaseRemoteConfigPlatform::WhenFirebaseInitialized(&InitializeInner);
+    CurrentPlatform().Initialize();
 }
 
 bool RemoteConfigManager::IsInitialized() {
-    return State().isInitialized;
+    CurrentPlatform();
+    return Platform::IsInitialized();
 }
 
 bool RemoteConfigManager::FetchedAndActivated() {
-    return State().fetchedAndActivated;
+    CurrentPlatform();
+    return Platform::FetchedAndActivated();
+}
+
+bool RemoteConfigManager::SettedDefaultValues() {
+    CurrentPlatform();
+    return Platform::SettedDefaultValues();
+}
+
+bool RemoteConfigManager::SettedCacheValues() {
+    CurrentPlatform();
+    return Platform::SettedCacheValues();
 }
 
 void RemoteConfigManager::FetchRemote() {
-    if (!State().isInitialized) {
+    Platform& platform = CurrentPlatform();
+    if (!Platform::IsInitialized()) {
         engine::Log::Warning("[RemoteConfigManager] A fetch was asked for before initialisation; ignored");
         return;
     }
-    FetchAndActivate().Forget();
+    platform.FetchRemote();
 }
 
 engine::Event<bool>& RemoteConfigManager::OnInitializeComplete() {
     return State().onInitializeComplete;
+}
+
+engine::Event<bool>& RemoteConfigManager::OnSetDefaultValues() {
+    return State().onSetDefaultValues;
 }
 
 engine::Event<bool>& RemoteConfigManager::OnFetchComplete() {
@@ -102,19 +135,55 @@ engine::Event<bool>& RemoteConfigManager::OnFetchComplete() {
 }
 
 std::int32_t RemoteConfigManager::GetInt(std::string_view key, bool isDefault) {
-    return ValueOf(key, "int").GetInt(UseDefault(isDefault));
+    return Ready("get int by key ", key).GetInt(key, isDefault);
 }
 
 float RemoteConfigManager::GetFloat(std::string_view key, bool isDefault) {
-    return ValueOf(key, "float").GetFloat(UseDefault(isDefault));
+    return Ready("get float by key ", key).GetFloat(key, isDefault);
 }
 
 std::string RemoteConfigManager::GetString(std::string_view key, bool isDefault) {
-    return ValueOf(key, "string").GetString(UseDefault(isDefault));
+    return Ready("get string by key ", key).GetString(key, isDefault);
 }
 
 bool RemoteConfigManager::GetBool(std::string_view key, bool isDefault) {
-    return ValueOf(key, "bool").GetBool(UseDefault(isDefault));
+    return Ready("get bool by key ", key).GetBool(key, isDefault);
+}
+
+std::int32_t RemoteConfigManager::GetLocalInt(std::string_view key) {
+    return Ready("get local int by key ", key).GetLocalInt(key);
+}
+
+void RemoteConfigManager::SetLocalInt(std::string_view key, std::int32_t value) {
+    Ready("set local int by key ", key).SetLocalInt(key, value);
+}
+
+bool RemoteConfigManager::GetLocalBool(std::string_view key) {
+    return Ready("get local bool by key ", key).GetLocalBool(key);
+}
+
+void RemoteConfigManager::SetLocalBool(std::string_view key, bool value) {
+    Ready("set local bool by key ", key).SetLocalBool(key, value);
+}
+
+std::string RemoteConfigManager::GetLocalString(std::string_view key) {
+    return Ready("get local string by key ", key).GetLocalString(key);
+}
+
+void RemoteConfigManager::SetLocalString(std::string_view key, std::string_view value) {
+    Ready("set local string by key ", key).SetLocalString(key, value);
+}
+
+bool RemoteConfigManager::HasLocalKey(std::string_view key) {
+    return Ready("check has local key ", key).HasLocalKey(key);
+}
+
+void RemoteConfigManager::SaveIfNotSavedInt(std::string_view key) {
+    Ready("save inf not saved int by key ", key).SaveIfNotSavedInt(key);
+}
+
+void RemoteConfigManager::SaveIfNotSavedString(std::string_view key) {
+    Ready("save inf not saved string by key ", key).SaveIfNotSavedString(key);
 }
 
 }  // namespace Orvanta::RemoteConfig

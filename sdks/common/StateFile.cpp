@@ -15,14 +15,14 @@ std::string StateFilePath(std::string_view fileName) {
     return engine::io::PathJoin(engine::App::Current().PersistentDataPath(), fileName);
 }
 
-std::optional<engine::json::Document> ReadStateFile(const std::string& path) {
+std::optional<engine::json::Document> ReadStateFile(const std::string& path, engine::LogLevel level) {
     try {
         if (!engine::io::FileExists(path))
             return std::nullopt;
         return engine::json::Parse(engine::io::ReadAllText(path));
     } catch (const std::exception& error) {
-        engine::Log::Warning("Stand-in state file " + path +
-                             " is unreadable and is ignored: " + error.what());
+        engine::Log::Write(level,
+                           "Stand-in state file " + path + " is unreadable and is ignored: " + error.what());
         return std::nullopt;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "sdks/common/SdkError.h"
 #include "sdks/common/StateFile.h"
@@ -31,7 +32,8 @@ RemoteConfigControl& RemoteConfigControl::Current() {
 }
 
 FirebaseRemoteConfig::FirebaseRemoteConfig() : _cachePath(StateFilePath(kCacheFile)) {
-    std::optional<engine::json::Document> cache = ReadStateFile(_cachePath);
+    // The cache is outside input: a file that does not read is one error naming it, and no values are kept.
+    std::optional<engine::json::Document> cache = ReadStateFile(_cachePath, engine::LogLevel::Error);
     if (!cache)
         return;
     try {
@@ -41,8 +43,8 @@ FirebaseRemoteConfig::FirebaseRemoteConfig() : _cachePath(StateFilePath(kCacheFi
     } catch (const std::exception& error) {
         _active.clear();
         _fetched.reset();
-        LogFirebase(FirebaseLogLevel::Warning, kService,
-                    std::string("the cached values are unreadable and are ignored: ") + error.what());
+        engine::Log::Error("Stand-in state file " + _cachePath +
+                           " is unreadable and is ignored: it holds no remote values (" + error.what() + ")");
     }
 }
 
@@ -54,7 +56,9 @@ engine::Task<> FirebaseRemoteConfig::FetchAsync(engine::TimeSpan cacheExpiration
     auto& control = RemoteConfigControl::Current();
     control._lastCacheExpiration = cacheExpiration;
     Answer<> answer = control._fetch.Next();
-    Values values(control._serviceValues.begin(), control._serviceValues.end());
+    Values values = control._serviceValues
+                        ? Values(control._serviceValues->begin(), control._serviceValues->end())
+                        : _fetched.value_or(_active);
     _lastFetchStatus = FetchStatus::Pending;
     co_await Arrival(answer.timing);
     if (answer.Failed()) {

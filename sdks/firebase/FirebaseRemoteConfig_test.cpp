@@ -91,12 +91,17 @@ TEST_F(FirebaseRemoteConfigTest, ARestartKeepsTheActiveValuesAndAFetchNotYetActi
     EXPECT_EQ(Config().GetValue("max_lives").LongValue(), 9);
 }
 
-TEST_F(FirebaseRemoteConfigTest, AnUnreadableCacheIsLoggedAndIgnored) {
-    engine::io::WriteAllText(folder / "firebase-remote-config.json", "{not json");
-    Restart();
-    engine::ScopedLogCapture log;
-    EXPECT_EQ(Config().GetValue("anything").Source(), ValueSource::Static);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "is unreadable and is ignored"));
+TEST_F(FirebaseRemoteConfigTest, AnUnreadableCacheIsOneErrorNamingItAndHoldsNoValues) {
+    for (const char* text : {"{not json", R"({"active": {"max_lives": 5}})", "[1]", R"({"fetched": {}})"}) {
+        engine::io::WriteAllText(folder / "firebase-remote-config.json", text);
+        Restart();
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(Config().GetValue("max_lives").Source(), ValueSource::Static) << text;
+        EXPECT_EQ(log->Count(engine::LogLevel::Error), 1u) << text;
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
+                                  "firebase-remote-config.json is unreadable and is ignored"))
+            << text;
+    }
 }
 
 TEST(ConfigValueTest, ReadingsOfTheText) {

@@ -9,14 +9,17 @@
 
 namespace sdks::firebase {
 
-// The test control of the remote-configuration stand-in, one per App: the values the service holds (none on
-// the desktop, so every fetch succeeds with nothing remote) and how fetches and activations answer.
+// The test control of the remote-configuration stand-in, one per App: the values the service holds and how
+// fetches and activations answer. A service given no values in this App holds what it last delivered to this
+// device (the values of its last fetch kept in the stand-in's cache; none on a fresh install), as a console
+// left unchanged does.
 class RemoteConfigControl {
   public:
     static RemoteConfigControl& Current();
 
     void SetServiceValues(std::map<std::string, std::string> values) { _serviceValues = std::move(values); }
-    const std::map<std::string, std::string>& ServiceValues() const { return _serviceValues; }
+    // None until SetServiceValues.
+    const std::optional<std::map<std::string, std::string>>& ServiceValues() const { return _serviceValues; }
 
     AnswerScript<>& Fetch() { return _fetch; }
     AnswerScript<>& Activate() { return _activate; }
@@ -26,7 +29,7 @@ class RemoteConfigControl {
   private:
     friend class FirebaseRemoteConfig;
 
-    std::map<std::string, std::string> _serviceValues;
+    std::optional<std::map<std::string, std::string>> _serviceValues;
     AnswerScript<> _fetch;
     AnswerScript<> _activate;
     std::optional<engine::TimeSpan> _lastCacheExpiration;

@@ -6,6 +6,7 @@
 #include "engine/tasks/Await.h"
 #include "platform/firebase/CrashlyticsManager.h"
 #include "platform/firebase/FirebaseManager.h"
+#include "platform/firebase/Performance.h"
 #include "platform/remoteconfig/CoreModuleRemoteKey.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
 
@@ -20,6 +21,7 @@ int InitializeFirebaseLoadingStage::Priority() const {
 }
 
 engine::Task<> InitializeFirebaseLoadingStage::LoadAsync(engine::CancellationToken) {
+    Orvanta::FirebasePerfomance::Performance::Install();
     FirebaseManager::Initialize();
     co_return;
 }

@@ -12,7 +12,8 @@ namespace OrvantaModules::Loading {
 
 using Orvanta::Modules::Base::ALoadingStage;
 
-// 300: starts the Firebase dependency check.
+// 300: puts the performance platform behind the data layer's metrics and starts the Firebase dependency
+// check.
 class InitializeFirebaseLoadingStage : public ALoadingStage {
   public:
     int Priority() const override;
