@@ -12,9 +12,9 @@
 #include "migration/documents/PersistThemes.h"
 #include "migration/documents/PersistThemesDaily.h"
 #include "migration/extensions/ReactJsonExtensions.h"
-#include "migration/testing/LevelSamples.h"
-#include "migration/testing/ReadDocument.h"
-#include "migration/testing/ThemeSamples.h"
+#include "migration/fixtures/LevelSamples.h"
+#include "migration/fixtures/ReadDocument.h"
+#include "migration/fixtures/ThemeSamples.h"
 
 namespace {
 

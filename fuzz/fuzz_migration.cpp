@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "migration/testing/EveryReader.h"
+#include "migration/fixtures/EveryReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Client::Scripts::React::Testing::ReadAsEveryDocument(

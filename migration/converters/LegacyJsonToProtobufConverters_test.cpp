@@ -4,8 +4,8 @@
 
 #include "migration/converters/LegacyJsonToProtobufConverters.h"
 #include "migration/converters/MigrationError.h"
-#include "migration/testing/ProgressSamples.h"
-#include "migration/testing/ReadDocument.h"
+#include "migration/fixtures/ProgressSamples.h"
+#include "migration/fixtures/ReadDocument.h"
 
 namespace Client::Tools {
 namespace {

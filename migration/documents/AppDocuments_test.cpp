@@ -11,8 +11,8 @@
 #include "migration/documents/PersistApp.h"
 #include "migration/documents/PersistTutorial.h"
 #include "migration/documents/PersistWinScreen.h"
-#include "migration/testing/AppSamples.h"
-#include "migration/testing/ReadDocument.h"
+#include "migration/fixtures/AppSamples.h"
+#include "migration/fixtures/ReadDocument.h"
 
 namespace Client::Scripts::React::Models::PersistFiles {
 namespace {

@@ -9,8 +9,8 @@
 #include "migration/documents/PersistLevel.h"
 #include "migration/extensions/ReactJsonExtensions.h"
 #include "migration/records/LevelState.h"
-#include "migration/testing/LevelSamples.h"
-#include "migration/testing/ReadDocument.h"
+#include "migration/fixtures/LevelSamples.h"
+#include "migration/fixtures/ReadDocument.h"
 
 namespace Client::Scripts::React::Models::PersistFiles {
 namespace {

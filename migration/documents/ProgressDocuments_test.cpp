@@ -8,8 +8,8 @@
 #include "migration/documents/GoalsAndClasses.h"
 #include "migration/documents/PersistLeaderBoard.h"
 #include "migration/documents/PersistQuiz.h"
-#include "migration/testing/ProgressSamples.h"
-#include "migration/testing/ReadDocument.h"
+#include "migration/fixtures/ProgressSamples.h"
+#include "migration/fixtures/ReadDocument.h"
 
 namespace Client::Scripts::React::Models::PersistFiles {
 namespace {

@@ -10,8 +10,8 @@
 #include "migration/documents/PersistThemesBooks.h"
 #include "migration/documents/PersistThemesDaily.h"
 #include "migration/documents/ReactPersistThemes.h"
-#include "migration/testing/ReadDocument.h"
-#include "migration/testing/ThemeSamples.h"
+#include "migration/fixtures/ReadDocument.h"
+#include "migration/fixtures/ThemeSamples.h"
 
 namespace Client::Scripts::React::Models::PersistFiles {
 namespace {

@@ -7,9 +7,9 @@
 #include "migration/converters/MigrationError.h"
 #include "migration/extensions/JsonExtensions.h"
 #include "migration/extensions/ReactJsonExtensions.h"
-#include "migration/testing/ProgressSamples.h"
-#include "migration/testing/ReadDocument.h"
-#include "migration/testing/ThemeSamples.h"
+#include "migration/fixtures/ProgressSamples.h"
+#include "migration/fixtures/ReadDocument.h"
+#include "migration/fixtures/ThemeSamples.h"
 
 namespace Client::Scripts::React::Extensions {
 namespace {

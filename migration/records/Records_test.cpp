@@ -8,10 +8,10 @@
 #include "migration/records/DailyProgressAndConfigs.h"
 #include "migration/records/ReactThemes.h"
 #include "migration/records/ThemesData.h"
-#include "migration/testing/LevelSamples.h"
-#include "migration/testing/ProgressSamples.h"
-#include "migration/testing/ReadDocument.h"
-#include "migration/testing/ThemeSamples.h"
+#include "migration/fixtures/LevelSamples.h"
+#include "migration/fixtures/ProgressSamples.h"
+#include "migration/fixtures/ReadDocument.h"
+#include "migration/fixtures/ThemeSamples.h"
 
 namespace Client::Scripts::React::Data {
 namespace {

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/testing/ScriptedAdsController.h"
-#include "gametools/GameConstants.h"
+#include "ads/fixtures/ScriptedAdsController.h"
 #include "core/tools/KeyTranslation.h"
 #include "data/providers/DM.h"
 #include "engine/audio/Audio.h"
@@ -22,6 +21,7 @@
 #include "gameplay/settings/ChangeLanguageConfirmationPopup.h"
 #include "gameplay/settings/PrivacyBottomPopup.h"
 #include "gameplay/settings/SettingsPopupTemplates.h"
+#include "gametools/GameConstants.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
 #include "screens/settings/testing/RecordingConsentSettings.h"
 #include "screens/testing/ScreensFixture.h"
@@ -235,10 +235,12 @@ TEST_F(SettingsServiceTest, EachPlaceShowsItsOwnControls) {
         EXPECT_EQ(Shown(window.ChangeKeyboardTypeButton()), c.keyboard);
         EXPECT_EQ(Shown(window.BackToMenuButton()), c.backToMenu);
         EXPECT_EQ(window.BackToPanel()->ActiveInHierarchy(), c.gameControls || c.backToMenu);
-        if (c.gameControls)
+        if (c.gameControls) {
             EXPECT_EQ(window.FontText()->GetText(), "text of font_size_medium");
-        if (c.keyboard)
+        }
+        if (c.keyboard) {
             EXPECT_EQ(window.KeyboardTypeText()->GetText(), "text of AZERTY");
+        }
         window.Close();
         Settle();
     }
