@@ -4,9 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "gametools/DateConverter.h"
 #include "engine/errors/Errors.h"
 #include "engine/text/NumberParse.h"
+#include "gametools/DateConverter.h"
+#include "gametools/FillWhole.h"
 
 namespace Client::Tools {
 
@@ -19,16 +20,6 @@ const std::string& Required(const std::optional<std::string>& text, const char* 
     if (!text)
         throw engine::ArgumentError(std::string("Value cannot be null: the source has no ") + field);
     return *text;
-}
-
-// Fills a fresh value and hands it over only when the whole conversion succeeded, so a refused document
-// leaves the target as it was.
-template <class T, class Fill>
-void FillWhole(T& target, Fill fill) {
-    T fresh;
-    fill(fresh);
-    using std::swap;
-    swap(target, fresh);
 }
 
 }  // namespace

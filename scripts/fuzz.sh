@@ -30,7 +30,7 @@ fi
 build="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUINTAVO_FUZZ=ON -DQUINTAVO_TESTS=OFF -DQUINTAVO_WERROR="$werror" >/dev/null
-targets=(fuzz_json fuzz_encrypted fuzz_progress fuzz_prefs fuzz_state_files fuzz_host_list fuzz_http)
+targets=(fuzz_json fuzz_encrypted fuzz_progress fuzz_prefs fuzz_state_files fuzz_host_list fuzz_http fuzz_migration)
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

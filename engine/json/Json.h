@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,13 +16,24 @@ using Document = nlohmann::ordered_json;
 
 // Parses JSON text; throws JsonError when it is malformed.
 Document Parse(std::string_view text);
+// The same for text from outside that may nest arrays and objects without end: deeper than maxDepth levels is
+// refused with JsonError before anything is built, so neither the parse nor what later walks the tree runs
+// out of stack.
+Document Parse(std::string_view text, std::size_t maxDepth);
 // Compact JSON text of a document; throws JsonError when a string in it is not valid UTF-8.
 std::string Dump(const Document& document);
+// The same indented by two spaces a level, with a blank after each colon.
+std::string DumpIndented(const Document& document);
 
-// Compact JSON text of a record or of any value the JSON library converts (lists, maps, numbers, text).
+// Compact JSON text of a record or of any value the JSON library converts (lists, maps, numbers, text,
+// optional values, absent ones as null).
 template <class T>
 std::string ToJson(const T& value) {
     return Dump(Document(value));
+}
+template <class T>
+std::string ToIndentedJson(const T& value) {
+    return DumpIndented(Document(value));
 }
 
 // A value read from JSON text. A record starts from its defaults, so members missing from the text keep

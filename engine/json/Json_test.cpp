@@ -1,10 +1,15 @@
 #include "engine/json/Json.h"
+#include "engine/json/MessageJson.h"
+#include "engine/json/Scalars.h"
+
+#include <google/protobuf/timestamp.pb.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace engine::json {
@@ -90,12 +95,21 @@ TEST(JsonRecordTest, ADerivedRecordCarriesItsBaseFields) {
     EXPECT_EQ(ToJson(derived), R"({"version":-1,"name":"doc"})");
 }
 
-TEST(JsonRecordTest, AWrongKindNamesTheMember) {
+TEST(JsonRecordTest, AWrongKindNamesTheMemberAndTheValue) {
     try {
         FromJson<Lives>(R"({"last":{"length":"long"}})");
         FAIL() << "no error";
     } catch (const JsonError& error) {
         EXPECT_THAT(error.what(), HasSubstr("member \"last\": member \"length\""));
+        EXPECT_EQ(error.Member(), "last.length");
+        EXPECT_EQ(error.Value(), R"("long")");
+    }
+    try {
+        FromJson<Lives>(R"({"words":[{"text":"a"},7]})");
+        FAIL() << "no error";
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.Member(), "words");
+        EXPECT_EQ(error.Value(), "7");
     }
     EXPECT_THROW(FromJson<Lives>("[1]"), JsonError);
     EXPECT_THROW(FromJson<Lives>("{\"count\":"), JsonError);
@@ -123,6 +137,120 @@ TEST(JsonDocumentTest, KeepsDocumentOrderAndRejectsInvalidText) {
     EXPECT_EQ(ToJson(std::map<std::string, int>{{"b", 2}, {"a", 1}}), R"({"a":1,"b":2})");
     EXPECT_THROW(Parse("{} trailing"), JsonError);
     EXPECT_THROW(ToJson(std::string("\xFF")), JsonError);
+}
+
+// A record whose typed accessor "Count" is not stored: its name claims the key "Count", which must not fill
+// the stored "count".
+struct Claiming {
+    std::string Text;
+    std::int32_t StoredCount = 0;
+    static constexpr auto JsonFields() {
+        return std::tuple{Ignored{"Count"}, Field{"count", &Claiming::StoredCount},
+                          Field{"text", &Claiming::Text}};
+    }
+};
+
+TEST(JsonRecordTest, AClaimedKeyIsIgnoredAndNeverTakenForAnotherMember) {
+    Claiming claimed = FromJson<Claiming>(R"({"Count":4,"TEXT":"t"})");
+    EXPECT_EQ(claimed.StoredCount, 0);
+    EXPECT_EQ(claimed.Text, "t");
+    EXPECT_EQ(FromJson<Claiming>(R"({"COUNT":4})").StoredCount, 4);
+    EXPECT_EQ(ToJson(claimed), R"({"count":0,"text":"t"})");
+}
+
+// Built from the texts of its values; "extra" is read through its field after the constructor.
+struct Texts {
+    using JsonTextConstructor = Texts;
+    Texts() = default;
+    explicit Texts(const TextArguments& arguments) : Name(arguments["name"]), Size(arguments["size"]) {}
+
+    std::optional<std::string> Name;
+    std::optional<std::string> Size;
+    std::int32_t Extra = 0;
+    static constexpr auto JsonFields() {
+        return std::tuple{Field{"name", &Texts::Name}, Field{"size", &Texts::Size},
+                          Field{"extra", &Texts::Extra}};
+    }
+};
+
+// Derives the constructor but does not name itself, so it is filled member by member.
+struct FilledTexts : Texts {};
+
+TEST(JsonRecordTest, ATextConstructedRecordGetsEachValueAsText) {
+    struct Case {
+        const char* json;
+        std::optional<std::string> name;
+        std::optional<std::string> size;
+    };
+    for (const Case& c : {
+             Case{R"({"NAME":"cat","size":12})", "cat", "12"},
+             Case{R"({"name":true,"size":-1.5})", "true", "-1.5"},
+             Case{R"({"name":null})", std::nullopt, std::nullopt},
+         }) {
+        Texts texts = FromJson<Texts>(c.json);
+        EXPECT_EQ(texts.Name, c.name) << c.json;
+        EXPECT_EQ(texts.Size, c.size) << c.json;
+    }
+    EXPECT_EQ(FromJson<Texts>(R"({"extra":3})").Extra, 3);
+    try {
+        FromJson<Texts>(R"({"size":[1]})");
+        FAIL() << "no error";
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.Member(), "size");
+    }
+    // Filled member by member, a number is no text.
+    EXPECT_THROW(FromJson<FilledTexts>(R"({"size":12})"), JsonError);
+    EXPECT_EQ(FromJson<FilledTexts>(R"({"size":"12"})").Size, "12");
+}
+
+TEST(JsonWriteTest, OptionalValuesAreNullWhenAbsentAndIndentedTextKeepsTheOrder) {
+    Texts texts;
+    texts.Size = "2";
+    EXPECT_EQ(ToJson(texts), R"({"name":null,"size":"2","extra":0})");
+    EXPECT_EQ(ToIndentedJson(texts), "{\n  \"name\": null,\n  \"size\": \"2\",\n  \"extra\": 0\n}");
+    EXPECT_EQ(FromJson<std::vector<std::optional<int>>>("[1,null]"),
+              (std::vector<std::optional<int>>{1, {}}));
+}
+
+TEST(JsonDocumentTest, NestingBeyondTheLimitIsRefusedBeforeParsing) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_THROW(Parse(deep, 64), JsonError);
+    EXPECT_NO_THROW(Parse(R"([[["[[[[[[[[[["]]])", 3));  // brackets inside a string do not count
+    EXPECT_THROW(Parse("[[[[]]]]", 3), JsonError);
+    EXPECT_THROW(Parse("[[", 3), JsonError);  // still malformed
+}
+
+TEST(JsonScalarsTest, NumbersAndFlagsMayBeSpelledAsText) {
+    EXPECT_EQ(ReadInteger<std::int32_t>(Parse(R"(" -12 ")")), -12);
+    EXPECT_EQ(ReadInteger<std::int32_t>(Parse("3.0")), 3);
+    EXPECT_EQ(ReadInteger<std::int64_t>(Parse("9223372036854775807")), INT64_MAX);
+    for (const char* refused :
+         {"2147483648", R"("2147483648")", "3.5", "1e300", R"("x")", "null", "[]", "true"})
+        EXPECT_THROW(ReadInteger<std::int32_t>(Parse(refused)), JsonError) << refused;
+    EXPECT_TRUE(ReadBoolean(Parse(R"(" TRUE ")")));
+    EXPECT_FALSE(ReadBoolean(Parse(R"("False")")));
+    EXPECT_THROW(ReadBoolean(Parse(R"("1")")), JsonError);
+    EXPECT_EQ(ReadText(Parse("12")), "12");
+    EXPECT_THROW(ReadText(Parse("{}")), JsonError);
+}
+
+TEST(MessageJsonTest, MessagesReadAndWriteByPropertyName) {
+    EXPECT_EQ(PropertyName("expected_index"), "ExpectedIndex");
+    EXPECT_EQ(PropertyName("nanos"), "Nanos");
+
+    google::protobuf::Timestamp stamp;
+    ReadMessage(Parse(R"({"seconds":"1700000000","NANOS":5,"other":1})"), stamp);
+    EXPECT_EQ(stamp.seconds(), 1700000000);
+    EXPECT_EQ(stamp.nanos(), 5);
+    EXPECT_EQ(Dump(WriteMessage(stamp)), R"({"Seconds":1700000000,"Nanos":5})");
+
+    try {
+        ReadMessage(Parse(R"({"Seconds":{}})"), stamp);
+        FAIL() << "no error";
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.Member(), "Seconds");
+    }
+    EXPECT_THROW(ReadMessage(Parse("[]"), stamp), JsonError);
 }
 
 }  // namespace

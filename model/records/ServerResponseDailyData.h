@@ -17,13 +17,13 @@ struct ServerResponseDailyData {
     std::optional<std::string> Key;
     std::optional<std::string> Name;
     std::int64_t LastUpdate = 0;  // Unix time in milliseconds; the key is "lastUpdate" here
-    std::vector<Data::Levels::ReactThemeLevel> Levels;
+    std::vector<Scripts::Data::Levels::ReactThemeLevel> Levels;
     std::optional<std::string> Lang;
 
     static constexpr auto JsonFields() {
         using engine::json::Field;
         using Text =
-            Field<ServerResponseDailyData, std::optional<std::string>, Data::Levels::OptionalTextConverter>;
+            Field<ServerResponseDailyData, std::optional<std::string>, Scripts::Data::Levels::OptionalTextConverter>;
         return std::tuple{
             Text{"key", &ServerResponseDailyData::Key},
             Text{"name", &ServerResponseDailyData::Name},

@@ -24,7 +24,7 @@ struct ServerResponseDailyGoal {
         using engine::json::Field;
         return std::tuple{
             Field{"key", &ServerResponseDailyGoal::Key},
-            Field<ServerResponseDailyGoal, std::optional<std::string>, Data::Levels::OptionalTextConverter>{
+            Field<ServerResponseDailyGoal, std::optional<std::string>, Scripts::Data::Levels::OptionalTextConverter>{
                 "goal", &ServerResponseDailyGoal::Goal},
             Field{"easy", &ServerResponseDailyGoal::Easy},
             Field{"medium", &ServerResponseDailyGoal::Medium},

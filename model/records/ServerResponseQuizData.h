@@ -28,7 +28,7 @@ struct ServerResponseQuizQuestion {
             Field{"key", &ServerResponseQuizQuestion::Key},
             Field{"prior", &ServerResponseQuizQuestion::Priority},
             Field<ServerResponseQuizQuestion, std::optional<std::string>,
-                  Data::Levels::OptionalTextConverter>{"question", &ServerResponseQuizQuestion::Question},
+                  Scripts::Data::Levels::OptionalTextConverter>{"question", &ServerResponseQuizQuestion::Question},
             Field{"answers", &ServerResponseQuizQuestion::Answers},
             Field{"rAnswerIndex", &ServerResponseQuizQuestion::RightAnswerIndex},
             Field{"lastupdate", &ServerResponseQuizQuestion::LastUpdate},

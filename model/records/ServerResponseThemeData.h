@@ -17,7 +17,7 @@ struct ServerResponseThemeData {
     std::int64_t Key = 0;
     std::optional<std::string> Name;
     std::int32_t Prior = 0;
-    std::vector<Data::Levels::ReactThemeLevel> Levels;
+    std::vector<Scripts::Data::Levels::ReactThemeLevel> Levels;
     std::int64_t LastUpdate = 0;  // Unix time in milliseconds
     std::optional<std::string> Lang;
     bool HasLargeIcon = false;
@@ -26,7 +26,7 @@ struct ServerResponseThemeData {
     static constexpr auto JsonFields() {
         using engine::json::Field;
         using Text =
-            Field<ServerResponseThemeData, std::optional<std::string>, Data::Levels::OptionalTextConverter>;
+            Field<ServerResponseThemeData, std::optional<std::string>, Scripts::Data::Levels::OptionalTextConverter>;
         return std::tuple{
             Field{"key", &ServerResponseThemeData::Key},
             Text{"name", &ServerResponseThemeData::Name},
