@@ -1,24 +1,25 @@
 #include "modules/PackagedContent.h"
 
-#include "gametools/GameConstants.h"
 #include "core/container/GameLifetimeScope.h"
 #include "core/container/ModuleConfigContainer.h"
 #include "core/tools/GeoTool.h"
 #include "core/tools/NetworkConnectionChecker.h"
 #include "data/providers/StreamingConfig.h"
 #include "engine/resources/Resources.h"
+#include "gametools/GameConstants.h"
 #include "modules/SettingsAsset.h"
 #include "modules/WindowsManagerTemplate.h"
 #include "modules/core/CoreConfig.h"
+#include "platform/analytics/platforms/AdjustKeys.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/windows/WindowsConfig.h"
 
 namespace Modules {
 namespace {
 
+using Client::GameConstants::SupportLinksConfig;
 using Orvanta::Core::Tools::GeoToolConfig;
 using Orvanta::Core::Tools::NetworkConnectionCheckerConfig;
-using Client::GameConstants::SupportLinksConfig;
 
 constexpr const char* kGeoToolConfig = "GeoToolConfig";
 constexpr const char* kNetworkConnectionCheckerConfig = "NetworkConnectionCheckerConfig";
@@ -29,6 +30,7 @@ constexpr const char* kSupportLinksConfig = "SupportLinksConfig";
 void RegisterPackagedContent() {
     Orvanta::Modules::ModuleConfigContainer::RegisterAssetType();
     Core::CoreConfig::RegisterAssetType();
+    Orvanta::Analytics::AdjustKeys::RegisterAssetType();
     Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
     SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);
     SettingsAsset<NetworkConnectionCheckerConfig>::RegisterAssetType(kNetworkConnectionCheckerConfig);

@@ -9,9 +9,9 @@
 #include "core/tools/KeyTranslation.h"
 #include "engine/ui/Text.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/AlertTemplates.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
 
 namespace Client::Scripts::Services {
 namespace {
@@ -43,7 +43,7 @@ class AlertPopupsBehaviorServiceTest : public Client::testing::ScreensFixture {
         return false;
     }
     static const std::vector<LoggedEvent>& Analytics() {
-        return sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+        return Orvanta::Analytics::testing::FirebaseEventsAccepted();
     }
 
     KeyNamingTranslator translator;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/analytics/AnalyticsManager.h"
+
 namespace Orvanta::Analytics::Services {
 
 EventParameters LevelProgressionAnalytics::Merged(const LevelProgressionEventParams& eventParams,
@@ -12,9 +14,13 @@ EventParameters LevelProgressionAnalytics::Merged(const LevelProgressionEventPar
     return parameters;
 }
 
-void LevelProgressionAnalytics::Send(std::string name, const LevelProgressionEventParams& eventParams,
+void LevelProgressionAnalytics::Send(std::string_view name, const EventParameters& parameters) {
+    AnalyticsManager::LogEvent(name, parameters, AnalyticPlatforms::Firebase);
+}
+
+void LevelProgressionAnalytics::Send(std::string_view name, const LevelProgressionEventParams& eventParams,
                                      const EventParameters& additionalParams) {
-    AnalyticsEventRecorder::Send(std::move(name), Merged(eventParams, additionalParams));
+    Send(name, Merged(eventParams, additionalParams));
 }
 
 void LevelProgressionAnalytics::SendStartGame(const LevelProgressionEventParams& eventParams,
@@ -57,7 +63,37 @@ void LevelProgressionAnalytics::SendWinScreenAction(std::string_view action,
                                                     const EventParameters& additionalParams) {
     EventParameters parameters = Merged(eventParams, additionalParams);
     parameters.try_emplace("action", std::string(action));
-    AnalyticsEventRecorder::Send("win_screen_action", std::move(parameters));
+    Send("win_screen_action", parameters);
+}
+
+void LevelProgressionAnalytics::SendLoseScreenShow(std::string_view reason,
+                                                   const LevelProgressionEventParams& eventParams,
+                                                   const EventParameters& additionalParams) {
+    EventParameters parameters = Merged(eventParams, additionalParams);
+    parameters.try_emplace("reason", std::string(reason));
+    Send("lose_screen_show", parameters);
+}
+
+void LevelProgressionAnalytics::SendLoseScreenAction(std::string_view reason, std::string_view action,
+                                                     const LevelProgressionEventParams& eventParams,
+                                                     const EventParameters& additionalParams) {
+    EventParameters parameters = Merged(eventParams, additionalParams);
+    parameters.try_emplace("action", std::string(action));
+    parameters.try_emplace("reason", std::string(reason));
+    Send("lose_screen_action", parameters);
+}
+
+void LevelProgressionAnalytics::SendOutOfLivesPopupShow(const EventParameters& additionalParams) {
+    Send("out_of_lives_popup_show", additionalParams);
+}
+
+void LevelProgressionAnalytics::SendOutOfLivesPopupAction(std::string_view action,
+                                                          const EventParameters& additionalParams) {
+    EventParameters parameters;
+    parameters.insert_or_assign("action", std::string(action));
+    for (const auto& [name, value] : additionalParams)
+        parameters.insert_or_assign(name, value);
+    Send("out_of_lives_popup_action", parameters);
 }
 
 }  // namespace Orvanta::Analytics::Services
