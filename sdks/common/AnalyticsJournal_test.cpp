@@ -45,7 +45,8 @@ TEST_F(AnalyticsJournalTest, EachLineHoldsThePlatformTheNameAndTheTypedParameter
                               {"dpi", 420.1f},
                               {"revenue", 0.25},
                               {"low", true},
-                              {"none", std::monostate{}}});
+                              {"none", std::monostate{}},
+                              {"said", std::string("\"hi\"\\\n\x01é")}});
 
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
@@ -60,7 +61,8 @@ TEST_F(AnalyticsJournalTest, EachLineHoldsThePlatformTheNameAndTheTypedParameter
         {"name": "dpi", "type": "float", "value": 420.1},
         {"name": "revenue", "type": "double", "value": 0.25},
         {"name": "low", "type": "bool", "value": true},
-        {"name": "none", "type": "null", "value": null}])"));
+        {"name": "none", "type": "null", "value": null},
+        {"name": "said", "type": "string", "value": "\"hi\"\\\n\u0001é"}])"));
 }
 
 // What each stand-in accepts is journalled, and only that: Firebase with collection off and Facebook before
