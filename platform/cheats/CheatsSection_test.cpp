@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
-#include "engine/render/RenderTarget.h"
-#include "engine/render/UiRenderer.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/testing/UiFixture.h"
 #include "platform/tools/DebugUi.h"
+#include "platform/tools/testing/SaveRender.h"
 
 namespace Orvanta::Cheats {
 namespace {
@@ -80,12 +78,7 @@ TEST_F(CheatsSectionTest, TheAddersChainAndLayTheElementsInRowsAtTheirWidths) {
     section.headerButton()->OnClick().Invoke();
     EXPECT_EQ(section.headerLabel()->GetText(), "Ads");
 
-    auto target = engine::render::RenderTarget::Offscreen(540, 960);
-    engine::render::UiRenderer renderer(*target);
-    Step();
-    renderer.DrawFrame();
-    std::filesystem::create_directories(QUINTAVO_PLATFORM_RENDERS);
-    target->SavePng(QUINTAVO_PLATFORM_RENDERS "/debug_section.png");
+    Tools::testing::SaveRender(540, 960, QUINTAVO_PLATFORM_RENDERS "/debug_section.png");
 }
 
 }  // namespace

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "platform/analytics/IAnalyticsPlatform.h"
+#include "platform/analytics/platforms/EventsOnlyAnalyticsPlatform.h"
 
 namespace Orvanta::Analytics {
 
 // The engine's own analytics service: events as its custom events, nothing else.
-class EngineAnalyticsPlatform final : public IAnalyticsPlatform {
+class EngineAnalyticsPlatform final : public EventsOnlyAnalyticsPlatform {
   public:
     bool IsInitialized() const override { return _isInitialized; }
     engine::Task<> Initialize(std::function<void()> onInitCallback) override;
     void LogEvent(std::string_view eventKey, EventParameters& parameters) override;
-    void SendAdRewardedImpression(const Ads::IAdInfo&, std::string_view, const EventParameters&) override {}
-    void SendAdInterstitialImpression(const Ads::IAdInfo&, std::string_view,
-                                      const EventParameters&) override {}
-    void SendAdBannerImpression(const Ads::IAdInfo&, const EventParameters&) override {}
-    void SetUserProperty(std::string_view, std::string_view) override {}
-    void SetUserId(std::string_view) override {}
-    void FogetMe() override {}
 
   private:
     bool _isInitialized = false;

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "engine/di/IObjectResolver.h"
-#include "platform/analytics/IAnalyticsPlatform.h"
 #include "platform/analytics/IAnalyticsPlatformsConfig.h"
+#include "platform/analytics/platforms/EventsOnlyAnalyticsPlatform.h"
 
 namespace Orvanta::Analytics {
 
 // The Facebook SDK's app events. The SDK starts with the platform when the core configuration says so
 // (also when nothing configures it), else when the game calls ManualInitialize; the platform reports ready
 // either way. Events go to the SDK unchanged, without a readiness check: the SDK decides.
-class FacebookAnalyticsPlatform final : public IAnalyticsPlatform, public engine::di::IInjectable {
+class FacebookAnalyticsPlatform final : public EventsOnlyAnalyticsPlatform, public engine::di::IInjectable {
   public:
     void InjectFrom(engine::di::IObjectResolver& resolver) override;
 
@@ -20,13 +20,6 @@ class FacebookAnalyticsPlatform final : public IAnalyticsPlatform, public engine
     // Starts the SDK, or activates the app when it runs already.
     void ManualInitialize();
     void LogEvent(std::string_view eventKey, EventParameters& parameters) override;
-    void SendAdRewardedImpression(const Ads::IAdInfo&, std::string_view, const EventParameters&) override {}
-    void SendAdInterstitialImpression(const Ads::IAdInfo&, std::string_view,
-                                      const EventParameters&) override {}
-    void SendAdBannerImpression(const Ads::IAdInfo&, const EventParameters&) override {}
-    void SetUserProperty(std::string_view, std::string_view) override {}
-    void SetUserId(std::string_view) override {}
-    void FogetMe() override {}
 
   private:
     void InitFB();

@@ -19,8 +19,12 @@ void LevelProgressionAnalytics::Send(std::string_view name, const EventParameter
 }
 
 void LevelProgressionAnalytics::Send(std::string_view name, const LevelProgressionEventParams& eventParams,
-                                     const EventParameters& additionalParams) {
-    Send(name, Merged(eventParams, additionalParams));
+                                     const EventParameters& additionalParams,
+                                     const EventParameters& unlessGiven) {
+    EventParameters parameters = Merged(eventParams, additionalParams);
+    for (const auto& [parameter, value] : unlessGiven)
+        parameters.try_emplace(parameter, value);
+    Send(name, parameters);
 }
 
 void LevelProgressionAnalytics::SendStartGame(const LevelProgressionEventParams& eventParams,
@@ -61,26 +65,20 @@ void LevelProgressionAnalytics::SendWinScreenShow(const LevelProgressionEventPar
 void LevelProgressionAnalytics::SendWinScreenAction(std::string_view action,
                                                     const LevelProgressionEventParams& eventParams,
                                                     const EventParameters& additionalParams) {
-    EventParameters parameters = Merged(eventParams, additionalParams);
-    parameters.try_emplace("action", std::string(action));
-    Send("win_screen_action", parameters);
+    Send("win_screen_action", eventParams, additionalParams, {{"action", std::string(action)}});
 }
 
 void LevelProgressionAnalytics::SendLoseScreenShow(std::string_view reason,
                                                    const LevelProgressionEventParams& eventParams,
                                                    const EventParameters& additionalParams) {
-    EventParameters parameters = Merged(eventParams, additionalParams);
-    parameters.try_emplace("reason", std::string(reason));
-    Send("lose_screen_show", parameters);
+    Send("lose_screen_show", eventParams, additionalParams, {{"reason", std::string(reason)}});
 }
 
 void LevelProgressionAnalytics::SendLoseScreenAction(std::string_view reason, std::string_view action,
                                                      const LevelProgressionEventParams& eventParams,
                                                      const EventParameters& additionalParams) {
-    EventParameters parameters = Merged(eventParams, additionalParams);
-    parameters.try_emplace("action", std::string(action));
-    parameters.try_emplace("reason", std::string(reason));
-    Send("lose_screen_action", parameters);
+    Send("lose_screen_action", eventParams, additionalParams,
+         {{"action", std::string(action)}, {"reason", std::string(reason)}});
 }
 
 void LevelProgressionAnalytics::SendOutOfLivesPopupShow(const EventParameters& additionalParams) {

@@ -50,8 +50,9 @@ class LevelProgressionAnalytics {
   private:
     static EventParameters Merged(const LevelProgressionEventParams& eventParams,
                                   const EventParameters& additionalParams);
+    // The merged set, with the parameters of unlessGiven whose names it does not hold yet.
     static void Send(std::string_view name, const LevelProgressionEventParams& eventParams,
-                     const EventParameters& additionalParams);
+                     const EventParameters& additionalParams, const EventParameters& unlessGiven = {});
     static void Send(std::string_view name, const EventParameters& parameters);
 };
 

@@ -23,29 +23,31 @@ void RecordingAnalyticsPlatform::LogEvent(std::string_view eventKey, EventParame
     Record("event", std::string(eventKey), parameters);
 }
 
+void RecordingAnalyticsPlatform::RecordImpression(std::string kind, const Ads::IAdInfo& adInfo,
+                                                  std::optional<std::string_view> placement,
+                                                  const EventParameters& additionalParams) {
+    EventParameters parameters = additionalParams;
+    if (placement)
+        parameters.insert_or_assign("placement", std::string(*placement));
+    parameters.insert_or_assign("revenue", adInfo.Revenue());
+    Record(std::move(kind), adInfo.Platform(), std::move(parameters));
+}
+
 void RecordingAnalyticsPlatform::SendAdRewardedImpression(const Ads::IAdInfo& adInfo,
                                                           std::string_view placement,
                                                           const EventParameters& additionalParams) {
-    EventParameters parameters = additionalParams;
-    parameters.insert_or_assign("placement", std::string(placement));
-    parameters.insert_or_assign("revenue", adInfo.Revenue());
-    Record("rewarded", adInfo.Platform(), std::move(parameters));
+    RecordImpression("rewarded", adInfo, placement, additionalParams);
 }
 
 void RecordingAnalyticsPlatform::SendAdInterstitialImpression(const Ads::IAdInfo& adInfo,
                                                               std::string_view placement,
                                                               const EventParameters& additionalParams) {
-    EventParameters parameters = additionalParams;
-    parameters.insert_or_assign("placement", std::string(placement));
-    parameters.insert_or_assign("revenue", adInfo.Revenue());
-    Record("interstitial", adInfo.Platform(), std::move(parameters));
+    RecordImpression("interstitial", adInfo, placement, additionalParams);
 }
 
 void RecordingAnalyticsPlatform::SendAdBannerImpression(const Ads::IAdInfo& adInfo,
                                                         const EventParameters& additionalParams) {
-    EventParameters parameters = additionalParams;
-    parameters.insert_or_assign("revenue", adInfo.Revenue());
-    Record("banner", adInfo.Platform(), std::move(parameters));
+    RecordImpression("banner", adInfo, std::nullopt, additionalParams);
 }
 
 void RecordingAnalyticsPlatform::SetUserProperty(std::string_view name, std::string_view property) {

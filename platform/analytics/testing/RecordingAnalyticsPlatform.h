@@ -56,6 +56,8 @@ class RecordingAnalyticsPlatform final : public IAttributionPlatform {
 
   private:
     void Record(std::string kind, std::string name, EventParameters parameters = {});
+    void RecordImpression(std::string kind, const Ads::IAdInfo& adInfo,
+                          std::optional<std::string_view> placement, const EventParameters& additionalParams);
 
     AnalyticPlatforms _flag;
     std::shared_ptr<std::vector<Delivery>> _deliveries;

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderTarget.h"
-#include "engine/render/UiRenderer.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Display.h"
@@ -14,6 +11,7 @@
 #include "platform/tools/memory/MemoryChecker.h"
 #include "platform/tools/memory/MemoryToolCanvas.h"
 #include "platform/tools/memory/MemoryUsage.h"
+#include "platform/tools/testing/SaveRender.h"
 
 namespace Orvanta::MemoryTool::Scripts {
 namespace {
@@ -84,12 +82,7 @@ TEST_F(MemoryToolTest, TheToolStartsHiddenAndItsLineOpensTheTab) {
         tab->GetTransform().Find("MemoryInfo")->GetGameObject().GetComponent<engine::ui::Text>()->GetText();
     EXPECT_EQ(memory.rfind("Managed ", 0), 0u) << memory;
 
-    auto target = engine::render::RenderTarget::Offscreen(540, 960);
-    engine::render::UiRenderer renderer(*target);
-    Step();
-    renderer.DrawFrame();
-    std::filesystem::create_directories(QUINTAVO_PLATFORM_RENDERS);
-    target->SavePng(QUINTAVO_PLATFORM_RENDERS "/memory_tab.png");
+    Tools::testing::SaveRender(540, 960, QUINTAVO_PLATFORM_RENDERS "/memory_tab.png");
 
     tool.GetGameObject().GetComponentInChildren<MemoryUsage>()->OnClick();
     EXPECT_FALSE(tab->GetGameObject().ActiveSelf());
