@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 
-#include "ads/testing/ScriptedAdsController.h"
+#include "ads/fixtures/ScriptedAdsController.h"
 #include "bench/LargestSampleLevel.h"
 #include "data/providers/DM.h"
 #include "engine/log/Log.h"
@@ -15,7 +15,7 @@
 #include "gameplay/common/ACommonGameplay.h"
 #include "gameplay/common/LevelPreparation.h"
 #include "gameplay/common/WordGameplayContexts.h"
-#include "gameplay/testing/CommonGameplayStandIns.h"
+#include "gameplay/fixtures/CommonGameplayStandIns.h"
 #include "platform/analytics/services/GameEconomyAnalytics.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "services/progress/ProgressDataService.h"

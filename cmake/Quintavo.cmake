@@ -1,10 +1,12 @@
-# quintavo_library(<name> [DEPS <targets>...] [PROTO_ROOT <dir>])
+# quintavo_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...] [FIXTURE_DEPS <targets>...]
+#                  [PROTO_ROOT <dir>])
 #
 # Builds the library quintavo_<name> from every source below the current folder (tests excluded), and the
 # test program quintavo_<name>_tests from every *_test.cpp below it. .proto files below PROTO_ROOT (relative
-# to the current folder) are compiled with protoc; imports resolve against PROTO_ROOT.
+# to the current folder) are compiled with protoc; imports resolve against PROTO_ROOT. Code under testing/ and
+# fixtures/ folders is test support (below).
 function(quintavo_library name)
-  cmake_parse_arguments(ARG "" "PROTO_ROOT" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROTO_ROOT" "DEPS;TEST_DEPS;FIXTURE_DEPS" ${ARGN})
   set(target quintavo_${name})
 
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
@@ -19,6 +21,7 @@ function(quintavo_library name)
   set(sources "")
   set(tests "")
   set(test_support "")
+  set(fixtures "")
   foreach(file IN LISTS all_sources)
     set(nested FALSE)
     foreach(nested_dir IN LISTS nested_dirs)
@@ -32,6 +35,8 @@ function(quintavo_library name)
     endif()
     if(file MATCHES "_test\\.cpp$")
       list(APPEND tests "${file}")
+    elseif(file MATCHES "/fixtures/")
+      list(APPEND fixtures "${file}")
     elseif(file MATCHES "/testing/")
       list(APPEND test_support "${file}")
     else()
@@ -67,11 +72,22 @@ function(quintavo_library name)
     target_link_libraries(${target} PUBLIC protobuf::libprotobuf)
   endif()
 
+  # Fixtures (folders named fixtures/) are stand-ins and scenes that need no GoogleTest: a library built for
+  # the benchmarks as well as the tests, so both run the same scenes.
+  if((QUINTAVO_TESTS OR QUINTAVO_BENCH) AND fixtures)
+    add_library(${target}_fixtures STATIC ${fixtures})
+    target_link_libraries(${target}_fixtures PUBLIC ${target} ${ARG_FIXTURE_DEPS})
+    target_compile_options(${target}_fixtures PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  endif()
+
   # Test-support code (folders named testing/) is a library of its own so other tests can reuse fixtures; it
   # builds on the folder's test dependencies, as its tests do.
   if(QUINTAVO_TESTS AND test_support)
     add_library(${target}_testing STATIC ${test_support})
     target_link_libraries(${target}_testing PUBLIC ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock)
+    if(TARGET ${target}_fixtures)
+      target_link_libraries(${target}_testing PUBLIC ${target}_fixtures)
+    endif()
     set(${target}_HAS_TESTING ON PARENT_SCOPE)
   endif()
 
@@ -80,6 +96,9 @@ function(quintavo_library name)
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     if(TARGET ${target}_testing)
       target_link_libraries(${target}_tests PRIVATE ${target}_testing)
+    endif()
+    if(TARGET ${target}_fixtures)
+      target_link_libraries(${target}_tests PRIVATE ${target}_fixtures)
     endif()
     target_compile_options(${target}_tests PRIVATE -Wall -Wextra -Wno-unused-parameter)
     gtest_discover_tests(${target}_tests

@@ -7,16 +7,17 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/skeletal/SkeletalAnimator.h"
+#include "ui/templates/TemplateParts.h"
 
 namespace Client::Animations {
 
 namespace {
 
 using engine::ui::RectTransform;
+using namespace Orvanta::UI::Templates;
 
 // The skeletons' animations by name and length; their poses are not ours to draw.
 constexpr const char* kHatSkeleton = R"({"bones": [{"name": "root"}],
@@ -26,14 +27,12 @@ constexpr const char* kGiftSkeleton = R"({"bones": [{"name": "root"}],
 
 RectTransform& Centred(RectTransform& parent, std::string name, engine::Vector2 position,
                        engine::Vector2 size) {
-    RectTransform& rect = engine::ui::CreateUiObject(std::move(name), &parent);
-    rect.SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    return rect;
+    return Place(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
 }
 
-engine::ui::Image& Picture(RectTransform& rect, const char* sprite) {
-    auto& image = rect.GetGameObject().AddComponent<engine::ui::Image>();
-    image.SetSprite(engine::render::SpriteLibrary::Load(sprite));
+// Drawn only: the animations take no touches.
+engine::ui::Image& Drawn(RectTransform& rect, const char* sprite) {
+    engine::ui::Image& image = Picture(rect, sprite);
     image.SetRaycastTarget(false);
     return image;
 }
@@ -61,7 +60,7 @@ ConfettiAnimation& BuildConfettiAnimation(RectTransform& parent) {
         const float size = 34 + 12 * static_cast<float>(i % 2);
         RectTransform& spark =
             Centred(root, "Spark", {distance * std::cos(angle), distance * std::sin(angle)}, {size, size});
-        engine::ui::Image& image = Picture(spark, "confetti_spark");
+        engine::ui::Image& image = Drawn(spark, "confetti_spark");
         image.SetColor(colours[i % 4]);
         sparks.push_back(&image);
     }
@@ -75,7 +74,7 @@ HatAnimation& BuildHatAnimation(RectTransform& parent, engine::Vector2 size) {
     RectTransform& spine = Centred(root, "Hat", {0, 0}, size);
     auto& animator = spine.GetGameObject().AddComponent<Orvanta::UI::Skeletal::SkeletalAnimator>();
     animator.SetSkeletonObject(&Skeleton(spine, kHatSkeleton));
-    hat.SetParts(&animator, &Picture(spine, "hat"));
+    hat.SetParts(&animator, &Drawn(spine, "hat"));
     spine.GetGameObject().SetActive(false);
     return hat;
 }
@@ -88,9 +87,9 @@ GiftAnimation& BuildGiftAnimation(RectTransform& parent, engine::Vector2 size) {
     auto& group = box.GetGameObject().AddComponent<engine::ui::CanvasGroup>();
     engine::SkeletonView& spine = Skeleton(box, kGiftSkeleton);
     // The box's lower part, and the lid resting on it.
-    Picture(Centred(box, "Base", {0, -size.y * 0.12f}, {size.x * 0.84f, size.y * 0.7f}), "gift_box");
+    Drawn(Centred(box, "Base", {0, -size.y * 0.12f}, {size.x * 0.84f, size.y * 0.7f}), "gift_box");
     RectTransform& lid = Centred(box, "Lid", {0, size.y * 0.28f}, {size.x * 0.92f, size.y * 0.46f});
-    Picture(lid, "gift_lid");
+    Drawn(lid, "gift_lid");
     gift.SetParts({&spine, &group, &lid});
     box.GetGameObject().SetActive(false);
     return gift;

@@ -1,10 +1,11 @@
 #include "gameplay/board/BoardTemplates.h"
 
-#include "gametools/GameConstants.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectMask2D.h"
+#include "gametools/GameConstants.h"
+#include "ui/templates/TemplateParts.h"
 
 namespace Client::Board {
 
@@ -12,6 +13,7 @@ namespace Colors = GameConstants::Colors;
 using engine::Color;
 using engine::Vector2;
 using engine::ui::RectTransform;
+using namespace Orvanta::UI::Templates;
 
 BoardArt BoardArt::Load() {
     using engine::render::SpriteLibrary;
@@ -28,67 +30,27 @@ BoardArt BoardArt::Load() {
 
 namespace {
 
-RectTransform& Stretched(const char* name, RectTransform& parent, Vector2 offsetMin = {0, 0},
-                         Vector2 offsetMax = {0, 0}) {
-    RectTransform& rect = engine::ui::CreateUiObject(name, &parent);
-    rect.SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    rect.SetOffsetMin(offsetMin);
-    rect.SetOffsetMax(offsetMax);
-    return rect;
-}
-
-RectTransform& Placed(const char* name, RectTransform& parent, Vector2 anchor, Vector2 pivot,
-                      Vector2 position, Vector2 size) {
-    RectTransform& rect = engine::ui::CreateUiObject(name, &parent);
-    rect.SetLayout(anchor, anchor, pivot, position, size);
-    return rect;
-}
-
-engine::ui::Image& AddImage(RectTransform& rect, const std::shared_ptr<engine::ui::Sprite>& sprite,
-                            Color color, bool sliced = false) {
-    auto& image = rect.GetGameObject().AddComponent<engine::ui::Image>();
-    image.SetSprite(sprite);
-    if (sprite && sliced)
-        image.SetType(engine::ui::ImageType::Sliced);
-    image.SetColor(color);
-    return image;
-}
-
-engine::ui::Text& AddText(RectTransform& rect, const BoardTemplateSettings& settings, float size, Color color,
-                          engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter) {
-    auto& text = rect.GetGameObject().AddComponent<engine::ui::Text>();
-    text.SetFont(settings.font);
-    text.SetFontSize(size);
-    text.SetColor(color);
-    text.SetAlignment(alignment);
-    text.SetRaycastTarget(false);
-    return text;
-}
-
-void IgnoreLayout(RectTransform& rect) {
-    rect.GetGameObject().AddComponent<engine::ui::LayoutElement>().SetIgnoreLayout(true);
-}
-
 WordLetterCircle& BuildCircle(RectTransform& cellRect, const BoardTemplateSettings& settings,
                               const CellSettings& cell) {
     const BoardArt& art = settings.art;
     const float size = cell.circleSize;
-    RectTransform& rect = Placed("Circle", cellRect, {0.5f, 0}, {0.5f, 0.5f}, {0, 2}, {size, size});
+    RectTransform& rect = Place(cellRect, "Circle", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 2}, {size, size});
     auto& circle = rect.GetGameObject().AddComponent<WordLetterCircle>();
     WordLetterCircle::Parts parts;
     parts.circleShadow =
-        &AddImage(Stretched("Shadow", rect, {0, -3}, {0, -3}), art.circle, Colors::GAMEPLAY_GRAY_SHADOW);
-    parts.circleFrame = &AddImage(Stretched("Frame", rect), art.circle, Colors::GAMEPLAY_GRAY_BORDER);
+        &Tinted(Stretch(rect, "Shadow", {0, -3}, {0, -3}), art.circle, Colors::GAMEPLAY_GRAY_SHADOW);
+    parts.circleFrame = &Tinted(Stretch(rect, "Frame"), art.circle, Colors::GAMEPLAY_GRAY_BORDER);
     parts.circleBackground =
-        &AddImage(Stretched("Background", rect, {3, 3}, {-3, -3}), art.circle, Color::White());
-    parts.letterIndexText = &AddText(Stretched("Number", rect), settings, cell.numberFontSize,
-                                     Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK);
-    RectTransform& tick = Stretched("Tick", rect, {5, 5}, {-5, -5});
-    AddImage(tick, art.tick, Color::White());
+        &Tinted(Stretch(rect, "Background", {3, 3}, {-3, -3}), art.circle, Color::White());
+    parts.letterIndexText =
+        &Label(Stretch(rect, "Number"), cell.numberFontSize, Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK,
+               engine::ui::TextAnchor::MiddleCenter, settings.font);
+    RectTransform& tick = Stretch(rect, "Tick", {5, 5}, {-5, -5});
+    Tinted(tick, art.tick, Color::White());
     tick.GetGameObject().SetActive(false);
     parts.crossIcon = &tick.GetGameObject();
     parts.additionalCircleForCompleteAnimation =
-        &AddImage(Stretched("Ring", rect), art.ring, Colors::GAMEPLAY_GREEN_CIRCLE_COMPLETED.WithAlpha(0));
+        &Tinted(Stretch(rect, "Ring"), art.ring, Colors::GAMEPLAY_GREEN_CIRCLE_COMPLETED.WithAlpha(0));
     for (auto* image : {parts.circleShadow, parts.circleFrame, parts.circleBackground,
                         parts.additionalCircleForCompleteAnimation})
         image->SetRaycastTarget(false);
@@ -99,23 +61,27 @@ WordLetterCircle& BuildCircle(RectTransform& cellRect, const BoardTemplateSettin
 WordLetterLock& BuildLock(RectTransform& cellRect, const BoardTemplateSettings& settings,
                           const CellSettings& cell) {
     const BoardArt& art = settings.art;
-    RectTransform& rect = Stretched("Lock", cellRect);
+    RectTransform& rect = Stretch(cellRect, "Lock");
     auto& lock = rect.GetGameObject().AddComponent<WordLetterLock>();
-    AddImage(Stretched("Background", rect), art.cell, settings.lockedBackground, true).SetRaycastTarget(true);
+    Tinted(Stretch(rect, "Background"), art.cell, settings.lockedBackground, true).SetRaycastTarget(true);
     const float icon = cell.lockIconSize;
-    AddImage(Placed("Padlock", rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {icon, icon * 56 / 48}), art.lock,
-             Color::White())
+    Tinted(Place(rect, "Padlock", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {icon, icon * 56 / 48}),
+           art.lock, Color::White())
         .SetRaycastTarget(false);
     const float dot = icon / 4;
     const float dotY = -cell.size.y / 2 + cell.circleSize / 2 + dot * 1.2f;
-    auto& left = AddImage(Placed("LeftDot", rect, {0.5f, 0.5f}, {1, 0.5f}, {-dot / 3, dotY}, {dot, dot}),
-                          art.circle, Colors::GAMEPLAY_HINT_INACTIVE);
-    auto& right = AddImage(Placed("RightDot", rect, {0.5f, 0.5f}, {0, 0.5f}, {dot / 3, dotY}, {dot, dot}),
-                           art.circle, Colors::GAMEPLAY_HINT_INACTIVE);
-    RectTransform& block =
-        Placed("CircleBlock", rect, {0.5f, 0}, {0.5f, 0.5f}, {0, 2}, {cell.circleSize, cell.circleSize});
-    AddImage(block, art.circle, Colors::GAMEPLAY_HINT_INACTIVE).SetRaycastTarget(false);
-    AddText(Stretched("Mark", block), settings, cell.numberFontSize, Color::White()).SetText("?");
+    auto& left =
+        Tinted(Place(rect, "LeftDot", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {-dot / 3, dotY}, {dot, dot}),
+               art.circle, Colors::GAMEPLAY_HINT_INACTIVE);
+    auto& right =
+        Tinted(Place(rect, "RightDot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {dot / 3, dotY}, {dot, dot}),
+               art.circle, Colors::GAMEPLAY_HINT_INACTIVE);
+    RectTransform& block = Place(rect, "CircleBlock", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 2},
+                                 {cell.circleSize, cell.circleSize});
+    Tinted(block, art.circle, Colors::GAMEPLAY_HINT_INACTIVE).SetRaycastTarget(false);
+    Label(Stretch(block, "Mark"), cell.numberFontSize, Color::White(), engine::ui::TextAnchor::MiddleCenter,
+          settings.font)
+        .SetText("?");
     block.GetGameObject().SetActive(false);
     lock.SetParts(&block.GetGameObject(), &left, &right);
     lock.SetLockedDotColor(Colors::GAMEPLAY_HINT_INACTIVE);
@@ -126,7 +92,8 @@ WordLetterLock& BuildLock(RectTransform& cellRect, const BoardTemplateSettings& 
 WordLetterView& BuildCell(RectTransform& parent, const BoardTemplateSettings& settings,
                           const CellSettings& cell) {
     const BoardArt& art = settings.art;
-    RectTransform& rect = Placed("Letter", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, cell.size);
+    RectTransform& rect =
+        Place(parent, "Letter", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, cell.size);
     engine::GameObject& object = rect.GetGameObject();
     auto& layout = object.AddComponent<engine::ui::LayoutElement>();
     layout.SetMinWidth(cell.size.x);
@@ -135,22 +102,23 @@ WordLetterView& BuildCell(RectTransform& parent, const BoardTemplateSettings& se
     auto& button = object.AddComponent<engine::ui::Button>();
     button.SetTransition(engine::ui::Transition::None);
 
-    RectTransform& layer = Stretched("Cell", rect);
+    RectTransform& layer = Stretch(rect, "Cell");
     auto& letterCell = layer.GetGameObject().AddComponent<WordLetterCell>();
     WordLetterCell::Parts parts;
     parts.shadow =
-        &AddImage(Stretched("Shadow", layer, {0, -5}, {0, -5}), art.cell, Colors::GAMEPLAY_GRAY_SHADOW, true);
-    parts.background = &AddImage(Stretched("Background", layer), art.cell, Color::White(), true);
-    parts.lineFrame = &AddImage(Stretched("Frame", layer), art.cellFrame, Colors::GAMEPLAY_GRAY_BORDER, true);
-    parts.breakLineFrame = &AddImage(Stretched("HighlightFrame", layer), art.cellFrameBold,
-                                     Colors::GAMEPLAY_ORANGE_BORDER, true);
+        &Tinted(Stretch(layer, "Shadow", {0, -5}, {0, -5}), art.cell, Colors::GAMEPLAY_GRAY_SHADOW, true);
+    parts.background = &Tinted(Stretch(layer, "Background"), art.cell, Color::White(), true);
+    parts.lineFrame = &Tinted(Stretch(layer, "Frame"), art.cellFrame, Colors::GAMEPLAY_GRAY_BORDER, true);
+    parts.breakLineFrame =
+        &Tinted(Stretch(layer, "HighlightFrame"), art.cellFrameBold, Colors::GAMEPLAY_ORANGE_BORDER, true);
     parts.breakLineFrame->GetGameObject().SetActive(false);
     const float inset = cell.size.x * 0.3f;
     parts.questionIcon =
-        &AddImage(Stretched("Question", layer, {inset, cell.size.y * 0.3f}, {-inset, -cell.size.y * 0.22f}),
-                  art.question, Colors::GAMEPLAY_GRAY_QUESTION);
-    parts.letter = &AddText(Stretched("Text", layer, {0, 6}, {0, 0}), settings, cell.letterFontSize,
-                            Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK);
+        &Tinted(Stretch(layer, "Question", {inset, cell.size.y * 0.3f}, {-inset, -cell.size.y * 0.22f}),
+                art.question, Colors::GAMEPLAY_GRAY_QUESTION);
+    parts.letter =
+        &Label(Stretch(layer, "Text", {0, 6}, {0, 0}), cell.letterFontSize,
+               Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK, engine::ui::TextAnchor::MiddleCenter, settings.font);
     for (auto* image : {parts.shadow, parts.lineFrame, parts.breakLineFrame, parts.questionIcon})
         image->SetRaycastTarget(false);
     letterCell.SetParts(parts);
@@ -162,7 +130,7 @@ WordLetterView& BuildCell(RectTransform& parent, const BoardTemplateSettings& se
     viewParts.circle = &BuildCircle(rect, settings, cell);  // drawn over the lock, whose number it shows
     viewParts.button = &button;
     viewParts.layoutElement = &layout;
-    viewParts.hintSpineContainer = &Stretched("HintContainer", rect);
+    viewParts.hintSpineContainer = &Stretch(rect, "HintContainer");
     view.SetParts(viewParts);
     object.SetActive(false);  // shown by the word for each of its letters
     return view;
@@ -172,14 +140,11 @@ WordLetterView& BuildCell(RectTransform& parent, const BoardTemplateSettings& se
 
 WordView& BuildWordView(RectTransform& parent, const BoardTemplateSettings& settings,
                         const CellSettings& cell) {
-    RectTransform& rect = Placed("Word", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, cell.size.y});
+    RectTransform& rect =
+        Place(parent, "Word", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, cell.size.y});
     auto& row = rect.GetGameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     row.SetSpacing(settings.cellSpacing);
-    row.SetChildAlignment(engine::ui::TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(true);
-    row.SetChildControlHeight(true);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
+    Controlling(row, engine::ui::TextAnchor::MiddleCenter, false);
     auto& fitter = rect.GetGameObject().AddComponent<engine::ui::ContentSizeFitter>();
     fitter.SetHorizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
     fitter.SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
@@ -187,20 +152,6 @@ WordView& BuildWordView(RectTransform& parent, const BoardTemplateSettings& sett
     word.SetTemplateCell(&BuildCell(rect, settings, cell));
     return word;
 }
-
-namespace {
-
-engine::ui::HorizontalOrVerticalLayoutGroup& Controlling(engine::ui::HorizontalOrVerticalLayoutGroup& group,
-                                                         engine::ui::TextAnchor alignment, bool expandWidth) {
-    group.SetChildAlignment(alignment);
-    group.SetChildControlWidth(true);
-    group.SetChildControlHeight(true);
-    group.SetChildForceExpandWidth(expandWidth);
-    group.SetChildForceExpandHeight(false);
-    return group;
-}
-
-}  // namespace
 
 std::shared_ptr<engine::GameObject> BuildClueRowTemplate(const BoardTemplateSettings& settings, bool big) {
     auto root = engine::GameObject::CreateTemplate(big ? "ClueRowBig" : "ClueRow");
@@ -216,34 +167,34 @@ std::shared_ptr<engine::GameObject> BuildClueRowTemplate(const BoardTemplateSett
     button.SetTransition(engine::ui::Transition::None);
     auto& element = root->AddComponent<GameplayScrollElement>();
 
-    RectTransform& colored = Stretched("ColoredBackground", rect, {12, 4}, {-12, -4});
+    RectTransform& colored = Stretch(rect, "ColoredBackground", {12, 4}, {-12, -4});
     IgnoreLayout(colored);
-    auto& coloredImage = AddImage(colored, settings.art.row, Colors::GAMEPLAY_RED_BACKGROUND, true);
+    auto& coloredImage = Tinted(colored, settings.art.row, Colors::GAMEPLAY_RED_BACKGROUND, true);
     coloredImage.SetRaycastTarget(false);
     colored.GetGameObject().SetActive(false);
-    RectTransform& background = Stretched("Background", rect, {12, 4}, {-12, -4});
+    RectTransform& background = Stretch(rect, "Background", {12, 4}, {-12, -4});
     IgnoreLayout(background);
-    auto& backgroundImage = AddImage(background, settings.art.row, Color::White(), true);
+    auto& backgroundImage = Tinted(background, settings.art.row, Color::White(), true);
     backgroundImage.SetRaycastTarget(false);
     background.GetGameObject().SetActive(false);
 
     const int left = static_cast<int>(settings.rowPaddingLeft);
     const int right = static_cast<int>(settings.rowPaddingRight);
     const int vertical = static_cast<int>(settings.rowPaddingVertical);
-    RectTransform& defaultPreset = Stretched("DefaultPreset", rect);
+    RectTransform& defaultPreset = Stretch(rect, "DefaultPreset");
     auto& defaultRow = defaultPreset.GetGameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     Controlling(defaultRow, engine::ui::TextAnchor::MiddleLeft, false);
     defaultRow.SetPadding({left, right, vertical, vertical});
     defaultRow.SetSpacing(settings.rowSpacing);
-    RectTransform& defaultQuestion = Stretched("QuestionContainer", defaultPreset);
+    RectTransform& defaultQuestion = Stretch(defaultPreset, "QuestionContainer");
     defaultQuestion.GetGameObject().AddComponent<engine::ui::LayoutElement>().SetFlexibleWidth(1);
     Controlling(defaultQuestion.GetGameObject().AddComponent<engine::ui::VerticalLayoutGroup>(),
                 engine::ui::TextAnchor::MiddleLeft, true);
-    RectTransform& defaultAnswer = Stretched("AnswerContainer", defaultPreset);
+    RectTransform& defaultAnswer = Stretch(defaultPreset, "AnswerContainer");
     Controlling(defaultAnswer.GetGameObject().AddComponent<engine::ui::HorizontalLayoutGroup>(),
                 engine::ui::TextAnchor::MiddleRight, false);
 
-    RectTransform& bigPreset = Stretched("BigPreset", rect);
+    RectTransform& bigPreset = Stretch(rect, "BigPreset");
     auto& bigColumn = bigPreset.GetGameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
     Controlling(bigColumn, engine::ui::TextAnchor::UpperCenter, true);
     // The answer's number circles hang below its cells: the padding leans to the bottom to keep them clear
@@ -251,16 +202,16 @@ std::shared_ptr<engine::GameObject> BuildClueRowTemplate(const BoardTemplateSett
     const int circleOverhang = static_cast<int>(settings.clueCell.circleSize / 2);
     bigColumn.SetPadding({left, left, vertical / 2, vertical / 2 + circleOverhang});
     bigColumn.SetSpacing(settings.rowSpacing / 2);
-    RectTransform& bigQuestion = Stretched("QuestionContainer", bigPreset);
+    RectTransform& bigQuestion = Stretch(bigPreset, "QuestionContainer");
     Controlling(bigQuestion.GetGameObject().AddComponent<engine::ui::VerticalLayoutGroup>(),
                 engine::ui::TextAnchor::MiddleCenter, true);
-    RectTransform& bigAnswer = Stretched("AnswerContainer", bigPreset);
+    RectTransform& bigAnswer = Stretch(bigPreset, "AnswerContainer");
     Controlling(bigAnswer.GetGameObject().AddComponent<engine::ui::HorizontalLayoutGroup>(),
                 engine::ui::TextAnchor::MiddleCenter, false);
 
-    RectTransform& questionRect = Stretched("Question", defaultQuestion);
-    auto& question = AddText(questionRect, settings, settings.questionFontSize, settings.questionColor,
-                             engine::ui::TextAnchor::MiddleLeft);
+    RectTransform& questionRect = Stretch(defaultQuestion, "Question");
+    auto& question = Label(questionRect, settings.questionFontSize, settings.questionColor,
+                           engine::ui::TextAnchor::MiddleLeft, settings.font);
     question.SetWordWrapping(true);
     WordView& word = BuildWordView(defaultAnswer, settings, settings.clueCell);
 
@@ -297,9 +248,8 @@ std::shared_ptr<engine::GameObject> BuildSeparatorTemplate(const BoardTemplateSe
     rect.SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, settings.separatorHeight});
     root->AddComponent<engine::ui::LayoutElement>().SetMinHeight(settings.separatorHeight);
     auto& separator = root->AddComponent<GameWindowSeparator>();
-    RectTransform& line =
-        Stretched("Line", rect, {settings.rowPaddingLeft, 0}, {-settings.rowPaddingLeft, 0});
-    auto& image = AddImage(line, nullptr, settings.separatorColor);
+    RectTransform& line = Stretch(rect, "Line", {settings.rowPaddingLeft, 0}, {-settings.rowPaddingLeft, 0});
+    auto& image = Plain(line, settings.separatorColor);
     image.SetRaycastTarget(false);
     separator.SetImage(&image);
     return root;
@@ -308,15 +258,15 @@ std::shared_ptr<engine::GameObject> BuildSeparatorTemplate(const BoardTemplateSe
 namespace {
 
 PhraseWordViewContainer& BuildWordContainer(RectTransform& parent, const BoardTemplateSettings& settings) {
-    RectTransform& rect = Placed("PhraseWord", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                 {0, settings.phraseCell.size.y + 24});
+    RectTransform& rect = Place(parent, "PhraseWord", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                {0, settings.phraseCell.size.y + 24});
     auto& group = rect.GetGameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     Controlling(group, engine::ui::TextAnchor::MiddleCenter, false);
     group.SetPadding({10, 10, 10, 14});
     auto& container = rect.GetGameObject().AddComponent<PhraseWordViewContainer>();
-    RectTransform& background = Stretched("Background", rect);
+    RectTransform& background = Stretch(rect, "Background");
     IgnoreLayout(background);
-    auto& image = AddImage(background, settings.art.row, settings.phraseSelectedColor, true);
+    auto& image = Tinted(background, settings.art.row, settings.phraseSelectedColor, true);
     image.SetRaycastTarget(false);
     background.GetGameObject().SetActive(false);
     WordView& word = BuildWordView(rect, settings, settings.phraseCell);
@@ -327,11 +277,11 @@ PhraseWordViewContainer& BuildWordContainer(RectTransform& parent, const BoardTe
 
 LevelPhraseRow& BuildPhraseRow(RectTransform& parent, const BoardTemplateSettings& settings) {
     RectTransform& rect =
-        Placed("PhraseRow", parent, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, settings.phraseRowHeight});
+        Place(parent, "PhraseRow", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, settings.phraseRowHeight});
     auto& layout = rect.GetGameObject().AddComponent<engine::ui::LayoutElement>();
     layout.SetMinHeight(settings.phraseRowHeight);
     auto& row = rect.GetGameObject().AddComponent<LevelPhraseRow>();
-    RectTransform& content = Stretched("Content", rect);
+    RectTransform& content = Stretch(rect, "Content");
     auto& words = content.GetGameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     Controlling(words, engine::ui::TextAnchor::MiddleCenter, false);
     // The row's own width counts these margins, so a row shrunk to fit keeps clear of the screen's edges.
@@ -355,14 +305,14 @@ LevelPhraseView& BuildPhraseView(RectTransform& parent, const BoardTemplateSetti
     const float margin = settings.phraseMargin;
     // The area keeps the phrase's place in the screen's layout; the phrase itself leaves the layout when it
     // scrolls, and a placeholder holds its height.
-    RectTransform& area = Placed("PhraseArea", parent, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    RectTransform& area = Place(parent, "PhraseArea", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     Controlling(area.GetGameObject().AddComponent<engine::ui::VerticalLayoutGroup>(),
                 engine::ui::TextAnchor::UpperCenter, true);
-    RectTransform& placeholder = Stretched("PhrasePlaceholder", area);
+    RectTransform& placeholder = Stretch(area, "PhrasePlaceholder");
     auto& fake = placeholder.GetGameObject().AddComponent<engine::ui::LayoutElement>();
     placeholder.GetGameObject().SetActive(false);
 
-    RectTransform& rect = Stretched("Phrase", area);
+    RectTransform& rect = Stretch(area, "Phrase");
     auto& phraseLayout = rect.GetGameObject().AddComponent<engine::ui::LayoutElement>();
     auto& column = rect.GetGameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
     Controlling(column, engine::ui::TextAnchor::UpperCenter, true);
@@ -370,19 +320,19 @@ LevelPhraseView& BuildPhraseView(RectTransform& parent, const BoardTemplateSetti
     column.SetPadding({0, 0, padding, padding});
     auto& view = rect.GetGameObject().AddComponent<LevelPhraseView>();
 
-    RectTransform& plain = Stretched("Rows", rect);
+    RectTransform& plain = Stretch(rect, "Rows");
     auto& plainColumn = RowsColumn(plain, settings);
-    RectTransform& rawsOffset = Placed("RowsEnd", plain, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    RectTransform& rawsOffset = Place(plain, "RowsEnd", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     rawsOffset.GetGameObject().AddComponent<engine::ui::LayoutElement>().SetMinHeight(0);
 
-    RectTransform& big = Stretched("ScrollingRows", rect, {0, margin}, {0, -margin});
+    RectTransform& big = Stretch(rect, "ScrollingRows", {0, margin}, {0, -margin});
     IgnoreLayout(big);
     auto& scroll = big.GetGameObject().AddComponent<engine::ui::ScrollRect>();
     scroll.SetHorizontal(false);
     scroll.SetMovementType(engine::ui::ScrollRect::MovementType::Clamped);
     big.GetGameObject().AddComponent<engine::ui::RectMask2D>();
-    AddImage(big, nullptr, Color::White().WithAlpha(0));  // catches the drags between words
-    RectTransform& bigContent = Placed("Content", big, {0, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    Plain(big, Color::White().WithAlpha(0));  // catches the drags between words
+    RectTransform& bigContent = Place(big, "Content", {0, 1}, {0, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     bigContent.SetAnchorMax({1, 1});
     RowsColumn(bigContent, settings);
     bigContent.GetGameObject().AddComponent<engine::ui::ContentSizeFitter>().SetVerticalFit(
@@ -390,26 +340,28 @@ LevelPhraseView& BuildPhraseView(RectTransform& parent, const BoardTemplateSetti
     scroll.SetContent(&bigContent);
     scroll.SetViewport(&big);
     scroll.SetEnabled(false);
-    RectTransform& bar = Placed("ScrollBar", big, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {6, 0});
+    RectTransform& bar = Place(big, "ScrollBar", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {6, 0});
     bar.SetAnchorMin({1, 0});
     bar.SetAnchorMax({1, 1});
-    AddImage(bar, nullptr, settings.separatorColor).SetRaycastTarget(false);
+    Plain(bar, settings.separatorColor).SetRaycastTarget(false);
     bar.GetGameObject().SetActive(false);
-    RectTransform& topOffset = Placed("TopOffset", rect, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, margin});
+    RectTransform& topOffset = Place(rect, "TopOffset", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, margin});
     IgnoreLayout(topOffset);
-    RectTransform& shadow = Placed("ScrollShadow", rect, {0.5f, 0}, {0.5f, 0}, {0, margin}, {0, 10});
+    RectTransform& shadow =
+        Place(rect, "ScrollShadow", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, margin}, {0, 10});
     shadow.SetAnchorMin({0, 0});
     shadow.SetAnchorMax({1, 0});
     IgnoreLayout(shadow);
-    AddImage(shadow, nullptr, Colors::GAMEPLAY_GRAY_SHADOW.WithAlpha(0.6f)).SetRaycastTarget(false);
+    Plain(shadow, Colors::GAMEPLAY_GRAY_SHADOW.WithAlpha(0.6f)).SetRaycastTarget(false);
     shadow.GetGameObject().SetActive(false);
     big.GetGameObject().SetActive(false);
 
-    RectTransform& templates = Stretched("Templates", rect);
+    RectTransform& templates = Stretch(rect, "Templates");
     IgnoreLayout(templates);
     LevelPhraseRow& rowTemplate = BuildPhraseRow(templates, settings);
     PhraseWordViewContainer& wordTemplate = BuildWordContainer(templates, settings);
-    RectTransform& spacer = Placed("WordSpacer", templates, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform& spacer =
+        Place(templates, "WordSpacer", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     spacer.GetGameObject().AddComponent<engine::ui::LayoutElement>().SetMinWidth(settings.phraseWordSpacing);
     spacer.GetGameObject().SetActive(false);
 
@@ -435,10 +387,11 @@ LevelPhraseView& BuildPhraseView(RectTransform& parent, const BoardTemplateSetti
 }
 
 Caret& BuildCaret(RectTransform& parent, const BoardTemplateSettings& settings) {
-    RectTransform& rect = Placed("Caret", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, settings.caretSize);
+    RectTransform& rect =
+        Place(parent, "Caret", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, settings.caretSize);
     auto& caret = rect.GetGameObject().AddComponent<Caret>();
-    RectTransform& bar = Stretched("Bar", rect);
-    auto& image = AddImage(bar, nullptr, Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK);
+    RectTransform& bar = Stretch(rect, "Bar");
+    auto& image = Plain(bar, Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK);
     image.SetRaycastTarget(false);
     caret.SetImage(&image);
     rect.GetGameObject().SetActive(false);

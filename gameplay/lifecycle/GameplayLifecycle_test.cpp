@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/testing/ScriptedAdsController.h"
+#include "ads/fixtures/ScriptedAdsController.h"
 #include "core/container/ContainerExtensions.h"
 #include "core/signals/BaseSignalProducers.h"
 #include "core/tools/MainTimer.h"

@@ -1,16 +1,18 @@
 #include "gameplay/settings/SettingsPopupTemplates.h"
 
 #include "gametools/GameConstants.h"
-#include "engine/render/SpriteLibrary.h"
-#include "gameplay/settings/PopupLayout.h"
+#include "ui/templates/PopupLayout.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Scripts::Game {
 
 namespace ui = engine::ui;
-using namespace PopupLayout;
+using namespace Orvanta::UI::Templates::PopupLayout;
 using Orvanta::UI::Side;
 using Orvanta::UI::WindowLayersEnum;
+using Orvanta::UI::Templates::ImageButton;
+using Orvanta::UI::Templates::Plain;
+using Orvanta::UI::Templates::Tinted;
 
 namespace {
 
@@ -21,16 +23,11 @@ ui::RectTransform& RootOf(const engine::Component& window) {
 // A full-width button with a translated caption and a thin line under it, `top` below the panel's top.
 ui::Button& ListButton(ui::RectTransform& panel, std::string name, float top, std::string key) {
     ui::RectTransform& rect = Place(panel, std::move(name), {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-80, 140});
-    auto& image = rect.GetGameObject().AddComponent<ui::Image>();
-    image.SetColor(engine::Color::White());
-    auto& button = rect.GetGameObject().AddComponent<ui::Button>();
-    button.SetTargetGraphic(&image);
+    ui::Button& button = ImageButton(Plain(rect, engine::Color::White()));
     ui::Text& caption = TranslatedLabel(rect, "Caption", 0, 140, 48, kInk, std::move(key));
     caption.SetAlignment(ui::TextAnchor::MiddleLeft);
-    Place(rect, "Line", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 3})
-        .GetGameObject()
-        .AddComponent<ui::Image>()
-        .SetColor(engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
+    Plain(Place(rect, "Line", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 3}),
+          engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
     return button;
 }
 
@@ -43,10 +40,7 @@ std::shared_ptr<ChangeUserNamePopup> CreateChangeUserNamePopupTemplate() {
     TranslatedLabel(panel, "Title", 60, 90, 60, kInk, "name_title");
 
     ui::RectTransform& field = Place(panel, "NameField", {0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-160, 150});
-    auto& fieldImage = field.GetGameObject().AddComponent<ui::Image>();
-    fieldImage.SetSprite(engine::render::SpriteLibrary::Load("pill"));
-    fieldImage.SetType(ui::ImageType::Sliced);
-    fieldImage.SetColor(engine::Color::White());
+    Tinted(field, "pill", engine::Color::White(), true);
     ui::Text& text = Label(field, "Text", 0, 150, 56, kInk);
     auto& input = field.GetGameObject().AddComponent<ui::InputField>();
     input.SetTextComponent(&text);
@@ -95,10 +89,7 @@ std::shared_ptr<NewLanguagePopover> CreateNewLanguagePopoverTemplate() {
                                                                          WindowLayersEnum::Popover);
     ui::RectTransform& card =
         Place(RootOf(*popover), "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {920, 1000});
-    auto& cardImage = card.GetGameObject().AddComponent<ui::Image>();
-    cardImage.SetSprite(engine::render::SpriteLibrary::Load("panel"));
-    cardImage.SetType(ui::ImageType::Sliced);
-    cardImage.SetColor(kPanelColor);
+    Tinted(card, "panel", kPanelColor, true);
 
     ui::RectTransform& mapRect = Place(card, "Map", {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 380});
     auto& map = mapRect.GetGameObject().AddComponent<ui::RawImage>();

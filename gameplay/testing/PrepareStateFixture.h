@@ -8,7 +8,7 @@
 
 #include "Levels.pb.h"
 #include "Saves.pb.h"
-#include "ads/testing/ScriptedAdsController.h"
+#include "ads/fixtures/ScriptedAdsController.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/AppFixture.h"
 #include "gameplay/common/GameLoopArgs.h"

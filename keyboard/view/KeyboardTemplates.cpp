@@ -13,22 +13,19 @@
 #include "keyboard/view/KeyboardCreatorHelper.h"
 #include "keyboard/view/KeyboardRowWithBackspace.h"
 #include "keyboard/view/KeyboardView.h"
+#include "ui/templates/TemplateParts.h"
 
 namespace ClientMigration::Scripts::UI::Elements::Keyboard {
 namespace {
 
 using engine::ui::CreateUiObject;
 using engine::ui::RectTransform;
+using namespace Orvanta::UI::Templates;
 
-RectTransform& Stretched(std::string name, RectTransform& parent) {
-    RectTransform& rect = CreateUiObject(std::move(name), &parent);
-    rect.SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    return rect;
-}
-
-engine::ui::Text& Label(RectTransform& parent, const std::string& text, float fontSize,
-                        const KeyboardTemplateSettings& settings) {
-    auto& label = Stretched("Label", parent).GetGameObject().AddComponent<engine::ui::Text>();
+// The key's letter: the keys colour it themselves.
+engine::ui::Text& KeyLabel(RectTransform& parent, const std::string& text, float fontSize,
+                           const KeyboardTemplateSettings& settings) {
+    auto& label = Stretch(parent, "Label").GetGameObject().AddComponent<engine::ui::Text>();
     label.SetText(text);
     label.SetFont(settings.font);
     label.SetFontSize(fontSize);
@@ -38,20 +35,14 @@ engine::ui::Text& Label(RectTransform& parent, const std::string& text, float fo
 }
 
 engine::ui::Image& KeyImage(RectTransform& rect, const KeyboardTemplateSettings& settings) {
-    auto& image = rect.GetGameObject().AddComponent<engine::ui::Image>();
-    if (settings.keySprite) {
-        image.SetSprite(settings.keySprite);
-        image.SetType(engine::ui::ImageType::Sliced);
-    }
-    return image;
+    return Picture(rect, settings.keySprite, true);
 }
 
 LetterButton& BuildKey(RectTransform& parent, const KeyboardTemplateSettings& settings) {
-    RectTransform& rect = CreateUiObject("Key", &parent);
-    rect.SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {94, 126});
+    RectTransform& rect = Place(parent, "Key", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {94, 126});
     auto& background = KeyImage(rect, settings);
     auto& key = rect.GetGameObject().AddComponent<LetterButton>();
-    key.SetParts(background, Label(rect, "", settings.letterFontSize, settings), settings.keyColors);
+    key.SetParts(background, KeyLabel(rect, "", settings.letterFontSize, settings), settings.keyColors);
     return key;
 }
 
@@ -65,15 +56,14 @@ KeyboardRow& BuildRow(RectTransform& parent) {
 KeyboardRowWithBackspace& BuildBottomRow(RectTransform& parent, const KeyboardTemplateSettings& settings) {
     RectTransform& rect = CreateUiObject("BottomRow", &parent);
     auto& row = rect.GetGameObject().AddComponent<KeyboardRowWithBackspace>();
-    row.SetLettersContent(Stretched("Letters", rect));
+    row.SetLettersContent(Stretch(rect, "Letters"));
 
     // Right of the centred keys, one key gap from the row's right edge, as high as the row.
-    RectTransform& backspaceRect = CreateUiObject("Backspace", &rect);
-    backspaceRect.SetLayout({1, 0}, {1, 1}, {1, 0.5f}, {-KeyboardCreatorHelper::LETTERS_OFFSET, 0}, {120, 0});
+    RectTransform& backspaceRect = Place(rect, "Backspace", {1, 0}, {1, 1}, {1, 0.5f},
+                                         {-KeyboardCreatorHelper::LETTERS_OFFSET, 0}, {120, 0});
     auto& image = KeyImage(backspaceRect, settings);
-    auto& button = backspaceRect.GetGameObject().AddComponent<engine::ui::Button>();
-    button.SetTargetGraphic(&image);
-    Label(backspaceRect, "\u232B", settings.backspaceFontSize, settings)
+    auto& button = ImageButton(image);
+    KeyLabel(backspaceRect, "\u232B", settings.backspaceFontSize, settings)
         .SetColor(settings.keyColors.originalText);
     row.SetBackspaceParts(button, image, settings.backspace);
     return row;
@@ -84,7 +74,7 @@ KeyboardTooltipLetterView& BuildTooltipCell(RectTransform& parent, const Keyboar
     auto& background = rect.GetGameObject().AddComponent<engine::ui::Image>();
     auto& layoutElement = rect.GetGameObject().AddComponent<engine::ui::LayoutElement>();
     auto& cell = rect.GetGameObject().AddComponent<KeyboardTooltipLetterView>();
-    cell.SetParts(background, Label(rect, "", settings.letterFontSize, settings), layoutElement,
+    cell.SetParts(background, KeyLabel(rect, "", settings.letterFontSize, settings), layoutElement,
                   settings.tooltipColors);
     return cell;
 }
@@ -92,19 +82,18 @@ KeyboardTooltipLetterView& BuildTooltipCell(RectTransform& parent, const Keyboar
 // Over the whole keyboard, so that its right edge tells which half a key is in. The arrow covers the held
 // key; the body (the row of cells) hangs above the arrow's top edge from its horizontal middle.
 KeyboardLettersTooltip& BuildTooltip(RectTransform& parent, const KeyboardTemplateSettings& settings) {
-    RectTransform& rect = Stretched("Tooltip", parent);
+    RectTransform& rect = Stretch(parent, "Tooltip");
     auto& tooltip = rect.GetGameObject().AddComponent<KeyboardLettersTooltip>();
 
-    RectTransform& arrow = CreateUiObject("Arrow", &rect);
-    arrow.SetLayout({0, 0}, {0, 0}, {0, 0.5f}, {0, 0}, {94, 126});
-    arrow.GetGameObject().AddComponent<engine::ui::Image>().SetColor(settings.tooltipBackground);
-    RectTransform& stem = CreateUiObject("Stem", &arrow);
-    stem.SetLayout({0, 1}, {1, 1}, {0.5f, 0}, {0, 0}, {0, settings.tooltipGap + settings.tooltipBodyHeight});
-    stem.GetGameObject().AddComponent<engine::ui::Image>().SetColor(settings.tooltipBackground);
+    RectTransform& arrow = Place(rect, "Arrow", {0, 0}, {0, 0}, {0, 0.5f}, {0, 0}, {94, 126});
+    Plain(arrow, settings.tooltipBackground);
+    RectTransform& stem = Place(arrow, "Stem", {0, 1}, {1, 1}, {0.5f, 0}, {0, 0},
+                                {0, settings.tooltipGap + settings.tooltipBodyHeight});
+    Plain(stem, settings.tooltipBackground);
 
-    RectTransform& body = CreateUiObject("Body", &arrow);
-    body.SetLayout({0.5f, 1}, {0.5f, 1}, {0, 0}, {0, settings.tooltipGap}, {0, settings.tooltipBodyHeight});
-    body.GetGameObject().AddComponent<engine::ui::Image>().SetColor(settings.tooltipBackground);
+    RectTransform& body = Place(arrow, "Body", {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, settings.tooltipGap},
+                                {0, settings.tooltipBodyHeight});
+    Plain(body, settings.tooltipBackground);
     auto& row = body.GetGameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     row.SetChildForceExpandWidth(false);
     body.GetGameObject().AddComponent<engine::ui::ContentSizeFitter>().SetHorizontalFit(
@@ -127,7 +116,7 @@ std::shared_ptr<engine::GameObject> BuildKeyboardTemplate(const KeyboardTemplate
     auto& view = root->AddComponent<KeyboardView>();
     auto& creator = root->AddComponent<KeyboardCreatorHelper>();
 
-    RectTransform& rows = Stretched("Rows", rect);
+    RectTransform& rows = Stretch(rect, "Rows");
     KeyboardLettersTooltip& tooltip = BuildTooltip(rect, settings);
 
     RectTransform& templates = CreateUiObject("Templates", &rect);

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/testing/ScriptedAdsController.h"
-#include "gametools/GameConstants.h"
+#include "ads/fixtures/ScriptedAdsController.h"
 #include "core/tools/KeyTranslation.h"
 #include "data/providers/DM.h"
 #include "engine/audio/Audio.h"
@@ -22,6 +21,7 @@
 #include "gameplay/settings/ChangeLanguageConfirmationPopup.h"
 #include "gameplay/settings/PrivacyBottomPopup.h"
 #include "gameplay/settings/SettingsPopupTemplates.h"
+#include "gametools/GameConstants.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
 #include "screens/settings/testing/RecordingConsentSettings.h"
 #include "screens/testing/ScreensFixture.h"

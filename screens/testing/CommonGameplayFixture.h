@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Saves.pb.h"
-#include "ads/testing/ScriptedAdsController.h"
+#include "ads/fixtures/ScriptedAdsController.h"
 #include "core/statemachine/IStateMachine.h"
 #include "gameplay/common/ACommonGameplay.h"
 #include "gameplay/common/WordGameplayContexts.h"
-#include "gameplay/testing/CommonGameplayStandIns.h"
+#include "gameplay/fixtures/CommonGameplayStandIns.h"
 #include "keyboard/input/InputHandler.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/GameWindow.h"

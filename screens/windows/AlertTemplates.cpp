@@ -1,16 +1,16 @@
 #include "screens/windows/AlertTemplates.h"
 
-#include "gametools/GameConstants.h"
 #include "engine/ui/Font.h"
-#include "screens/widgets/TemplateParts.h"
+#include "gametools/GameConstants.h"
 #include "ui/localization/LockitKey.h"
+#include "ui/templates/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
 namespace {
 
 namespace ui = engine::ui;
-using namespace Widgets::Templates;
+using namespace Orvanta::UI::Templates;
 using Orvanta::Localizations::LockitKey;
 using Orvanta::UI::WindowLayersEnum;
 

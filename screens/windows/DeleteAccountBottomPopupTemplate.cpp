@@ -1,12 +1,12 @@
 #include "screens/windows/DeleteAccountBottomPopupTemplate.h"
 
-#include "gameplay/settings/PopupLayout.h"
+#include "ui/templates/PopupLayout.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Scripts::Game {
 
 namespace ui = engine::ui;
-using namespace PopupLayout;
+using namespace Orvanta::UI::Templates::PopupLayout;
 
 std::shared_ptr<DeleteAccountBottomPopup> CreateDeleteAccountBottomPopupTemplate() {
     auto popup = Orvanta::UI::CreateWindowTemplate<DeleteAccountBottomPopup>(

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "gameplay/settings/PopupLayout.h"
+#include "ui/templates/PopupLayout.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
 namespace {
 
 namespace ui = engine::ui;
-using namespace Scripts::Game::PopupLayout;
+using namespace Orvanta::UI::Templates::PopupLayout;
 
 struct DialogTexts {
     std::string title;

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "gametools/GameConstants.h"
 #include "engine/object/Lifetime.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask2D.h"
+#include "gametools/GameConstants.h"
 #include "keyboard/view/KeyboardTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "ui/screen/Screen.h"
-#include "screens/widgets/TemplateParts.h"
+#include "ui/templates/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
@@ -49,8 +49,9 @@ void GameWindowTemplateSettings::UseTabletLayout() {
 
 namespace {
 
-using Widgets::Templates::Place;
-using Widgets::Templates::Stretch;
+using Orvanta::UI::Templates::Place;
+using Orvanta::UI::Templates::Stretch;
+using Orvanta::UI::Templates::Tinted;
 
 ui::RectTransform& Slot(ui::RectTransform& column, const char* name, float height, float flexible = 0) {
     ui::RectTransform& rect = Stretch(column, name);
@@ -63,24 +64,15 @@ ui::RectTransform& Slot(ui::RectTransform& column, const char* name, float heigh
 
 ui::Image& Fill(ui::RectTransform& rect, engine::Color color,
                 const std::shared_ptr<ui::Sprite>& sprite = nullptr, bool raycast = false) {
-    auto& image = rect.GetGameObject().AddComponent<ui::Image>();
-    image.SetSprite(sprite);
-    if (sprite)
-        image.SetType(ui::ImageType::Sliced);
-    image.SetColor(color);
+    ui::Image& image = Tinted(rect, sprite, color, true);
     image.SetRaycastTarget(raycast);
     return image;
 }
 
 ui::Text& Label(ui::RectTransform& rect, const GameWindowTemplateSettings& settings, float size,
                 engine::Color color) {
-    auto& text = rect.GetGameObject().AddComponent<ui::Text>();
-    text.SetFont(settings.board.font);
-    text.SetFontSize(size);
-    text.SetColor(color);
-    text.SetAlignment(ui::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    return text;
+    return Orvanta::UI::Templates::Label(rect, size, color, ui::TextAnchor::MiddleCenter,
+                                         settings.board.font);
 }
 
 Widgets::DefaultTopPanel& BuildTopPanel(ui::RectTransform& slot, const GameWindowTemplateSettings& settings) {

@@ -1,19 +1,19 @@
 #include "screens/windows/ResultWindowTemplates.h"
 
-#include "gametools/GameConstants.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RawImage.h"
-#include "screens/widgets/ScrollParts.h"
-#include "screens/widgets/TemplateParts.h"
+#include "gametools/GameConstants.h"
 #include "screens/widgets/currencies/CurrenciesPanelTemplate.h"
 #include "ui/localization/LockitKey.h"
+#include "ui/templates/ScrollParts.h"
+#include "ui/templates/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
 namespace {
 
 namespace ui = engine::ui;
-using namespace Widgets::Templates;
+using namespace Orvanta::UI::Templates;
 using Orvanta::Localizations::LockitKey;
 
 const engine::Color kWhite = engine::Color::White();
@@ -100,7 +100,7 @@ std::shared_ptr<WinWindow> BuildWinWindowTemplate() {
         Orvanta::UI::CreateWindowTemplate<WinWindow>("WinWindow", Orvanta::UI::WindowLayersEnum::Fullscreen);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
     WinWindow::Parts parts;
-    Stretch(root, "Background").GetGameObject().AddComponent<ui::Image>().SetColor(kBackground);
+    Plain(Stretch(root, "Background"), kBackground);
     ui::RectTransform& content = Stretch(root, "Content");
     parts.content = &content.GetGameObject().AddComponent<ui::CanvasGroup>();
 

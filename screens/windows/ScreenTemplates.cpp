@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/TemplateParts.h"
+#include "ui/templates/TemplateParts.h"
 #include "ui/tooltips/KitTooltipTemplates.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
@@ -20,7 +20,7 @@ namespace ui = engine::ui;
 using engine::Vector2;
 using engine::render::SpriteLibrary;
 
-using namespace Widgets::Templates;
+using namespace Orvanta::UI::Templates;
 // The menu's own ink, softer than the other screens'.
 const engine::Color kMenuInk = engine::Color::FromBytes(0x58, 0x68, 0x7B);
 const engine::Color kLockedButton = engine::Color::FromBytes(0xC8, 0xD5, 0xE4);
@@ -64,11 +64,9 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     parts.date = &Label(Place(card, "Date", {0, 0}, {1, 0.5f}, {0, 0.5f}, {240, 10}, {-300, -40}), 44,
                         kMenuInk, ui::TextAnchor::UpperLeft);
     ui::RectTransform& button = Place(card, "Button", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {250, 110});
-    parts.buttonBackground = &Picture(button, "pill", true);
-    parts.buttonBackground->SetColor(kLockedButton);
+    parts.buttonBackground = &Tinted(button, "pill", kLockedButton, true);
     parts.buttonImage = parts.buttonBackground;
-    parts.button = &button.GetGameObject().AddComponent<ui::Button>();
-    parts.button->SetTargetGraphic(parts.buttonBackground);
+    parts.button = &ImageButton(*parts.buttonBackground);
     parts.buttonText = &Label(Place(button, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {22, 0}, {-44, 0}), 42,
                               kMenuInk, ui::TextAnchor::MiddleCenter);
     Localized(*parts.buttonText, "menu_daily_play");
@@ -101,10 +99,7 @@ std::shared_ptr<Widgets::MenuTooltip> BuildMenuTooltip() {
     closeArea.SetOffsetMin({-kTooltipEdge, -kTooltipEdge});
     closeArea.SetOffsetMax({kTooltipEdge, kTooltipEdge});
     closeArea.SetAsFirstSibling();
-    auto& clear = closeArea.GetGameObject().AddComponent<ui::Image>();
-    clear.SetColor(engine::Color::White().WithAlpha(0));
-    auto& close = closeArea.GetGameObject().AddComponent<ui::Button>();
-    close.SetTargetGraphic(&clear);
+    ui::Button& close = ImageButton(Plain(closeArea, engine::Color::White().WithAlpha(0)));
     close.SetTransition(ui::Transition::None);
     tooltip.SetCloseButton(&close);
     return {root, &tooltip};
@@ -122,13 +117,11 @@ ui::RectTransform& FillExitPanel(ExitWindow& window, Vector2 panelSize) {
         Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, panelSize);
     window.SetWindowTransform(&panel);
     Picture(panel, "panel", true);
-    ui::Text& title = Label(Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 200}), 60, kMenuInk,
-                            ui::TextAnchor::MiddleCenter);
+    ui::Text& title = Label(Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 200}), 60,
+                            kMenuInk, ui::TextAnchor::MiddleCenter);
     title.SetWordWrapping(true);
     ui::RectTransform& exit = Place(panel, "Exit", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 200}, {560, 150});
-    ui::Image& exitImage = Picture(exit, "button", true);
-    auto& exitButton = exit.GetGameObject().AddComponent<ui::Button>();
-    exitButton.SetTargetGraphic(&exitImage);
+    ui::Button& exitButton = ImageButton(Picture(exit, "button", true));
     ui::Text& exitText =
         Label(Stretch(exit, "Text"), 56, engine::Color::White(), ui::TextAnchor::MiddleCenter);
     ui::RectTransform& cancel = Place(panel, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {560, 110});
@@ -150,7 +143,7 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
                                                                 Orvanta::UI::WindowLayersEnum::Fullscreen);
     window->IsDestroyAfterClose = false;
     auto& root = ui::RequireRectTransform(*window);
-    root.GetGameObject().AddComponent<ui::Image>().SetColor(kBackground);
+    Plain(root, kBackground);
 
     MenuWindow::Parts parts;
     ui::RectTransform& content = Stretch(root, "Content");

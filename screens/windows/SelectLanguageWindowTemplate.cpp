@@ -1,17 +1,17 @@
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 
 #include "gametools/GameConstants.h"
-#include "screens/widgets/ScrollParts.h"
-#include "screens/widgets/TemplateParts.h"
 #include "ui/localization/AppLocalization.h"
 #include "ui/localization/LockitKey.h"
+#include "ui/templates/ScrollParts.h"
+#include "ui/templates/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
 namespace {
 
 namespace ui = engine::ui;
-using namespace Widgets::Templates;
+using namespace Orvanta::UI::Templates;
 using Orvanta::Localizations::LockitKey;
 
 constexpr float kRowHeight = 150;
@@ -20,9 +20,7 @@ constexpr float kRowHeight = 150;
 Languages::LanguageView& BuildRow(ui::RectTransform& parent) {
     ui::RectTransform& rect = Slot(parent, "LanguageView", kRowHeight);
     engine::GameObject* root = &rect.GetGameObject();
-    ui::Image& plate = Tinted(rect, "plate", engine::Color::White(), true);
-    auto& button = root->AddComponent<ui::Button>();
-    button.SetTargetGraphic(&plate);
+    ui::Button& button = ImageButton(Tinted(rect, "plate", engine::Color::White(), true));
     ui::Text& title = Label(Place(rect, "Title", {0, 0}, {1, 1}, {0, 0.5f}, {60, 0}, {-240, 0}), 54, kInk,
                             ui::TextAnchor::MiddleLeft);
     ui::RectTransform& mark = Place(rect, "Check", {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-100, 0}, {90, 90});
@@ -49,7 +47,7 @@ std::shared_ptr<SelectLanguageWindow> BuildSelectLanguageWindowTemplate() {
     auto window = Orvanta::UI::CreateWindowTemplate<SelectLanguageWindow>(
         "SelectLanguageWindow", Orvanta::UI::WindowLayersEnum::Fullscreen);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
-    Stretch(root, "Background").GetGameObject().AddComponent<ui::Image>().SetColor(kBackground);
+    Plain(Stretch(root, "Background"), kBackground);
     Localized(Label(Place(root, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-150, 120}), 68, kInk,
                     ui::TextAnchor::MiddleCenter),
               LockitKey::SELECT_LANGUAGE_TITLE);

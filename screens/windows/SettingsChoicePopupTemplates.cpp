@@ -1,20 +1,24 @@
 #include "screens/windows/SettingsChoicePopupTemplates.h"
 
-#include "gametools/GameConstants.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "gameplay/board/BoardTemplates.h"
-#include "gameplay/settings/PopupLayout.h"
+#include "gametools/GameConstants.h"
+#include "ui/templates/PopupLayout.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Scripts::Game {
 
 namespace ui = engine::ui;
-using namespace PopupLayout;
+using namespace Orvanta::UI::Templates::PopupLayout;
 using engine::render::SpriteLibrary;
 using Orvanta::UI::Side;
 using Orvanta::UI::WindowLayersEnum;
+using Orvanta::UI::Templates::ImageButton;
+using Orvanta::UI::Templates::Picture;
+using Orvanta::UI::Templates::Plain;
+using Orvanta::UI::Templates::Tinted;
 
 namespace {
 
@@ -24,30 +28,19 @@ ui::RectTransform& RootOf(const engine::Component& window) {
     return *window.GetGameObject().GetComponent<ui::RectTransform>();
 }
 
-ui::Image& Rounded(ui::RectTransform& rect, const char* sprite, engine::Color color) {
-    auto& image = rect.GetGameObject().AddComponent<ui::Image>();
-    image.SetSprite(SpriteLibrary::Load(sprite));
-    image.SetType(ui::ImageType::Sliced);
-    image.SetColor(color);
-    return image;
-}
-
 Settings::LanguageView& AddLanguageRow(ui::RectTransform& content) {
     ui::RectTransform& rect = ui::CreateUiObject("LanguageRow", &content);
     engine::GameObject& object = rect.GetGameObject();
     object.AddComponent<ui::LayoutElement>().SetPreferredHeight(kRowHeight);
-    auto& background = object.AddComponent<ui::Image>();
-    background.SetColor(engine::Color::White());
-    auto& button = object.AddComponent<ui::Button>();
-    button.SetTargetGraphic(&background);
+    ui::Button& button = ImageButton(Plain(rect, engine::Color::White()));
     ui::Text& title = Label(rect, "Title", 0, kRowHeight, 46, kInk, ui::TextAnchor::MiddleLeft);
 
     ui::RectTransform& arrow =
         Place(rect, "SelectionArrow", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-50, 0}, {56, 56});
-    arrow.GetGameObject().AddComponent<ui::Image>().SetSprite(SpriteLibrary::Load("icon_check"));
+    Picture(arrow, "icon_check");
     arrow.GetGameObject().SetActive(false);
     ui::RectTransform& line = Place(rect, "Line", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-60, 3});
-    line.GetGameObject().AddComponent<ui::Image>().SetColor(engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
+    Plain(line, engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
 
     auto& row = object.AddComponent<Settings::LanguageView>();
     row.SetParts({&title, &button, &arrow.GetGameObject(), &line.GetGameObject()});
@@ -57,9 +50,9 @@ Settings::LanguageView& AddLanguageRow(ui::RectTransform& content) {
 Settings::FontSetButton& AddSizeButton(ui::RectTransform& parent, const char* name, float x,
                                        const char* key) {
     ui::RectTransform& rect = Place(parent, name, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -170}, {290, 120});
-    Rounded(rect, "pill", engine::Color::White());
+    Tinted(rect, "pill", engine::Color::White(), true);
     ui::RectTransform& plate = Place(rect, "Highlight", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    Rounded(plate, "pill", GameConstants::Colors::BLUE_COLOR);
+    Tinted(plate, "pill", GameConstants::Colors::BLUE_COLOR, true);
     plate.GetGameObject().SetActive(false);
     ui::Text& caption = TranslatedLabel(rect, "Caption", 0, 120, 44, kSoftInk, key);
     caption.GetComponent<ui::RectTransform>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, 0});
@@ -118,7 +111,7 @@ std::shared_ptr<ChangeFontSizePopup> CreateChangeFontSizePopupTemplate() {
     board.font = std::make_shared<ui::Font>("DejaVu Sans Bold");
     board.art = Board::BoardArt::Load();
     ui::RectTransform& card = Place(panel, "Preview", {0, 1}, {1, 1}, {0.5f, 1}, {0, -340}, {-120, 380});
-    Rounded(card, "panel", engine::Color::White());
+    Tinted(card, "panel", engine::Color::White(), true);
     ui::Text& clue =
         Label(card, "Clue", 36, 170, static_cast<float>(board.questionFontSize), board.questionColor);
     parts.templateText = &clue;

@@ -1,17 +1,17 @@
 #include "screens/windows/SettingsWindowTemplate.h"
 
-#include "gametools/GameConstants.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Toggle.h"
-#include "screens/widgets/TemplateParts.h"
+#include "gametools/GameConstants.h"
 #include "ui/localization/LockitKey.h"
+#include "ui/templates/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Windows {
 namespace {
 
 namespace ui = engine::ui;
-using namespace Widgets::Templates;
+using namespace Orvanta::UI::Templates;
 using Orvanta::Localizations::LockitKey;
 
 constexpr float kRowHeight = 140;
@@ -44,8 +44,7 @@ ui::Toggle& SwitchRow(ui::RectTransform& column, const char* name, const char* t
 // A row whose whole plate is a button, with a value label on the right when asked for.
 ui::Button& ButtonRow(ui::RectTransform& column, const char* name, const char* titleKey, ui::Text** value) {
     ui::RectTransform& row = Row(column, name, titleKey);
-    auto& button = row.GetGameObject().AddComponent<ui::Button>();
-    button.SetTargetGraphic(row.GetGameObject().GetComponent<ui::Image>());
+    ui::Button& button = ImageButton(*row.GetGameObject().GetComponent<ui::Image>());
     if (value)
         *value = &Label(Place(row, "Value", {0.5f, 0}, {1, 1}, {1, 0.5f}, {-110, 0}, {-110, 0}), 44, kValue,
                         ui::TextAnchor::MiddleRight);

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "gametools/GameConstants.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "gametools/GameConstants.h"
+#include "ui/templates/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::Scripts::Game {
@@ -13,14 +14,13 @@ namespace {
 
 using engine::ui::CreateUiObject;
 using engine::ui::RectTransform;
+using namespace Orvanta::UI::Templates;
 
 constexpr float kPanelHeight = 900;
 constexpr float kRowHeight = 150;
 
 engine::ui::Text& AddLabel(RectTransform& parent, std::string text, float size) {
-    RectTransform& rect = CreateUiObject("Label", &parent);
-    rect.SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto& label = rect.GetGameObject().AddComponent<engine::ui::Text>();
+    auto& label = Stretch(parent, "Label").GetGameObject().AddComponent<engine::ui::Text>();
     label.SetText(std::move(text));
     label.SetFontSize(size);
     label.SetColor(engine::Color::FromBytes(0x33, 0x3B, 0x48));
@@ -29,30 +29,25 @@ engine::ui::Text& AddLabel(RectTransform& parent, std::string text, float size) 
 
 engine::ui::Button& AddButton(RectTransform& parent, const char* name, engine::Vector2 anchor,
                               engine::Vector2 position, engine::Vector2 size, engine::Color color) {
-    RectTransform& rect = CreateUiObject(name, &parent);
-    rect.SetLayout(anchor, anchor, {0.5f, 0.5f}, position, size);
-    engine::GameObject& object = rect.GetGameObject();
-    object.AddComponent<engine::ui::Image>().SetColor(color);
-    return object.AddComponent<engine::ui::Button>();
+    RectTransform& rect = Place(parent, name, anchor, anchor, {0.5f, 0.5f}, position, size);
+    Plain(rect, color);
+    return rect.GetGameObject().AddComponent<engine::ui::Button>();
 }
 
 KeyboardTypeViewElement& AddTemplateRow(RectTransform& content) {
     RectTransform& rect = CreateUiObject("KeyboardTypeRow", &content);
     engine::GameObject& object = rect.GetGameObject();
     object.AddComponent<engine::ui::LayoutElement>().SetPreferredHeight(kRowHeight);
-    object.AddComponent<engine::ui::Image>().SetColor(engine::Color::White());
+    Plain(rect, engine::Color::White());
     auto& button = object.AddComponent<engine::ui::Button>();
     engine::ui::Text& name = AddLabel(rect, "", 48);
 
-    RectTransform& arrow = CreateUiObject("SelectionArrow", &rect);
-    arrow.SetLayout({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {48, 48});
-    arrow.GetGameObject().AddComponent<engine::ui::Image>().SetColor(GameConstants::Colors::BLUE_COLOR);
+    RectTransform& arrow = Place(rect, "SelectionArrow", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {48, 48});
+    Plain(arrow, GameConstants::Colors::BLUE_COLOR);
     arrow.GetGameObject().SetActive(false);
 
-    RectTransform& line = CreateUiObject("Line", &rect);
-    line.SetLayout({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 2});
-    line.GetGameObject().AddComponent<engine::ui::Image>().SetColor(
-        engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
+    RectTransform& line = Place(rect, "Line", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 2});
+    Plain(line, engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
 
     auto& row = object.AddComponent<KeyboardTypeViewElement>();
     row.SetParts({&name, &button, &arrow.GetGameObject(), &line.GetGameObject()});
@@ -66,13 +61,11 @@ std::shared_ptr<SetKeyboardTypePopup> CreateSetKeyboardTypePopupTemplate() {
         "SetKeyboardTypePopup", Orvanta::UI::WindowLayersEnum::Popup);
     RectTransform& root = *popup->GetGameObject().GetComponent<RectTransform>();
 
-    RectTransform& panel = CreateUiObject("Panel", &root);
-    panel.SetLayout({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kPanelHeight});
-    panel.GetGameObject().AddComponent<engine::ui::Image>().SetColor(
-        engine::Color::FromBytes(0xF4, 0xF8, 0xFD));
+    RectTransform& panel = Place(root, "Panel", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kPanelHeight});
+    Plain(panel, engine::Color::FromBytes(0xF4, 0xF8, 0xFD));
 
-    RectTransform& content = CreateUiObject("Content", &panel);
-    content.SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {-80, 4 * kRowHeight});
+    RectTransform& content =
+        Place(panel, "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {-80, 4 * kRowHeight});
     auto& layout = content.GetGameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
     layout.SetChildControlWidth(true);
     layout.SetChildControlHeight(true);

@@ -92,10 +92,10 @@ TEST_F(LastUpdateMergeHelperTest, CancelLoadingStopsEveryRegisteredRequestAndEmp
 
     helper.RemoveAndCancelDuplicateIfRequired(1, "db/slow/a");
     helper.RemoveAndCancelDuplicateIfRequired(2, "db/slow/b");
+    Serve("db/max", "9");  // served before it is asked for, so the request cannot find it missing
     engine::Task<std::int32_t> first = Request("db/slow/a");
     engine::Task<std::int32_t> second = Request("db/slow/b");
     engine::Task<std::int32_t> unregistered = Request("db/max");  // not the helper's: keeps running
-    Serve("db/max", "9");
     helper.CancelLoading();
     Step();
 

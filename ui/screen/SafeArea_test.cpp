@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ads/testing/RecordingAdsController.h"
+#include "ads/fixtures/RecordingAdsController.h"
 #include "engine/loop/App.h"
 #include "engine/object/Lifetime.h"
 #include "engine/ui/CanvasScaler.h"

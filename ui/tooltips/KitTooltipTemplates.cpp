@@ -6,21 +6,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "ui/templates/TemplateParts.h"
 
 namespace Orvanta::UI::Tooltips {
 namespace {
 
-using engine::ui::CreateUiObject;
 using engine::ui::RectTransform;
+using namespace Templates;
 
-engine::ui::Image& Picture(RectTransform& rect, const std::shared_ptr<engine::ui::Sprite>& sprite,
-                           engine::Color color) {
-    auto& image = rect.GetGameObject().AddComponent<engine::ui::Image>();
-    if (sprite) {
-        image.SetSprite(sprite);
-        image.SetType(engine::ui::ImageType::Sliced);
-    }
-    image.SetColor(color);
+// Sliced and drawn only: the bubble takes no touches.
+engine::ui::Image& Drawn(RectTransform& rect, const std::shared_ptr<engine::ui::Sprite>& sprite,
+                         engine::Color color) {
+    engine::ui::Image& image = Tinted(rect, sprite, color, true);
     image.SetRaycastTarget(false);
     return image;
 }
@@ -37,9 +34,8 @@ KitTooltipTemplateSettings DefaultKitTooltipSettings() {
 void BuildKitTooltipParts(KitTooltipBase& tooltip, const KitTooltipTemplateSettings& settings) {
     auto& root = engine::ui::RequireRectTransform(tooltip);
 
-    RectTransform& body = CreateUiObject("Body", &root);
-    body.SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {0, 0});
-    Picture(body, settings.bodySprite, settings.color);
+    RectTransform& body = Place(root, "Body", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {0, 0});
+    Drawn(body, settings.bodySprite, settings.color);
     auto& column = body.GetGameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
     column.SetPadding({settings.paddingX, settings.paddingX, settings.paddingY, settings.paddingY});
     column.SetChildControlWidth(true);
@@ -50,18 +46,13 @@ void BuildKitTooltipParts(KitTooltipBase& tooltip, const KitTooltipTemplateSetti
     fitter.SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
 
     // Drawn after the body, so its base covers the bubble's edge.
-    RectTransform& arrow = CreateUiObject("Arrow", &body);
-    arrow.SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, settings.arrowSize);
-    Picture(arrow, settings.arrowSprite, settings.color).SetType(engine::ui::ImageType::Simple);
-    arrow.GetGameObject().AddComponent<engine::ui::LayoutElement>().SetIgnoreLayout(true);
+    RectTransform& arrow = Place(body, "Arrow", {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, settings.arrowSize);
+    Drawn(arrow, settings.arrowSprite, settings.color).SetType(engine::ui::ImageType::Simple);
+    IgnoreLayout(arrow);
 
-    RectTransform& textRect = CreateUiObject("Text", &body);
-    auto& text = textRect.GetGameObject().AddComponent<engine::ui::Text>();
-    text.SetFont(settings.font);
-    text.SetFontSize(settings.fontSize);
-    text.SetColor(settings.textColor);
-    text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
+    RectTransform& textRect = engine::ui::CreateUiObject("Text", &body);
+    auto& text = Label(textRect, settings.fontSize, settings.textColor, engine::ui::TextAnchor::MiddleCenter,
+                       settings.font);
     auto& content = textRect.GetGameObject().AddComponent<KitTooltipLocalizedTextContent>();
     content.tmpText = text;
 

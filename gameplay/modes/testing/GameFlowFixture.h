@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "ads/testing/ScriptedAdsController.h"
+#include "ads/fixtures/ScriptedAdsController.h"
 #include "core/tools/KeyTranslation.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/object/GameObject.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/testing/ScriptedAdsController.h"
+#include "ads/fixtures/ScriptedAdsController.h"
 #include "core/tools/SessionManager.h"
 #include "engine/log/Log.h"
 #include "modules/tools/anr/ANRCatcherInitializingStage.h"

@@ -1,12 +1,13 @@
 #include "screens/widgets/currencies/CurrenciesPanelTemplate.h"
 
 #include "engine/render/SpriteLibrary.h"
-#include "screens/widgets/TemplateParts.h"
+#include "ui/templates/TemplateParts.h"
 
 namespace Client::Widgets::Templates {
 namespace {
 
 namespace ui = engine::ui;
+using namespace Orvanta::UI::Templates;
 
 constexpr float kIcon = 90;
 
@@ -41,8 +42,7 @@ LivesCurrencyPanel& BuildLives(ui::RectTransform& parent) {
     lives.background = &Picture(rect, "currency_bg", true);
     lives.simplePanelBg = engine::render::SpriteLibrary::Load("currency_bg");
     lives.timerPanelBg = engine::render::SpriteLibrary::Load("currency_bg_timer");
-    auto& button = rect.GetGameObject().AddComponent<ui::Button>();
-    button.SetTargetGraphic(lives.background);
+    ui::Button& button = ImageButton(*lives.background);
     // The three icons share one place; one of them is opaque at a time.
     ui::RectTransform& icons = Slot(rect, "Icons", kIcon, kIcon);
     lives.simpleIcon = &Icon(icons, "Simple", "icon_heart");
@@ -58,7 +58,7 @@ LivesCurrencyPanel& BuildLives(ui::RectTransform& parent) {
     timer.GetGameObject().SetActive(false);
     ui::RectTransform& plus = Place(rect, "Plus", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {60, 60});
     Picture(plus, "icon_plus").SetRaycastTarget(false);
-    plus.GetGameObject().AddComponent<ui::LayoutElement>().SetIgnoreLayout(true);
+    IgnoreLayout(plus);
     lives.plus = &plus.GetGameObject();
     lives.layoutGroup = rect.GetGameObject().GetComponent<ui::HorizontalLayoutGroup>();
     panel.SetItemParts({&button, &value, &timer.GetGameObject(), &timerText});
@@ -69,9 +69,7 @@ LivesCurrencyPanel& BuildLives(ui::RectTransform& parent) {
 CoinsPanel& BuildCoins(ui::RectTransform& parent) {
     ui::RectTransform& rect = PanelRect(parent, "CoinsPanel", 300);
     auto& panel = rect.GetGameObject().AddComponent<CoinsPanel>();
-    ui::Image& background = Picture(rect, "currency_bg", true);
-    auto& button = rect.GetGameObject().AddComponent<ui::Button>();
-    button.SetTargetGraphic(&background);
+    ui::Button& button = ImageButton(Picture(rect, "currency_bg", true));
     Picture(Slot(rect, "Icon", kIcon, kIcon), "icon_coin").SetRaycastTarget(false);
     ui::Text& value = ValueLabel(ui::CreateUiObject("Value", &rect));
     panel.SetItemParts({&button, &value, nullptr, nullptr});

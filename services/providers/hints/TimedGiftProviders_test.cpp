@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ads/testing/ScriptedAdsController.h"
+#include "ads/fixtures/ScriptedAdsController.h"
 #include "core/tools/KeyTranslation.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/time/WallClock.h"

@@ -3,16 +3,17 @@
 #include <string>
 
 #include "engine/math/Color.h"
-#include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "ui/templates/TemplateParts.h"
 
-// The building blocks the settings pop-ups' templates share: a rounded panel at the bottom of the window,
-// labels in the game's font, translated labels and pill buttons.
-namespace Client::Scripts::Game::PopupLayout {
+// The pop-ups that rise from the bottom of the window (the settings' small windows): a rounded panel along
+// the bottom edge, labels in the game's font, translated labels and pill buttons.
+namespace Orvanta::UI::Templates::PopupLayout {
+
+using Templates::Place;
 
 inline const engine::Color kPanelColor = engine::Color::FromBytes(0xF4, 0xF8, 0xFD);
 inline const engine::Color kInk = engine::Color::FromBytes(0x33, 0x3B, 0x48);
@@ -20,9 +21,6 @@ inline const engine::Color kSoftInk = engine::Color::FromBytes(0x58, 0x68, 0x7B)
 inline const engine::Color kQuietButton = engine::Color::FromBytes(0xC8, 0xD5, 0xE4);
 inline const engine::Color kDangerButton = engine::Color::FromBytes(0xE0, 0x4F, 0x5F);
 
-engine::ui::RectTransform& Place(engine::ui::RectTransform& parent, std::string name,
-                                 engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
-                                 engine::Vector2 position, engine::Vector2 size);
 // A panel of the given height along the bottom edge of the window, drawn with the "panel" sprite.
 engine::ui::RectTransform& BottomPanel(engine::ui::RectTransform& root, float height);
 // A text across the parent's width, `height` tall, its top `top` below the parent's top edge.
@@ -38,4 +36,4 @@ engine::ui::Button& PillButton(engine::ui::RectTransform& parent, std::string na
 // A round close button in the parent's top right corner.
 engine::ui::Button& CloseButton(engine::ui::RectTransform& parent);
 
-}  // namespace Client::Scripts::Game::PopupLayout
+}  // namespace Orvanta::UI::Templates::PopupLayout

@@ -1,12 +1,9 @@
-#include "screens/widgets/TemplateParts.h"
-
-#include <memory>
+#include "ui/templates/TemplateParts.h"
 
 #include "engine/render/SpriteLibrary.h"
-#include "engine/ui/Font.h"
 #include "ui/localization/LocalizationText.h"
 
-namespace Client::Widgets::Templates {
+namespace Orvanta::UI::Templates {
 
 namespace ui = engine::ui;
 
@@ -22,6 +19,19 @@ ui::RectTransform& Stretch(ui::RectTransform& parent, std::string name, float ma
     return Place(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin});
 }
 
+ui::RectTransform& Stretch(ui::RectTransform& parent, std::string name, engine::Vector2 offsetMin,
+                           engine::Vector2 offsetMax) {
+    ui::RectTransform& rect = Place(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    rect.SetOffsetMin(offsetMin);
+    rect.SetOffsetMax(offsetMax);
+    return rect;
+}
+
+ui::RectTransform& Row(ui::RectTransform& parent, std::string name, float anchorY, float y, float height) {
+    return Place(parent, std::move(name), {0, anchorY}, {1, anchorY}, {0.5f, anchorY}, {0, y},
+                 {-120, height});
+}
+
 ui::RectTransform& Slot(ui::RectTransform& parent, std::string name, float height, float width) {
     ui::RectTransform& rect = ui::CreateUiObject(std::move(name), &parent);
     auto& element = rect.GetGameObject().AddComponent<ui::LayoutElement>();
@@ -31,24 +41,46 @@ ui::RectTransform& Slot(ui::RectTransform& parent, std::string name, float heigh
     return rect;
 }
 
+void IgnoreLayout(ui::RectTransform& rect) {
+    rect.GetGameObject().AddComponent<ui::LayoutElement>().SetIgnoreLayout(true);
+}
+
 ui::Image& Picture(ui::RectTransform& rect, const std::string& sprite, bool sliced) {
+    return Picture(rect, engine::render::SpriteLibrary::Load(sprite), sliced);
+}
+
+ui::Image& Picture(ui::RectTransform& rect, const std::shared_ptr<ui::Sprite>& sprite, bool sliced) {
     auto& image = rect.GetGameObject().AddComponent<ui::Image>();
-    image.SetSprite(engine::render::SpriteLibrary::Load(sprite));
-    if (sliced)
+    image.SetSprite(sprite);
+    if (sprite && sliced)
         image.SetType(ui::ImageType::Sliced);
     return image;
 }
 
 ui::Image& Tinted(ui::RectTransform& rect, const std::string& sprite, engine::Color color, bool sliced) {
+    return Tinted(rect, engine::render::SpriteLibrary::Load(sprite), color, sliced);
+}
+
+ui::Image& Tinted(ui::RectTransform& rect, const std::shared_ptr<ui::Sprite>& sprite, engine::Color color,
+                  bool sliced) {
     ui::Image& image = Picture(rect, sprite, sliced);
     image.SetColor(color);
     return image;
 }
 
+ui::Image& Plain(ui::RectTransform& rect, engine::Color color) {
+    return Tinted(rect, std::shared_ptr<ui::Sprite>(), color);
+}
+
 ui::Text& Label(ui::RectTransform& rect, float size, engine::Color color, ui::TextAnchor alignment,
                 const char* font) {
+    return Label(rect, size, color, alignment, std::make_shared<ui::Font>(font));
+}
+
+ui::Text& Label(ui::RectTransform& rect, float size, engine::Color color, ui::TextAnchor alignment,
+                std::shared_ptr<ui::Font> font) {
     auto& text = rect.GetGameObject().AddComponent<ui::Text>();
-    text.SetFont(std::make_shared<ui::Font>(font));
+    text.SetFont(std::move(font));
     text.SetFontSize(size);
     text.SetColor(color);
     text.SetAlignment(alignment);
@@ -57,8 +89,8 @@ ui::Text& Label(ui::RectTransform& rect, float size, engine::Color color, ui::Te
 }
 
 ui::Text& Localized(ui::Text& text, std::string key) {
-    auto& view = text.GetGameObject().AddComponent<Orvanta::Localizations::LocalizationText>();
-    view.rule = Orvanta::Localizations::Rule::Create(std::move(key));
+    auto& view = text.GetGameObject().AddComponent<Localizations::LocalizationText>();
+    view.rule = Localizations::Rule::Create(std::move(key));
     return text;
 }
 
@@ -73,11 +105,25 @@ ui::VerticalLayoutGroup& Column(ui::RectTransform& rect, int padding, float spac
     return column;
 }
 
+ui::HorizontalOrVerticalLayoutGroup& Controlling(ui::HorizontalOrVerticalLayoutGroup& group,
+                                                 ui::TextAnchor alignment, bool expandWidth) {
+    group.SetChildAlignment(alignment);
+    group.SetChildControlWidth(true);
+    group.SetChildControlHeight(true);
+    group.SetChildForceExpandWidth(expandWidth);
+    group.SetChildForceExpandHeight(false);
+    return group;
+}
+
+ui::Button& ImageButton(ui::Image& image) {
+    auto& button = image.GetGameObject().AddComponent<ui::Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
 ui::Button& PlateButton(ui::RectTransform& rect, engine::Color plate, ui::Text** label, float textSize,
                         engine::Color textColor) {
-    ui::Image& image = Tinted(rect, "plate", plate, true);
-    auto& button = rect.GetGameObject().AddComponent<ui::Button>();
-    button.SetTargetGraphic(&image);
+    ui::Button& button = ImageButton(Tinted(rect, "plate", plate, true));
     ui::Text& text = Label(Stretch(rect, "Text", 10), textSize, textColor, ui::TextAnchor::MiddleCenter);
     if (label)
         *label = &text;
@@ -85,10 +131,7 @@ ui::Button& PlateButton(ui::RectTransform& rect, engine::Color plate, ui::Text**
 }
 
 ui::Button& IconButton(ui::RectTransform& rect, const std::string& sprite) {
-    ui::Image& image = Picture(rect, sprite);
-    auto& button = rect.GetGameObject().AddComponent<ui::Button>();
-    button.SetTargetGraphic(&image);
-    return button;
+    return ImageButton(Picture(rect, sprite));
 }
 
-}  // namespace Client::Widgets::Templates
+}  // namespace Orvanta::UI::Templates

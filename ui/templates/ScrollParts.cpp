@@ -1,11 +1,11 @@
-#include "screens/widgets/ScrollParts.h"
+#include "ui/templates/ScrollParts.h"
 
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
-#include "screens/widgets/TemplateParts.h"
+#include "ui/templates/TemplateParts.h"
 
-namespace Client::Widgets::Templates {
+namespace Orvanta::UI::Templates {
 
 namespace ui = engine::ui;
 
@@ -26,4 +26,4 @@ VerticalScroll BuildVerticalScroll(ui::RectTransform& rect, int padding, float s
     return {&scroll, &viewport, &content};
 }
 
-}  // namespace Client::Widgets::Templates
+}  // namespace Orvanta::UI::Templates

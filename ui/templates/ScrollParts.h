@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
-namespace Client::Widgets::Templates {
+namespace Orvanta::UI::Templates {
 
 // A vertical scroll view filling the rectangle: a clipping viewport and a content that grows downwards from
 // the top with its children (a column with the given padding and spacing).
@@ -16,4 +14,4 @@ struct VerticalScroll {
 };
 VerticalScroll BuildVerticalScroll(engine::ui::RectTransform& rect, int padding, float spacing);
 
-}  // namespace Client::Widgets::Templates
+}  // namespace Orvanta::UI::Templates
