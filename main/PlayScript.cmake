@@ -1,19 +1,30 @@
-# Plays a script in the game against the local content server, as scripts/run.sh runs them:
+# Plays scripts in the game against the local content server, as scripts/run.sh runs them:
 #   cmake -DGAME=quintavo -DSERVER=quintavo-content-server -DCONTENT=<compiled content> -DRESOURCES=<resources>
-#         -DSCRIPT=<file> -DWORK=<folder> [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png]
-#         [-DEXPECTED_LOG=regex] -P PlayScript.cmake
-# WORK starts empty; the server serves CONTENT on a free loopback port, the game reads a copy of RESOURCES whose
-# host list names it (and, from REMOTE_CONFIG, the remote values that name the content's groups), keeps its
-# data in WORK/data and runs in WORK, so the script's screenshots land there. The game's output is printed;
-# the run fails unless the game exits with 0, each of SCREENSHOTS was saved and the output matches EXPECTED_LOG.
+#         -DSCRIPT=<file>[;<file>...] -DWORK=<folder> [-DREMOTE_CONFIG=<file>] [-DARGS=a;b]
+#         [-DSCREENSHOTS=a.png;b.png] [-DEXPECTED_LOG=regex] [-DSERVER_ARGS=a;b] [-DOFFLINE_FROM=n]
+#         -P PlayScript.cmake
+# WORK starts empty; the server (given SERVER_ARGS) serves CONTENT on a free loopback port, the game reads a
+# copy of RESOURCES whose host list names it (and, from REMOTE_CONFIG, the remote values that name the
+# content's groups), keeps its data in WORK/data and runs in WORK, so the scripts' screenshots land there.
+# Each script is one run of the game, in order, on the same data: a restart of the program. From run
+# OFFLINE_FROM on (counted from 1) the server is stopped, so the game plays offline on what it cached. The
+# game's output is printed (and kept in WORK/game.log, WORK/game-2.log, ...); the test fails unless every run
+# exits with 0, each of SCREENSHOTS was saved and the output of all runs matches EXPECTED_LOG.
 foreach(required GAME SERVER CONTENT RESOURCES SCRIPT WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
   endif()
-  # The game runs in WORK: paths given from elsewhere are made absolute.
-  get_filename_component(${required} "${${required}}" ABSOLUTE)
 endforeach()
-set(game_arguments --resources "${WORK}/resources" --data-dir "${WORK}/data" --script "${SCRIPT}")
+# The game runs in WORK: paths given from elsewhere are made absolute.
+foreach(path GAME SERVER CONTENT RESOURCES WORK)
+  get_filename_component(${path} "${${path}}" ABSOLUTE)
+endforeach()
+set(scripts "")
+foreach(script IN LISTS SCRIPT)
+  get_filename_component(script "${script}" ABSOLUTE)
+  list(APPEND scripts "${script}")
+endforeach()
+set(game_arguments --resources "${WORK}/resources" --data-dir "${WORK}/data")
 if(REMOTE_CONFIG)
   get_filename_component(REMOTE_CONFIG "${REMOTE_CONFIG}" ABSOLUTE)
   list(APPEND game_arguments --remote-config "${REMOTE_CONFIG}")
@@ -24,8 +35,9 @@ file(MAKE_DIRECTORY "${WORK}/data")
 # The server runs in the background, its output in a file so that this call returns; `timeout` ends it should
 # this script be killed before it stops the server itself.
 execute_process(
-  COMMAND sh -c "timeout 600 \"$0\" --root \"$1\" --resources \"$2\" --port-file \"$3\" >\"$4\" 2>&1 & echo $!"
-    "${SERVER}" "${CONTENT}" "${RESOURCES}" "${WORK}/port" "${WORK}/server.log"
+  COMMAND sh -c "log=$0; server=$1; shift; timeout 900 \"$server\" \"$@\" >\"$log\" 2>&1 & echo $!"
+    "${WORK}/server.log" "${SERVER}" --root "${CONTENT}" --resources "${RESOURCES}" --port-file "${WORK}/port"
+    ${SERVER_ARGS}
   OUTPUT_VARIABLE server OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE started)
 if(NOT started EQUAL 0 OR NOT server MATCHES "^[0-9]+$")
   message(FATAL_ERROR "the content server could not be started: ${started} ${server}")
@@ -67,18 +79,32 @@ if(NOT config MATCHES "\"ServersMainHostUrl\": \"${host}\"" OR NOT config MATCHE
 endif()
 file(WRITE "${WORK}/resources/CoreConfig.asset" "${config}")
 
-execute_process(
-  COMMAND "${GAME}" ${game_arguments} ${ARGS}
-  WORKING_DIRECTORY "${WORK}"
-  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out
-  TIMEOUT 240)
-file(WRITE "${WORK}/game.log" "${out}")
-message("${out}")
-if(NOT code STREQUAL "0")
-  fail("the game ended with '${code}', expected 0 (its output above, and in ${WORK}/game.log)")
-endif()
-if(EXPECTED_LOG AND NOT out MATCHES "${EXPECTED_LOG}")
-  fail("the game's output does not match '${EXPECTED_LOG}' (see ${WORK}/game.log)")
+set(all_output "")
+set(run 0)
+foreach(script IN LISTS scripts)
+  math(EXPR run "${run} + 1")
+  if(OFFLINE_FROM AND run EQUAL OFFLINE_FROM)
+    stop_server()
+  endif()
+  if(run EQUAL 1)
+    set(log "${WORK}/game.log")
+  else()
+    set(log "${WORK}/game-${run}.log")
+  endif()
+  execute_process(
+    COMMAND "${GAME}" ${game_arguments} --script "${script}" ${ARGS}
+    WORKING_DIRECTORY "${WORK}"
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out
+    TIMEOUT 300)
+  file(WRITE "${log}" "${out}")
+  message("${out}")
+  string(APPEND all_output "${out}")
+  if(NOT code STREQUAL "0")
+    fail("run ${run} (${script}) ended with '${code}', expected 0 (its output above, and in ${log})")
+  endif()
+endforeach()
+if(EXPECTED_LOG AND NOT all_output MATCHES "${EXPECTED_LOG}")
+  fail("the game's output does not match '${EXPECTED_LOG}' (see ${WORK}/game*.log)")
 endif()
 foreach(screenshot ${SCREENSHOTS})
   if(NOT EXISTS "${WORK}/${screenshot}")

@@ -71,6 +71,7 @@
 #include "screens/windows/ChangeFontSizePopup.h"
 #include "screens/windows/ChangeLanguageBottomPopup.h"
 #include "screens/windows/ConfirmEraseWindow.h"
+#include "screens/routing/MenuServices.h"
 #include "screens/windows/DailyGameWindow.h"
 #include "screens/windows/DeleteAccountBottomPopup.h"
 #include "screens/windows/EraseDataWindow.h"
@@ -240,6 +241,8 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
     EXPECT_FALSE(userId.empty());
     auto features = RootContainer().Resolve<Client::Scripts::DataManger::Services::FeaturesStateService>();
     EXPECT_TRUE(features->IsDailyEnabled()) << "English has a daily group by default";
+    EXPECT_FALSE(RootContainer().Resolve<Client::Routing::IMenuFeatures>()->IsDailyEnabled())
+        << "the menu offers no entry to daily puzzles that cannot be played yet";
     EXPECT_FALSE(features->IsQuizEnabled());
     EXPECT_FALSE(features->IsClassesEnabled());
 

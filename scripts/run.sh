@@ -2,7 +2,7 @@
 # Installs what is missing and builds the game, compiles the content under content/, serves it from a free
 # loopback port with the local content server, and runs the game with its host list pointed at that server;
 # the server stops when the game ends. --offline runs the game with no server, on what is packaged or cached.
-# Other arguments go to the game (see --help).
+# Other arguments go to the game (see --help). Builds with JOBS jobs when set, else one per processor.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" run
@@ -15,7 +15,7 @@ done
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTAVO_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target quintavo quintavo-content quintavo-content-server
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target quintavo quintavo-content quintavo-content-server
 if [[ $offline -eq 1 ]]; then
   exec "$build/main/quintavo" "${game_args[@]}"
 fi

@@ -30,8 +30,8 @@ class TransferThread;
 // the task form. SendBlocking runs it on the calling thread instead. Redirects are followed (at most 10, to
 // http and https only). Everything but SendBlocking is for the main thread.
 //
-// Dropping the last handle of a running request aborts it. When the App ends, its running requests are
-// dropped and never become done.
+// Dropping the last handle of a running request aborts it. When the App ends, every request it still runs
+// is aborted and its SendAsync task ends as cancelled, so the coroutines awaiting it unwind and free it.
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
     struct Key {};
 
@@ -93,7 +93,10 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     enum class Stage { Unsent, Running, Done };
 
     void BeginSend();
-    void Complete(WebResponse response);
+    // Done with the response; the SendAsync task ends as cancelled when `cancel` is set, else succeeds.
+    void Complete(WebResponse response, bool cancel = false);
+    // The App ends while the request runs: it is aborted and its task cancelled.
+    void EndWithApp();
 
     detail::WebRequestSpec _spec;
     Stage _stage = Stage::Unsent;

@@ -352,12 +352,30 @@ TEST_F(WebRequestLifetimeTest, TheAppAndTheServerLeaveNoThreadOrSocketBehind) {
     EXPECT_GT(ThreadCount(), threadsBefore);
     EXPECT_TRUE(SomeoneListensOn(port));
 
-    app.reset();  // drops the running request with the transfer thread
-    EXPECT_FALSE(running->IsDone());
+    app.reset();  // ends the running request with the transfer thread
+    EXPECT_TRUE(running->IsDone());
+    EXPECT_EQ(running->Result(), WebRequestResult::ConnectionError);
     server.reset();
     EXPECT_EQ(ThreadCountOnceSettledAt(threadsBefore), threadsBefore);
     EXPECT_EQ(OpenSocketCount(), socketsBefore);
     EXPECT_FALSE(SomeoneListensOn(port));
+}
+
+// A coroutine awaiting a request holds it, and the request its transfer: the App's end must end the wait, or
+// all three stay behind.
+TEST_F(WebRequestLifetimeTest, TheAppsEndCancelsTheRequestsInFlightAndFreesThem) {
+    TestHttpServer server;
+    server.SetReply("/stalled", Stalled(100));
+    auto request = WebRequest::Get(server.Url("/stalled"));
+    std::weak_ptr<WebRequest> left = request;
+    Task<> awaiting = [](std::shared_ptr<WebRequest> request) -> Task<> {
+        co_await request->SendAsync();
+    }(std::move(request));
+    StepUntil([&] { return left.lock()->DownloadedBytes() == 100; });
+
+    app.reset();
+    EXPECT_TRUE(awaiting.IsCanceled());
+    EXPECT_TRUE(left.expired());
 }
 
 }  // namespace

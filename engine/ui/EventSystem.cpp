@@ -101,6 +101,8 @@ void EventSystem::Process() {
         });
         for (const Touch& touch : touches)
             ProcessTouch(touch);
+        if (const Vector2 wheel = Input::MouseScrollDelta(); wheel.x != 0 || wheel.y != 0)
+            ProcessScroll(Input::MouseScrollPosition(), wheel);
         if (GameObject* selected = _selected.Get()) {
             BaseEventData data;
             ExecuteEvents::Execute(selected, data, &IUpdateSelectedHandler::OnUpdateSelected);
@@ -108,6 +110,17 @@ void EventSystem::Process() {
     } catch (const std::exception& e) {
         Log::Exception(e, "UI event system");
     }
+}
+
+void EventSystem::ProcessScroll(Vector2 position, Vector2 wheel) {
+    auto hits = RaycastAll(position);
+    if (hits.empty())
+        return;
+    PointerEventData data;
+    data.position = position;
+    data.scrollDelta = wheel;
+    data.pointerCurrentRaycast = hits.front();
+    ExecuteEvents::ExecuteHierarchy(hits.front().gameObject.Get(), data, &IScrollHandler::OnScroll);
 }
 
 void EventSystem::ProcessTouch(const Touch& touch) {

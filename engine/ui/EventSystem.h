@@ -55,6 +55,8 @@ class EventSystem : public Component {
   private:
     void Process();
     void ProcessTouch(const Touch& touch);
+    // A turn of the mouse wheel goes to the first scroll handler from the object under the pointer upwards.
+    void ProcessScroll(Vector2 position, Vector2 wheel);
     void ProcessPress(PointerEventData& pointer);
     void ProcessRelease(PointerEventData& pointer);
     void ProcessDrag(PointerEventData& pointer);

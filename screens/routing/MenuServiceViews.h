@@ -46,6 +46,7 @@ class ProgressMenuView final : public IMenuProgress {
     std::shared_ptr<Scripts::DataManger::Services::ProgressDataService> _progress;
 };
 
+// The daily puzzles' feature answers as off while they cannot be played.
 class FeaturesMenuView final : public IMenuFeatures {
   public:
     using Interfaces = std::tuple<IMenuFeatures>;

@@ -235,10 +235,12 @@ TEST_F(SettingsServiceTest, EachPlaceShowsItsOwnControls) {
         EXPECT_EQ(Shown(window.ChangeKeyboardTypeButton()), c.keyboard);
         EXPECT_EQ(Shown(window.BackToMenuButton()), c.backToMenu);
         EXPECT_EQ(window.BackToPanel()->ActiveInHierarchy(), c.gameControls || c.backToMenu);
-        if (c.gameControls)
+        if (c.gameControls) {
             EXPECT_EQ(window.FontText()->GetText(), "text of font_size_medium");
-        if (c.keyboard)
+        }
+        if (c.keyboard) {
             EXPECT_EQ(window.KeyboardTypeText()->GetText(), "text of AZERTY");
+        }
         window.Close();
         Settle();
     }

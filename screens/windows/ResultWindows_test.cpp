@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -101,6 +103,18 @@ TEST(WinWindowTextTest, TheSolutionIsHighlightedInItsOwnCaseAndContentMarkupShow
     EXPECT_EQ(styled.characters, u"x <color=#FF0000>y");
     EXPECT_EQ(styled.runs.back().text, u"y");
     EXPECT_FALSE(styled.runs.back().style.color.has_value());
+}
+
+// The won level is behind the win screen: the back key leaves it up, taking input, never a blank screen.
+TEST_F(WinWindowTest, TheBackKeyLeavesTheWinScreenUp) {
+    auto input = std::make_shared<engine::ScriptedInput>();
+    engine::Input::SetSource(input);
+    Open(Args(2));
+    Steps(60);
+    input->PressKey(engine::KeyCode::Escape);
+    Steps(60);
+    EXPECT_TRUE(manager->IsOpened<WinWindow>());
+    EXPECT_TRUE(window->IsShowing());
 }
 
 TEST_F(WinWindowTest, AShortClueListNeedsNeitherScrollNorSwitch) {

@@ -45,8 +45,9 @@ engine::Task<> AppReloadService::ReinitAllApp(SystemLanguageOrvanta lang,
         try {
             co_await entity->ReInit(lang);
         } catch (const std::exception& error) {
+            const IGlobalReInitable& failed = *entity;
             engine::Log::Error("[AppReloadService] " +
-                               Orvanta::Core::DataModel::ShortClassName(typeid(*entity)) +
+                               Orvanta::Core::DataModel::ShortClassName(typeid(failed)) +
                                " could not re-initialise for the new language: " + error.what());
         }
     }

@@ -159,6 +159,11 @@ engine::Task<> ThemesDataService::LoadThemes() {
         AddRemainingThemesToLoadingQueue();
 }
 
+void ThemesDataService::LoadMissingThemes() {
+    if (CachedThemesCount() < COUNT_OF_DOWNLOADED_THEMES)
+        AddRemainingThemesToLoadingQueue();
+}
+
 void ThemesDataService::AddRemainingThemesToLoadingQueue() {
     if (!_cachedThemes)
         return;

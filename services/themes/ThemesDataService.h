@@ -99,6 +99,7 @@ class ThemesDataService final : public IDataStatistics,
     void CompleteLevelInTheme(std::int32_t countOfWordsInLevel) override;
     // Asks the server for a newer copy of the head theme; saves the cache when one came.
     engine::Task<> CheckLastUpdateOfCurrentThemeAsync() override;
+    void LoadMissingThemes() override;
     // The head theme's name and key, its current level's key, and the level number (index + 1).
     std::tuple<std::optional<std::string>, std::int64_t, std::int64_t, std::int32_t> GetParamsForAnalytics()
         const;
@@ -112,7 +113,7 @@ class ThemesDataService final : public IDataStatistics,
     // After a fetch of the remote configuration: follows a new themes group of the language.
     void UpdateGroupKeyIfRequired(bool success);
 
-    engine::Event<>& OnFirstThemeLoaded() { return _onFirstThemeLoaded; }
+    engine::Event<>& OnFirstThemeLoaded() override { return _onFirstThemeLoaded; }
     engine::Event<>& OnAllThemesLoaded() override { return _onAllThemesLoaded; }
     engine::Event<>& OnLoadDataCompleted() { return _onLoadDataCompleted; }
     engine::Event<>& OnCompletedLevel() { return _onCompletedLevel; }

@@ -101,6 +101,23 @@ TEST_P(ContentRefusalTest, NamesTheFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(Sources, ContentRefusalTest, ::testing::ValuesIn(Refusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ContentValidatorTest, ALetterNoKeyboardOfTheLanguageTypesIsRefusedWhereItIsWritten) {
+    ContentFolder folder;
+    folder.Write("en/language.txt", std::string("code de\nthemes ") + ContentFolder::ThemeGroup + "\ndaily " +
+                                        ContentFolder::DailyGroup + "\nquizzes " + ContentFolder::QuizGroup +
+                                        "\ngoals " + ContentFolder::GoalsGroup + "\n");
+    folder.Write(ContentFolder::ThemeFile,
+                 "theme 7001\nname N\npicture hearth\nlevel 1\nfact Die große Tür.\nsolution Große Tür\n"
+                 "clue GROßE = Nicht klein\nclue TÜR = Ein Eingang\n");
+    EXPECT_THAT(
+        Faults(folder),
+        ::testing::ElementsAre(
+            "content/en/themes/01-hearth.txt:4: the solution has the letter \"ß\", which no keyboard of "
+            "the language \"de\" types",
+            "content/en/themes/01-hearth.txt:7: the clue word \"GROßE\" has the letter \"ß\", which no "
+            "keyboard of the language \"de\" types"));
+}
+
 TEST(ContentValidatorTest, RotationCoversTheWholeWindowAndKeepsADaysLevels) {
     ContentFolder folder;
     auto sources = ContentParser::Parse(folder.Path(), "content");
