@@ -28,13 +28,16 @@ stop_server() {
 }
 trap stop_server EXIT
 
-(cd "$root" && "$build/tools/content/cli/quintavo-content" --out "$build/content")
+# The server starts first, on a free port, so that the content can be compiled for its address; it serves the
+# folder by name, so the compiled tree that replaces the folder is what it serves.
+mkdir -p "$build/content"
 "$build/tools/content-server/cli/quintavo-content-server" --root "$build/content" --resources "$root/resources" \
   --port-file "$run/port" >"$run/server.log" 2>&1 &
 server_pid=$!
 for _ in $(seq 100); do [[ -s "$run/port" ]] && break; sleep 0.05; done
 [[ -s "$run/port" ]] || { cat "$run/server.log" >&2; echo "run.sh: the content server did not start" >&2; exit 1; }
 host="http://127.0.0.1:$(tr -d '[:space:]' <"$run/port")/"
+(cd "$root" && "$build/tools/content/cli/quintavo-content" --out "$build/content" --base-url "$host")
 echo "Content server at $host (log: build/release/content-server.log)"
 
 # The game reads its host list from the packaged core configuration: a copy of the resources names the server.

@@ -55,6 +55,10 @@ void WebRequest::SetTimeout(std::chrono::milliseconds limit) {
     _spec.timeout = limit;
 }
 
+void WebRequest::SetMaxBodyBytes(std::uint64_t limit) {
+    _spec.maxBodyBytes = limit;
+}
+
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
     CheckHeaderText(name, true);
     CheckHeaderText(value, false);

@@ -56,6 +56,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     // Before sending. The time limit covers the whole request; zero (the default) or less means none. A
     // header name or value with a line break (or a name with a colon) throws ArgumentError.
     void SetTimeout(std::chrono::milliseconds limit);
+    // The largest body accepted; a response that announces more, or brings more, is cut off and ends as a
+    // connection error "too large: ...". Zero (the default) means no limit.
+    void SetMaxBodyBytes(std::uint64_t limit);
     void SetRequestHeader(std::string name, std::string value);
 
     // Starts the request without waiting for it. Throws InvalidOperationError when it was sent already.

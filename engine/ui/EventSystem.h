@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/event/Event.h"
@@ -64,7 +65,9 @@ class EventSystem : public Component {
     void DeselectIfSelectionChanged(GameObject* currentOverGo);
 
     int _pixelDragThreshold = kDefaultDragThreshold;
-    std::map<int, PointerEventData> _pointers;
+    // Held by pointer, so a handler that switches the system off (and so lets every finger go) leaves the
+    // pointer being processed alive until its processing ends.
+    std::map<int, std::shared_ptr<PointerEventData>> _pointers;
     Ref<GameObject> _selected;
     bool _selecting = false;
     HandlerId _frameHandler = 0;

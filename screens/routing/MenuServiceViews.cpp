@@ -20,6 +20,10 @@ std::int32_t ThemesMenuView::CurrentThemeLevelIndex() const {
     return _themes->CurrentThemeLevelIndex();
 }
 
+void ThemesMenuView::RequestThemesAgain() {
+    _themes->RequestThemesAgain();
+}
+
 void ThemesMenuView::CheckLastUpdateOfCurrentTheme() {
     _themes->CheckLastUpdateOfCurrentThemeAsync().Forget();
 }

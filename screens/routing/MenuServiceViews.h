@@ -22,6 +22,7 @@ class ThemesMenuView final : public IMenuThemes {
     const com::orvanta::quintavo::ThemeData* GetCurrentLoadedTheme() const override;
     std::int32_t CurrentThemeLevelIndex() const override;
     void CheckLastUpdateOfCurrentTheme() override;
+    void RequestThemesAgain() override;
     std::tuple<std::optional<std::string>, std::int64_t, std::int64_t, std::int32_t> GetParamsForAnalytics()
         const override;
     engine::Event<>& OnFirstThemeLoaded() override;

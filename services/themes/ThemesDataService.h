@@ -55,6 +55,8 @@ class ThemesDataService final : public IDataStatistics,
 
     static constexpr int COUNT_OF_DOWNLOADED_THEMES = 4;
     static constexpr int COUNT_OF_COMPLETED_THEMES = 3;
+    // How long a change of language waits for the first theme of a language with none cached.
+    static constexpr int REINIT_FIRST_THEME_WAIT_SECONDS = 10;
 
     ThemesDataService(std::shared_ptr<LevelsDataProvider> levelsDataProvider,
                       std::shared_ptr<ProgressDataService> progressDataService,
@@ -106,9 +108,14 @@ class ThemesDataService final : public IDataStatistics,
     // Rebuilds today's completed themes from the progress.
     void LoadCompletedThemes();
     void HandleNewDayInRealTime() override;
+    // Loads the language's themes as at start-up; with none cached, ContentUnavailableError when the first
+    // does not come within REINIT_FIRST_THEME_WAIT_SECONDS (its loading then stops).
     engine::Task<> ReInit(Language language) override;
     engine::Task<bool> SaveCachedThemesAsync();
     void CancelLoading();
+    // Asks for the next theme again at once, unless the queue is full: a load waiting for its next try is
+    // stopped and started afresh. For a player who asks to play while no theme has arrived.
+    void RequestThemesAgain();
     void Dispose() override;
     // After a fetch of the remote configuration: follows a new themes group of the language.
     void UpdateGroupKeyIfRequired(bool success);

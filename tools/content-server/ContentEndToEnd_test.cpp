@@ -168,7 +168,7 @@ TEST_F(ContentEndToEndTest, ABadDocumentIsRefusedAndTheCachedCopyStays) {
     expectCacheKept();
 
     content->SetMisbehaviour({});
-    std::filesystem::path file = Tree() / ContentPaths::Theme(ContentFolder::ThemeGroup, 7001);
+    std::filesystem::path file = Tree() / path;
     std::string text;
     {
         std::ifstream in(file, std::ios::binary);

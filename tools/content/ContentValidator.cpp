@@ -148,8 +148,8 @@ Errors ContentValidator::ValidateLevel(const LevelSource& level, Language langua
     if (level.clues.empty())
         Add(errors, level.place, "the level has no clue");
 
-    std::u16string solution = BoardRules::Cells(level.solution);
-    if (!level.fact.empty() && BoardRules::Cells(level.fact).find(solution) == std::u16string::npos)
+    std::u16string solution = BoardRules::Cells(level.solution, language);
+    if (!level.fact.empty() && BoardRules::Cells(level.fact, language).find(solution) == std::u16string::npos)
         Add(errors, level.place, "the fact does not contain the solution \"" + level.solution + "\"");
     for (const std::u16string& word : SplitAtSpaces(solution))
         if (word.size() > static_cast<size_t>(BoardRules::PhraseRowCells))
@@ -159,7 +159,7 @@ Errors ContentValidator::ValidateLevel(const LevelSource& level, Language langua
 
     std::set<char16_t> given;
     for (const ClueSource& clue : level.clues) {
-        std::u16string word = BoardRules::Cells(clue.word);
+        std::u16string word = BoardRules::Cells(clue.word, language);
         given.insert(word.begin(), word.end());
         if (!std::all_of(word.begin(), word.end(), [](char16_t c) { return engine::IsLetter(c); }))
             Add(errors, clue.place, "the clue word \"" + clue.word + "\" holds a character that is not a letter");

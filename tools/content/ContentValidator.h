@@ -20,8 +20,8 @@ class ContentValidator {
 
     static std::vector<ContentError> Validate(const ContentSources& sources, std::chrono::sys_days today);
 
-    // The faults of one level alone: the board rules, and with its language, letters no keyboard of that
-    // language types.
+    // The faults of one level alone: the board rules of its language (none: the invariant upper-casing), and
+    // with a language, letters no keyboard of that language types.
     static std::vector<ContentError> ValidateLevel(
         const LevelSource& level, std::optional<Orvanta::Localizations::SystemLanguageOrvanta> language);
 };
