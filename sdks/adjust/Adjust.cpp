@@ -92,8 +92,9 @@ void Adjust::TrackEvent(AdjustEvent event) {
         auto& control = AdjustControl::Current();
         if (control._forgotten)
             return;
-        Log(control, "event " + event.eventToken + " partner " + Describe(event.partnerParameters) +
-                         " callback " + Describe(event.callbackParameters));
+        // The event token identifies the app's event to the service: it stays out of the log.
+        Log(control, "event partner " + Describe(event.partnerParameters) + " callback " +
+                         Describe(event.callbackParameters));
         EventParameters journalled;
         AppendTexts(journalled, event.partnerParameters);
         AppendTexts(journalled, event.callbackParameters);
