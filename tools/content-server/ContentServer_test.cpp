@@ -31,7 +31,7 @@ constexpr std::chrono::sys_days Today{std::chrono::year{2026} / 3 / 15};
 class ContentServerTest : public ::testing::Test {
   protected:
     ContentServerTest() {
-        ContentCompiler::Compile({sources.Path(), "content", out.Path() / "tree", std::nullopt, Today});
+        ContentCompiler::Compile({sources.Path(), "content", out.Path() / "tree", std::nullopt, Today, {}});
         server = std::make_unique<ContentServer>(
             ContentServerOptions{out.Path() / "tree", 0, {}, [this](const std::string& line) {
                                      std::lock_guard lock(mutex);
@@ -81,7 +81,7 @@ TEST_F(ContentServerTest, GetAndHeadCarryLengthAndLastModifiedAndHonourIfModifie
 
 // The server adds nothing of its own: what it answers is the compiled file, as a static web server would.
 TEST_F(ContentServerTest, ServesTheCompiledFilesAsTheyAre) {
-    for (const std::string path :
+    for (const std::string& path :
          {ContentPaths::NextTheme(ContentFolder::ThemeGroup, 1, -1), std::string(ContentPaths::ServersList),
           ContentPaths::Daily(ContentFolder::DailyGroup, Today)}) {
         auto answer = client->Get("/" + path);

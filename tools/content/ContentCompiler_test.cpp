@@ -178,7 +178,7 @@ TEST_F(ContentCompilerTest, TheTutorialIsPackagedAsOneLevelWithItsFactPictures) 
 
 TEST_F(ContentCompilerTest, TheOutputIsReplacedWholeAndOnlyAfterASuccessfulBuild) {
     engine::io::testing::TempFolder out;
-    CompileOptions options{folder.Path(), "content", out.Path() / "tree", std::nullopt, Today};
+    CompileOptions options{folder.Path(), "content", out.Path() / "tree", std::nullopt, Today, {}};
     std::filesystem::create_directories(options.outFolder);
     std::ofstream(options.outFolder / "stale") << "left from before";
 
@@ -208,7 +208,7 @@ TEST_F(ContentCompilerTest, PackagingKeepsTheStreamingEntriesOfOtherFilesAndRene
         << R"({"$type": "StreamingConfig", "_embeddedPathDictionary": {"m_keys": ["Localizations/lockit_en.bin",)"
         << R"( "embedded/tutorials/tutorial_gone"], "m_values": [0, 0]}, "_ignorePaths": []})";
 
-    ContentCompiler::Compile({folder.Path(), "content", out.Path() / "tree", resources.Path(), Today});
+    ContentCompiler::Compile({folder.Path(), "content", out.Path() / "tree", resources.Path(), Today, {}});
 
     std::ifstream in(resources.Path() / "StreamingConfig.asset");
     auto config = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));

@@ -181,7 +181,7 @@ Errors ContentValidator::ValidateLevel(const LevelSource& level, Language langua
     if (language) {
         CheckTypeable(errors, solution, level.place, *language, "the solution");
         for (const ClueSource& clue : level.clues)
-            CheckTypeable(errors, BoardRules::Cells(clue.word), clue.place, *language,
+            CheckTypeable(errors, BoardRules::Cells(clue.word, language), clue.place, *language,
                           "the clue word \"" + clue.word + "\"");
     }
 
