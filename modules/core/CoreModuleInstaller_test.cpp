@@ -70,6 +70,12 @@ class CoreModuleInstallerTest : public engine::testing::AppFixture {
         engine::io::WriteAllText(resources / name, text);
     }
 
+    // The game's levels-completed count, which the onboarding analytics reads.
+    struct NoLevels : Orvanta::Core::DataModel::ILevelsCompletedDataProvider {
+        using Interfaces = std::tuple<ILevelsCompletedDataProvider>;
+        std::int32_t LevelsCompleted() const override { return 0; }
+    };
+
     // The root scope with the one service of the game that the core module's services need.
     class GameScope : public GameLifetimeScope {
       public:
@@ -78,10 +84,6 @@ class CoreModuleInstallerTest : public engine::testing::AppFixture {
       protected:
         void Configure(engine::di::ContainerBuilder& builder) override {
             GameLifetimeScope::Configure(builder);
-            struct NoLevels : Orvanta::Core::DataModel::ILevelsCompletedDataProvider {
-                using Interfaces = std::tuple<ILevelsCompletedDataProvider>;
-                std::int32_t LevelsCompleted() const override { return 0; }
-            };
             auto levels = builder.RegisterInstance(std::make_shared<NoLevels>());
             Orvanta::Core::Tools::Extensions::AsImplementedInterfaces(levels);
         }
