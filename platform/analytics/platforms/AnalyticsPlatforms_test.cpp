@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdInfo.h"
 #include "engine/io/Files.h"
 #include "engine/io/testing/TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
+#include "platform/analytics/AdInfo.h"
 #include "platform/analytics/platforms/AdjustAnalyticsPlatform.h"
 #include "platform/analytics/platforms/AdjustKeys.h"
 #include "platform/analytics/platforms/EngineAnalyticsPlatform.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "ads/AdInfo.h"
 #include "engine/testing/RestartFixture.h"
+#include "platform/analytics/AdInfo.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/analytics/testing/RecordingAnalyticsPlatform.h"
 

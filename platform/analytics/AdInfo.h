@@ -8,7 +8,8 @@
 
 namespace Orvanta::Ads {
 
-// What the ad platform reports about one shown advertisement.
+// What the ad platform reports about one shown advertisement: the advertising layer's record, kept beside
+// its contract so that the analytics and its tests can make one.
 class AdInfo final : public IAdInfo {
   public:
     struct Fields {
