@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <new>
 
+#include "bench/Allocations.h"
 #include "engine/loop/App.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteLibrary.h"
@@ -33,6 +34,10 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
+long CountedAllocations() {
+    return gAllocations.load(std::memory_order_relaxed);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }

@@ -15,9 +15,9 @@ namespace {
 constexpr const char* kDefaultFamilies[] = {"DejaVu Sans", "Noto Sans", "Noto Sans CJK JP"};
 constexpr int kMaxFallbackDepth = 8;
 
-std::uint64_t Key(int face, int size, int style) {
-    return (static_cast<std::uint64_t>(face) << 32) | (static_cast<std::uint64_t>(size) << 4) |
-           static_cast<std::uint64_t>(style);
+std::uint64_t Key(int face, int size, int style, int outline) {
+    return (static_cast<std::uint64_t>(face) << 32) | (static_cast<std::uint64_t>(outline) << 16) |
+           (static_cast<std::uint64_t>(size) << 4) | static_cast<std::uint64_t>(style);
 }
 
 }  // namespace
@@ -108,8 +108,8 @@ int FontLibrary::FaceFor(const ui::Font* font, char32_t character) {
     return result;
 }
 
-TTF_Font* FontLibrary::Open(int face, int pixelSize, int style) {
-    std::uint64_t key = Key(face, pixelSize, style);
+TTF_Font* FontLibrary::Open(int face, int pixelSize, int style, int outline) {
+    std::uint64_t key = Key(face, pixelSize, style, outline);
     if (auto found = _open.find(key); found != _open.end())
         return found->second;
     TTF_Font* font = TTF_OpenFont(_files.at(face).c_str(), pixelSize);
@@ -122,6 +122,7 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize, int style) {
         // as wide as it is drawn at any size.
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
         TTF_SetFontKerning(font, 0);
+        TTF_SetFontOutline(font, outline);
     }
     _open.emplace(key, font);
     return font;

@@ -36,8 +36,9 @@ class FontLibrary {
     int FaceFor(const ui::Font* font, char32_t character);
     // The first face of the font's chain, or -1 when there is none at all.
     int PrimaryFace(const ui::Font* font);
-    // The face opened at a pixel size and style; null when its file cannot be opened.
-    TTF_Font* Open(int face, int pixelSize, int style);
+    // The face opened at a pixel size and style, drawing glyph outlines that many pixels wide when outline is
+    // above 0; null when its file cannot be opened.
+    TTF_Font* Open(int face, int pixelSize, int style, int outline = 0);
     const std::string& FileOf(int face) const { return _files.at(face); }
 
     // Metrics in units of the font size (multiply by the size).

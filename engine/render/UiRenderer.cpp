@@ -157,16 +157,33 @@ void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
     batch.indexCount += mesh.CurrentIndexCount();
 }
 
+UiRenderer::GlyphQuad UiRenderer::Quad(const AtlasGlyph& drawn, float left, float top, float unitsPerPixel,
+                                       Color color) {
+    Rect box{left, top - static_cast<float>(drawn.height) * unitsPerPixel,
+             static_cast<float>(drawn.width) * unitsPerPixel, static_cast<float>(drawn.height) * unitsPerPixel};
+    constexpr float kPage = GlyphAtlas::kPageSize;
+    return {drawn.page, box, drawn.x / kPage, drawn.y / kPage, (drawn.x + drawn.width) / kPage,
+            (drawn.y + drawn.height) / kPage, Color32::FromColor(color),
+            SDL_Rect{drawn.x, drawn.y, drawn.width, drawn.height}};
+}
+
 const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSize) {
     TextEntry& entry = _texts[&text];
     entry.seen = _frame;
     Rect rect = text.GetRectTransform().GetRect();
     Color color = text.GetColor();
-    if (entry.text == text.GetText() && entry.font == text.GetFont().get() &&
-        entry.fontSize == text.ShownFontSize() && entry.pixelSize == pixelSize && entry.rect == rect &&
-        entry.margin == text.Margin() && entry.alignment == static_cast<int>(text.Alignment()) &&
-        entry.wordWrapping == text.WordWrapping() && entry.richText == text.RichText() &&
-        entry.color == color && !entry.quads.empty())
+    // A material with an outline width draws the glyphs' outlines below them, a tenth of the size per unit.
+    const std::shared_ptr<ui::Material> material = text.FontSharedMaterial();
+    const bool outlined = material && !material->IsDestroyed() && material->GetFloat("_OutlineWidth") > 0;
+    const int outline = outlined ? std::max(1, static_cast<int>(std::lround(material->GetFloat("_OutlineWidth") *
+                                                                          static_cast<float>(pixelSize) * 0.1f)))
+                                 : 0;
+    const Color outlineColor = outlined ? material->GetColor("_OutlineColor") : Color{};
+    if (entry.outline == outline && entry.outlineColor == outlineColor && entry.text == text.GetText() &&
+        entry.font == text.GetFont().get() && entry.fontSize == text.ShownFontSize() &&
+        entry.pixelSize == pixelSize && entry.rect == rect && entry.margin == text.Margin() &&
+        entry.alignment == static_cast<int>(text.Alignment()) && entry.wordWrapping == text.WordWrapping() &&
+        entry.richText == text.RichText() && entry.color == color && !entry.quads.empty())
         return entry;
     entry.text = text.GetText();
     entry.font = text.GetFont().get();
@@ -178,7 +195,10 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
     entry.wordWrapping = text.WordWrapping();
     entry.richText = text.RichText();
     entry.color = color;
+    entry.outline = outline;
+    entry.outlineColor = outlineColor;
     entry.quads.clear();
+    std::vector<GlyphQuad> outlines;
 
     const ui::ParsedText& parsed = text.Parsed();
     ui::TextLayoutResult layout = text.Layout();
@@ -208,14 +228,20 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
         // The cell's top is its face's ascent above the line's baseline, so faces of other fonts line up.
         float baseline = glyph.box.YMax() - baselineBelowTop;
         float top = baseline + static_cast<float>(TTF_FontAscent(font)) * unitsPerPixel;
-        Rect box{glyph.box.x, top - static_cast<float>(drawn.height) * unitsPerPixel,
-                 static_cast<float>(drawn.width) * unitsPerPixel, static_cast<float>(drawn.height) * unitsPerPixel};
-        constexpr float kPage = GlyphAtlas::kPageSize;
-        entry.quads.push_back({drawn.page, box, drawn.x / kPage, drawn.y / kPage,
-                               (drawn.x + drawn.width) / kPage, (drawn.y + drawn.height) / kPage,
-                               Color32::FromColor(style.color.value_or(color)),
-                               SDL_Rect{drawn.x, drawn.y, drawn.width, drawn.height}});
+        entry.quads.push_back(Quad(drawn, glyph.box.x, top, unitsPerPixel, style.color.value_or(color)));
+        if (outline > 0) {
+            // The outlined glyph is the outline wider on every side.
+            TTF_Font* outlinedFont = _fonts->Open(face, pixelSize, fontStyle, outline);
+            if (!outlinedFont)
+                continue;
+            const AtlasGlyph& ring = _glyphs.Get(key | (static_cast<std::uint64_t>(outline) << 16), outlinedFont, character);
+            const float shift = static_cast<float>(outline) * unitsPerPixel;
+            if (ring.page)
+                outlines.push_back(Quad(ring, glyph.box.x - shift, top + shift, unitsPerPixel, outlineColor));
+        }
     }
+    // Every outline goes below every face.
+    entry.quads.insert(entry.quads.begin(), outlines.begin(), outlines.end());
     return entry;
 }
 

@@ -90,6 +90,8 @@ class UiRenderer {
         int alignment = 0;
         bool wordWrapping = false, richText = false;
         Color color;
+        int outline = 0;  // pixels
+        Color outlineColor;
         std::uint64_t seen = 0;
         std::vector<GlyphQuad> quads;
     };
@@ -98,6 +100,8 @@ class UiRenderer {
     void AppendGraphic(const ui::DrawItem& item);
     void AppendText(ui::Text& text, const Placement& placement, const std::optional<SDL_Rect>& clip);
     const TextEntry& TextGlyphs(ui::Text& text, int pixelSize);
+    // The quad of a drawn glyph whose cell's top left sits at (left, top).
+    static GlyphQuad Quad(const AtlasGlyph& drawn, float left, float top, float unitsPerPixel, Color color);
     void BeginBatch(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
     SDL_Texture* TextureOf(ui::Graphic& graphic);
 

@@ -35,6 +35,14 @@ class Text : public Graphic, public ILayoutElement {
     void SetText(std::string text);
     const std::shared_ptr<Font>& GetFont() const { return _font; }
     void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
+    // The material the label is drawn with: the one given, else its font's (shared by the font's labels).
+    std::shared_ptr<Material> FontSharedMaterial() const {
+        return _fontSharedMaterial ? _fontSharedMaterial : (_font ? _font->DefaultMaterial() : nullptr);
+    }
+    void SetFontSharedMaterial(std::shared_ptr<Material> material) {
+        _fontSharedMaterial = std::move(material);
+        SetVerticesDirty();
+    }
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     TextAnchor Alignment() const { return _alignment; }
@@ -84,6 +92,7 @@ class Text : public Graphic, public ILayoutElement {
 
     std::string _text;
     std::shared_ptr<Font> _font;
+    std::shared_ptr<Material> _fontSharedMaterial;
     float _fontSize = 36;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _richText = true;

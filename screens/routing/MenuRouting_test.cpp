@@ -19,6 +19,7 @@
 #include "gameplay/popups/PopupTemplates.h"
 #include "gameplay/popups/StartGamePopup.h"
 #include "platform/analytics/testing/AcceptedEvents.h"
+#include "screens/widgets/menu/ThemeEntryPointView.h"
 #include "screens/routing/AppRouting.h"
 #include "screens/routing/PendingGameplayMachine.h"
 #include "screens/routing/PendingGiftPopover.h"
@@ -324,6 +325,30 @@ TEST_F(MenuRoutingTest, PlayWithAConnectionAndATheme_StartsTheMainLevelAndBlocks
 
     Steps(60);
     EXPECT_TRUE(menu.ContentGroup()->BlocksRaycasts());
+}
+
+TEST_F(MenuRoutingTest, TheThemeCardIsFilledAgainWhenTheFirstThemeArrivesAndOpensTheStartGamePopUp) {
+    Windows::MenuWindow& menu = OpenMenu();
+    auto* card = dynamic_cast<Widgets::ThemeEntryPointView*>(menu.ThemeEntryPointView());
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->TitleText()->GetGameObject().ActiveInHierarchy());
+    ASSERT_EQ(card->ProgressBar()->CheckBoxes().size(), 5u);
+    EXPECT_EQ(card->Counter()->_currentCounterText->GetText(), "1");
+    EXPECT_EQ(engine::ui::RequireRectTransform(*card).AnchoredPosition().x, 0) << "slid into its place";
+
+    themes->Load(42, "Fruits", 5);
+    themes->levelIndex = 3;
+    themes->firstThemeLoaded.Invoke();
+    EXPECT_EQ(card->TitleText()->GetText(), "Fruits");
+    EXPECT_TRUE(card->TitleText()->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(card->ProgressBar()->CheckBoxes()[2]->_completedObject->ActiveSelf());
+    EXPECT_TRUE(card->ProgressBar()->CheckBoxes()[3]->_playObject->ActiveSelf());
+    EXPECT_EQ(card->Counter()->_currentCounterText->GetText(), "3");
+    EXPECT_EQ(card->Counter()->_rightCounterText->GetText(), "/5");
+    Render("main_menu_theme_card");
+
+    TapOn(*card->Rect());
+    EXPECT_TRUE(manager->IsOpened<Game::StartGamePopup>());
 }
 
 TEST_F(MenuRoutingTest, PlayOfflineShowsOnlyTheNoInternetAlertWithoutRetry) {

@@ -1,5 +1,7 @@
 #include "screens/testing/ScreensFixture.h"
 
+#include "screens/testing/Renders.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -66,16 +68,7 @@ std::string ScreensFixture::Render(const std::string& name) {
     renderer.SetClearColor(engine::Color::FromBytes(0xE1, 0xEF, 0xFF));  // the game's light background
     Steps(10);  // the canvases follow the display; the controls' tints settle
     renderer.DrawFrame();
-#ifdef QUINTAVO_SCREENS_RENDERS
-    const std::filesystem::path folder = QUINTAVO_SCREENS_RENDERS;
-#else
-    const std::filesystem::path folder = ::testing::TempDir();
-#endif
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + ".png")).string();
-    target->SavePng(path);
-    ::testing::Test::RecordProperty("screenshot", path);
-    return path;
+    return SaveRender(*target, name);
 }
 
 }  // namespace Client::testing

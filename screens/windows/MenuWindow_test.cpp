@@ -224,11 +224,14 @@ TEST_F(MenuWindowTest, EscapeAndYesSwitchInputOffAndEndTheAppWithExitCodeZero) {
     EXPECT_FALSE(eventSystem->Enabled());
 }
 
-TEST_F(MenuWindowTest, AMenuWithoutGiftButtonsOrCardsOpensAndAnimates) {
+TEST_F(MenuWindowTest, AMenuWithoutGiftButtonsOrGoalsOpensAndAnimates) {
     MenuWindow& menu = OpenMenu();
     EXPECT_EQ(menu.FreeGiftButton(), nullptr);
     EXPECT_EQ(menu.BonusHintsButton(), nullptr);
-    EXPECT_EQ(menu.ThemeEntryPointView(), nullptr);
+    EXPECT_EQ(menu.DailyGoalsView(), nullptr);
+    ASSERT_NE(menu.ThemeEntryPointView(), nullptr);  // the theme card slides in with the other parts
+    EXPECT_FLOAT_EQ(engine::ui::RequireRectTransform(*menu.ThemeEntryPointView()).AnchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(menu.ThemeEntryPointView()->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 1);
     EXPECT_FLOAT_EQ(menu.MainTopPanel()->CanvasGroup()->Alpha(), 1);
     EXPECT_FLOAT_EQ(menu.DailyEntryPoint()->GetTransform().LocalPosition().x, 0);
 }

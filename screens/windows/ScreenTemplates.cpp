@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "screens/windows/ThemeCardTemplate.h"
 #include "ui/templates/TemplateParts.h"
 #include "ui/tooltips/KitTooltipTemplates.h"
 #include "ui/windows/WindowsManagerBuilder.h"
@@ -160,6 +161,7 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
     parts.menuTooltipTemplate = BuildMenuTooltip();
 
     parts.dailyEntryPointView = &BuildDailyEntry(Slot(column, "DailySlot", 280));
+    parts.themeEntryPointView = &BuildThemeCard(Slot(column, "ThemeSlot", 360));
     Spacer(column);
     parts.levelNumberText = &Label(Slot(column, "Level", 110), 80, kMenuInk, ui::TextAnchor::MiddleCenter);
 

@@ -10,7 +10,7 @@
 namespace Client::Windows {
 
 // The windows of this folder built in code, drawn with the game's sprites (resources/sprites) and the
-// default font: the main menu (header, daily entry card, level label and play button; no theme card, goals
+// default font: the main menu (header, daily entry card, theme card, level label and play button; no goals
 // or gift buttons yet), the quit pop-up and the one before leaving a level (with its description), and the
 // flash over a word that a hint opened (inactive until played; its skeleton has the one animation the effect
 // plays).

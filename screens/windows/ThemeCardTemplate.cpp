@@ -1,0 +1,113 @@
+#include "screens/windows/ThemeCardTemplate.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "gametools/GameConstants.h"
+#include "ui/templates/TemplateParts.h"
+
+namespace Client::Windows {
+
+namespace {
+
+namespace ui = engine::ui;
+using namespace Orvanta::UI::Templates;
+
+const engine::Color kCardInk = engine::Color::FromBytes(0x58, 0x68, 0x7B);
+constexpr float kBoxSize = 80;
+constexpr int kPetals = 8;
+
+// A box of the level row: a white plate with the three marks, as an object of no scene.
+std::shared_ptr<Widgets::ThemeCheckBox> BuildCheckBoxTemplate() {
+    auto root = engine::GameObject::CreateTemplate("ThemeCheckBox");
+    auto& rect = root->AddComponent<ui::RectTransform>();
+    rect.SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kBoxSize, kBoxSize});
+    auto& box = root->AddComponent<Widgets::ThemeCheckBox>();
+    box._background = &Picture(rect, "plate", true);
+    auto mark = [&rect](const char* name, const char* sprite, engine::Color color) {
+        ui::RectTransform& place = Place(rect, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {48, 48});
+        Tinted(place, sprite, color);
+        return &place.GetGameObject();
+    };
+    box._completedObject = mark("Completed", "mark_check", engine::Color::White());
+    box._playObject = mark("Play", "icon_play", GameConstants::Colors::BLUE_COLOR);
+    box._lockedObject = mark("Locked", "icon_lock", engine::Color::FromBytes(0xB4, 0xC2, 0xD3));
+    root->SetActive(false);
+    return {root, &box};
+}
+
+Animations::FlowerAnimation& BuildFlower(ui::RectTransform& place) {
+    ui::RectTransform& flower = Stretch(place, "Flower");
+    auto& animation = flower.GetGameObject().AddComponent<Animations::FlowerAnimation>();
+    for (int i = 0; i < kPetals; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kPetals;
+        ui::RectTransform& petal = Place(flower, "Petal" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                         {0.5f, 0.5f}, {70 * std::sin(angle), 70 * std::cos(angle)}, {40, 40});
+        Tinted(petal, "plate", GameConstants::Colors::BLUE_COLOR, true);
+        animation.Petals.emplace_back(&petal.GetGameObject().AddComponent<ui::CanvasGroup>());
+    }
+    flower.GetGameObject().SetActive(false);
+    return animation;
+}
+
+Widgets::CounterAnimation& BuildCounter(ui::RectTransform& card) {
+    ui::RectTransform& rect = Place(card, "Counter", {1, 1}, {1, 1}, {1, 1}, {-44, -36}, {220, 100});
+    rect.GetGameObject().AddComponent<ui::RectMask2D>();
+    auto& counter = rect.GetGameObject().AddComponent<Widgets::CounterAnimation>();
+    auto number = [&rect](const char* name, float y) {
+        return &Label(Place(rect, name, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, y}, {0, 0}), 64, kCardInk,
+                      ui::TextAnchor::MiddleRight);
+    };
+    counter._currentCounterText = number("Current", 0);
+    counter._fakeTextForSize = number("Size", 0);
+    counter._fakeTextForSize->SetAlpha(0);
+    counter._topTextForAnimation = number("Next", 100);  // rests above the current number
+    counter._topTextForAnimation->SetAlpha(0);
+    counter._rightCounterText = &Label(Place(rect, "Total", {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 52,
+                                       kCardInk.WithAlpha(0.7f), ui::TextAnchor::MiddleLeft);
+    return counter;
+}
+
+}  // namespace
+
+Widgets::ThemeEntryPointView& BuildThemeCard(ui::RectTransform& slot) {
+    ui::RectTransform& card = Stretch(slot, "ThemeEntryPoint");
+    card.GetGameObject().AddComponent<ui::CanvasGroup>();
+    Widgets::ThemeEntryPointView::Parts parts;
+    parts.background = &Picture(card, "panel", true);
+    parts.button = &ImageButton(*parts.background);
+
+    ui::RectTransform& picture = Place(card, "Picture", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {280, 280});
+    parts.icon = &Picture(Stretch(picture, "Icon"), "theme_default");
+    parts.flowerAnimation = &BuildFlower(picture);
+
+    ui::RectTransform& title = Place(card, "Title", {0, 1}, {1, 1}, {0, 1}, {360, -40}, {-640, 100});
+    parts.titleContainer = &title.GetGameObject();
+    parts.titleText = &Label(Stretch(title, "Text"), 56, kCardInk, ui::TextAnchor::MiddleLeft);
+    parts.counter = &BuildCounter(card);
+
+    ui::RectTransform& row = Place(card, "Levels", {0, 0}, {1, 0}, {0, 0}, {360, 56}, {-400, kBoxSize + 20});
+    auto& layout = row.GetGameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(16);
+    layout.SetChildAlignment(ui::TextAnchor::MiddleLeft);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    auto& progress = row.GetGameObject().AddComponent<Widgets::ThemeProgressBar>();
+    progress._checkBoxTemplate = BuildCheckBoxTemplate();
+    progress._checkBoxesParent = &row;
+    parts.progressBar = &progress;
+
+    auto& view = card.GetGameObject().AddComponent<Widgets::ThemeEntryPointView>();
+    view.SetParts(parts);
+    return view;
+}
+
+}  // namespace Client::Windows
