@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "ads/AdInfo.h"
 #include "ads/RewardResult.h"
 #include "core/tools/IAdsSessionState.h"
 #include "engine/event/Event.h"
+#include "platform/analytics/AdInfo.h"
 
 namespace Orvanta::Ads {
 

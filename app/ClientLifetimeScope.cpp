@@ -36,7 +36,6 @@
 #include "app/notifications/LocalNotificationManager.h"
 #include "app/remoteconfig/RemoteInfo.h"
 #include "app/review/RateUsModule.h"
-#include "gametools/WindowsAnalyticsService.h"
 #include "core/container/ContainerExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -51,10 +50,12 @@
 #include "gameplay/modes/DailyGameplayStateMachine.h"
 #include "gameplay/modes/MainGameplay.h"
 #include "gameplay/modes/MainGameplayStateMachine.h"
+#include "gametools/WindowsAnalyticsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "modules/SettingsAsset.h"
+#include "platform/analytics/device/AnalyticsDevice.h"
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
 #include "screens/routing/AppRouting.h"
@@ -154,6 +155,7 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
     RegisterSingleton<Analytics::GameOnboardingAnalytics>(builder);
     RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
     RegisterSingleton<Analytics::CpaConditionMetAnalyticsService>(builder);
+    RegisterSingleton<Orvanta::Analytics::AnalyticsDevice>(builder);
 }
 
 // The registration order does not decide the run order: the loader sorts the stages by priority.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/AppFixture.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 
 namespace Client::Analytics {
 namespace {
@@ -54,7 +54,7 @@ TEST_F(WindowsAnalyticsServiceTest, KeyboardUpdatesNameBothTypesThePlacementAndT
     for (const Case& c : cases)
         service.SendKeyboardUpdate(c.from, c.to, c.placement, c.language);
 
-    const auto& sent = sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+    const auto& sent = Orvanta::Analytics::testing::FirebaseEventsAccepted();
     ASSERT_EQ(sent.size(), std::size(cases));
     for (size_t i = 0; i < sent.size(); ++i)
         EXPECT_EQ(sent[i], cases[i].sent) << "case " << i;
@@ -78,7 +78,7 @@ TEST_F(WindowsAnalyticsServiceTest, TheMenuEventsCarryTheirParametersInOrder) {
         {"daily_mode_popup_show", {}},
         {"daily_mode_popup_action", {{"action", "explore"}}},
     };
-    EXPECT_EQ(sdks::firebase::FirebaseAnalyticsControl::Current().Events(), expected);
+    EXPECT_EQ(Orvanta::Analytics::testing::FirebaseEventsAccepted(), expected);
 }
 
 TEST_F(WindowsAnalyticsServiceTest, SettingsAndAlertEventsCarryTheirNamedParameters) {
@@ -99,7 +99,7 @@ TEST_F(WindowsAnalyticsServiceTest, SettingsAndAlertEventsCarryTheirNamedParamet
         {"no_connection_show", {{"reason", "no_internet"}, {"placement", "settings"}}},
         {"no_connection_show", {{"reason", "ad_download"}, {"placement", "hint"}}},
     };
-    EXPECT_EQ(sdks::firebase::FirebaseAnalyticsControl::Current().Events(), expected);
+    EXPECT_EQ(Orvanta::Analytics::testing::FirebaseEventsAccepted(), expected);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "engine/testing/RestartFixture.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 #include "platform/firebase/FirebaseManager.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
 
 namespace Client::Analytics {
 namespace {
@@ -36,7 +36,7 @@ class AnalyticsManagerTest : public engine::testing::RestartFixture {
         Orvanta::Analytics::AnalyticsManager::PreInitialize(parameters);
     }
     const std::vector<LoggedEvent>& Sent() const {
-        return sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+        return Orvanta::Analytics::testing::FirebaseEventsAccepted();
     }
 
     AnalyticsManager manager{std::make_shared<Modules::Core::CoreConfig>()};

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/analytics/testing/RemoteConfigFixture.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 #include "platform/remoteconfig/CoreModuleRemoteKey.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
 
 namespace Client::Analytics {
 namespace {
@@ -18,7 +18,7 @@ using sdks::firebase::LoggedEvent;
 class GameOnboardingAnalyticsTest : public testing::RemoteConfigFixture {
   protected:
     const std::vector<LoggedEvent>& Sent() const {
-        return sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+        return Orvanta::Analytics::testing::FirebaseEventsAccepted();
     }
     std::vector<std::string> SentNames() const {
         std::vector<std::string> names;

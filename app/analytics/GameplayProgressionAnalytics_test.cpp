@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/testing/RestartFixture.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 
 namespace Client::Analytics {
 namespace {
@@ -17,7 +17,7 @@ using sdks::firebase::LoggedEvent;
 class GameplayProgressionAnalyticsTest : public engine::testing::RestartFixture {
   protected:
     const std::vector<LoggedEvent>& Sent() const {
-        return sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+        return Orvanta::Analytics::testing::FirebaseEventsAccepted();
     }
 };
 

@@ -35,6 +35,10 @@ InstantiateManager& InstantiateManager::Instance() {
     return *instance;
 }
 
+bool InstantiateManager::HasInstance() {
+    return !State().instance.expired();
+}
+
 void InstantiateManager::SetLifetimeScope(engine::Ref<engine::di::LifetimeScope> lifetimeScope) {
     _lifetimeScope = std::move(lifetimeScope);
 }

@@ -29,6 +29,8 @@ class InstantiateManager : public engine::di::IInitializable,
 
     void Initialize() override;
     static InstantiateManager& Instance();
+    // Whether Instance has one: the root container has been built.
+    static bool HasInstance();
 
     // Injections go through this scope's container from now on (the game points the manager at its main
     // scene's scope once that scene is loaded).

@@ -20,6 +20,12 @@ class NotSupportedError : public std::logic_error {
     using std::logic_error::logic_error;
 };
 
+// A call that needs set-up nobody has done yet.
+class NotImplementedError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
 // Ends an awaited operation that was cancelled. Cancellation is not an error: unobserved-fault handlers and
 // the loader ignore it.
 class OperationCanceledException : public std::runtime_error {

@@ -2,6 +2,7 @@
 
 #include <sys/utsname.h>
 #include <unicode/locid.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -18,6 +19,35 @@ std::string FirstLineOf(const char* path) {
     while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
         line.pop_back();
     return line;
+}
+
+// The first "model name" (x86) or "Hardware"/"Processor" (ARM) line of /proc/cpuinfo; else the machine.
+std::string ProcessorDescription(const utsname& system) {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string fallback;
+    for (std::string line; std::getline(cpuinfo, line);) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        std::string key = line.substr(0, colon);
+        while (!key.empty() && (key.back() == ' ' || key.back() == '\t'))
+            key.pop_back();
+        std::string value = line.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(' '));
+        if (key == "model name" && !value.empty())
+            return value;
+        if ((key == "Hardware" || key == "Processor") && fallback.empty())
+            fallback = value;
+    }
+    return fallback.empty() ? std::string(system.machine) : fallback;
+}
+
+int InstalledMegabytes() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return 0;
+    return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
 }
 
 }  // namespace
@@ -58,6 +88,10 @@ DeviceInfo ReadDesktopDeviceInfo(std::string_view applicationIdentifier) {
     if (uname(&system) == 0) {
         info.operatingSystem = std::string(system.sysname) + " " + system.release + " " + system.machine;
     }
+    info.processorType = ProcessorDescription(system);
+    info.is64BitProcess = sizeof(void*) == 8;
+    info.systemMemorySize = InstalledMegabytes();
+    info.graphicsDeviceType = "SDL2";
     info.type = DeviceType::Desktop;
     info.model = FirstLineOf("/sys/devices/virtual/dmi/id/product_name");
     if (info.model.empty())

@@ -13,6 +13,10 @@ TEST(DeviceInfoTest, DesktopFactsAreConsistent) {
     EXPECT_FALSE(info.model.empty());
     EXPECT_FALSE(info.LanguageCode().empty());
     EXPECT_EQ(info.language, SystemLanguageOfLocale(info.locale));
+    EXPECT_FALSE(info.processorType.empty());
+    EXPECT_EQ(info.is64BitProcess, sizeof(void*) == 8);
+    EXPECT_GT(info.systemMemorySize, 0);
+    EXPECT_FALSE(info.graphicsDeviceType.empty());
 }
 
 TEST(DeviceInfoTest, IdentifierIsStablePerApplication) {

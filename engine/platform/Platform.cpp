@@ -10,7 +10,8 @@ Platform DesktopPlatform(ApplicationInfo application, ScreenInfo screen) {
                     std::make_shared<DesktopNetworkStatus>(),
                     std::make_shared<DesktopUrlOpener>(),
                     std::make_shared<LoggingShareSheet>(),
-                    std::make_shared<LoggedAlertDialogs>()};
+                    std::make_shared<LoggedAlertDialogs>(),
+                    std::make_shared<DesktopDeviceStatus>()};
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/platform/AlertDialogs.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/DeviceStatus.h"
 #include "engine/platform/NetworkStatus.h"
 #include "engine/platform/ScreenInfo.h"
 #include "engine/platform/ShareSheet.h"
@@ -21,6 +22,7 @@ struct Platform {
     std::shared_ptr<IUrlOpener> urlOpener;
     std::shared_ptr<IShareSheet> shareSheet;
     std::shared_ptr<IAlertDialogs> alerts;
+    std::shared_ptr<IDeviceStatus> deviceStatus;
 };
 
 // This machine's facts and services; the screen is the window's, which the caller knows.

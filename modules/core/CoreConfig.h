@@ -11,6 +11,7 @@
 #include "model/SystemLanguageOrvanta.h"
 #include "platform/analytics/AnalyticPlatforms.h"
 #include "platform/analytics/IAdjustTokens.h"
+#include "platform/analytics/IAnalyticsPlatformsConfig.h"
 
 namespace Modules::Core {
 
@@ -18,9 +19,11 @@ namespace Modules::Core {
 // set-up and the attribution tokens. Its installer registers the framework's services.
 class CoreConfig : public Orvanta::Modules::Base::AModuleConfig,
                    public Orvanta::Analytics::Interfaces::IAdjustTokens,
+                   public Orvanta::Analytics::Interfaces::IAnalyticsPlatformsConfig,
                    public Orvanta::Core::DataManager::Provider::IServerListConfig {
   public:
     using Interfaces = std::tuple<Orvanta::Analytics::Interfaces::IAdjustTokens,
+                                  Orvanta::Analytics::Interfaces::IAnalyticsPlatformsConfig,
                                   Orvanta::Core::DataManager::Provider::IServerListConfig>;
 
     // The base address of the content-server host list.
@@ -35,7 +38,7 @@ class CoreConfig : public Orvanta::Modules::Base::AModuleConfig,
                                                          Orvanta::Analytics::AnalyticPlatforms::Facebook;
     Orvanta::Analytics::AnalyticPlatforms MainAnalytics = Orvanta::Analytics::AnalyticPlatforms::Firebase;
 
-    bool FacebookAutoInitialization() const { return _facebookAutoInitialization; }
+    bool FacebookAutoInitialization() const override { return _facebookAutoInitialization; }
     const std::vector<Orvanta::Localizations::SystemLanguageOrvanta>& SupportedLanguages() const {
         return _supportedLanguages;
     }

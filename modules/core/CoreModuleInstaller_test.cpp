@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "core/container/ContainerExtensions.h"
 #include "core/container/GameLifetimeScope.h"
 #include "core/container/InstantiateManager.h"
 #include "core/loader/GameLoader.h"
 #include "core/signals/BaseSignalProducers.h"
 #include "core/tools/ApplicationPauseExecute.h"
+#include "data/models/ILevelsCompletedDataProvider.h"
 #include "data/providers/ServerDataProvider.h"
 #include "engine/di/ResolutionError.h"
 #include "engine/errors/Errors.h"
@@ -30,6 +32,9 @@
 #include "platform/analytics/services/GameEconomyAnalytics.h"
 #include "platform/analytics/services/LevelProgressionAnalytics.h"
 #include "platform/analytics/services/OnboardingAnalytics.h"
+#include "platform/firebase/FirebaseManager.h"
+#include "platform/remoteconfig/CoreModuleRemoteKey.h"
+#include "platform/remoteconfig/RemoteConfigManager.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/AudioManagerDataModel.h"
 #include "ui/audio/SoundsLibrary.h"
@@ -65,9 +70,30 @@ class CoreModuleInstallerTest : public engine::testing::AppFixture {
         engine::io::WriteAllText(resources / name, text);
     }
 
+    // The game's levels-completed count, which the onboarding analytics reads.
+    struct NoLevels : Orvanta::Core::DataModel::ILevelsCompletedDataProvider {
+        using Interfaces = std::tuple<ILevelsCompletedDataProvider>;
+        std::int32_t LevelsCompleted() const override { return 0; }
+    };
+
+    // The root scope with the one service of the game that the core module's services need.
+    class GameScope : public GameLifetimeScope {
+      public:
+        using GameLifetimeScope::GameLifetimeScope;
+
+      protected:
+        void Configure(engine::di::ContainerBuilder& builder) override {
+            GameLifetimeScope::Configure(builder);
+            auto levels = builder.RegisterInstance(std::make_shared<NoLevels>());
+            Orvanta::Core::Tools::Extensions::AsImplementedInterfaces(levels);
+        }
+    };
+
     GameLifetimeScope& BuildRootScope() {
-        auto scopeTemplate = engine::Resources::Load<GameLifetimeScope>("GameLifetimeScope");
-        auto& scope = *engine::Instantiate(scopeTemplate->GetGameObject()).GetComponent<GameLifetimeScope>();
+        scopeTemplate = engine::GameObject::CreateTemplate("GameLifetimeScope");
+        scopeTemplate->AddComponent<GameScope>(
+            engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));
+        auto& scope = *engine::Instantiate(*scopeTemplate).GetComponent<GameLifetimeScope>();
         auto loading = scope.LoadResourcesAsync({});
         StepUntil([&] { return loading.IsCompleted(); });
         loading.GetResult();
@@ -76,6 +102,7 @@ class CoreModuleInstallerTest : public engine::testing::AppFixture {
     }
 
     engine::io::testing::TempFolder resources;
+    std::shared_ptr<engine::GameObject> scopeTemplate;
 };
 
 template <class T>
@@ -92,8 +119,14 @@ TEST_F(CoreModuleInstallerTest, TheCoreModuleRegistersEveryServiceAsASingleInsta
     EXPECT_EQ(config, engine::Resources::Load<CoreConfig>("CoreConfig"));
     EXPECT_EQ(config->AppVersion, 7);
     EXPECT_EQ(config->ServerDefaultUrls, std::vector<std::string>{"https://content.example/"});
-    EXPECT_EQ(container.Resolve<Orvanta::Analytics::Interfaces::IAdjustTokens>().get(),
+    // The token sources: the configuration first, then the onboarding milestones.
+    auto tokenSources = container.ResolveAll<Orvanta::Analytics::Interfaces::IAdjustTokens>();
+    ASSERT_EQ(tokenSources.size(), 2u);
+    EXPECT_EQ(tokenSources[0].get(),
               static_cast<Orvanta::Analytics::Interfaces::IAdjustTokens*>(config.get()));
+    EXPECT_EQ(tokenSources[1].get(),
+              static_cast<Orvanta::Analytics::Interfaces::IAdjustTokens*>(
+                  container.Resolve<Orvanta::Analytics::Services::OnboardingAnalytics>().get()));
     using Orvanta::Core::DataManager::Provider::IServerListConfig;
     EXPECT_EQ(container.Resolve<IServerListConfig>().get(), static_cast<IServerListConfig*>(config.get()));
 
@@ -124,9 +157,14 @@ TEST_F(CoreModuleInstallerTest, TheCoreModuleRegistersEveryServiceAsASingleInsta
     EXPECT_EQ(container.Resolve<Orvanta::UI::IVibrationManager>().get(),
               static_cast<Orvanta::UI::IVibrationManager*>(vibration.get()));
 
-    // The tokens of the Android table only.
-    auto tokens = container.Resolve<Orvanta::Analytics::Services::AdjustTokensService>()->AdjustTokens();
-    EXPECT_EQ(tokens.at("level_won"), "android-token");
+    // The tokens of the Android table only, once the remote configuration is up.
+    auto tokenService = container.Resolve<Orvanta::Analytics::Services::AdjustTokensService>();
+    Orvanta::RemoteConfig::RemoteConfigManager::RegisterValues(
+        Orvanta::RemoteConfig::ModuleRemoteValues::Defaults());
+    Orvanta::FirebaseManagers::FirebaseManager::Initialize();
+    Orvanta::RemoteConfig::RemoteConfigManager::Initialize();
+    StepUntil([] { return Orvanta::RemoteConfig::RemoteConfigManager::IsInitialized(); });
+    EXPECT_EQ(tokenService->AdjustTokens().at("level_won"), "android-token");
 
     auto currencies = container.Resolve<Orvanta::Core::Currencies::CurrenciesManager>();
     EXPECT_EQ(currencies->GetCurrency(1), container.Resolve<Orvanta::Core::Coins::CoinCurrencyManager>());

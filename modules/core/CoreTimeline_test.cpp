@@ -142,6 +142,8 @@ class CoreTimelineTest : public engine::testing::AppFixture {
         engine::io::WriteAllText(
             resources / "CoreConfig.asset",
             R"({"$type": "CoreConfig", "AppVersion": 7, "ServerDefaultUrls": ["https://content.example/", "https://mirror.example/"]})");
+        engine::io::WriteAllText(resources / "AdjustKeys.asset",
+                                 R"({"$type": "AdjustKeys", "GooglePlayKey": "test-token"})");
     }
     void TearDown() override {
         AppFixture::TearDown();

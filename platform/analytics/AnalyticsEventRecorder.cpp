@@ -20,8 +20,8 @@ RecorderState& State() {
 
 }  // namespace
 
-void AnalyticsEventRecorder::Send(std::string name, EventParameters parameters) {
-    AnalyticsEvent event{std::move(name), std::move(parameters)};
+void AnalyticsEventRecorder::Send(std::string name, EventParameters parameters, AnalyticPlatforms platforms) {
+    AnalyticsEvent event{std::move(name), std::move(parameters), platforms};
     engine::Log::Info(EventLogLine(event.Name, event.Parameters));
     State().events.push_back(std::move(event));
 }

@@ -15,13 +15,16 @@ using EventParameters = Core::Tools::OrderedDictionary<std::string, ParameterVal
 struct AnalyticsEvent {
     std::string Name;
     EventParameters Parameters;
+    // The platforms the event is for.
+    AnalyticPlatforms Platforms = AnalyticPlatforms::None;
 };
 
-// Where the analytics services send their events until the analytics platforms route them: each event is
-// kept for the current App (tests read them) and written to the log's info level. Main thread only.
+// The record of every event the analytics manager accepts, as its caller handed it over (without the common
+// parameters): each is kept for the current App (tests read them) and written to the log's info level.
+// Main thread only.
 class AnalyticsEventRecorder {
   public:
-    static void Send(std::string name, EventParameters parameters);
+    static void Send(std::string name, EventParameters parameters, AnalyticPlatforms platforms);
     // Every event sent in this App, oldest first.
     static const std::vector<AnalyticsEvent>& Events();
     static void Clear();

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "engine/text/NumberFormat.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfigPlatform.h"
 
 namespace Orvanta::RemoteConfig {
@@ -48,6 +49,7 @@ struct ManagerState {
             engine::Log::Info("[RemoteConfigManager] Fetched values activated; remote values in force: " +
                               RemoteValuesInForce(*platform));
         onFetchComplete.Invoke(status);
+        Analytics::AnalyticsManager::CheckAb(status);
     }
 
     void CacheActivate(bool status) const {

@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
 #include "gameplay/popups/PopupTemplates.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/AlertTemplates.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
 
 namespace Client::Scripts::Services {
 namespace {
@@ -44,7 +44,7 @@ class AlertPopupsBehaviorServiceTest : public Client::testing::ScreensFixture {
         return false;
     }
     static const std::vector<LoggedEvent>& Analytics() {
-        return sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+        return Orvanta::Analytics::testing::FirebaseEventsAccepted();
     }
 
     KeyNamingTranslator translator;

@@ -18,6 +18,7 @@
 #include "gameplay/popups/LoadingLevelPopup.h"
 #include "gameplay/popups/PopupTemplates.h"
 #include "gameplay/popups/StartGamePopup.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 #include "screens/widgets/menu/ThemeEntryPointView.h"
 #include "screens/routing/AppRouting.h"
 #include "screens/routing/PendingGameplayMachine.h"
@@ -25,7 +26,6 @@
 #include "screens/routing/testing/AnalyticsModes.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/ScreenTemplates.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "ui/localization/testing/ShippedTexts.h"
 #include "ui/tooltips/KitTooltipLocalizedTextContent.h"
 
@@ -216,14 +216,14 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
     size_t MainStarts() const { return mainMachine->Starts().size(); }
     std::vector<std::string> EventNames(const std::string& name) const {
         std::vector<std::string> found;
-        for (const auto& event : sdks::firebase::FirebaseAnalyticsControl::Current().Events())
+        for (const auto& event : Orvanta::Analytics::testing::FirebaseEventsAccepted())
             if (event.name == name)
                 found.push_back(event.name);
         return found;
     }
     std::string Placement(size_t touch) const {
         size_t seen = 0;
-        for (const auto& event : sdks::firebase::FirebaseAnalyticsControl::Current().Events())
+        for (const auto& event : Orvanta::Analytics::testing::FirebaseEventsAccepted())
             if (event.name == "game_start_touch" && seen++ == touch)
                 for (const auto& parameter : event.parameters)
                     if (parameter.name == "placement")
@@ -235,8 +235,9 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
     std::shared_ptr<engine::FakeNetworkStatus> network = std::make_shared<engine::FakeNetworkStatus>();
     std::shared_ptr<PendingGameplayMachine<StartArgs>> mainMachine =
         std::make_shared<PendingGameplayMachine<StartArgs>>("main");
-    std::shared_ptr<GameplayRouting::UserDataService> user = std::make_shared<GameplayRouting::UserDataService>(
-        std::make_shared<GameplayRouting::UserDataService::UserDataProvider>());
+    std::shared_ptr<GameplayRouting::UserDataService> user =
+        std::make_shared<GameplayRouting::UserDataService>(
+            std::make_shared<GameplayRouting::UserDataService::UserDataProvider>());
     testing::AnalyticsModes modes;
     std::shared_ptr<GameplayRouting> gameplay = std::make_shared<GameplayRouting>(
         mainMachine, std::make_shared<PendingGameplayMachine<QuizStartArgs>>("quiz"),
@@ -427,8 +428,8 @@ TEST_F(MenuRoutingTest, TheLockedDailyEntryShowsHowManyLevelsAreMissingUnderItsB
 
     Widgets::MenuTooltip* tooltip = menu.Tooltip();
     ASSERT_NE(tooltip, nullptr);
-    auto* content =
-        tooltip->GetGameObject().GetComponentInChildren<Orvanta::UI::Tooltips::KitTooltipLocalizedTextContent>();
+    auto* content = tooltip->GetGameObject()
+                        .GetComponentInChildren<Orvanta::UI::Tooltips::KitTooltipLocalizedTextContent>();
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->tmpText->GetText(), "Complete 3 more levels to unlock the daily puzzles");
     EXPECT_TRUE(daily->openings.empty());
@@ -458,7 +459,8 @@ TEST_F(MenuRoutingTest, TheDailyWelcomeComesOnceAfterAPendingGiftAndOnlyWhileThe
         daily->SetUnlockedPopupWasShown(false);
         OpenMenu();
         EXPECT_EQ(manager->IsOpened<Game::DailyUnlockPopup>(), c.welcomed) << c.name;
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("dupws", 0), c.welcomed ? 1 : 0) << c.name << ": stored at once";
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("dupws", 0), c.welcomed ? 1 : 0)
+            << c.name << ": stored at once";
         manager->CloseAllPopUpsFast();
         HideMenu();
     }

@@ -23,6 +23,7 @@
 #include "gameplay/settings/PrivacyBottomPopup.h"
 #include "gameplay/settings/SettingsPopupTemplates.h"
 #include "gametools/GameConstants.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
 #include "screens/settings/testing/RecordingConsentSettings.h"
 #include "screens/testing/ScreensFixture.h"
@@ -37,7 +38,6 @@
 #include "screens/windows/SettingsWindow.h"
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "screens/windows/TermsWindow.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "services/keyboard/SetKeyboardTypePopup.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
 #include "services/reload/GlobalReinitService.h"
@@ -167,7 +167,7 @@ class SettingsServiceTest
     }
     const std::vector<std::string>& Interstitials() const { return scriptedAds->InterstitialPlacements(); }
     static const std::vector<LoggedEvent>& Analytics() {
-        return sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+        return Orvanta::Analytics::testing::FirebaseEventsAccepted();
     }
     static std::vector<std::string> EventNames() {
         std::vector<std::string> names;

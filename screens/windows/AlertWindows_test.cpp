@@ -8,7 +8,7 @@
 #include "engine/anim/SkeletonView.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/AlertTemplates.h"
 
@@ -95,7 +95,7 @@ TEST_F(AlertWindowsTest, TheTermsWindowAnswersItsOpenerAndOpensOnlyItsTwoPages) 
         links->OnLink.Invoke(id);
     EXPECT_EQ(urls->Opened(), (std::vector<std::string>{"https://quintavo.orvanta.com/terms.html",
                                                         "https://quintavo.orvanta.com/privacy.html"}));
-    const auto& events = sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+    const auto& events = Orvanta::Analytics::testing::FirebaseEventsAccepted();
     ASSERT_EQ(events.size(), 3u) << "every link is reported, a page or not";
     for (const auto& event : events) {
         EXPECT_EQ(event.name, "terms_and_privacy_action");

@@ -6,6 +6,7 @@
 #include "engine/tasks/MainThreadQueue.h"
 #include "engine/text/NumberFormat.h"
 #include "sdks/adjust/AdjustControl.h"
+#include "sdks/common/AnalyticsJournal.h"
 #include "sdks/common/RandomId.h"
 #include "sdks/common/StandInLog.h"
 
@@ -24,6 +25,13 @@ std::string Describe(const AdjustParameters& parameters) {
     for (const auto& [key, value] : parameters)
         text += (text.empty() ? "" : ", ") + key + "=" + value;
     return "{" + text + "}";
+}
+
+// An event's journal entry: its token is all the service knows of it and stays out, so the entry is named
+// "event" and holds the partner parameters, then the callback parameters.
+void AppendTexts(EventParameters& parameters, const AdjustParameters& texts) {
+    for (const auto& [key, value] : texts)
+        parameters.emplace_back(key, value);
 }
 
 }  // namespace
@@ -84,8 +92,13 @@ void Adjust::TrackEvent(AdjustEvent event) {
         auto& control = AdjustControl::Current();
         if (control._forgotten)
             return;
-        Log(control, "event " + event.eventToken + " partner " + Describe(event.partnerParameters) +
-                         " callback " + Describe(event.callbackParameters));
+        // The event token identifies the app's event to the service: it stays out of the log.
+        Log(control, "event partner " + Describe(event.partnerParameters) + " callback " +
+                         Describe(event.callbackParameters));
+        EventParameters journalled;
+        AppendTexts(journalled, event.partnerParameters);
+        AppendTexts(journalled, event.callbackParameters);
+        AnalyticsJournal::Append(kSdk, "event", journalled);
         control._events.push_back(std::move(event));
     });
 }
@@ -97,6 +110,12 @@ void Adjust::TrackAdRevenue(AdjustAdRevenue adRevenue) {
             return;
         Log(control, "ad revenue " + engine::FormatNumber(adRevenue.revenue) + " " + adRevenue.currency +
                          " from " + adRevenue.source);
+        EventParameters journalled{
+            {"source", adRevenue.source},      {"revenue", adRevenue.revenue},
+            {"currency", adRevenue.currency},  {"network", adRevenue.adRevenueNetwork},
+            {"unit", adRevenue.adRevenueUnit}, {"placement", adRevenue.adRevenuePlacement}};
+        AppendTexts(journalled, adRevenue.callbackParameters);
+        AnalyticsJournal::Append(kSdk, "ad_revenue", journalled);
         control._adRevenues.push_back(std::move(adRevenue));
     });
 }

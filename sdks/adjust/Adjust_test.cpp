@@ -95,10 +95,13 @@ TEST_F(AdjustTest, AttributionAnswersAndChangesCanComeFromAnotherThread) {
 
 TEST_F(AdjustTest, TracksEventsAndRevenueFromAnyThreadUntilAskedToForget) {
     Adjust::InitSdk(ProductionConfig());
+    engine::ScopedLogCapture log;
     AdjustEvent event{"tok1", {{"currency", "USD"}}, {{"level", "3"}}};
     Deliver(Timing::OtherThread(), [event] { Adjust::TrackEvent(event); });
     StepUntil([&] { return !control.Events().empty(); });
     EXPECT_EQ(control.Events()[0], event);
+    EXPECT_TRUE(log->Contains("partner {currency=USD} callback {level=3}"));
+    EXPECT_FALSE(log->Contains("tok1")) << "the event token stays out of the log";
 
     AdjustAdRevenue revenue;
     revenue.source = "applovin_max_sdk";

@@ -5,6 +5,7 @@
 
 #include "engine/loop/App.h"
 #include "engine/tasks/MainThreadQueue.h"
+#include "sdks/common/AnalyticsJournal.h"
 #include "sdks/common/StandInLog.h"
 #include "sdks/engineanalytics/EngineAnalyticsControl.h"
 
@@ -22,6 +23,7 @@ void EngineAnalyticsControl::Send(CustomEventRecord event) {
 void EngineAnalytics::CustomEvent(std::string_view name, EventParameters parameters) {
     engine::RunOnMainThread([event = CustomEventRecord{std::string(name), std::move(parameters)}]() mutable {
         auto& control = EngineAnalyticsControl::Current();
+        AnalyticsJournal::Append("Engine", event.name, event.parameters);
         if (control._resumed)
             control.Send(std::move(event));
         else

@@ -4,6 +4,7 @@
 
 #include "engine/loop/App.h"
 #include "engine/tasks/MainThreadQueue.h"
+#include "sdks/common/AnalyticsJournal.h"
 #include "sdks/common/StandInLog.h"
 #include "sdks/facebook/FacebookControl.h"
 
@@ -57,6 +58,7 @@ void Facebook::LogAppEvent(std::string_view name, std::optional<float> valueToSu
                 return;
             }
             LogStandIn(kSdk, "app event " + name + " " + ToLogText(parameters));
+            AnalyticsJournal::Append(kSdk, name, parameters);
             control._events.push_back({std::move(name), valueToSum, std::move(parameters)});
         });
 }

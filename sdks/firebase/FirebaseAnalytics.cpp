@@ -5,6 +5,7 @@
 #include "engine/loop/App.h"
 #include "engine/tasks/MainThreadQueue.h"
 #include "engine/text/NumberFormat.h"
+#include "sdks/common/AnalyticsJournal.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "sdks/firebase/FirebaseApp.h"
 
@@ -29,6 +30,15 @@ std::string Describe(const std::vector<Parameter>& parameters) {
     return text + "}";
 }
 
+EventParameters Journalled(const std::vector<Parameter>& parameters) {
+    EventParameters journalled;
+    for (const Parameter& parameter : parameters)
+        journalled.emplace_back(
+            parameter.name,
+            std::visit([](const auto& value) { return ParameterValue(value); }, parameter.value));
+    return journalled;
+}
+
 }  // namespace
 
 FirebaseAnalyticsControl& FirebaseAnalyticsControl::Current() {
@@ -45,6 +55,7 @@ void FirebaseAnalytics::LogEvent(std::string_view name, std::vector<Parameter> p
         if (!control._collectionEnabled)
             return;
         LogFirebase(FirebaseLogLevel::Info, kService, "event " + name + " " + Describe(parameters));
+        AnalyticsJournal::Append("Firebase", name, Journalled(parameters));
         control._events.push_back({std::move(name), std::move(parameters)});
     });
 }

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "gameplay/settings/testing/PopupFixture.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 #include "services/keyboard/SetKeyboardTypePopup.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
 #include "services/user/testing/WithUserRecord.h"
@@ -41,7 +41,7 @@ class KeyboardTypeChangeServiceTest : public testing::WithUserRecord<Game::testi
         return found == types.end() ? std::nullopt : std::optional<KeyboardType>(found->second);
     }
     const std::vector<LoggedEvent>& Analytics() const {
-        return sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+        return Orvanta::Analytics::testing::FirebaseEventsAccepted();
     }
     // The game language, as the player's choice stores it.
     static void UseLanguage(SystemLanguageOrvanta language) {

@@ -9,7 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/WallTime.h"
-#include "sdks/firebase/FirebaseAnalyticsControl.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 #include "services/reload/GlobalReinitService.h"
 #include "services/user/testing/UserServiceFixture.h"
 
@@ -63,7 +63,7 @@ class ProgressDataServiceTest : public testing::UserServiceFixture {
     }
     static bool Healed() { return PlayerPrefsExtensions::GetBool(ProgressDataService::INDEXES_HEALED_KEY); }
     static const std::vector<LoggedEvent>& Sent() {
-        return sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+        return Orvanta::Analytics::testing::FirebaseEventsAccepted();
     }
     // The repair event of the stored progress Progress(...) with the given texts.
     static LoggedEvent Restored(const std::string& negative, const std::string& seen,

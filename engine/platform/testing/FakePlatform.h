@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/testing/FakeDeviceStatus.h"
 #include "engine/platform/testing/FakeNetworkStatus.h"
 #include "engine/platform/testing/RecordingPlatformServices.h"
 
@@ -16,6 +17,7 @@ struct FakePlatform {
     std::shared_ptr<RecordingUrlOpener> urlOpener = std::make_shared<RecordingUrlOpener>();
     std::shared_ptr<RecordingShareSheet> shareSheet = std::make_shared<RecordingShareSheet>();
     std::shared_ptr<LoggedAlertDialogs> alerts = std::make_shared<LoggedAlertDialogs>();
+    std::shared_ptr<FakeDeviceStatus> deviceStatus = std::make_shared<FakeDeviceStatus>();
     // Holds the fakes above; its facts may be changed freely.
     Platform platform;
 };

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/resources/Resources.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 
 namespace Client::Game::testing {
 
@@ -12,7 +13,7 @@ PopupsFixture::PopupsFixture() {
 
 std::vector<std::vector<std::string>> PopupsFixture::SentEvents() {
     std::vector<std::vector<std::string>> events;
-    for (const auto& event : sdks::firebase::FirebaseAnalyticsControl::Current().Events()) {
+    for (const auto& event : Orvanta::Analytics::testing::FirebaseEventsAccepted()) {
         std::vector<std::string> line{event.name};
         for (const auto& parameter : event.parameters)
             if (const auto* text = std::get_if<std::string>(&parameter.value))

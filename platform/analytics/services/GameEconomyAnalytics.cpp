@@ -8,18 +8,15 @@
 namespace Orvanta::Analytics::Services {
 namespace {
 
-using GetterTable = std::shared_ptr<ParameterGetters> AnalyticsParameters::*;
-
-void Finish(EventParameters& parameters, std::optional<std::int32_t> level, GetterTable table,
-            const EventParameters& additionalParams) {
+void Send(std::string_view event, EventParameters& parameters, std::optional<std::int32_t> level,
+          const ParameterGetters& getters, const EventParameters& additionalParams) {
     if (level)
         parameters.insert_or_assign("level", *level);
-    const auto& configuration = AnalyticsManager::Parameters();
-    if (configuration && (*configuration).*table)
-        for (const auto& [name, getter] : *((*configuration).*table))
-            parameters.insert_or_assign(name, getter());
+    for (const auto& [name, getter] : getters)
+        parameters.insert_or_assign(name, getter());
     for (const auto& [name, value] : additionalParams)
         parameters.insert_or_assign(name, value);
+    AnalyticsManager::LogEvent(event, parameters, AnalyticPlatforms::Firebase);
 }
 
 EventParameters Start(std::string_view placement) {
@@ -35,8 +32,7 @@ void GameEconomyAnalytics::SendSSValueGet(std::string_view placement, const BuyP
                                           const EventParameters& additionalParams) {
     EventParameters parameters = Start(placement);
     parameters.insert_or_assign("source", source.ToString());
-    Finish(parameters, level, &AnalyticsParameters::SsValueGetParamsGetters, additionalParams);
-    AnalyticsEventRecorder::Send("ss_value_get", std::move(parameters));
+    Send("ss_value_get", parameters, level, AnalyticsManager::SsValueGetDefaultParams(), additionalParams);
 }
 
 void GameEconomyAnalytics::SendSSValueSpend(std::string_view placement, const BuyProductSink& sink,
@@ -44,8 +40,19 @@ void GameEconomyAnalytics::SendSSValueSpend(std::string_view placement, const Bu
                                             const EventParameters& additionalParams) {
     EventParameters parameters = Start(placement);
     parameters.insert_or_assign("sink", sink.ToString());
-    Finish(parameters, level, &AnalyticsParameters::SsValueSpendParamsGetters, additionalParams);
-    AnalyticsEventRecorder::Send("ss_value_spend", std::move(parameters));
+    Send("ss_value_spend", parameters, level, AnalyticsManager::SsValueSpendDefaultParams(),
+         additionalParams);
+}
+
+void GameEconomyAnalytics::SendSSValueConvert(std::string_view placement, const BuyProductSink& sink,
+                                              const BuyProductSource& source,
+                                              std::optional<std::int32_t> level,
+                                              const EventParameters& additionalParams) {
+    EventParameters parameters = Start(placement);
+    parameters.insert_or_assign("sink", sink.ToString());
+    parameters.insert_or_assign("source", source.ToString());
+    Send("ss_value_convert", parameters, level, AnalyticsManager::SsValueConvertDefaultParams(),
+         additionalParams);
 }
 
 }  // namespace Orvanta::Analytics::Services

@@ -10,10 +10,10 @@
 
 namespace Orvanta::Analytics::Services {
 
-// The analytics events of in-game values gained or spent. An event's parameters are "placement", then the
-// descriptor's text form ("source" or "sink"), then "level" when one is given; then the values of
-// the analytics configuration's matching getter table and last the additional parameters, each replacing
-// equal names. Holds no state.
+// The analytics events of in-game values gained, spent or converted, to Firebase with the common parameters.
+// An event's parameters are "placement", then the descriptors' text forms ("source", "sink", or "sink" then
+// "source"), then "level" when one is given; then the values of the analytics manager's matching getter
+// table and last the additional parameters, each replacing equal names. Holds no state.
 class GameEconomyAnalytics {
   public:
     void SendSSValueGet(std::string_view placement, const BuyProductSource& source,
@@ -22,6 +22,9 @@ class GameEconomyAnalytics {
     void SendSSValueSpend(std::string_view placement, const BuyProductSink& sink,
                           std::optional<std::int32_t> level = std::nullopt,
                           const EventParameters& additionalParams = {});
+    void SendSSValueConvert(std::string_view placement, const BuyProductSink& sink,
+                            const BuyProductSource& source, std::optional<std::int32_t> level = std::nullopt,
+                            const EventParameters& additionalParams = {});
 };
 
 }  // namespace Orvanta::Analytics::Services

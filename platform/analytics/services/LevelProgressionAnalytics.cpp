@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/analytics/AnalyticsManager.h"
+
 namespace Orvanta::Analytics::Services {
 
 EventParameters LevelProgressionAnalytics::Merged(const LevelProgressionEventParams& eventParams,
@@ -12,9 +14,17 @@ EventParameters LevelProgressionAnalytics::Merged(const LevelProgressionEventPar
     return parameters;
 }
 
-void LevelProgressionAnalytics::Send(std::string name, const LevelProgressionEventParams& eventParams,
-                                     const EventParameters& additionalParams) {
-    AnalyticsEventRecorder::Send(std::move(name), Merged(eventParams, additionalParams));
+void LevelProgressionAnalytics::Send(std::string_view name, const EventParameters& parameters) {
+    AnalyticsManager::LogEvent(name, parameters, AnalyticPlatforms::Firebase);
+}
+
+void LevelProgressionAnalytics::Send(std::string_view name, const LevelProgressionEventParams& eventParams,
+                                     const EventParameters& additionalParams,
+                                     const EventParameters& unlessGiven) {
+    EventParameters parameters = Merged(eventParams, additionalParams);
+    for (const auto& [parameter, value] : unlessGiven)
+        parameters.try_emplace(parameter, value);
+    Send(name, parameters);
 }
 
 void LevelProgressionAnalytics::SendStartGame(const LevelProgressionEventParams& eventParams,
@@ -55,9 +65,33 @@ void LevelProgressionAnalytics::SendWinScreenShow(const LevelProgressionEventPar
 void LevelProgressionAnalytics::SendWinScreenAction(std::string_view action,
                                                     const LevelProgressionEventParams& eventParams,
                                                     const EventParameters& additionalParams) {
-    EventParameters parameters = Merged(eventParams, additionalParams);
-    parameters.try_emplace("action", std::string(action));
-    AnalyticsEventRecorder::Send("win_screen_action", std::move(parameters));
+    Send("win_screen_action", eventParams, additionalParams, {{"action", std::string(action)}});
+}
+
+void LevelProgressionAnalytics::SendLoseScreenShow(std::string_view reason,
+                                                   const LevelProgressionEventParams& eventParams,
+                                                   const EventParameters& additionalParams) {
+    Send("lose_screen_show", eventParams, additionalParams, {{"reason", std::string(reason)}});
+}
+
+void LevelProgressionAnalytics::SendLoseScreenAction(std::string_view reason, std::string_view action,
+                                                     const LevelProgressionEventParams& eventParams,
+                                                     const EventParameters& additionalParams) {
+    Send("lose_screen_action", eventParams, additionalParams,
+         {{"action", std::string(action)}, {"reason", std::string(reason)}});
+}
+
+void LevelProgressionAnalytics::SendOutOfLivesPopupShow(const EventParameters& additionalParams) {
+    Send("out_of_lives_popup_show", additionalParams);
+}
+
+void LevelProgressionAnalytics::SendOutOfLivesPopupAction(std::string_view action,
+                                                          const EventParameters& additionalParams) {
+    EventParameters parameters;
+    parameters.insert_or_assign("action", std::string(action));
+    for (const auto& [name, value] : additionalParams)
+        parameters.insert_or_assign(name, value);
+    Send("out_of_lives_popup_action", parameters);
 }
 
 }  // namespace Orvanta::Analytics::Services

@@ -7,8 +7,9 @@
 
 namespace Orvanta::Analytics::Services {
 
-// The analytics events of a level's start and end and of its result screens. Each event carries a copy of the
-// level's base parameters into which the additional parameters are written, replacing equal names. Holds no
+// The analytics events of a level's start and end and of its result screens, to Firebase with the common
+// parameters. Each event carries a copy of the level's base parameters into which the additional parameters
+// are written, replacing equal names; "action" and "reason" are added only where those name none. Holds no
 // state.
 class LevelProgressionAnalytics {
   public:
@@ -33,15 +34,26 @@ class LevelProgressionAnalytics {
                      const EventParameters& additionalParams = {});
     void SendWinScreenShow(const LevelProgressionEventParams& eventParams,
                            const EventParameters& additionalParams = {});
-    // "action" is added only where the additional parameters do not name one.
     void SendWinScreenAction(std::string_view action, const LevelProgressionEventParams& eventParams,
                              const EventParameters& additionalParams = {});
+    void SendLoseScreenShow(std::string_view reason, const LevelProgressionEventParams& eventParams,
+                            const EventParameters& additionalParams = {});
+    // "action", then "reason".
+    void SendLoseScreenAction(std::string_view reason, std::string_view action,
+                              const LevelProgressionEventParams& eventParams,
+                              const EventParameters& additionalParams = {});
+    // The given parameters alone, without a level's.
+    void SendOutOfLivesPopupShow(const EventParameters& additionalParams = {});
+    // "action", which the given parameters may replace.
+    void SendOutOfLivesPopupAction(std::string_view action, const EventParameters& additionalParams = {});
 
   private:
     static EventParameters Merged(const LevelProgressionEventParams& eventParams,
                                   const EventParameters& additionalParams);
-    static void Send(std::string name, const LevelProgressionEventParams& eventParams,
-                     const EventParameters& additionalParams);
+    // The merged set, with the parameters of unlessGiven whose names it does not hold yet.
+    static void Send(std::string_view name, const LevelProgressionEventParams& eventParams,
+                     const EventParameters& additionalParams, const EventParameters& unlessGiven = {});
+    static void Send(std::string_view name, const EventParameters& parameters);
 };
 
 }  // namespace Orvanta::Analytics::Services
