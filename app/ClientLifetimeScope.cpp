@@ -4,6 +4,7 @@
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/CpaConditionMetAnalyticsService.h"
+#include "app/analytics/EraseDataAnalytics.h"
 #include "app/analytics/GameOnboardingAnalytics.h"
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
@@ -154,6 +155,7 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
     RegisterSingleton<Analytics::GameOnboardingAnalytics>(builder);
     RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
     RegisterSingleton<Analytics::CpaConditionMetAnalyticsService>(builder);
+    RegisterSingleton<Analytics::EraseDataAnalytics>(builder);
 }
 
 // The registration order does not decide the run order: the loader sorts the stages by priority.

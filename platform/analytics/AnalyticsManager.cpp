@@ -9,6 +9,7 @@
 #include "engine/loop/App.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/analytics/AnalyticsEventRecorder.h"
+#include "sdks/adjust/Adjust.h"
 #include "sdks/facebook/Facebook.h"
 #include "sdks/firebase/FirebaseAnalytics.h"
 
@@ -120,6 +121,23 @@ void AnalyticsManager::TermsAndPrivacyAction(std::string action) {
     parameters.Add("session_id", Core::Tools::SessionManager::SessionID());
     parameters.Add("action", std::move(action));
     LogEvent("terms_and_privacy_action", parameters, AnalyticPlatforms::Firebase);
+}
+
+void AnalyticsManager::SendResetProgress() {
+    EventParameters parameters;
+    parameters.Add("session_id", Core::Tools::SessionManager::SessionID());
+    LogEvent("user_data_erase", parameters, AnalyticPlatforms::Firebase);
+}
+
+void AnalyticsManager::FogetMe() {
+    const AnalyticPlatforms platforms =
+        State().parameters ? State().parameters->AllAnalyticsPlatforms : AnalyticsParameters{}.AllAnalyticsPlatforms;
+    if (HasFlag(platforms, AnalyticPlatforms::Firebase)) {
+        sdks::firebase::FirebaseAnalytics::ResetAnalyticsData();
+        sdks::firebase::FirebaseAnalytics::SetAnalyticsCollectionEnabled(false);
+    }
+    if (HasFlag(platforms, AnalyticPlatforms::Adjust))
+        sdks::adjust::Adjust::GdprForgetMe();
 }
 
 std::string AnalyticsManager::GetUserId() {

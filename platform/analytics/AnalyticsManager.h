@@ -49,6 +49,11 @@ class AnalyticsManager {
     // "terms_and_privacy_action" with the current session's "session_id" and the action ("read" when the
     // player opens a page of the terms pop-up), to Firebase.
     static void TermsAndPrivacyAction(std::string action);
+    // "user_data_erase" with the current session's "session_id", to Firebase.
+    static void SendResetProgress();
+    // Asks every configured platform that keeps data about the player to erase it: Firebase resets its data
+    // and stops collecting, Adjust forgets the device.
+    static void FogetMe();
 };
 
 }  // namespace Orvanta::Analytics

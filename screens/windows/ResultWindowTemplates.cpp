@@ -40,23 +40,6 @@ ui::RectTransform& Card(ui::RectTransform& column, const char* name) {
     return card;
 }
 
-void BuildFlags(ui::RectTransform& root, WinWindow::Parts& parts) {
-    ui::RectTransform& bunting = Place(root, "Flags", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 260});
-    Picture(Place(bunting, "String", {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 60}), "bunting_string");
-    std::vector<ui::RectTransform*> flags;
-    std::vector<ui::CanvasGroup*> groups;
-    for (int i = 0; i < kFlags; ++i) {
-        const float x = (static_cast<float>(i) + 0.5f) / kFlags;
-        ui::RectTransform& flag = Place(bunting, "Flag" + std::to_string(i), {x, 1}, {x, 1}, {0.5f, 1},
-                                        {0, i % 2 == 0 ? -40.0f : -55.0f}, {130, 170});
-        Tinted(flag, "flag", kFlagColors[i]).SetRaycastTarget(false);
-        flags.push_back(&flag);
-        groups.push_back(&flag.GetGameObject().AddComponent<ui::CanvasGroup>());
-    }
-    auto& animation = bunting.GetGameObject().AddComponent<Animations::FlagsAnimation>();
-    animation.SetParts(flags, groups, {});
-    parts.flagsAnimator = &animation;
-}
 
 void BuildBottom(ui::RectTransform& root, WinWindow::Parts& parts) {
     ui::RectTransform& bar = Place(root, "Buttons", {0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {-150, 194});
@@ -80,6 +63,24 @@ void BuildBottom(ui::RectTransform& root, WinWindow::Parts& parts) {
 }
 
 }  // namespace
+
+Animations::FlagsAnimation& BuildBunting(ui::RectTransform& root) {
+    ui::RectTransform& bunting = Place(root, "Flags", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 260});
+    Picture(Place(bunting, "String", {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 60}), "bunting_string");
+    std::vector<ui::RectTransform*> flags;
+    std::vector<ui::CanvasGroup*> groups;
+    for (int i = 0; i < kFlags; ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) / kFlags;
+        ui::RectTransform& flag = Place(bunting, "Flag" + std::to_string(i), {x, 1}, {x, 1}, {0.5f, 1},
+                                        {0, i % 2 == 0 ? -40.0f : -55.0f}, {130, 170});
+        Tinted(flag, "flag", kFlagColors[i]).SetRaycastTarget(false);
+        flags.push_back(&flag);
+        groups.push_back(&flag.GetGameObject().AddComponent<ui::CanvasGroup>());
+    }
+    auto& animation = bunting.GetGameObject().AddComponent<Animations::FlagsAnimation>();
+    animation.SetParts(flags, groups, {});
+    return animation;
+}
 
 std::shared_ptr<engine::GameObject> BuildAnswerRowTemplate(bool big) {
     auto root =
@@ -153,7 +154,7 @@ std::shared_ptr<WinWindow> BuildWinWindowTemplate() {
     switchRect.GetGameObject().SetActive(false);
 
     BuildBottom(frame, parts);
-    BuildFlags(root, parts);
+    parts.flagsAnimator = &BuildBunting(root);
     window->SetParts(parts);
     return window;
 }

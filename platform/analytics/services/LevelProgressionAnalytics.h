@@ -36,6 +36,10 @@ class LevelProgressionAnalytics {
     // "action" is added only where the additional parameters do not name one.
     void SendWinScreenAction(std::string_view action, const LevelProgressionEventParams& eventParams,
                              const EventParameters& additionalParams = {});
+    // The given parameters alone, without a level's.
+    void SendOutOfLivesPopupShow(const EventParameters& additionalParams = {});
+    // "action", which the given parameters may replace.
+    void SendOutOfLivesPopupAction(std::string_view action, const EventParameters& additionalParams = {});
 
   private:
     static EventParameters Merged(const LevelProgressionEventParams& eventParams,
