@@ -52,6 +52,11 @@ void EventSystem::OnDisable() {
         pointer.eligibleForClick = false;
         ProcessRelease(pointer);
     }
+    // A handler of this frame's touches disabled the system: the pointer it is handling must outlive it.
+    if (_processing) {
+        _releasedPointers.push_back(std::move(pointers));
+        _releasedWhileProcessing = true;
+    }
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
@@ -93,14 +98,18 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 void EventSystem::Process() {
     if (Current() != this)
         return;
+    _processing = true;
     try {
         std::vector<Touch> touches(Input::Touches().begin(), Input::Touches().end());
         std::erase_if(_pointers, [&](const auto& entry) {
             return std::none_of(touches.begin(), touches.end(),
                                 [&](const Touch& t) { return t.fingerId == entry.first; });
         });
-        for (const Touch& touch : touches)
+        for (const Touch& touch : touches) {
             ProcessTouch(touch);
+            if (_releasedWhileProcessing)
+                break;
+        }
         if (GameObject* selected = _selected.Get()) {
             BaseEventData data;
             ExecuteEvents::Execute(selected, data, &IUpdateSelectedHandler::OnUpdateSelected);
@@ -108,6 +117,9 @@ void EventSystem::Process() {
     } catch (const std::exception& e) {
         Log::Exception(e, "UI event system");
     }
+    _processing = false;
+    _releasedWhileProcessing = false;
+    _releasedPointers.clear();
 }
 
 void EventSystem::ProcessTouch(const Touch& touch) {
@@ -128,6 +140,8 @@ void EventSystem::ProcessTouch(const Touch& touch) {
 
     if (pressed)
         ProcessPress(pointer);
+    if (_releasedWhileProcessing)
+        return;
     if (released) {
         ProcessRelease(pointer);
         _pointers.erase(touch.fingerId);

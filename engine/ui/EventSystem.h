@@ -65,6 +65,11 @@ class EventSystem : public Component {
     std::map<int, PointerEventData> _pointers;
     Ref<GameObject> _selected;
     bool _selecting = false;
+    // Set while the frame's touches are handled: a handler that disables the system lets go of every finger,
+    // and their records are kept until the handling has returned, since the finger being handled uses its own.
+    bool _processing = false;
+    bool _releasedWhileProcessing = false;
+    std::vector<std::map<int, PointerEventData>> _releasedPointers;
     HandlerId _frameHandler = 0;
 };
 

@@ -63,9 +63,10 @@ void GiftDeliveryWindow::InjectFrom(engine::di::IObjectResolver& resolver) {
               Widgets::ResolveAudioManager(resolver));
 }
 
-void GiftDeliveryWindow::Construct(std::shared_ptr<Currencies::DefaultHintCurrencyManager> hints,
-                                   std::shared_ptr<Orvanta::Analytics::Services::GameEconomyAnalytics> economy,
-                                   std::shared_ptr<Orvanta::Core::Audio::AudioManager> audio) {
+void GiftDeliveryWindow::Construct(
+    std::shared_ptr<Currencies::DefaultHintCurrencyManager> hints,
+    std::shared_ptr<Orvanta::Analytics::Services::GameEconomyAnalytics> economy,
+    std::shared_ptr<Orvanta::Core::Audio::AudioManager> audio) {
     _defaultHintCurrencyManager = std::move(hints);
     _gameEconomyAnalytics = std::move(economy);
     _audioManager = std::move(audio);
@@ -78,7 +79,8 @@ void GiftDeliveryWindow::Initialize(bool isDailyGoalsEnabled) {
         _dailyGoalsView->OnOpenGoalsTooltip().Add(this, &GiftDeliveryWindow::ShowTooltip);
         _followsGoalsTooltip = true;
     }
-    for (engine::ui::CanvasGroup* group : {_titleGroup.Get(), _subtitleGroup.Get(), _fadeGroup.Get(), _textGroup.Get()})
+    for (engine::ui::CanvasGroup* group :
+         {_titleGroup.Get(), _subtitleGroup.Get(), _fadeGroup.Get(), _textGroup.Get()})
         HideGroup(group, true);
     HideGroup(_buttonGroup.Get(), false);
     HideGroup(_dailyGoalsCanvasGroup.Get(), false);
@@ -171,8 +173,7 @@ engine::Task<> GiftDeliveryWindow::SettleAsync(engine::CancellationToken token) 
 engine::Task<> GiftDeliveryWindow::ShowDailyGoalsAsync(engine::CancellationToken token) {
     if (_dailyGoalsCanvasGroup)
         tween::Fade(*_dailyGoalsCanvasGroup, 1, GOALS_FADE);
-    engine::Task<> show =
-        tween::AwaitCompletion(_dailyGoalsView->Show(GOALS_SHOW, 0, Ease::OutExpo), token);
+    engine::Task<> show = tween::AwaitCompletion(_dailyGoalsView->Show(GOALS_SHOW, 0, Ease::OutExpo), token);
     co_await show;
     if (_dailyGoalsCanvasGroup)
         MakeInteractive(*_dailyGoalsCanvasGroup);

@@ -39,10 +39,11 @@ class NotEnoughLivesWindow : public Orvanta::UI::BaseWindowAnimatedPosAlpha, pub
     void SetParts(const Parts& parts);
 
     void InjectFrom(engine::di::IObjectResolver& resolver) override;
-    void Construct(std::shared_ptr<Orvanta::Core::Lives::LivesController> livesController,
-                   std::shared_ptr<Orvanta::Analytics::Services::GameEconomyAnalytics> gameEconomyAnalytics,
-                   std::shared_ptr<Orvanta::Analytics::Services::LevelProgressionAnalytics> progressionAnalytics,
-                   std::shared_ptr<Orvanta::Ads::IAdsController> adsController);
+    void Construct(
+        std::shared_ptr<Orvanta::Core::Lives::LivesController> livesController,
+        std::shared_ptr<Orvanta::Analytics::Services::GameEconomyAnalytics> gameEconomyAnalytics,
+        std::shared_ptr<Orvanta::Analytics::Services::LevelProgressionAnalytics> progressionAnalytics,
+        std::shared_ptr<Orvanta::Ads::IAdsController> adsController);
 
     // Keeps the two actions, hides the restore-all button's gap and reports the opening.
     void Initialize(std::function<void()> onClosed, std::function<void()> onLivesRestored);

@@ -1,8 +1,7 @@
 #include "screens/windows/NotEnoughLivesWindowTemplate.h"
 
-#include "engine/ui/ContentSizeFitter.h"
 #include "gametools/GameConstants.h"
-#include "screens/widgets/currencies/CurrenciesPanelTemplate.h"
+#include "screens/windows/ResultWindowTemplates.h"
 #include "ui/templates/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
@@ -33,23 +32,15 @@ ui::Button& IconPlateButton(ui::RectTransform& panel, const char* name, engine::
 }  // namespace
 
 std::shared_ptr<NotEnoughLivesWindow> BuildNotEnoughLivesWindowTemplate() {
-    auto window = Orvanta::UI::CreateWindowTemplate<NotEnoughLivesWindow>("NotEnoughLivesWindow",
-                                                                          Orvanta::UI::WindowLayersEnum::Popup);
+    auto window = Orvanta::UI::CreateWindowTemplate<NotEnoughLivesWindow>(
+        "NotEnoughLivesWindow", Orvanta::UI::WindowLayersEnum::Popup);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
     NotEnoughLivesWindow::Parts parts;
-    ui::RectTransform& panel =
-        Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 0});
-    parts.content = &panel.GetGameObject().AddComponent<ui::CanvasGroup>();
-    Picture(panel, "panel", true);
-    Column(panel, 60, 30).SetPadding({60, 60, 60, 70});
-    panel.GetGameObject().AddComponent<ui::ContentSizeFitter>().SetVerticalFit(
-        ui::ContentSizeFitter::FitMode::PreferredSize);
-
-    ui::RectTransform& header = Slot(panel, "Header", 120);
-    parts.currenciesPanel = &Widgets::Templates::BuildCurrenciesPanel(
-        Place(header, "Currencies", {0, 0}, {0.8f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
-    parts.closeButton = &IconButton(
-        Place(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100}), "icon_close");
+    const CurrenciesPopupPanel popup = BuildCurrenciesPopupPanel(root);
+    ui::RectTransform& panel = *popup.panel;
+    parts.content = popup.content;
+    parts.currenciesPanel = popup.currencies;
+    parts.closeButton = popup.closeButton;
     Localized(Label(Slot(panel, "Title", 100), 64, kInk, ui::TextAnchor::MiddleCenter), "no_lives_title");
     ui::RectTransform& heart = Slot(panel, "Heart", 220);
     Picture(Place(heart, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 220}),
@@ -57,7 +48,8 @@ std::shared_ptr<NotEnoughLivesWindow> BuildNotEnoughLivesWindowTemplate() {
         .SetRaycastTarget(false);
     Localized(Label(Slot(panel, "Text", 130), 44, kInk, ui::TextAnchor::MiddleCenter, kRegularFont),
               "no_lives_text");
-    parts.restoreAllButton = &IconPlateButton(panel, "RestoreAll", kRestore, "restore_all_lives_but", "icon_heart");
+    parts.restoreAllButton =
+        &IconPlateButton(panel, "RestoreAll", kRestore, "restore_all_lives_but", "icon_heart");
     parts.restoreAllGap = &Slot(panel, "RestoreAllGap", 0).GetGameObject();
     parts.rewardButton = &IconPlateButton(panel, "Reward", kVideo, "watch_video_life_but", "icon_play");
     window->SetParts(parts);

@@ -101,7 +101,8 @@ TEST_F(NotEnoughLivesWindowTest, OpeningReportsTheShowAndHidesTheGapBesideRestor
     EXPECT_TRUE(window->Content()->BlocksRaycasts());
 }
 
-TEST_F(NotEnoughLivesWindowTest, RestoringAllOnlineFillsTheLivesForFreeAndRunsTheRestoredActionAfterTheClose) {
+TEST_F(NotEnoughLivesWindowTest,
+       RestoringAllOnlineFillsTheLivesForFreeAndRunsTheRestoredActionAfterTheClose) {
     struct Case {
         std::int32_t balance;
     };
@@ -157,11 +158,12 @@ TEST_F(NotEnoughLivesWindowTest, AFinishedAdAddsOneLifeReportsItAndClosesAsResto
     window.RewardButton()->OnClick().Invoke();
     ASSERT_TRUE(ads->AnswerRewarded(RewardResult::Finished));
     EXPECT_EQ(lives->Count(), 1);
-    EXPECT_EQ(Events(),
-              (std::vector<std::string>{
-                  Action("restore_1_life"),
-                  R"([Analytics] ss_value_get {placement: "not_enough_lives_window", source: "{"resourse_type": )"
-                  R"("life", "product_id": "life", "currency": "unit", "amount": "1"}"})"}));
+    EXPECT_EQ(
+        Events(),
+        (std::vector<std::string>{
+            Action("restore_1_life"),
+            R"([Analytics] ss_value_get {placement: "not_enough_lives_window", source: "{"resourse_type": )"
+            R"("life", "product_id": "life", "currency": "unit", "amount": "1"}"})"}));
     Steps(40);
     EXPECT_EQ(done, std::vector<std::string>{"restored"});
     EXPECT_EQ(Opened(), nullptr);

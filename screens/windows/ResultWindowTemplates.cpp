@@ -40,7 +40,6 @@ ui::RectTransform& Card(ui::RectTransform& column, const char* name) {
     return card;
 }
 
-
 void BuildBottom(ui::RectTransform& root, WinWindow::Parts& parts) {
     ui::RectTransform& bar = Place(root, "Buttons", {0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {-150, 194});
     ui::Button& share =
@@ -159,23 +158,34 @@ std::shared_ptr<WinWindow> BuildWinWindowTemplate() {
     return window;
 }
 
-std::shared_ptr<LoseWindow> BuildLoseWindowTemplate() {
-    auto window =
-        Orvanta::UI::CreateWindowTemplate<LoseWindow>("LoseWindow", Orvanta::UI::WindowLayersEnum::Popup);
-    auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
-    LoseWindow::Parts parts;
+CurrenciesPopupPanel BuildCurrenciesPopupPanel(ui::RectTransform& root) {
+    CurrenciesPopupPanel popup;
     ui::RectTransform& panel =
         Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 0});
-    parts.content = &panel.GetGameObject().AddComponent<ui::CanvasGroup>();
+    popup.panel = &panel;
+    popup.content = &panel.GetGameObject().AddComponent<ui::CanvasGroup>();
     Picture(panel, "panel", true);
     Column(panel, 60, 30).SetPadding({60, 60, 60, 70});
     panel.GetGameObject().AddComponent<ui::ContentSizeFitter>().SetVerticalFit(
         ui::ContentSizeFitter::FitMode::PreferredSize);
     ui::RectTransform& header = Slot(panel, "Header", 120);
-    parts.currenciesPanel = &Widgets::Templates::BuildCurrenciesPanel(
+    popup.currencies = &Widgets::Templates::BuildCurrenciesPanel(
         Place(header, "Currencies", {0, 0}, {0.8f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
-    parts.closeButton = &IconButton(
+    popup.closeButton = &IconButton(
         Place(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100}), "icon_close");
+    return popup;
+}
+
+std::shared_ptr<LoseWindow> BuildLoseWindowTemplate() {
+    auto window =
+        Orvanta::UI::CreateWindowTemplate<LoseWindow>("LoseWindow", Orvanta::UI::WindowLayersEnum::Popup);
+    auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
+    LoseWindow::Parts parts;
+    const CurrenciesPopupPanel popup = BuildCurrenciesPopupPanel(root);
+    ui::RectTransform& panel = *popup.panel;
+    parts.content = popup.content;
+    parts.currenciesPanel = popup.currencies;
+    parts.closeButton = popup.closeButton;
     Localized(Label(Slot(panel, "Title", 100), 64, kInk, ui::TextAnchor::MiddleCenter),
               LockitKey::LOSE_TITLE);
     Localized(Label(Slot(panel, "Text", 130), 44, kInk, ui::TextAnchor::MiddleCenter, kRegularFont),

@@ -78,7 +78,6 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     return view;
 }
 
-
 // An empty slot of the column that takes up the height the others leave.
 void Spacer(ui::RectTransform& column) {
     Slot(column, "Space", 0).GetGameObject().GetComponent<ui::LayoutElement>()->SetFlexibleHeight(1);

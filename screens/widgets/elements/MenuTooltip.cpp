@@ -31,8 +31,9 @@ void MenuTooltip::OnDestroy() {
     _onPlayClickSound.RemoveAll();
 }
 
-MenuTooltip* EnsureWindowTooltip(engine::Ref<MenuTooltip>& tooltip, const std::shared_ptr<MenuTooltip>& prefab,
-                                 engine::Transform& window, std::function<void()> onClickSound) {
+MenuTooltip* EnsureWindowTooltip(engine::Ref<MenuTooltip>& tooltip,
+                                 const std::shared_ptr<MenuTooltip>& prefab, engine::Transform& window,
+                                 std::function<void()> onClickSound) {
     if (!tooltip && prefab) {
         tooltip = &engine::Instantiate(*prefab, &window);
         if (tooltip)

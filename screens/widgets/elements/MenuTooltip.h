@@ -57,7 +57,8 @@ class MenuTooltip : public Orvanta::UI::Tooltips::KitTooltipStatic {
 
 // A window's tooltip: the copy of the template made under the window on first use, whose click sound goes to
 // onClickSound; the copy made before otherwise. Null without either.
-MenuTooltip* EnsureWindowTooltip(engine::Ref<MenuTooltip>& tooltip, const std::shared_ptr<MenuTooltip>& prefab,
-                                 engine::Transform& window, std::function<void()> onClickSound);
+MenuTooltip* EnsureWindowTooltip(engine::Ref<MenuTooltip>& tooltip,
+                                 const std::shared_ptr<MenuTooltip>& prefab, engine::Transform& window,
+                                 std::function<void()> onClickSound);
 
 }  // namespace Client::Widgets

@@ -44,12 +44,14 @@ void AdditionalViewController::DisposeTutorialField() {
 }
 
 void AdditionalViewController::Register(std::string_view name, engine::ui::RectTransform& view) {
-    _additionalAnimationPosList.push_back({std::string(name), {engine::Ref<engine::ui::RectTransform>(&view)}});
+    _additionalAnimationPosList.push_back(
+        {std::string(name), {engine::Ref<engine::ui::RectTransform>(&view)}});
 }
 
 void AdditionalViewController::RemoveFirst(std::string_view name) {
-    auto found = std::find_if(_additionalAnimationPosList.begin(), _additionalAnimationPosList.end(),
-                              [&](const AdditionalAnimationPos& place) { return place.AddAnimPosName == name; });
+    auto found =
+        std::find_if(_additionalAnimationPosList.begin(), _additionalAnimationPosList.end(),
+                     [&](const AdditionalAnimationPos& place) { return place.AddAnimPosName == name; });
     if (found != _additionalAnimationPosList.end())
         _additionalAnimationPosList.erase(found);
 }

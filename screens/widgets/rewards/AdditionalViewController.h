@@ -22,7 +22,8 @@ class AdditionalViewController : public engine::Component {
     // The shared controller, or null while none has woken (or it was destroyed).
     static AdditionalViewController* Instance();
 
-    void SetParts(MovableAdditionalItemController* itemController, std::vector<AdditionalAnimationPos> places) {
+    void SetParts(MovableAdditionalItemController* itemController,
+                  std::vector<AdditionalAnimationPos> places) {
         _movableAdditionalItemController = itemController;
         _additionalAnimationPosList = std::move(places);
     }

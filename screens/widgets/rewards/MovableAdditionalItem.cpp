@@ -23,7 +23,8 @@ Sequence Single(const engine::Tween& tween) {
 
 }  // namespace
 
-void MovableAdditionalItem::CopyItem(const engine::GameObject& source, engine::ui::RectTransform& sourceRect) {
+void MovableAdditionalItem::CopyItem(const engine::GameObject& source,
+                                     engine::ui::RectTransform& sourceRect) {
     DespawnItem();
     _copyObject = const_cast<engine::GameObject*>(&source);
     _movableItemRect = &sourceRect;
@@ -74,7 +75,8 @@ Sequence MovableAdditionalItem::MoveItem(engine::Vector3 endValue, float duratio
 }
 
 Sequence MovableAdditionalItem::RotateMovementItem(engine::Vector3 endValue, float duration, Ease ease) {
-    return Single(tween::Rotate(*_movableRect, endValue, duration, engine::RotateMode::Shortest).SetEase(ease));
+    return Single(
+        tween::Rotate(*_movableRect, endValue, duration, engine::RotateMode::Shortest).SetEase(ease));
 }
 
 Sequence MovableAdditionalItem::DeltaSizeMovement(engine::Vector2 endDeltaSize, float duration, Ease ease) {

@@ -52,8 +52,10 @@ class MovableAdditionalItemController : public engine::Component {
 
   private:
     MovableAdditionalItem& TakeFromPool();
-    static bool Holds(const std::vector<engine::Ref<MovableAdditionalItem>>& list, const MovableAdditionalItem& item);
-    static void Drop(std::vector<engine::Ref<MovableAdditionalItem>>& list, const MovableAdditionalItem& item);
+    static bool Holds(const std::vector<engine::Ref<MovableAdditionalItem>>& list,
+                      const MovableAdditionalItem& item);
+    static void Drop(std::vector<engine::Ref<MovableAdditionalItem>>& list,
+                     const MovableAdditionalItem& item);
 
     engine::Ref<engine::ui::RectTransform> _container;
     std::shared_ptr<MovableAdditionalItem> _itemTemplate;

@@ -46,7 +46,8 @@ RewardsPanel& BuildRewardsPanel(ui::RectTransform& parent) {
     group.SetBlocksRaycasts(false);
     Picture(rect, "currency_bg", true).SetRaycastTarget(false);
     ui::RectTransform& coins = Stretch(rect, "Coins");
-    ui::RectTransform& coinsIcon = Place(coins, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {kCoin, kCoin});
+    ui::RectTransform& coinsIcon =
+        Place(coins, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {kCoin, kCoin});
     Picture(coinsIcon, "icon_coin").SetRaycastTarget(false);
     ui::Text& text = Label(Stretch(coins, "Text", {170, 0}, {-30, 0}), 72, kInk, ui::TextAnchor::MiddleLeft);
     text.SetWordWrapping(false);

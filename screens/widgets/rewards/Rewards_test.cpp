@@ -132,7 +132,8 @@ TEST_F(RewardsTest, AFlightPopsFliesCallsBackOnArrivalAndFadesOut) {
         item.GetTransform().SetLocalEulerAngles({0, 0, 30});
         float arrivedAt = -1;
         float elapsed = 0;
-        engine::Sequence fly = item.StartItemFlyMovement({700, 1500}, c.duration, [&] { arrivedAt = elapsed; });
+        engine::Sequence fly =
+            item.StartItemFlyMovement({700, 1500}, c.duration, [&] { arrivedAt = elapsed; });
         EXPECT_NEAR(fly.Duration(), c.end, 1e-4f);
         auto* group = item.GetGameObject().GetComponent<ui::CanvasGroup>();
         Step(0.0f);
@@ -212,8 +213,8 @@ TEST_F(RewardsTest, CoinsLandOnTheRewardsPanel) {
     const engine::Vector3 target = rewards.GetTransform().Position();
     std::vector<engine::Sequence> flightsInAir;
     int landed = 0;
-    const std::vector<engine::Vector2> ends = {{target.x - 150, target.y - 140}, {target.x, target.y - 170},
-                                               {target.x + 150, target.y - 140}};
+    const std::vector<engine::Vector2> ends = {
+        {target.x - 150, target.y - 140}, {target.x, target.y - 170}, {target.x + 150, target.y - 140}};
     auto flying = flights.GetMovableAdditionalItemController()->InitializeMovableItems(
         Pairs{{&coin, 0}, {&coin, 1}, {&coin, 2}}, true);
     ASSERT_TRUE(flying);
