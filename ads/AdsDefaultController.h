@@ -23,7 +23,9 @@ class AdsDefaultController : public IAdsController {
     void ShowRewarded(std::string_view placement, std::function<void(RewardResult)> closeCallback) override;
     void ShowRewardedOrInter(std::string_view placement, std::function<void(RewardResult)> callback) override;
     // Kept, although no interstitial is ever shown.
-    void SetDefaultInterstitialDelay(int delay) override { _defaultInterstitialDelay = delay < 0 ? 0 : delay; }
+    void SetDefaultInterstitialDelay(int delay) override {
+        _defaultInterstitialDelay = delay < 0 ? 0 : delay;
+    }
     int DefaultInterstitialDelay() const { return _defaultInterstitialDelay; }
 
     // --- The banner: never enabled, so it has no height ---

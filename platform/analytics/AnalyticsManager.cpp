@@ -130,8 +130,8 @@ void AnalyticsManager::SendResetProgress() {
 }
 
 void AnalyticsManager::FogetMe() {
-    const AnalyticPlatforms platforms =
-        State().parameters ? State().parameters->AllAnalyticsPlatforms : AnalyticsParameters{}.AllAnalyticsPlatforms;
+    const AnalyticPlatforms platforms = State().parameters ? State().parameters->AllAnalyticsPlatforms
+                                                           : AnalyticsParameters{}.AllAnalyticsPlatforms;
     if (HasFlag(platforms, AnalyticPlatforms::Firebase)) {
         sdks::firebase::FirebaseAnalytics::ResetAnalyticsData();
         sdks::firebase::FirebaseAnalytics::SetAnalyticsCollectionEnabled(false);

@@ -9,7 +9,8 @@ namespace Client::Scripts::DataManger::Services {
 using Orvanta::RemoteConfig::RemoteConfigManager;
 
 DynamicInterstitialDelayService::DynamicInterstitialDelayService(
-    std::shared_ptr<Orvanta::Ads::IAdsController> adsController, std::shared_ptr<UserDataService> userDataService)
+    std::shared_ptr<Orvanta::Ads::IAdsController> adsController,
+    std::shared_ptr<UserDataService> userDataService)
     : _adsController(std::move(adsController)), _userDataService(std::move(userDataService)) {}
 
 void DynamicInterstitialDelayService::Initialize() {

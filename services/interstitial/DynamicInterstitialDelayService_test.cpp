@@ -138,7 +138,8 @@ TEST_F(DynamicInterstitialDelayServiceTest, TheBuiltInTableGivesNinetyOnceAndAnU
     EXPECT_EQ(ads->DefaultInterstitialDelay(), 90);
 }
 
-TEST_F(DynamicInterstitialDelayServiceTest, AFetchedTableAppliesToTheCompletedLevelsAndFollowsEveryCompletedLevel) {
+TEST_F(DynamicInterstitialDelayServiceTest,
+       AFetchedTableAppliesToTheCompletedLevelsAndFollowsEveryCompletedLevel) {
     StartRemoteConfig();
     Complete(3);
     service.Initialize();
