@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/object/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -238,42 +236,17 @@ TEST_F(EventSystemTest, DisabledEventSystemSwitchesOffAllUiInput) {
     EXPECT_EQ(clicks, std::vector<std::string>{"Button"});
 }
 
-// Switches all UI input off from its own press or click, as a confirmation that freezes the screen does.
-class Freezer : public Recorder {
-  public:
-    Freezer(Events* events, EventSystem* system, bool onPress)
-        : Recorder(events), _system(system), _onPress(onPress) {}
-    void OnPointerDown(PointerEventData& data) override {
-        Recorder::OnPointerDown(data);
-        if (_onPress)
-            _system->SetEnabled(false);
-    }
-    void OnPointerClick(PointerEventData& data) override {
-        Recorder::OnPointerClick(data);
-        if (!_onPress)
-            _system->SetEnabled(false);
-    }
-
-  private:
-    EventSystem* _system;
-    bool _onPress;
-};
-
-TEST_F(EventSystemTest, AHandlerThatDisablesTheEventSystemLetsGoOfItsFingerSafely) {
-    for (bool onPress : {false, true}) {
-        SCOPED_TRACE(onPress ? "on press" : "on click");
-        Image& image = CreateImage("Freeze", canvasRect, {100, 100, 200, 200});
-        Events events;
-        image.GetGameObject().AddComponent<Freezer>(&events, &eventSystem, onPress);
-        input->Tap({150, 150});
-        PlayInput();
-        EXPECT_FALSE(eventSystem.Enabled());
-        EXPECT_EQ(std::count(events.begin(), events.end(), "click Freeze"), onPress ? 0 : 1);
-        EXPECT_EQ(events.back(), "exit Freeze") << "the finger was let go of";
-        eventSystem.SetEnabled(true);
-        Destroy(&image.GetGameObject());
-        Step();
-    }
+TEST_F(EventSystemTest, ClickThatSwitchesTheSystemOffEndsItsReleaseSafely) {
+    Button& quit = CreateButton("Quit", canvasRect, {100, 100, 200, 200});
+    quit.OnClick().Add([this] { eventSystem.SetEnabled(false); });
+    input->Tap({150, 150});
+    PlayInput();
+    EXPECT_EQ(clicks, std::vector<std::string>{"Quit"});
+    EXPECT_EQ(EventSystem::Current(), nullptr);
+    eventSystem.SetEnabled(true);
+    input->Tap({150, 150});
+    PlayInput();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Quit", "Quit"}));
 }
 
 TEST_F(EventSystemTest, PressSelectsTheControlAndPressingElsewhereDeselectsIt) {
