@@ -91,8 +91,6 @@ class GiftDeliveryWindow : public Orvanta::UI::BaseWindowAnimatedMultiple, publi
     float jumpHeight = 300;
     float durationUp = 0.6f;
     float durationDown = 0.6f;
-    // Kept for the layout; the jump scales to TOP_SCALE.
-    float scaleAtTop = 0.5f;
 
   protected:
     void OnDestroy() override;

@@ -27,7 +27,6 @@ void NotEnoughLivesWindow::SetParts(const Parts& parts) {
     _restoreAllButton = parts.restoreAllButton;
     _restoreAllGap = parts.restoreAllGap;
     _rewardButton = parts.rewardButton;
-    _livesSmallPackCount = parts.livesSmallPackCount;
     SetCloseButton(parts.closeButton);
 }
 

@@ -33,8 +33,6 @@ class NotEnoughLivesWindow : public Orvanta::UI::BaseWindowAnimatedPosAlpha, pub
         engine::GameObject* restoreAllGap = nullptr;
         engine::ui::Button* rewardButton = nullptr;
         engine::ui::Button* closeButton = nullptr;
-        // The lives of the small pack the layout names; no operation uses it.
-        std::int32_t livesSmallPackCount = 1;
     };
     void SetParts(const Parts& parts);
 
@@ -82,7 +80,6 @@ class NotEnoughLivesWindow : public Orvanta::UI::BaseWindowAnimatedPosAlpha, pub
     engine::Ref<engine::ui::Button> _restoreAllButton;
     engine::Ref<engine::GameObject> _restoreAllGap;
     engine::Ref<engine::ui::Button> _rewardButton;
-    std::int32_t _livesSmallPackCount = 1;
 
     std::function<void()> _onClosed;
     std::function<void()> _onLivesRestored;
