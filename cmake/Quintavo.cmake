@@ -139,8 +139,10 @@ function(quintavo_xvfb_program_test name)
     COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${ARG_COMMAND}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
   # Leaks are checked as in every other test. The run reaches no D-Bus of the machine: SDL's connection to it
-  # leaves a read buffer of the D-Bus library behind.
-  set(environment
+  # leaves a read buffer of the D-Bus library behind. SDL takes the X11 driver at once: its try of Wayland
+  # first loads and unloads the Wayland libraries, which now and then leave an allocation the leak check
+  # cannot name.
+  set(environment "SDL_VIDEODRIVER=x11"
     "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent" "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent"
     "QUINTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   list(APPEND environment ${ARG_ENVIRONMENT})

@@ -63,7 +63,7 @@ function(start_server)
   endif()
   file(SIZE "${WORK}/server.log" log_start)
   execute_process(
-    COMMAND sh -c "log=$0; shift; timeout 900 \"$@\" >>\"$log\" 2>&1 & echo $!" "${WORK}/server.log" ${command}
+    COMMAND sh -c "log=$0; timeout 900 \"$@\" >>\"$log\" 2>&1 & echo $!" "${WORK}/server.log" ${command}
     OUTPUT_VARIABLE started_server OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE started)
   if(NOT started EQUAL 0 OR NOT started_server MATCHES "^[0-9]+$")
     message(FATAL_ERROR "the content server could not be started: ${started} ${started_server}")

@@ -172,7 +172,7 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
                               .GetGameObject()
                               .AddComponent<engine::ui::Button>(),
                          nullptr);
-        AddWindow<Game::Loadings::LoadingLevelPopup>("LoadingLevelPopup", WindowLayersEnum::Popup);
+        config->AddWindow("LoadingLevelPopup", Game::BuildLoadingLevelPopupTemplate());
         AddWindow<PlainFullscreen>("PlainFullscreen", WindowLayersEnum::Fullscreen);
         Construct(gift);
     }

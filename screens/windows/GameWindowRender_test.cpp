@@ -124,10 +124,10 @@ class GameWindowRenderTest : public Orvanta::UI::testing::WindowsFixture {
         SDL_GetRGBA(*reinterpret_cast<const Uint32*>(bytes), pixels->format, &r, &g, &b, &a);
         return {r, g, b, a};
     }
-    // A point inside a cell's background, clear of its letter and number.
+    // A point inside a cell's background, left of its letter and above its number.
     static engine::Vector3 InsideBackground(const Board::WordLetterView& cell) {
         const auto corners = cell.Rect().GetWorldCorners();
-        return {corners[0].x + 12, corners[1].y - 14, 0};
+        return {corners[0].x + (corners[2].x - corners[0].x) * 0.15f, corners[1].y - 14, 0};
     }
     static void ExpectColour(engine::Color32 actual, engine::Color expected, const char* what) {
         const engine::Color32 wanted = engine::Color32::FromColor(expected);
