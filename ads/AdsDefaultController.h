@@ -22,6 +22,11 @@ class AdsDefaultController : public IAdsController {
     // Both call back with DisabledVideo.
     void ShowRewarded(std::string_view placement, std::function<void(RewardResult)> closeCallback) override;
     void ShowRewardedOrInter(std::string_view placement, std::function<void(RewardResult)> callback) override;
+    // Kept, although no interstitial is ever shown.
+    void SetDefaultInterstitialDelay(int delay) override {
+        _defaultInterstitialDelay = delay < 0 ? 0 : delay;
+    }
+    int DefaultInterstitialDelay() const { return _defaultInterstitialDelay; }
 
     // --- The banner: never enabled, so it has no height ---
     void SetWindowsHidden(bool hidden) override { _windowsAllowBanner = hidden; }
@@ -31,8 +36,12 @@ class AdsDefaultController : public IAdsController {
     // The last flag the window manager passed.
     bool WindowsAllowBanner() const { return _windowsAllowBanner; }
 
+    // The default pause between two interstitials before anyone sets it.
+    static constexpr int kStartingInterstitialDelay = 30;
+
   private:
     bool _windowsAllowBanner = false;
+    int _defaultInterstitialDelay = kStartingInterstitialDelay;
     engine::Event<bool> _onBannerEnableChange;
 };
 

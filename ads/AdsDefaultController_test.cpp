@@ -35,5 +35,13 @@ TEST_F(AdsDefaultControllerTest, ARewardedRequestIsAnsweredAtOnceAsDisabled) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "\"shop_hint\""));
 }
 
+TEST_F(AdsDefaultControllerTest, TheDefaultInterstitialDelayStartsAtThirtyAndANegativeOneIsKeptAsZero) {
+    EXPECT_EQ(controller.DefaultInterstitialDelay(), 30);
+    controller.SetDefaultInterstitialDelay(90);
+    EXPECT_EQ(controller.DefaultInterstitialDelay(), 90);
+    controller.SetDefaultInterstitialDelay(-5);
+    EXPECT_EQ(controller.DefaultInterstitialDelay(), 0);
+}
+
 }  // namespace
 }  // namespace Orvanta::Ads

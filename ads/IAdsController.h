@@ -42,6 +42,9 @@ class IAdsController : public Core::Tools::IAdsSessionState {
     // it ended.
     virtual void ShowRewardedOrInter(std::string_view placement,
                                      std::function<void(RewardResult)> callback) = 0;
+    // The pause between two interstitials for every placement without a pause of its own, in the unit of
+    // the controller's interstitial delay; a negative delay is kept as 0.
+    virtual void SetDefaultInterstitialDelay(int delay) = 0;
 
     // Raised on the main thread just before an interstitial or a rewarded advertisement shows; the watchdog
     // marks the time up to its closed event as advertising. A controller without an ad platform never

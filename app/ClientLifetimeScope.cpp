@@ -4,6 +4,7 @@
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/CpaConditionMetAnalyticsService.h"
+#include "app/analytics/EraseDataAnalytics.h"
 #include "app/analytics/GameOnboardingAnalytics.h"
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
@@ -156,6 +157,7 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
     RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
     RegisterSingleton<Analytics::CpaConditionMetAnalyticsService>(builder);
     RegisterSingleton<Orvanta::Analytics::AnalyticsDevice>(builder);
+    RegisterSingleton<Analytics::EraseDataAnalytics>(builder);
 }
 
 // The registration order does not decide the run order: the loader sorts the stages by priority.

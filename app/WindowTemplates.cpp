@@ -11,6 +11,8 @@
 #include "screens/windows/DeleteAccountBottomPopupTemplate.h"
 #include "screens/windows/EraseDataWindowTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
+#include "screens/windows/GiftDeliveryWindowTemplate.h"
+#include "screens/windows/NotEnoughLivesWindowTemplate.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
@@ -62,6 +64,8 @@ void RegisterWindowTemplates() {
         {"TutorialWindow", BoardScreen<TutorialWindow>(&BuildTutorialWindowTemplate)},
         {"WinWindow", RootOf<WinWindow>(&BuildWinWindowTemplate)},
         {"LoseWindow", RootOf<LoseWindow>(&BuildLoseWindowTemplate)},
+        {"NotEnoughLivesWindow", RootOf<NotEnoughLivesWindow>(&BuildNotEnoughLivesWindowTemplate)},
+        {"GiftDeliveryWindow", RootOf<GiftDeliveryWindow>(&BuildGiftDeliveryWindowTemplate)},
         {"SettingsWindow", RootOf<SettingsWindow>(&BuildSettingsWindowTemplate)},
         {"SelectLanguageWindow", RootOf<SelectLanguageWindow>(&BuildSelectLanguageWindowTemplate)},
         {"LoadingWindow", RootOf<LoadingWindow>(&BuildLoadingWindowTemplate)},

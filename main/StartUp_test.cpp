@@ -22,6 +22,7 @@
 #include "core/loader/GameLoader.h"
 #include "core/loader/SplashView.h"
 #include "core/tools/SessionManager.h"
+#include "data/providers/DM.h"
 #include "data/crypto/AESHelper.h"
 #include "data/providers/ContentLoadingConfig.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/testing/FakeNetworkStatus.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/DesktopHost.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
@@ -88,13 +90,16 @@
 #include "screens/windows/EraseDataWindow.h"
 #include "screens/windows/GameWindow.h"
 #include "screens/windows/GameWindowTemplate.h"
+#include "screens/windows/GiftDeliveryWindow.h"
 #include "screens/windows/MenuWindow.h"
 #include "screens/windows/NoInternetConnectionWindow.h"
+#include "screens/windows/NotEnoughLivesWindow.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "screens/windows/WinWindow.h"
+#include "sdks/adjust/AdjustControl.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "sdks/firebase/RemoteConfigControl.h"
 #include "sdks/plugins/anr/ANRPluginControl.h"
@@ -555,6 +560,8 @@ std::vector<CatalogueWindow> PackagedCatalogue() {
         Window<TutorialWindow>("TutorialWindow"),
         Window<WinWindow>("WinWindow"),
         Window<LoseWindow>("LoseWindow"),
+        Window<NotEnoughLivesWindow>("NotEnoughLivesWindow"),
+        Window<GiftDeliveryWindow>("GiftDeliveryWindow"),
         Window<SettingsWindow>("SettingsWindow"),
         Window<SelectLanguageWindow>("SelectLanguageWindow"),
         Window<LoadingWindow>("LoadingWindow"),
@@ -655,6 +662,7 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
         RootContainer().Resolve<Orvanta::Ads::IAdsController>());
     ASSERT_NE(ads, nullptr);
     EXPECT_TRUE(ads->IsInitialized()) << "the last stage initialises it";
+    EXPECT_EQ(ads->DefaultInterstitialDelay(), 90) << "the built-in delay table's, for the first level";
 
     EXPECT_FALSE(RootContainer().Resolve<DailyService>()->IsUnlocked());
     EXPECT_FALSE(RootContainer().Resolve<ClassesDataService>()->IsVisible());
@@ -667,6 +675,39 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::Game::ISettingsService>(), nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::Services::IAlertPopups>(), nullptr);
     EXPECT_FALSE(RootContainer().Resolve<DeepLinkDataService>()->IsAnythingToShow("notification"));
+}
+
+// The erase the settings lead to, with the root scope's services: the report with the session, the platforms
+// asked to forget the player, the data folder emptied and the game quitting.
+TEST_F(StartUpTest, ConfirmingTheEraseReportsItForgetsThePlayerEmptiesTheDataFolderAndQuits) {
+    RunStartUp();
+    namespace fs = std::filesystem;
+    const fs::path dataFolder = Orvanta::Core::DataManager::DM::PersistentPath();
+    ASSERT_FALSE(fs::is_empty(dataFolder)) << "the start-up saved the player's data";
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    auto* confirm = windowsManager->Open<Client::Windows::ConfirmEraseWindow>();
+    ASSERT_NE(confirm, nullptr);
+    Steps(30);
+    const std::string session = Orvanta::Core::Tools::SessionManager::SessionID();
+    confirm->EraseAll();
+    const auto& events = sdks::firebase::FirebaseAnalyticsControl::Current().Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "user_data_erase");
+    EXPECT_NE(std::find(events.back().parameters.begin(), events.back().parameters.end(),
+                        sdks::firebase::Parameter{"session_id", session}),
+              events.back().parameters.end());
+    EXPECT_FALSE(sdks::adjust::AdjustControl::Current().Forgotten()) << "not before the five seconds";
+
+    Steps(60, 0.1f);
+    EXPECT_TRUE(sdks::adjust::AdjustControl::Current().Forgotten());
+    EXPECT_GE(sdks::firebase::FirebaseAnalyticsControl::Current().Resets(), 1);
+    EXPECT_FALSE(sdks::firebase::FirebaseAnalyticsControl::Current().CollectionEnabled());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dataFolder))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{std::string(engine::PrefsStore::kFileName)})
+        << "only the emptied preferences";
+    EXPECT_TRUE(app->QuitRequested());
 }
 
 // The watchdog follows the start-up's windows; without its plug-in the game starts all the same.

@@ -207,14 +207,19 @@ void LivesController::StartRestoreTimer() {
     MainTimer::Subscribe(
         LivesConstants::LifeRestoreTimerKey, [this] { TryRestore(); }, _nextRestoreTime);
     MainTimer::EverySecondTime().Add(this, &LivesController::OnRestoreTick);
+    StartRestoreTimerHandle(_nextRestoreTime - now);
 }
 
 void LivesController::StopRestoreTimer() {
+    // Only a running countdown reports its stop, with the time it had left.
+    const std::optional<TimeSpan> left = RestoreTimer();
     MainTimer::EverySecondTime().Remove(this, &LivesController::OnRestoreTick);
     _nextRestoreTime = DateTime::MaxValue;
     if (MainTimer::ExistSubscription(LivesConstants::LifeRestoreTimerKey))
         MainTimer::Unsubscribe(LivesConstants::LifeRestoreTimerKey);
     _isActiveTimer = false;
+    if (left)
+        StopRestoreTimerHandle(*left);
 }
 
 void LivesController::OnVisibleValueChanged(std::int32_t value) {

@@ -77,6 +77,8 @@ class LivesController : public engine::di::IDisposable {
     engine::Event<> OnUnlimitedActivated;
     engine::Event<> OnFinishedUnlimitedEvent;
     engine::Event<engine::TimeSpan> OnUpdateRestoreTimer;
+    // Raised with the time to the next life each time a countdown starts, and with the time it had left
+    // each time a running one stops (a life spent restarts it: a stop, then a start).
     engine::Event<engine::TimeSpan> OnStartRestoreTimer;
     engine::Event<engine::TimeSpan> OnStopRestoreTimer;
     engine::Event<> OnRestore;

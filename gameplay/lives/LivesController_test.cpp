@@ -150,6 +150,33 @@ TEST_F(LivesControllerTest, TheCountdownTicksEverySecondAndItsCallRestoresALife)
     EXPECT_TRUE(ticks.empty());
 }
 
+TEST_F(LivesControllerTest, TheCountdownReportsEachStartAndStopWithTheTimeLeft) {
+    StartRun();
+    std::vector<std::string> events;
+    controller->OnStartRestoreTimer.Add(
+        [&](TimeSpan left) { events.push_back("start " + std::to_string(Seconds(left))); });
+    controller->OnStopRestoreTimer.Add(
+        [&](TimeSpan left) { events.push_back("stop " + std::to_string(Seconds(left))); });
+
+    SpendTo(4);
+    EXPECT_EQ(events, std::vector<std::string>{"start 1800"}) << "no countdown ran, so none stopped";
+    Steps(10, 1.0f);
+    // Another life spent restarts the countdown, which keeps its restore point.
+    SpendTo(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"start 1800", "stop 1790", "start 1790"}));
+    // The countdown's own life, then the last one added: full again, it stops for good.
+    Steps(30, 60.0f);
+    ASSERT_EQ(controller->Count(), 4);
+    EXPECT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[4], "start " + std::to_string(*Seconds(controller->RestoreTimer())));
+    events.clear();
+    controller->Add(1, true);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events.front().starts_with("stop ")) << events.front();
+    EndRun();
+    EXPECT_EQ(events.size(), 1u) << "nothing ran when the run ended";
+}
+
 TEST_F(LivesControllerTest, ALifeOnDepositIsTakenOnlyWithinAPeriodOfTheDeposit) {
     struct Case {
         int closedMinutes;

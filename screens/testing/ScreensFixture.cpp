@@ -12,6 +12,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/ui/Display.h"
+#include "platform/firebase/FirebaseManager.h"
+#include "platform/remoteconfig/CoreModuleRemoteKey.h"
+#include "platform/remoteconfig/RemoteConfigManager.h"
+#include "platform/remoteconfig/RemoteConfigValue.h"
 #include "ui/localization/FontAsset.h"
 #include "ui/localization/FontsSystem.h"
 #include "ui/localization/LocalizationManager.h"
@@ -34,6 +38,16 @@ ScreensFixture::ScreensFixture() {
     Orvanta::Localizations::FontsSystem::RegisterAssetType();
     Orvanta::Core::DataManager::DM::Initialize();
     app->GetPlatform().urlOpener = urls;
+}
+
+void ScreensFixture::StartRemoteConfiguration() {
+    using namespace Orvanta::RemoteConfig;
+    RemoteConfigManager::RegisterValues(ModuleRemoteValues::Defaults());
+    RemoteConfigManager::RegisterValues(
+        RemoteDefaults{{"freeHints", std::make_shared<RemoteConfigValue>(5, "freeHints")}});
+    Orvanta::FirebaseManagers::FirebaseManager::Initialize();
+    RemoteConfigManager::Initialize();
+    StepUntil([] { return RemoteConfigManager::IsInitialized(); });
 }
 
 void ScreensFixture::TearDown() {

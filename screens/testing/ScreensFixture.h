@@ -21,6 +21,9 @@ class ScreensFixture : public Orvanta::UI::testing::WindowsFixture {
     void StartAudio(const std::vector<std::string>& clips = {"tap"});
     // Loads the English tables and waits for them.
     void LoadEnglish();
+    // The remote configuration up to where reads work, with the core module's defaults (lives on, five of
+    // them) and "freeHints" 5.
+    void StartRemoteConfiguration();
     // Draws the current frame off screen at half the reference size (540 x 960) and saves it as
     // <renders>/<name>.png; gives the path.
     std::string Render(const std::string& name);

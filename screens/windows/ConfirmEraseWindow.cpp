@@ -81,7 +81,14 @@ engine::Task<> ConfirmEraseWindow::ResetAsync(std::shared_ptr<IEraseDataAnalytic
         engine::PlayerPrefs::Save();
     });
     co_await engine::NextFrame();
-    engine::App::Current().Quit(0);
+    try {
+        engine::App::Current().Quit(0);
+    } catch (const std::exception& error) {
+        // A game that does not quit must not stay frozen: the player gets the screen back.
+        engine::Log::Exception(error, "[ConfirmEraseWindow] quitting the game");
+        if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current())
+            events->SetEnabled(true);
+    }
 }
 
 }  // namespace Client::Windows

@@ -53,12 +53,8 @@ void MenuWindow::SetParts(const Parts& parts) {
 }
 
 bool MenuWindow::EnsureTooltip() {
-    if (!_menuTooltip && _menuTooltipTemplate) {
-        _menuTooltip = &engine::Instantiate(*_menuTooltipTemplate, &GetTransform());
-        if (_menuTooltip)
-            _menuTooltip->OnPlayClickSound().Add([this] { _onPlayClickSound.Invoke(); });
-    }
-    return static_cast<bool>(_menuTooltip);
+    return Widgets::EnsureWindowTooltip(_menuTooltip, _menuTooltipTemplate, GetTransform(),
+                                        [this] { _onPlayClickSound.Invoke(); }) != nullptr;
 }
 
 void MenuWindow::HideTooltip() {

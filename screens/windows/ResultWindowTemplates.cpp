@@ -40,24 +40,6 @@ ui::RectTransform& Card(ui::RectTransform& column, const char* name) {
     return card;
 }
 
-void BuildFlags(ui::RectTransform& root, WinWindow::Parts& parts) {
-    ui::RectTransform& bunting = Place(root, "Flags", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 260});
-    Picture(Place(bunting, "String", {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 60}), "bunting_string");
-    std::vector<ui::RectTransform*> flags;
-    std::vector<ui::CanvasGroup*> groups;
-    for (int i = 0; i < kFlags; ++i) {
-        const float x = (static_cast<float>(i) + 0.5f) / kFlags;
-        ui::RectTransform& flag = Place(bunting, "Flag" + std::to_string(i), {x, 1}, {x, 1}, {0.5f, 1},
-                                        {0, i % 2 == 0 ? -40.0f : -55.0f}, {130, 170});
-        Tinted(flag, "flag", kFlagColors[i]).SetRaycastTarget(false);
-        flags.push_back(&flag);
-        groups.push_back(&flag.GetGameObject().AddComponent<ui::CanvasGroup>());
-    }
-    auto& animation = bunting.GetGameObject().AddComponent<Animations::FlagsAnimation>();
-    animation.SetParts(flags, groups, {});
-    parts.flagsAnimator = &animation;
-}
-
 void BuildBottom(ui::RectTransform& root, WinWindow::Parts& parts) {
     ui::RectTransform& bar = Place(root, "Buttons", {0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {-150, 194});
     ui::Button& share =
@@ -80,6 +62,24 @@ void BuildBottom(ui::RectTransform& root, WinWindow::Parts& parts) {
 }
 
 }  // namespace
+
+Animations::FlagsAnimation& BuildBunting(ui::RectTransform& root) {
+    ui::RectTransform& bunting = Place(root, "Flags", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 260});
+    Picture(Place(bunting, "String", {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 60}), "bunting_string");
+    std::vector<ui::RectTransform*> flags;
+    std::vector<ui::CanvasGroup*> groups;
+    for (int i = 0; i < kFlags; ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) / kFlags;
+        ui::RectTransform& flag = Place(bunting, "Flag" + std::to_string(i), {x, 1}, {x, 1}, {0.5f, 1},
+                                        {0, i % 2 == 0 ? -40.0f : -55.0f}, {130, 170});
+        Tinted(flag, "flag", kFlagColors[i]).SetRaycastTarget(false);
+        flags.push_back(&flag);
+        groups.push_back(&flag.GetGameObject().AddComponent<ui::CanvasGroup>());
+    }
+    auto& animation = bunting.GetGameObject().AddComponent<Animations::FlagsAnimation>();
+    animation.SetParts(flags, groups, {});
+    return animation;
+}
 
 std::shared_ptr<engine::GameObject> BuildAnswerRowTemplate(bool big) {
     auto root =
@@ -155,9 +155,27 @@ std::shared_ptr<WinWindow> BuildWinWindowTemplate() {
     switchRect.GetGameObject().SetActive(false);
 
     BuildBottom(frame, parts);
-    BuildFlags(root, parts);
+    parts.flagsAnimator = &BuildBunting(root);
     window->SetParts(parts);
     return window;
+}
+
+CurrenciesPopupPanel BuildCurrenciesPopupPanel(ui::RectTransform& root) {
+    CurrenciesPopupPanel popup;
+    ui::RectTransform& panel =
+        Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 0});
+    popup.panel = &panel;
+    popup.content = &panel.GetGameObject().AddComponent<ui::CanvasGroup>();
+    Picture(panel, "panel", true);
+    Column(panel, 60, 30).SetPadding({60, 60, 60, 70});
+    panel.GetGameObject().AddComponent<ui::ContentSizeFitter>().SetVerticalFit(
+        ui::ContentSizeFitter::FitMode::PreferredSize);
+    ui::RectTransform& header = Slot(panel, "Header", 120);
+    popup.currencies = &Widgets::Templates::BuildCurrenciesPanel(
+        Place(header, "Currencies", {0, 0}, {0.8f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
+    popup.closeButton = &IconButton(
+        Place(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100}), "icon_close");
+    return popup;
 }
 
 std::shared_ptr<LoseWindow> BuildLoseWindowTemplate() {
@@ -165,18 +183,11 @@ std::shared_ptr<LoseWindow> BuildLoseWindowTemplate() {
         Orvanta::UI::CreateWindowTemplate<LoseWindow>("LoseWindow", Orvanta::UI::WindowLayersEnum::Popup);
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
     LoseWindow::Parts parts;
-    ui::RectTransform& panel =
-        Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 0});
-    parts.content = &panel.GetGameObject().AddComponent<ui::CanvasGroup>();
-    Picture(panel, "panel", true);
-    Column(panel, 60, 30).SetPadding({60, 60, 60, 70});
-    panel.GetGameObject().AddComponent<ui::ContentSizeFitter>().SetVerticalFit(
-        ui::ContentSizeFitter::FitMode::PreferredSize);
-    ui::RectTransform& header = Slot(panel, "Header", 120);
-    parts.currenciesPanel = &Widgets::Templates::BuildCurrenciesPanel(
-        Place(header, "Currencies", {0, 0}, {0.8f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
-    parts.closeButton = &IconButton(
-        Place(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100}), "icon_close");
+    const CurrenciesPopupPanel popup = BuildCurrenciesPopupPanel(root);
+    ui::RectTransform& panel = *popup.panel;
+    parts.content = popup.content;
+    parts.currenciesPanel = popup.currencies;
+    parts.closeButton = popup.closeButton;
     Localized(Label(Slot(panel, "Title", 100), 64, kInk, ui::TextAnchor::MiddleCenter),
               LockitKey::LOSE_TITLE);
     Localized(Label(Slot(panel, "Text", 130), 44, kInk, ui::TextAnchor::MiddleCenter, kRegularFont),

@@ -81,33 +81,6 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     return view;
 }
 
-// The kit's bubble in the game's ink with white text wrapped in a fixed width, over a clear button that
-// covers the window: a tap anywhere closes it.
-std::shared_ptr<Widgets::MenuTooltip> BuildMenuTooltip() {
-    Orvanta::UI::Tooltips::KitTooltipTemplateSettings settings =
-        Orvanta::UI::Tooltips::DefaultKitTooltipSettings();
-    settings.color = kMenuInk;
-    settings.font = std::make_shared<ui::Font>(kFont);
-    settings.textColor = engine::Color::White();
-    auto root = Orvanta::UI::Tooltips::BuildKitTooltipTemplate<Widgets::MenuTooltip>("MenuTooltip", settings);
-    auto& tooltip = *root->GetComponent<Widgets::MenuTooltip>();
-    tooltip.defaultContent->tmpText->SetWordWrapping(true);
-    tooltip.defaultContent->GetGameObject().AddComponent<ui::LayoutElement>().SetPreferredWidth(
-        kTooltipTextWidth);
-    // The bubble keeps clear of the window's edges; the close area still covers the whole window.
-    ui::RectTransform& area = ui::RequireRectTransform(tooltip);
-    area.SetOffsetMin({kTooltipEdge, kTooltipEdge});
-    area.SetOffsetMax({-kTooltipEdge, -kTooltipEdge});
-    ui::RectTransform& closeArea = Stretch(area, "CloseArea");
-    closeArea.SetOffsetMin({-kTooltipEdge, -kTooltipEdge});
-    closeArea.SetOffsetMax({kTooltipEdge, kTooltipEdge});
-    closeArea.SetAsFirstSibling();
-    ui::Button& close = ImageButton(Plain(closeArea, engine::Color::White().WithAlpha(0)));
-    close.SetTransition(ui::Transition::None);
-    tooltip.SetCloseButton(&close);
-    return {root, &tooltip};
-}
-
 // An empty slot of the column that takes up the height the others leave.
 void Spacer(ui::RectTransform& column) {
     Slot(column, "Space", 0).GetGameObject().GetComponent<ui::LayoutElement>()->SetFlexibleHeight(1);
@@ -141,6 +114,33 @@ ui::RectTransform& FillExitPanel(ExitWindow& window, Vector2 panelSize) {
 
 }  // namespace
 
+// The kit's bubble in the game's ink with white text wrapped in a fixed width, over a clear button that
+// covers the window: a tap anywhere closes it.
+std::shared_ptr<Widgets::MenuTooltip> BuildMenuTooltipTemplate() {
+    Orvanta::UI::Tooltips::KitTooltipTemplateSettings settings =
+        Orvanta::UI::Tooltips::DefaultKitTooltipSettings();
+    settings.color = kMenuInk;
+    settings.font = std::make_shared<ui::Font>(kFont);
+    settings.textColor = engine::Color::White();
+    auto root = Orvanta::UI::Tooltips::BuildKitTooltipTemplate<Widgets::MenuTooltip>("MenuTooltip", settings);
+    auto& tooltip = *root->GetComponent<Widgets::MenuTooltip>();
+    tooltip.defaultContent->tmpText->SetWordWrapping(true);
+    tooltip.defaultContent->GetGameObject().AddComponent<ui::LayoutElement>().SetPreferredWidth(
+        kTooltipTextWidth);
+    // The bubble keeps clear of the window's edges; the close area still covers the whole window.
+    ui::RectTransform& area = ui::RequireRectTransform(tooltip);
+    area.SetOffsetMin({kTooltipEdge, kTooltipEdge});
+    area.SetOffsetMax({-kTooltipEdge, -kTooltipEdge});
+    ui::RectTransform& closeArea = Stretch(area, "CloseArea");
+    closeArea.SetOffsetMin({-kTooltipEdge, -kTooltipEdge});
+    closeArea.SetOffsetMax({kTooltipEdge, kTooltipEdge});
+    closeArea.SetAsFirstSibling();
+    ui::Button& close = ImageButton(Plain(closeArea, engine::Color::White().WithAlpha(0)));
+    close.SetTransition(ui::Transition::None);
+    tooltip.SetCloseButton(&close);
+    return {root, &tooltip};
+}
+
 std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
     auto window = Orvanta::UI::CreateWindowTemplate<MenuWindow>("MenuWindow",
                                                                 Orvanta::UI::WindowLayersEnum::Fullscreen);
@@ -158,7 +158,7 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
     ui::VerticalLayoutGroup& layout = Column(column, 75, 40);
     layout.SetPadding({75, 75, 60, 160});
     parts.mainContainer = &layout;
-    parts.menuTooltipTemplate = BuildMenuTooltip();
+    parts.menuTooltipTemplate = BuildMenuTooltipTemplate();
 
     parts.dailyEntryPointView = &BuildDailyEntry(Slot(column, "DailySlot", 280));
     parts.themeEntryPointView = &BuildThemeCard(Slot(column, "ThemeSlot", 360));

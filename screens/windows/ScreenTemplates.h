@@ -15,6 +15,9 @@ namespace Client::Windows {
 // flash over a word that a hint opened (inactive until played; its skeleton has the one animation the effect
 // plays).
 std::shared_ptr<MenuWindow> BuildMenuWindowTemplate();
+// The menu's tooltip: the kit's bubble in the game's ink with white wrapped text, over a clear close area
+// that covers the window.
+std::shared_ptr<Widgets::MenuTooltip> BuildMenuTooltipTemplate();
 std::shared_ptr<ExitWindow> BuildExitWindowTemplate();
 std::shared_ptr<ExitGameWindow> BuildExitGameWindowTemplate();
 std::shared_ptr<Widgets::HintAnimation> BuildHintAnimationTemplate();

@@ -25,6 +25,16 @@ TEST(ScreenTexts, EveryShippedTableTranslatesTheScreensTexts) {
         "exit_yes_game",
         "exit_text",
         "exit_no",
+        // The out-of-lives pop-up and the welcome gift.
+        "no_lives_title",
+        "no_lives_text",
+        "restore_all_lives_but",
+        "watch_video_life_but",
+        "gift_title",
+        "gift_subtitle",
+        "plus_hint_count",
+        "plus_hint_count_1",
+        "plus_hint_count_2",
         // Win and lose screens.
         LockitKey::WIN_TITLE,
         LockitKey::NEXT_LEVEL,

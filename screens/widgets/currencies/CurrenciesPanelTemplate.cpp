@@ -55,6 +55,7 @@ LivesCurrencyPanel& BuildLives(ui::RectTransform& parent) {
     ui::Text& value = ValueLabel(valueRect);
     ui::RectTransform& timer = Slot(rect, "RestoreTimer", 90, 150);
     ui::Text& timerText = Label(Stretch(timer, "Text"), 40, kInk, ui::TextAnchor::MiddleCenter, kRegularFont);
+    timerText.SetWordWrapping(false);
     timer.GetGameObject().SetActive(false);
     ui::RectTransform& plus = Place(rect, "Plus", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {60, 60});
     Picture(plus, "icon_plus").SetRaycastTarget(false);

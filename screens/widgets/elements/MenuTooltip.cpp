@@ -1,6 +1,9 @@
 #include "screens/widgets/elements/MenuTooltip.h"
 
+#include <utility>
+
 #include "engine/object/GameObject.h"
+#include "engine/object/Lifetime.h"
 
 namespace Client::Widgets {
 
@@ -26,6 +29,17 @@ void MenuTooltip::CloseWithSound() {
 void MenuTooltip::OnDestroy() {
     _sequence.Kill();
     _onPlayClickSound.RemoveAll();
+}
+
+MenuTooltip* EnsureWindowTooltip(engine::Ref<MenuTooltip>& tooltip,
+                                 const std::shared_ptr<MenuTooltip>& prefab, engine::Transform& window,
+                                 std::function<void()> onClickSound) {
+    if (!tooltip && prefab) {
+        tooltip = &engine::Instantiate(*prefab, &window);
+        if (tooltip)
+            tooltip->OnPlayClickSound().Add(std::move(onClickSound));
+    }
+    return tooltip.Get();
 }
 
 }  // namespace Client::Widgets

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/event/Event.h"
+#include "engine/object/Object.h"
+#include "engine/object/Transform.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Sequence.h"
@@ -49,5 +54,11 @@ class MenuTooltip : public Orvanta::UI::Tooltips::KitTooltipStatic {
     engine::Sequence _sequence;
     engine::Event<> _onPlayClickSound;
 };
+
+// A window's tooltip: the copy of the template made under the window on first use, whose click sound goes to
+// onClickSound; the copy made before otherwise. Null without either.
+MenuTooltip* EnsureWindowTooltip(engine::Ref<MenuTooltip>& tooltip,
+                                 const std::shared_ptr<MenuTooltip>& prefab, engine::Transform& window,
+                                 std::function<void()> onClickSound);
 
 }  // namespace Client::Widgets

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/event/Event.h"
 #include "engine/object/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "screens/widgets/buttons/IAppearable.h"
 #include "screens/widgets/menu/MenuThemeViewData.h"
+#include "ui/tooltips/KitTooltipDynamicData.h"
+#include "ui/tooltips/KitTooltipLocalizedTextContent.h"
 
 // The main menu's parts that other screens' widgets fill: the theme card, the daily goals card, the class
 // badge and the leaderboard place panel. The menu reaches each through one of these bases and works without
@@ -23,9 +26,18 @@ class AThemeEntryPointView : public engine::Component, public IAppearable {
 // The daily goals card.
 class ADailyGoalsView : public engine::Component {
   public:
+    using TooltipRequest =
+        Orvanta::UI::Tooltips::KitTooltipDynamicData<Orvanta::UI::Tooltips::KitTooltipLocalizedTextContent>;
+
     virtual void PrepareForAppearAnimation() = 0;
     virtual engine::Sequence Show(float duration, float delay, engine::Ease ease) = 0;
     virtual engine::Sequence Hide(float duration, float delay, engine::Ease ease) = 0;
+
+    // Raised with the tooltip the card's info button asks its window to show.
+    engine::Event<const TooltipRequest&>& OnOpenGoalsTooltip() { return _onOpenGoalsTooltip; }
+
+  private:
+    engine::Event<const TooltipRequest&> _onOpenGoalsTooltip;
 };
 
 // The player's class badge in the header.
