@@ -63,6 +63,7 @@
 #include "screens/routing/PendingGiftPopover.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
+#include "screens/windows/GiftSplashOpener.h"
 #include "screens/windows/LoadingWindow.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
@@ -220,6 +221,8 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<KeyboardTypeChangeService>(builder);
     RegisterSingleton<FactImageService>(builder);
     RegisterSingleton<DeepLinkDataService>(builder);
+    // The hint gift, also a source of local notifications, and the splash it opens.
+    RegisterSingleton<Windows::GiftSplashOpener>(builder);
     RegisterSingleton<HintsRewardService>(builder);
 }
 

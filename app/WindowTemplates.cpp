@@ -11,6 +11,7 @@
 #include "screens/windows/DeleteAccountBottomPopupTemplate.h"
 #include "screens/windows/EraseDataWindowTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
+#include "screens/windows/GiftTemplates.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
@@ -84,6 +85,7 @@ void RegisterWindowTemplates() {
         {"StartGamePopup", RootOf<StartGamePopup>(&BuildStartGamePopupTemplate)},
         {"TrophyClaimPopup", RootOf<TrophyClaimPopup>(&BuildTrophyClaimPopupTemplate)},
         {"LoadingLevelPopup", RootOf<LoadingLevelPopup>(&BuildLoadingLevelPopupTemplate)},
+        {"GiveShopsGiftSplash", RootOf<GiveShopsGiftSplash>(&BuildGiveShopsGiftSplashTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,
