@@ -60,9 +60,9 @@
 #include "screens/routing/AppRouting.h"
 #include "screens/routing/MenuServiceViews.h"
 #include "screens/routing/PendingGameplayMachine.h"
-#include "screens/routing/PendingGiftPopover.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
+#include "screens/windows/GiftPopover.h"
 #include "screens/windows/GiftSplashOpener.h"
 #include "screens/windows/LoadingWindow.h"
 #include "services/classes/ClassesDataService.h"
@@ -259,7 +259,7 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
     RegisterSingleton<ThemesMenuView>(builder);
     RegisterSingleton<ProgressMenuView>(builder);
     RegisterSingleton<FeaturesMenuView>(builder);
-    RegisterSingleton<PendingGiftPopover>(builder);
+    RegisterSingleton<Windows::GiftPopover>(builder);
     RegisterSingleton<MenuRouting>(builder);
     RegisterSingleton<AppRouting>(builder);
     RegisterSingleton<DeeplinkRouting>(builder);

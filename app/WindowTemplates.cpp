@@ -86,6 +86,7 @@ void RegisterWindowTemplates() {
         {"TrophyClaimPopup", RootOf<TrophyClaimPopup>(&BuildTrophyClaimPopupTemplate)},
         {"LoadingLevelPopup", RootOf<LoadingLevelPopup>(&BuildLoadingLevelPopupTemplate)},
         {"GiveShopsGiftSplash", RootOf<GiveShopsGiftSplash>(&BuildGiveShopsGiftSplashTemplate)},
+        {"FreeGiftPopover", RootOf<FreeGiftPopover>(&BuildFreeGiftPopoverTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,

@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonView.h"
 #include "engine/ui/Image.h"
+#include "ui/templates/PopupLayout.h"
 #include "ui/templates/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
 
@@ -30,8 +31,8 @@ ui::Image& Drawn(ui::RectTransform& rect, const char* sprite) {
 }  // namespace
 
 std::shared_ptr<GiveShopsGiftSplash> BuildGiveShopsGiftSplashTemplate() {
-    auto splash = Orvanta::UI::CreateWindowTemplate<GiveShopsGiftSplash>("GiveShopsGiftSplash",
-                                                                         Orvanta::UI::WindowLayersEnum::Splash);
+    auto splash = Orvanta::UI::CreateWindowTemplate<GiveShopsGiftSplash>(
+        "GiveShopsGiftSplash", Orvanta::UI::WindowLayersEnum::Splash);
     splash->BackButtonEnabled = false;
     splash->IsShowBanner = false;
     ui::RectTransform& root = *splash->GetGameObject().GetComponent<ui::RectTransform>();
@@ -55,10 +56,76 @@ std::shared_ptr<GiveShopsGiftSplash> BuildGiveShopsGiftSplashTemplate() {
 
     ui::RectTransform& label = Centred(root, "HintContainer", {0, 0}, {900, 170});
     auto& hintContainer = label.GetGameObject().AddComponent<ui::CanvasGroup>();
-    ui::Text& hintText = Label(Stretch(label, "HintText"), 110, engine::Color::White(), ui::TextAnchor::MiddleCenter);
+    ui::Text& hintText =
+        Label(Stretch(label, "HintText"), 110, engine::Color::White(), ui::TextAnchor::MiddleCenter);
 
     splash->SetParts({&animator, &giftCanvas, &hintContainer, &label, &hintText, &rotator, &lid});
     return splash;
+}
+
+Widgets::FreeGiftButton& BuildFreeGiftTile(ui::RectTransform& parent, engine::Vector2 size) {
+    const engine::Color ink = PopupLayout::kInk;
+    ui::RectTransform& tile = Centred(parent, "FreeGiftButton", {0, 0}, size);
+    ui::Image& background = Picture(tile, "plate", true);
+    auto& button = tile.GetGameObject().AddComponent<ui::Button>();
+    button.SetTargetGraphic(&background);
+    button.SetTransition(ui::Transition::None);
+
+    const float iconSize = size.y - 80;
+    ui::RectTransform& iconRect =
+        Place(tile, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {iconSize, iconSize});
+    ui::Image& icon = Picture(iconRect, "plate", true);
+    icon.SetRaycastTarget(false);
+    // The kinds' marks stay white on the tinted plate.
+    ui::RectTransform& freeIcon = Stretch(iconRect, "FreeIcon", 34);
+    Drawn(freeIcon, "icon_gift");
+    ui::RectTransform& rewardIcon = Stretch(iconRect, "RewardIcon", 34);
+    Drawn(rewardIcon, "icon_video");
+
+    const float textLeft = 40 + iconSize + 36;
+    auto textRow = [&](std::string name, float top, float height) -> ui::RectTransform& {
+        return Place(tile, std::move(name), {0, 1}, {1, 1}, {0, 1}, {textLeft, -top},
+                     {-textLeft - 40, height});
+    };
+    ui::Text& title = Label(textRow("Title", 40, 80), 54, ink, ui::TextAnchor::MiddleLeft);
+    ui::Text& description =
+        Label(textRow("Description", 120, 100), 34, ink, ui::TextAnchor::UpperLeft, kRegularFont);
+
+    // The ready captions and the countdown share the foot of the tile.
+    auto caption = [&](std::string name, std::string key) -> engine::GameObject& {
+        ui::RectTransform& pill =
+            Place(tile, std::move(name), {0, 0}, {0, 0}, {0, 0}, {textLeft, 36}, {300, 90});
+        Tinted(pill, "pill", engine::Color::White(), true).SetRaycastTarget(false);
+        Localized(Label(Stretch(pill, "Caption"), 42, ink, ui::TextAnchor::MiddleCenter), std::move(key));
+        return pill.GetGameObject();
+    };
+    engine::GameObject& freeReady = caption("ReadyFree", "free_gift_get");
+    engine::GameObject& bonusReady = caption("ReadyBonus", "free_gift_watch");
+
+    ui::RectTransform& timerRect =
+        Place(tile, "Timer", {0, 0}, {1, 0}, {0, 0}, {textLeft, 36}, {-textLeft - 40, 70});
+    ui::Text& timer = Label(timerRect, 56, ink, ui::TextAnchor::MiddleLeft);
+    ui::RectTransform& nextRect = Place(timerRect, "Next", {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0, 44});
+    Localized(Label(nextRect, 32, ink, ui::TextAnchor::LowerLeft, kRegularFont), "free_gift_next");
+
+    auto& gift = tile.GetGameObject().AddComponent<Widgets::FreeGiftButton>();
+    gift.SetParts({&freeIcon.GetGameObject(), &rewardIcon.GetGameObject(), &freeReady, &bonusReady, nullptr,
+                   &icon, &background, &title, &description, &button, &timer});
+    return gift;
+}
+
+std::shared_ptr<FreeGiftPopover> BuildFreeGiftPopoverTemplate() {
+    auto popover = Orvanta::UI::CreateWindowTemplate<FreeGiftPopover>("FreeGiftPopover",
+                                                                      Orvanta::UI::WindowLayersEnum::Popup);
+    ui::RectTransform& root = *popover->GetGameObject().GetComponent<ui::RectTransform>();
+    ui::RectTransform& panel = Centred(root, "Panel", {0, 0}, {920, 760});
+    Tinted(panel, "panel", PopupLayout::kPanelColor, true);
+    PopupLayout::TranslatedLabel(panel, "Title", 70, 100, 64, PopupLayout::kInk, "free_gift_title");
+    popover->SetCloseButton(&PopupLayout::CloseButton(panel));
+
+    ui::RectTransform& body = Place(panel, "Body", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {0, -200});
+    popover->SetTile(&BuildFreeGiftTile(body, {800, 400}));
+    return popover;
 }
 
 }  // namespace Client::Windows
