@@ -254,8 +254,8 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
     std::shared_ptr<Services::Reload::AppReloadService> reload =
         std::make_shared<Services::Reload::AppReloadService>(nullptr, user, nullptr);
     std::shared_ptr<Scripts::DataManger::Services::HintsRewardService> hints =
-        std::make_shared<Scripts::DataManger::Services::HintsRewardService>(nullptr, nullptr, nullptr, nullptr,
-                                                                            nullptr, nullptr, nullptr);
+        std::make_shared<Scripts::DataManger::Services::HintsRewardService>(
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     std::shared_ptr<FakeGiftPopover> gift = std::make_shared<FakeGiftPopover>();
     MenuRouting routing;
     int links = 0;
