@@ -637,9 +637,9 @@ TEST_F(StartUpTest, TheHintGiftIsLoadedAtStartUpAndItsClaimPlansItsNotification)
     EXPECT_FALSE(hints->IsFreeHintAvailable());
     const std::vector<std::string> planned(notifications->Recorded().Calls().begin() + before,
                                            notifications->Recorded().Calls().end());
-    ASSERT_EQ(planned.size(), 2u);
-    EXPECT_EQ(planned[0], "Cancel notification 600");
-    EXPECT_TRUE(planned[1].starts_with("Schedule notification 600 \"notification_free_hint\" at ")) << planned[1];
+    ASSERT_EQ(planned.size(), 1u);
+    EXPECT_TRUE(planned[0].starts_with("Schedule notification 600 \"notification_free_hint\" at "))
+        << planned[0];
     auto windowsManager = root.Resolve<Orvanta::UI::WindowsManager>();
     EXPECT_TRUE(windowsManager->IsOpened<Client::Windows::GiveShopsGiftSplash>());
     Steps(240);

@@ -49,15 +49,18 @@ void LocalNotificationManager::PlanClientNotifications(IClientNotification& sour
     CancelClientNotifications(source);
     if (!source.IsEnabled())
         return;
-    for (const auto& notification : source.GetNotifications())
+    for (const auto& notification : source.GetNotifications()) {
+        _plannedClientIds.insert(notification.Id);
         _recorder.Record("Schedule notification " + std::to_string(static_cast<int>(notification.Id)) +
                          " \"" + notification.NotificationKey + "\" at " +
                          notification.NotificationTime.ToString("yyyy-MM-dd HH:mm:ss"));
+    }
 }
 
 void LocalNotificationManager::CancelClientNotifications(IClientNotification& source) {
     for (auto id : source.GetNotificationIdsForCancel())
-        _recorder.Record("Cancel notification " + std::to_string(static_cast<int>(id)));
+        if (_plannedClientIds.erase(id) > 0)
+            _recorder.Record("Cancel notification " + std::to_string(static_cast<int>(id)));
 }
 
 engine::Task<> LocalNotificationManager::ReInit(Orvanta::Localizations::SystemLanguageOrvanta) {

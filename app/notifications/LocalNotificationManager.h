@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -56,6 +57,9 @@ class LocalNotificationManager : public Services::Reload::IGlobalReInitable,
     std::shared_ptr<Scripts::DataManger::Services::UserDataService> _user;
     std::shared_ptr<Scripts::Services::HintNotificationHelper> _helper;
     std::vector<std::shared_ptr<IClientNotification>> _clientNotifications;
+    // What the client sources have planned, so that a source that cancels every second while its gift is
+    // ready withdraws something only once.
+    std::set<Scripts::Data::Notifications::NotificationId> _plannedClientIds;
     Services::CallRecorder _recorder{"LocalNotificationManager"};
 };
 

@@ -49,19 +49,22 @@ TEST_F(LocalNotificationManagerTest, ASourcesPlanningReplansItAloneAndItsCancelW
                         engine::DateTime(2026, 5, 4, 16, 0, 0, engine::DateTimeKind::Local),
                         "notification_free_hint"}};
     source->plan.Invoke(*source);
+    source->plan.Invoke(*source);
     source->cancel.Invoke(*source);
+    source->cancel.Invoke(*source);  // nothing left to withdraw
+    source->plan.Invoke(*source);
     source->enabled = false;
     source->plan.Invoke(*source);
 
+    const std::string scheduled =
+        "Schedule notification 600 \"notification_free_hint\" at 2026-05-04 16:00:00";
     const std::vector<std::string> expected = {
-        "AddListener",
-        "AddListener",
-        "Cancel notification 600",
-        "Schedule notification 600 \"notification_free_hint\" at 2026-05-04 16:00:00",
-        "Cancel notification 600",
-        "Cancel notification 600",
+        "AddListener", "AddListener",
+        scheduled,     "Cancel notification 600",
+        scheduled,     "Cancel notification 600",
+        scheduled,     "Cancel notification 600",
     };
-    EXPECT_EQ(Calls(), expected) << "a disabled source is only cancelled";
+    EXPECT_EQ(Calls(), expected) << "a re-plan replaces the planned one; a disabled source is only cancelled";
 
     manager->Dispose();
     source->plan.Invoke(*source);

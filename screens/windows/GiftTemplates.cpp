@@ -71,25 +71,31 @@ Widgets::FreeGiftButton& BuildFreeGiftTile(ui::RectTransform& parent, engine::Ve
     button.SetTargetGraphic(&background);
     button.SetTransition(ui::Transition::None);
 
-    const float iconSize = size.y - 80;
+    const float iconSize = 210;
+    // A soft ring sets the tinted round plate of the icon off the tinted tile.
+    ui::RectTransform& ring =
+        Place(tile, "IconRing", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {28, 0}, {iconSize + 24, iconSize + 24});
+    Tinted(ring, "board_circle", engine::Color::FromBytes(0xFF, 0xFF, 0xFF, 0x8C)).SetRaycastTarget(false);
     ui::RectTransform& iconRect =
         Place(tile, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {iconSize, iconSize});
-    ui::Image& icon = Picture(iconRect, "plate", true);
+    ui::Image& icon = Picture(iconRect, "board_circle");
     icon.SetRaycastTarget(false);
     // The kinds' marks stay white on the tinted plate.
-    ui::RectTransform& freeIcon = Stretch(iconRect, "FreeIcon", 34);
+    ui::RectTransform& freeIcon = Stretch(iconRect, "FreeIcon", 40);
     Drawn(freeIcon, "icon_gift");
-    ui::RectTransform& rewardIcon = Stretch(iconRect, "RewardIcon", 34);
+    ui::RectTransform& rewardIcon = Stretch(iconRect, "RewardIcon", 40);
     Drawn(rewardIcon, "icon_video");
 
-    const float textLeft = 40 + iconSize + 36;
-    auto textRow = [&](std::string name, float top, float height) -> ui::RectTransform& {
-        return Place(tile, std::move(name), {0, 1}, {1, 1}, {0, 1}, {textLeft, -top},
-                     {-textLeft - 40, height});
-    };
-    ui::Text& title = Label(textRow("Title", 40, 80), 54, ink, ui::TextAnchor::MiddleLeft);
-    ui::Text& description =
-        Label(textRow("Description", 120, 100), 34, ink, ui::TextAnchor::UpperLeft, kRegularFont);
+    // The title and the description stack at their wrapped heights; a hidden description leaves no gap.
+    const float textLeft = 40 + iconSize + 44;
+    ui::RectTransform& texts =
+        Place(tile, "Texts", {0, 1}, {1, 1}, {0, 1}, {textLeft, -34}, {-textLeft - 36, 220});
+    Controlling(Column(texts, 0, 8), ui::TextAnchor::UpperLeft, true);
+    ui::Text& title = Label(ui::CreateUiObject("Title", &texts), 48, ink, ui::TextAnchor::UpperLeft);
+    title.SetWordWrapping(true);
+    ui::Text& description = Label(ui::CreateUiObject("Description", &texts), 32, PopupLayout::kSoftInk,
+                                  ui::TextAnchor::UpperLeft, kRegularFont);
+    description.SetWordWrapping(true);
 
     // The ready captions and the countdown share the foot of the tile.
     auto caption = [&](std::string name, std::string key) -> engine::GameObject& {

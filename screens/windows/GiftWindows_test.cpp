@@ -175,8 +175,9 @@ TEST_F(GiftPopoverTest, TheReadyTileClaimsWithThePlacementAndThenCountsDown) {
     Widgets::FreeGiftButton& tile = *window.Tile();
     EXPECT_TRUE(tile.Button()->Interactable());
     EXPECT_FALSE(tile.GetTransform().Find("Timer")->GetGameObject().ActiveSelf());
-    EXPECT_EQ(tile.GetTransform().Find("Title")->GetGameObject().GetComponent<engine::ui::Text>()->GetText(),
-              "Free hint");
+    EXPECT_EQ(
+        tile.GetTransform().Find("Texts/Title")->GetGameObject().GetComponent<engine::ui::Text>()->GetText(),
+        "Free hint");
     const std::int32_t balance = hints->Get();
 
     tile.Button()->Press();

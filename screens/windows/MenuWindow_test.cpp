@@ -224,10 +224,12 @@ TEST_F(MenuWindowTest, EscapeAndYesSwitchInputOffAndEndTheAppWithExitCodeZero) {
     EXPECT_FALSE(eventSystem->Enabled());
 }
 
-TEST_F(MenuWindowTest, AMenuWithoutGiftButtonsOrCardsOpensAndAnimates) {
+TEST_F(MenuWindowTest, TheGiftButtonsWaitHiddenForTheRoutingAndAMenuWithoutCardsOpensAndAnimates) {
     MenuWindow& menu = OpenMenu();
-    EXPECT_EQ(menu.FreeGiftButton(), nullptr);
-    EXPECT_EQ(menu.BonusHintsButton(), nullptr);
+    ASSERT_NE(menu.FreeGiftButton(), nullptr);
+    ASSERT_NE(menu.BonusHintsButton(), nullptr);
+    EXPECT_FALSE(menu.FreeGiftButton()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(menu.BonusHintsButton()->GetGameObject().ActiveSelf());
     EXPECT_EQ(menu.ThemeEntryPointView(), nullptr);
     EXPECT_FLOAT_EQ(menu.MainTopPanel()->CanvasGroup()->Alpha(), 1);
     EXPECT_FLOAT_EQ(menu.DailyEntryPoint()->GetTransform().LocalPosition().x, 0);

@@ -71,11 +71,11 @@ TEST_F(FreeGiftButtonTest, EachStateTintsShowsItsContentAndTakesOrRefusesPresses
 
 TEST_F(FreeGiftButtonTest, TheTitleAndDescriptionComeFromTheGiftAndAnEmptyDescriptionIsHidden) {
     tile->Initialize({HintsType::BonusHint, "+2 bonus hints", "Watch a short video"});
-    EXPECT_EQ(Part("Title").GetComponent<engine::ui::Text>()->GetText(), "+2 bonus hints");
-    EXPECT_TRUE(Shown("Description"));
+    EXPECT_EQ(Part("Texts/Title").GetComponent<engine::ui::Text>()->GetText(), "+2 bonus hints");
+    EXPECT_TRUE(Shown("Texts/Description"));
     tile->Initialize({HintsType::FreeHint, "Free hint", ""});
-    EXPECT_EQ(Part("Title").GetComponent<engine::ui::Text>()->GetText(), "Free hint");
-    EXPECT_FALSE(Shown("Description"));
+    EXPECT_EQ(Part("Texts/Title").GetComponent<engine::ui::Text>()->GetText(), "Free hint");
+    EXPECT_FALSE(Shown("Texts/Description"));
 }
 
 TEST_F(FreeGiftButtonTest, TheCountdownReadsWholeHoursMinutesAndSeconds) {
