@@ -62,9 +62,10 @@
 #include "screens/routing/AppRouting.h"
 #include "screens/routing/MenuServiceViews.h"
 #include "screens/routing/PendingGameplayMachine.h"
-#include "screens/routing/PendingGiftPopover.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
+#include "screens/windows/GiftPopover.h"
+#include "screens/windows/GiftSplashOpener.h"
 #include "screens/windows/LoadingWindow.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
@@ -224,6 +225,8 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<KeyboardTypeChangeService>(builder);
     RegisterSingleton<FactImageService>(builder);
     RegisterSingleton<DeepLinkDataService>(builder);
+    // The hint gift, also a source of local notifications, and the splash it opens.
+    RegisterSingleton<Windows::GiftSplashOpener>(builder);
     RegisterSingleton<HintsRewardService>(builder);
 }
 
@@ -260,7 +263,7 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
     RegisterSingleton<ThemesMenuView>(builder);
     RegisterSingleton<ProgressMenuView>(builder);
     RegisterSingleton<FeaturesMenuView>(builder);
-    RegisterSingleton<PendingGiftPopover>(builder);
+    RegisterSingleton<Windows::GiftPopover>(builder);
     RegisterSingleton<MenuRouting>(builder);
     RegisterSingleton<AppRouting>(builder);
     RegisterSingleton<DeeplinkRouting>(builder);

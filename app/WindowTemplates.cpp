@@ -12,6 +12,7 @@
 #include "screens/windows/EraseDataWindowTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "screens/windows/GiftDeliveryWindowTemplate.h"
+#include "screens/windows/GiftTemplates.h"
 #include "screens/windows/NotEnoughLivesWindowTemplate.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
@@ -88,6 +89,8 @@ void RegisterWindowTemplates() {
         {"StartGamePopup", RootOf<StartGamePopup>(&BuildStartGamePopupTemplate)},
         {"TrophyClaimPopup", RootOf<TrophyClaimPopup>(&BuildTrophyClaimPopupTemplate)},
         {"LoadingLevelPopup", RootOf<LoadingLevelPopup>(&BuildLoadingLevelPopupTemplate)},
+        {"GiveShopsGiftSplash", RootOf<GiveShopsGiftSplash>(&BuildGiveShopsGiftSplashTemplate)},
+        {"FreeGiftPopover", RootOf<FreeGiftPopover>(&BuildFreeGiftPopoverTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,

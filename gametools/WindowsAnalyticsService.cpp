@@ -90,6 +90,15 @@ void WindowsAnalyticsService::SendCustomNoConnectionShow(const std::string& plac
     AnalyticsManager::LogEvent(NO_CONNECTION_SHOW_EVENT, parameters, AnalyticPlatforms::Firebase);
 }
 
+void WindowsAnalyticsService::SendShopAction(const std::string& placement, const std::string& action,
+                                             std::int32_t amount) {
+    EventParameters parameters;
+    parameters.Add("placement", placement);
+    parameters.Add("action", action);
+    parameters.Add("amount", amount);
+    AnalyticsManager::LogEvent("shop_action", parameters, AnalyticPlatforms::Firebase);
+}
+
 std::string WindowsAnalyticsService::FontSizeName(com::orvanta::quintavo::FontSize size) {
     switch (size) {
         case com::orvanta::quintavo::Default:

@@ -52,6 +52,9 @@ class WindowsAnalyticsService {
     // The same event with another reason ("ad_download", "no_levels").
     virtual void SendCustomNoConnectionShow(const std::string& placement, const std::string& reason);
 
+    // "shop_action" with "placement", "action" and "amount".
+    virtual void SendShopAction(const std::string& placement, const std::string& action, std::int32_t amount);
+
     // "language_update" without the default parameters: "old" (the device's language code as read at the
     // first start), "new" (the chosen language's two-letter code) and the session's "session_id".
     virtual void SendLanguageUpdateOnStart(const std::string& deviceLanguage,

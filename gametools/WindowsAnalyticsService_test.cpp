@@ -65,6 +65,7 @@ TEST_F(WindowsAnalyticsServiceTest, TheMenuEventsCarryTheirParametersInOrder) {
     service.SendGameStartTouch("Fruits", 12, 1201, 3, "game_continue", "main_screen");
     service.SendDailyWelcomePopupShow();
     service.SendDailyWelcomePopupAction("explore");
+    service.SendShopAction("main_free_gift", "reward_hint", 2);
 
     const std::vector<LoggedEvent> expected = {
         {"main_screen_show", {}},
@@ -77,6 +78,7 @@ TEST_F(WindowsAnalyticsServiceTest, TheMenuEventsCarryTheirParametersInOrder) {
           {"placement", "main_screen"}}},
         {"daily_mode_popup_show", {}},
         {"daily_mode_popup_action", {{"action", "explore"}}},
+        {"shop_action", {{"placement", "main_free_gift"}, {"action", "reward_hint"}, {"amount", std::int64_t{2}}}},
     };
     EXPECT_EQ(Orvanta::Analytics::testing::FirebaseEventsAccepted(), expected);
 }

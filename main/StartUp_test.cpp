@@ -91,6 +91,8 @@
 #include "screens/windows/GameWindow.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "screens/windows/GiftDeliveryWindow.h"
+#include "screens/windows/GiftPopover.h"
+#include "screens/windows/GiveShopsGiftSplash.h"
 #include "screens/windows/MenuWindow.h"
 #include "screens/windows/NoInternetConnectionWindow.h"
 #include "screens/windows/NotEnoughLivesWindow.h"
@@ -581,6 +583,8 @@ std::vector<CatalogueWindow> PackagedCatalogue() {
         Window<Client::Game::StartGamePopup>("StartGamePopup"),
         Window<Client::Game::TrophyClaimPopup>("TrophyClaimPopup"),
         Window<Client::Game::Loadings::LoadingLevelPopup>("LoadingLevelPopup"),
+        Window<GiveShopsGiftSplash>("GiveShopsGiftSplash"),
+        Window<FreeGiftPopover>("FreeGiftPopover"),
     };
 }
 
@@ -654,7 +658,7 @@ TEST_F(StartUpTest, EachCatalogueWindowShowsTranslatedTextsThatFitInEveryOffered
 }
 
 // What the game's services answer after the first start-up: a fresh install, with nothing unlocked or
-// pending, and the game's ads controller in place of the modules' default one.
+// pending but the first hint gift, and the game's ads controller in place of the modules' default one.
 TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     RunStartUp();
     using namespace Client::Scripts::DataManger::Services;
@@ -667,7 +671,7 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     EXPECT_FALSE(RootContainer().Resolve<DailyService>()->IsUnlocked());
     EXPECT_FALSE(RootContainer().Resolve<ClassesDataService>()->IsVisible());
     EXPECT_FALSE(RootContainer().Resolve<QuizDataService>()->StartQuizDeeplink());
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         RootContainer().Resolve<Client::GameLifecycle::Data::IFreeHintAvailability>()->IsFreeHintAvailable());
     EXPECT_FALSE(
         RootContainer().Resolve<Client::Tutorials::TutorialDataService>()->IsNeededShowGameplayTutorial());
@@ -735,6 +739,35 @@ TEST_F(StartUpTest, TheWatchdogKnowsTheMenuAndAMissingPlugInStopsNothing) {
             EXPECT_EQ(params.at("session_id"), Orvanta::Core::Tools::SessionManager::SessionID());
         }
     }
+}
+
+// The local-data stage loads the hint gift, which the notification manager follows as one of its sources;
+// a claim from the gift pop-over plans the next gift's notification and shows the splash.
+TEST_F(StartUpTest, TheHintGiftIsLoadedAtStartUpAndItsClaimPlansItsNotification) {
+    using namespace Client::Scripts::DataManger::Services;
+    RunStartUp();
+    auto& root = RootContainer();
+    auto hints = root.Resolve<HintsRewardService>();
+    EXPECT_TRUE(hints->IsEnabled());
+    EXPECT_TRUE(hints->IsFreeHintAvailable()) << "a fresh install's gift is ready";
+    auto sources = root.ResolveAll<Client::Scripts::Data::Notifications::IClientNotification>();
+    ASSERT_EQ(sources.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const void*>(sources[0].get()), dynamic_cast<const void*>(hints.get()));
+    EXPECT_TRUE(dynamic_cast<Client::Windows::GiftPopover*>(root.Resolve<Client::Routing::IGiftPopover>().get()));
+
+    auto notifications = root.Resolve<Client::Managers::LocalNotificationManager>();
+    const std::size_t before = notifications->Recorded().Calls().size();
+    hints->GiveUserFreeHint("main_free_gift");
+    EXPECT_FALSE(hints->IsFreeHintAvailable());
+    const std::vector<std::string> planned(notifications->Recorded().Calls().begin() + before,
+                                           notifications->Recorded().Calls().end());
+    ASSERT_EQ(planned.size(), 1u);
+    EXPECT_TRUE(planned[0].starts_with("Schedule notification 600 \"notification_free_hint\" at "))
+        << planned[0];
+    auto windowsManager = root.Resolve<Orvanta::UI::WindowsManager>();
+    EXPECT_TRUE(windowsManager->IsOpened<Client::Windows::GiveShopsGiftSplash>());
+    Steps(240);
+    EXPECT_FALSE(windowsManager->IsOpened<Client::Windows::GiveShopsGiftSplash>());
 }
 
 // The first launch fixes the language and leaves the server-dependent services until the first window is

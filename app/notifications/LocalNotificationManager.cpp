@@ -1,5 +1,8 @@
 #include "app/notifications/LocalNotificationManager.h"
 
+#include <string>
+#include <utility>
+
 #include "services/reload/GlobalReinitService.h"
 
 namespace Client::Managers {
@@ -10,8 +13,15 @@ constexpr const char* kHelperNotification = "notification 200 \"promt_notificati
 
 LocalNotificationManager::LocalNotificationManager(
     std::shared_ptr<Scripts::DataManger::Services::UserDataService> user,
-    std::shared_ptr<Scripts::Services::HintNotificationHelper> helper)
-    : _user(std::move(user)), _helper(std::move(helper)) {}
+    std::shared_ptr<Scripts::Services::HintNotificationHelper> helper,
+    std::vector<std::shared_ptr<IClientNotification>> clientNotifications)
+    : _user(std::move(user)),
+      _helper(std::move(helper)),
+      _clientNotifications(std::move(clientNotifications)) {}
+
+LocalNotificationManager::~LocalNotificationManager() {
+    Dispose();
+}
 
 void LocalNotificationManager::LoadData() {
     Services::Reload::GlobalReinitService::AddReinitableEntity(shared_from_this());
@@ -21,6 +31,36 @@ void LocalNotificationManager::LoadData() {
 
 void LocalNotificationManager::AddListener() {
     _recorder.Record("AddListener");
+    Dispose();
+    for (const auto& source : _clientNotifications) {
+        source->OnPlaningNotification().Add(this, &LocalNotificationManager::PlanClientNotifications);
+        source->OnCancelNotification().Add(this, &LocalNotificationManager::CancelClientNotifications);
+    }
+}
+
+void LocalNotificationManager::Dispose() {
+    for (const auto& source : _clientNotifications) {
+        source->OnPlaningNotification().Remove(this, &LocalNotificationManager::PlanClientNotifications);
+        source->OnCancelNotification().Remove(this, &LocalNotificationManager::CancelClientNotifications);
+    }
+}
+
+void LocalNotificationManager::PlanClientNotifications(IClientNotification& source) {
+    CancelClientNotifications(source);
+    if (!source.IsEnabled())
+        return;
+    for (const auto& notification : source.GetNotifications()) {
+        _plannedClientIds.insert(notification.Id);
+        _recorder.Record("Schedule notification " + std::to_string(static_cast<int>(notification.Id)) +
+                         " \"" + notification.NotificationKey + "\" at " +
+                         notification.NotificationTime.ToString("yyyy-MM-dd HH:mm:ss"));
+    }
+}
+
+void LocalNotificationManager::CancelClientNotifications(IClientNotification& source) {
+    for (auto id : source.GetNotificationIdsForCancel())
+        if (_plannedClientIds.erase(id) > 0)
+            _recorder.Record("Cancel notification " + std::to_string(static_cast<int>(id)));
 }
 
 engine::Task<> LocalNotificationManager::ReInit(Orvanta::Localizations::SystemLanguageOrvanta) {

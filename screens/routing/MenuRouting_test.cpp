@@ -22,9 +22,10 @@
 #include "screens/widgets/menu/ThemeEntryPointView.h"
 #include "screens/routing/AppRouting.h"
 #include "screens/routing/PendingGameplayMachine.h"
-#include "screens/routing/PendingGiftPopover.h"
 #include "screens/routing/testing/AnalyticsModes.h"
 #include "screens/testing/ScreensFixture.h"
+#include "screens/windows/GiftPopover.h"
+#include "screens/windows/GiftTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "ui/localization/testing/ShippedTexts.h"
 #include "ui/tooltips/KitTooltipLocalizedTextContent.h"
@@ -260,7 +261,8 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
     std::shared_ptr<Services::Reload::AppReloadService> reload =
         std::make_shared<Services::Reload::AppReloadService>(nullptr, user, nullptr);
     std::shared_ptr<Scripts::DataManger::Services::HintsRewardService> hints =
-        std::make_shared<Scripts::DataManger::Services::HintsRewardService>();
+        std::make_shared<Scripts::DataManger::Services::HintsRewardService>(
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     std::shared_ptr<FakeGiftPopover> gift = std::make_shared<FakeGiftPopover>();
     MenuRouting routing;
     int links = 0;
@@ -536,14 +538,22 @@ TEST(MenuRoutingTexts, EveryShippedTableTranslatesTheRoutingsTexts) {
     Orvanta::Localizations::testing::ExpectEveryShippedTableTranslates({MenuRouting::UNLOCK_HINT_KEY});
 }
 
-TEST_F(MenuRoutingTest, WithTheStandInGiftPopoverANotificationsGiftIsRecordedAndTheWelcomeFollowsAtOnce) {
-    auto standIn = std::make_shared<PendingGiftPopover>();
-    Construct(standIn);
+TEST_F(MenuRoutingTest, ANotificationsGiftOpensTheGiftPopoverAndTheWelcomeFollowsWhenItCloses) {
+    config->AddWindow("FreeGiftPopover", Windows::BuildFreeGiftPopoverTemplate());
+    auto popover = std::make_shared<Windows::GiftPopover>(
+        std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), manager), hints);
+    Construct(popover);
     features->daily = true;
     daily->unlocked = true;
     ReceiveFreeHintLink();
     OpenMenu();
-    EXPECT_EQ(standIn->Recorded().Calls(), std::vector<std::string>{"Open(notification)"});
+    ASSERT_NE(popover->Window(), nullptr);
+    EXPECT_EQ(popover->Window()->Placement(), "notification");
+    EXPECT_FALSE(manager->IsOpened<Game::DailyUnlockPopup>()) << "the welcome waits for the gift";
+
+    manager->Close(popover->Window());
+    Steps(60);
+    EXPECT_EQ(popover->Window(), nullptr);
     EXPECT_TRUE(manager->IsOpened<Game::DailyUnlockPopup>());
 }
 

@@ -43,6 +43,7 @@ void GameWindow::SetParts(const Parts& parts) {
     _scrollContainer = parts.scrollContainer;
     _caret = parts.caret;
     _hintButton = parts.hintButton;
+    _freeHintButton = parts.freeHintButton;
     _buttonsOffsetForScroll = parts.buttonsOffsetForScroll;
     _phraseCanvas = parts.phraseCanvas;
     _hintAnimation = parts.hintAnimation;
@@ -418,6 +419,28 @@ engine::Sequence GameWindow::Hide() {
     return BaseGameWindow::Hide();
 }
 
+void GameWindow::InjectFrom(engine::di::IObjectResolver& resolver) {
+    std::vector<std::shared_ptr<Routing::IGiftPopover>> popovers =
+        resolver.ResolveAll<Routing::IGiftPopover>();
+    _giftPopover = popovers.empty() ? nullptr : popovers.front();
+    if (_freeHintButton && _giftPopover) {
+        _freeHintButton->OnClick().RemoveAll();
+        _freeHintButton->OnClick().Add([popover = _giftPopover] { popover->Open(FREE_HINT_PLACEMENT); });
+    }
+}
+
+void GameWindow::SetFreeHintBadgeActive(bool active) {
+    _freeHintBadgeActive = active;
+    if (_freeHintButton)
+        _freeHintButton->GetGameObject().SetActive(active);
+}
+
+void GameWindow::SetFreeHintBadgeText(const std::string& text) {
+    _freeHintBadgeText = text;
+    if (_freeHintButton)
+        _freeHintButton->SetBadgeText(text);
+}
+
 void GameWindow::OnDestroy() {
     BaseGameWindow::OnDestroy();
     _onWordFilled.RemoveAll();
@@ -429,6 +452,8 @@ void GameWindow::OnDestroy() {
     _onPlaySoundForWordSelected.RemoveAll();
     if (_hintButton)
         _hintButton->OnClick().RemoveAll();
+    if (_freeHintButton)
+        _freeHintButton->OnClick().RemoveAll();
     if (_caret)
         _caret->KillTween();
     _scrollElementRects.clear();

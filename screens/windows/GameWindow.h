@@ -7,6 +7,7 @@
 
 #include "Levels.pb.h"
 #include "User.pb.h"
+#include "engine/di/IObjectResolver.h"
 #include "engine/event/Event.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
@@ -18,6 +19,7 @@
 #include "gameplay/board/LevelPhraseView.h"
 #include "gameplay/common/ICommonGameWindow.h"
 #include "keyboard/view/KeyboardView.h"
+#include "screens/routing/MenuServices.h"
 #include "screens/widgets/buttons/ButtonWithBadge.h"
 #include "screens/widgets/panels/DefaultTopPanel.h"
 #include "screens/windows/IHintAnimation.h"
@@ -30,9 +32,12 @@ namespace Client::Windows {
 // and serves the gameplay: operations that change the board, events when the player touches it.
 class GameWindow : public Orvanta::UI::BaseGameWindow,
                    public Board::IWordsContainer,
-                   public GameLifecycle::Data::ICommonGameWindow {
+                   public GameLifecycle::Data::ICommonGameWindow,
+                   public engine::di::IInjectable {
   public:
     using FontSize = com::orvanta::quintavo::FontSize;
+    // The placement the free-hint button opens the gift pop-over with.
+    static constexpr const char* FREE_HINT_PLACEMENT = "game_free_hint";
 
     struct Parts {
         Animations::ConfettiAnimation* confettiAnimation = nullptr;
@@ -48,6 +53,8 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
         engine::ui::RectTransform* scrollContainer = nullptr;
         Board::Caret* caret = nullptr;
         Widgets::ButtonWithBadge* hintButton = nullptr;
+        // Shown while a hint gift is ready; optional.
+        Widgets::ButtonWithBadge* freeHintButton = nullptr;
         engine::ui::RectTransform* buttonsOffsetForScroll = nullptr;
         engine::ui::Canvas* phraseCanvas = nullptr;
         engine::Component* hintAnimation = nullptr;  // an IHintAnimation
@@ -69,9 +76,12 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
                     const std::string& title) override;
     Orvanta::UI::BaseGameWindow& Window() override { return *this; }
     void SetHintBadgeText(const std::string& text) override;
-    // The screen has no free-hint offer button yet: its state is kept for it.
-    void SetFreeHintBadgeActive(bool active) override { _freeHintBadgeActive = active; }
-    void SetFreeHintBadgeText(const std::string& text) override { _freeHintBadgeText = text; }
+    // The gift pop-over the free-hint button opens, when the scope has one.
+    void InjectFrom(engine::di::IObjectResolver& resolver) override;
+    // The free-hint button shows while a gift is ready, with the gift's count on its badge.
+    void SetFreeHintBadgeActive(bool active) override;
+    void SetFreeHintBadgeText(const std::string& text) override;
+    Widgets::ButtonWithBadge* FreeHintButton() const { return _freeHintButton.Get(); }
     bool FreeHintBadgeActive() const { return _freeHintBadgeActive; }
     const std::string& FreeHintBadgeText() const { return _freeHintBadgeText; }
     void SetHintButtonColors(engine::Color background, engine::Color badgeFrame) override;
@@ -160,6 +170,8 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
     engine::Ref<engine::ui::RectTransform> _scrollContainer;
     engine::Ref<Board::Caret> _caret;
     engine::Ref<Widgets::ButtonWithBadge> _hintButton;
+    engine::Ref<Widgets::ButtonWithBadge> _freeHintButton;
+    std::shared_ptr<Routing::IGiftPopover> _giftPopover;
     engine::Ref<engine::ui::RectTransform> _buttonsOffsetForScroll;
     engine::Ref<engine::ui::Canvas> _phraseCanvas;
     bool _takesInput = true;

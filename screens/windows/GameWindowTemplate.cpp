@@ -28,6 +28,7 @@ GameWindowTemplateSettings GameWindowTemplateSettings::WithGameArt() {
     settings.buttonSprite = engine::render::SpriteLibrary::Load("button");
     settings.backIcon = engine::render::SpriteLibrary::Load("icon_back");
     settings.sparkSprite = engine::render::SpriteLibrary::Load("confetti_spark");
+    settings.giftIcon = engine::render::SpriteLibrary::Load("icon_gift");
     settings.hintAnimation = BuildHintAnimationTemplate();
     if (Orvanta::UI::Screen::IsTablet())
         settings.UseTabletLayout();
@@ -99,20 +100,22 @@ Widgets::DefaultTopPanel& BuildTopPanel(ui::RectTransform& slot, const GameWindo
     return panel;
 }
 
-Widgets::ButtonWithBadge& BuildHintButton(ui::RectTransform& bar,
-                                          const GameWindowTemplateSettings& settings) {
-    // Standing on the bar's foot, in line with the clue rows, the button grows upwards over the clue list on
-    // a squat phone, never under the keyboard.
+struct BadgeButton {
+    Widgets::ButtonWithBadge& button;
+    // The white disc the caller draws the button's mark on.
+    ui::RectTransform& inner;
+};
+
+// A round button with a counter badge, standing on the bar's foot `right` from the bar's right edge.
+BadgeButton BuildBadgeButton(ui::RectTransform& bar, const GameWindowTemplateSettings& settings, std::string name,
+                             float right) {
     constexpr float kSize = 110;
-    ui::RectTransform& rect =
-        Place(bar, "HintButton", {1, 0}, {1, 0}, {1, 0},
-              {-settings.sideMargin - settings.clueListInset - 10, (settings.hintBarHeight - kSize) / 2},
-              {kSize, kSize});
+    ui::RectTransform& rect = Place(bar, std::move(name), {1, 0}, {1, 0}, {1, 0},
+                                    {-right, (settings.hintBarHeight - kSize) / 2}, {kSize, kSize});
     ui::Image& frame =
         Fill(rect, GameConstants::Colors::GAMEPLAY_HINT_ACTIVE, settings.board.art.circle, true);
     ui::RectTransform& inner = Place(rect, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
     ui::Image& background = Fill(inner, engine::Color::White(), settings.board.art.circle);
-    Label(Stretch(inner, "Icon"), settings, 60, GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY).SetText("?");
     ui::RectTransform& badgeRect = Place(rect, "Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {50, 50});
     ui::Image& badgeFrame =
         Fill(badgeRect, GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY, settings.board.art.circle);
@@ -125,7 +128,28 @@ Widgets::ButtonWithBadge& BuildHintButton(ui::RectTransform& bar,
     auto& button = rect.GetGameObject().AddComponent<Widgets::ButtonWithBadge>();
     button.SetParts(&badge, &background, &frame);
     button.SetTargetGraphic(&frame);
-    return button;
+    return {button, inner};
+}
+
+// Standing on the bar's foot, in line with the clue rows, the button grows upwards over the clue list on a
+// squat phone, never under the keyboard.
+Widgets::ButtonWithBadge& BuildHintButton(ui::RectTransform& bar,
+                                          const GameWindowTemplateSettings& settings) {
+    const float right = settings.sideMargin + settings.clueListInset + 10;
+    BadgeButton hint = BuildBadgeButton(bar, settings, "HintButton", right);
+    Label(Stretch(hint.inner, "Icon"), settings, 60, GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY)
+        .SetText("?");
+    return hint.button;
+}
+
+// The free-hint gift's button, left of the hint button; hidden until a gift is ready.
+Widgets::ButtonWithBadge& BuildFreeHintButton(ui::RectTransform& bar,
+                                              const GameWindowTemplateSettings& settings) {
+    const float right = settings.sideMargin + settings.clueListInset + 10 + 110 + 28;
+    BadgeButton gift = BuildBadgeButton(bar, settings, "FreeHintButton", right);
+    Fill(Stretch(gift.inner, "Icon", 18), GameConstants::Colors::GAMEPLAY_ORANGE_PRIMARY, settings.giftIcon);
+    gift.button.GetGameObject().SetActive(false);
+    return gift.button;
 }
 
 Animations::ConfettiAnimation& BuildConfetti(ui::RectTransform& root,
@@ -210,6 +234,7 @@ std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSe
 
     ui::RectTransform& hintBar = Slot(column, "HintBar", settings.hintBarHeight);
     parts.hintButton = &BuildHintButton(hintBar, settings);
+    parts.freeHintButton = &BuildFreeHintButton(hintBar, settings);
     ui::RectTransform& keyboard = Slot(column, "KeyboardSlot", settings.keyboardHeight);
     Fill(keyboard, settings.keyboardBackground);
     // The level's preparation gives it the layout of the game language.

@@ -15,6 +15,8 @@ struct GameWindowTemplateSettings {
     std::shared_ptr<engine::ui::Sprite> buttonSprite;
     std::shared_ptr<engine::ui::Sprite> backIcon;
     std::shared_ptr<engine::ui::Sprite> sparkSprite;
+    // The mark of the free-hint gift's button.
+    std::shared_ptr<engine::ui::Sprite> giftIcon;
     // The flash over a word that a hint opened, copied into the window; none without it.
     std::shared_ptr<Widgets::HintAnimation> hintAnimation;
     float topPanelHeight = 150;

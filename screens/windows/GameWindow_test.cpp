@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "gametools/ElementSizeHelper.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
@@ -76,6 +78,44 @@ TEST_F(GameWindowTest, InitializeBuildsRowsSeparatorsAndTheLetterIndex) {
     EXPECT_EQ(containers[2], rows[2]);
     EXPECT_EQ(containers[3], window.Phrase().AllWordsViewContainers()[0]);
     EXPECT_EQ(window.HintButton()->GetTransform().LocalScale().x, 1) << "no size helper initialised";
+}
+
+// Records the placements the pop-over is opened with.
+class RecordingGiftPopover final : public Routing::IGiftPopover {
+  public:
+    void Open(const std::string& placement) override { placements.push_back(placement); }
+    engine::Event<>& OnDestroyed() override { return destroyed; }
+    std::vector<std::string> placements;
+    engine::Event<> destroyed;
+};
+
+TEST_F(GameWindowTest, TheFreeHintButtonFollowsTheBadgeStateAndOpensTheGiftPopover) {
+    GameWindow& window = Open();
+    Widgets::ButtonWithBadge* button = window.FreeHintButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf()) << "hidden until a gift is ready";
+
+    auto popover = std::make_shared<RecordingGiftPopover>();
+    engine::di::ContainerBuilder builder;
+    builder.RegisterInstance(popover).As<Routing::IGiftPopover>();
+    auto scope = builder.Build();
+    window.InjectFrom(*scope);
+
+    window.SetFreeHintBadgeText("2");
+    window.SetFreeHintBadgeActive(true);
+    EXPECT_TRUE(button->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(button->GetTransform()
+                  .Find("Badge/Count")
+                  ->GetGameObject()
+                  .GetComponent<engine::ui::Text>()
+                  ->GetText(),
+              "2");
+    button->Press();
+    EXPECT_EQ(popover->placements, std::vector<std::string>{"game_free_hint"});
+
+    window.SetFreeHintBadgeActive(false);
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(window.FreeHintBadgeActive());
 }
 
 TEST_F(GameWindowTest, AQuestionCountThatDiffersFromTheRowsIsLoggedAndLeavesTheRowsEmpty) {

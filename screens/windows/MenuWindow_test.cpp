@@ -224,10 +224,12 @@ TEST_F(MenuWindowTest, EscapeAndYesSwitchInputOffAndEndTheAppWithExitCodeZero) {
     EXPECT_FALSE(eventSystem->Enabled());
 }
 
-TEST_F(MenuWindowTest, AMenuWithoutGiftButtonsOrGoalsOpensAndAnimates) {
+TEST_F(MenuWindowTest, TheGiftButtonsWaitHiddenForTheRoutingAndAMenuWithoutGoalsOpensAndAnimates) {
     MenuWindow& menu = OpenMenu();
-    EXPECT_EQ(menu.FreeGiftButton(), nullptr);
-    EXPECT_EQ(menu.BonusHintsButton(), nullptr);
+    ASSERT_NE(menu.FreeGiftButton(), nullptr);
+    ASSERT_NE(menu.BonusHintsButton(), nullptr);
+    EXPECT_FALSE(menu.FreeGiftButton()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(menu.BonusHintsButton()->GetGameObject().ActiveSelf());
     EXPECT_EQ(menu.DailyGoalsView(), nullptr);
     ASSERT_NE(menu.ThemeEntryPointView(), nullptr);  // the theme card slides in with the other parts
     EXPECT_FLOAT_EQ(engine::ui::RequireRectTransform(*menu.ThemeEntryPointView()).AnchoredPosition().x, 0);

@@ -141,6 +141,20 @@ std::shared_ptr<Widgets::MenuTooltip> BuildMenuTooltipTemplate() {
     return {root, &tooltip};
 }
 
+// A round gift button at the content's right edge, below the daily card; hidden until the menu's routing
+// shows the one of the gift's kind.
+Widgets::AnimatedButton& BuildGiftButton(ui::RectTransform& content, std::string name, const char* mark) {
+    ui::RectTransform& rect =
+        Place(content, std::move(name), {1, 1}, {1, 1}, {1, 1}, {-75, -640}, {180, 180});
+    rect.GetGameObject().AddComponent<ui::CanvasGroup>();
+    ui::Image& plate = Tinted(rect, "board_circle", engine::Color::FromBytes(0xFF, 0xA9, 0x59));
+    Picture(Stretch(rect, "Mark", 40), mark).SetRaycastTarget(false);
+    auto& button = rect.GetGameObject().AddComponent<Widgets::AnimatedButton>();
+    button.SetTargetGraphic(&plate);
+    rect.GetGameObject().SetActive(false);
+    return button;
+}
+
 std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
     auto window = Orvanta::UI::CreateWindowTemplate<MenuWindow>("MenuWindow",
                                                                 Orvanta::UI::WindowLayersEnum::Fullscreen);
@@ -175,6 +189,8 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
     parts.playButton = &playButton;
     parts.playButtonText = &Label(Place(play, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}), 84,
                                   engine::Color::White(), ui::TextAnchor::MiddleCenter);
+    parts.freeGiftButton = &BuildGiftButton(content, "FreeGiftButton", "icon_gift");
+    parts.bonusHintsButton = &BuildGiftButton(content, "BonusHintsButton", "icon_video");
     window->SetParts(parts);
     return window;
 }

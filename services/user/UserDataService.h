@@ -42,6 +42,8 @@ class UserDataService : public Orvanta::Core::DataModel::ILevelsCompletedDataPro
     // The same save, left to run without anybody waiting; a failure is logged with the file.
     void SaveUserDataWithoutWaiting();
 
+    // The record has been loaded (or made).
+    bool HasUserData() const { return _userData.has_value(); }
     // The live record; throws engine::InvalidOperationError before LoadDataAsync.
     com::orvanta::quintavo::UserData& UserData() override;
 
