@@ -36,7 +36,6 @@
 #include "app/notifications/LocalNotificationManager.h"
 #include "app/remoteconfig/RemoteInfo.h"
 #include "app/review/RateUsModule.h"
-#include "gametools/WindowsAnalyticsService.h"
 #include "core/container/ContainerExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -51,6 +50,7 @@
 #include "gameplay/modes/DailyGameplayStateMachine.h"
 #include "gameplay/modes/MainGameplay.h"
 #include "gameplay/modes/MainGameplayStateMachine.h"
+#include "gametools/WindowsAnalyticsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
@@ -260,14 +260,17 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
     RegisterSingleton<MenuRouting>(builder);
     RegisterSingleton<AppRouting>(builder);
     RegisterSingleton<DeeplinkRouting>(builder);
-    builder.RegisterSingleton<GameplayRouting>([](engine::di::IObjectResolver& resolver) {
-        return std::make_shared<GameplayRouting>(
-            Unowned(resolver.Resolve<GameLifecycle::Modes::MainGameplayStateMachine>()),
-            std::make_shared<PendingGameplayMachine<QuizStartArgs>>("quiz"),
-            Unowned(resolver.Resolve<GameLifecycle::Modes::DailyGameplayStateMachine>()),
-            std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"),
-            resolver.Resolve<UserDataService>());
-    });
+    builder
+        .RegisterSingleton<GameplayRouting>([](engine::di::IObjectResolver& resolver) {
+            return std::make_shared<GameplayRouting>(
+                Unowned(resolver.Resolve<GameLifecycle::Modes::MainGameplayStateMachine>()),
+                std::make_shared<PendingGameplayMachine<QuizStartArgs>>("quiz"),
+                Unowned(resolver.Resolve<GameLifecycle::Modes::DailyGameplayStateMachine>()),
+                std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"),
+                resolver.Resolve<UserDataService>());
+        })
+        .As<Scripts::DataManger::Services::IQuizGameRouting>()
+        .AsSelf();
     RegisterSingleton<NotificationsRouting>(builder);
     RegisterSingleton<OpsRouting>(builder);
 }

@@ -9,14 +9,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/platform/testing/FakeNetworkStatus.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "gameplay/popups/DailyUnlockPopup.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
 #include "gameplay/popups/PopupTemplates.h"
 #include "gameplay/popups/StartGamePopup.h"
+#include "gameplay/popups/StatisticsPopup.h"
 #include "screens/routing/AppRouting.h"
 #include "screens/routing/PendingGameplayMachine.h"
 #include "screens/routing/PendingGiftPopover.h"
@@ -169,6 +170,7 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
                          nullptr);
         AddWindow<Game::Loadings::LoadingLevelPopup>("LoadingLevelPopup", WindowLayersEnum::Popup);
         AddWindow<PlainFullscreen>("PlainFullscreen", WindowLayersEnum::Fullscreen);
+        AddWindow<Game::Statistics::StatisticsPopup>("StatisticsPopup", WindowLayersEnum::Popup);
         Construct(gift);
     }
 
@@ -229,8 +231,9 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
     std::shared_ptr<engine::FakeNetworkStatus> network = std::make_shared<engine::FakeNetworkStatus>();
     std::shared_ptr<PendingGameplayMachine<StartArgs>> mainMachine =
         std::make_shared<PendingGameplayMachine<StartArgs>>("main");
-    std::shared_ptr<GameplayRouting::UserDataService> user = std::make_shared<GameplayRouting::UserDataService>(
-        std::make_shared<GameplayRouting::UserDataService::UserDataProvider>());
+    std::shared_ptr<GameplayRouting::UserDataService> user =
+        std::make_shared<GameplayRouting::UserDataService>(
+            std::make_shared<GameplayRouting::UserDataService::UserDataProvider>());
     testing::AnalyticsModes modes;
     std::shared_ptr<GameplayRouting> gameplay = std::make_shared<GameplayRouting>(
         mainMachine, std::make_shared<PendingGameplayMachine<QuizStartArgs>>("quiz"),
@@ -240,7 +243,10 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
     std::shared_ptr<Scripts::DataManger::Services::ClassesDataService> classes =
         std::make_shared<Scripts::DataManger::Services::ClassesDataService>();
     std::shared_ptr<Scripts::DataManger::Services::StatisticsDataService> statistics =
-        std::make_shared<Scripts::DataManger::Services::StatisticsDataService>();
+        std::make_shared<Scripts::DataManger::Services::StatisticsDataService>(
+            std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), manager),
+            std::vector<std::shared_ptr<Scripts::DataManger::Services::IDataStatistics>>{},
+            std::make_shared<Analytics::WindowsAnalyticsService>());
     std::shared_ptr<FakeDaily> daily = std::make_shared<FakeDaily>();
     std::shared_ptr<Orvanta::Core::Signaling::Base::MainMenuOpenedSignalProducer> signal =
         std::make_shared<Orvanta::Core::Signaling::Base::MainMenuOpenedSignalProducer>();
@@ -366,8 +372,8 @@ TEST_F(MenuRoutingTest, TheLockedDailyEntryShowsHowManyLevelsAreMissingUnderItsB
 
     Widgets::MenuTooltip* tooltip = menu.Tooltip();
     ASSERT_NE(tooltip, nullptr);
-    auto* content =
-        tooltip->GetGameObject().GetComponentInChildren<Orvanta::UI::Tooltips::KitTooltipLocalizedTextContent>();
+    auto* content = tooltip->GetGameObject()
+                        .GetComponentInChildren<Orvanta::UI::Tooltips::KitTooltipLocalizedTextContent>();
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->tmpText->GetText(), "Complete 3 more levels to unlock the daily puzzles");
     EXPECT_TRUE(daily->openings.empty());
@@ -397,7 +403,8 @@ TEST_F(MenuRoutingTest, TheDailyWelcomeComesOnceAfterAPendingGiftAndOnlyWhileThe
         daily->SetUnlockedPopupWasShown(false);
         OpenMenu();
         EXPECT_EQ(manager->IsOpened<Game::DailyUnlockPopup>(), c.welcomed) << c.name;
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("dupws", 0), c.welcomed ? 1 : 0) << c.name << ": stored at once";
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("dupws", 0), c.welcomed ? 1 : 0)
+            << c.name << ": stored at once";
         manager->CloseAllPopUpsFast();
         HideMenu();
     }
@@ -445,7 +452,8 @@ TEST_F(MenuRoutingTest, AfterTheMenuHidAnOpeningLeavesNoHandlerAndTheNextOpening
     menu.MainTopPanel()->SettingsButton()->Press();
     menu.MainTopPanel()->StatisticsButton()->Press();
     EXPECT_EQ(settings->places, std::vector<Scripts::Data::Place>{Scripts::Data::Place::MenuWindow});
-    EXPECT_EQ(statistics->Recorded().Calls(), std::vector<std::string>{"OpenWindowStatistics"});
+    EXPECT_EQ(EventNames("statistics_show").size(), 1u);
+    EXPECT_NE(manager->GetWindow<Game::Statistics::StatisticsPopup>(), nullptr);
 
     // A link arriving while the menu is up opens the gift pop-over, once.
     ReceiveFreeHintLink();
