@@ -11,11 +11,13 @@
 #include "screens/windows/DeleteAccountBottomPopupTemplate.h"
 #include "screens/windows/EraseDataWindowTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
+#include "screens/windows/QuizWindowTemplate.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsChoicePopupTemplates.h"
 #include "screens/windows/SettingsWindowTemplate.h"
+#include "screens/windows/StatisticsPopupTemplate.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
 
 namespace Client {
@@ -84,6 +86,9 @@ void RegisterWindowTemplates() {
         {"StartGamePopup", RootOf<StartGamePopup>(&BuildStartGamePopupTemplate)},
         {"TrophyClaimPopup", RootOf<TrophyClaimPopup>(&BuildTrophyClaimPopupTemplate)},
         {"LoadingLevelPopup", RootOf<LoadingLevelPopup>(&BuildLoadingLevelPopupTemplate)},
+        {"QuizWindow", RootOf<QuizWindow>(&BuildQuizWindowTemplate)},
+        {"QuizMistakePopup", RootOf<Client::Game::Quizzes::QuizMistakePopup>(&BuildQuizMistakePopupTemplate)},
+        {"StatisticsPopup", RootOf<Client::Game::Statistics::StatisticsPopup>(&BuildStatisticsPopupTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,

@@ -75,6 +75,8 @@ ui::Text& Label(ui::RectTransform& rect, const GameWindowTemplateSettings& setti
                                          settings.board.font);
 }
 
+}  // namespace
+
 Widgets::DefaultTopPanel& BuildTopPanel(ui::RectTransform& slot, const GameWindowTemplateSettings& settings) {
     auto& panel = slot.GetGameObject().AddComponent<Widgets::DefaultTopPanel>();
     auto& group = slot.GetGameObject().AddComponent<ui::CanvasGroup>();
@@ -98,6 +100,8 @@ Widgets::DefaultTopPanel& BuildTopPanel(ui::RectTransform& slot, const GameWindo
     panel.SetHeaderParts(&backButton, &title);
     return panel;
 }
+
+namespace {
 
 Widgets::ButtonWithBadge& BuildHintButton(ui::RectTransform& bar,
                                           const GameWindowTemplateSettings& settings) {
