@@ -113,7 +113,7 @@ Widgets::QuizProgress& BuildProgress(ui::RectTransform& container) {
 
 Widgets::ButtonWithAnimation& BuildWideButton(ui::RectTransform& parent, const char* name, ui::Text*& label,
                                               engine::Color color) {
-    ui::RectTransform& rect = At(parent, name, {0.5f, 0}, {60, 90}, {600, 150});
+    ui::RectTransform& rect = At(parent, name, {0.5f, 0}, {80, 90}, {560, 150});
     rect.GetGameObject().AddComponent<ui::CanvasGroup>();
     ui::Image& background = Tinted(rect, "pill", color, true);
     background.SetRaycastTarget(true);
@@ -206,10 +206,10 @@ std::shared_ptr<Game::Quizzes::QuizMistakePopup> BuildQuizMistakePopupTemplate()
     Picture(panel, "panel", true);
     window->SetWindowTransform(&panel);
     Localized(Wrapped(Row(panel, "Title", 1, -80, 110), 70, kInkBlue), "quiz_mistake_title");
-    Localized(Wrapped(Row(panel, "Description", 1, -220, 150), 44, kPlateInk), "quiz_mistake_description");
+    Localized(Wrapped(Row(panel, "Description", 1, -240, 180), 44, kPlateInk), "quiz_mistake_description");
     Game::Quizzes::QuizMistakePopup::Parts parts;
-    parts.progressText = &Wrapped(Row(panel, "Progress", 1, -350, 70), 50, kInkBlue);
-    ui::RectTransform& row = ItemsRow(panel, {0, 1}, {1, 1}, {0, -440}, {-120, 44}, 8);
+    parts.progressText = &Wrapped(Row(panel, "Progress", 1, -410, 70), 50, kInkBlue);
+    ui::RectTransform& row = ItemsRow(panel, {0, 1}, {1, 1}, {0, -510}, {-120, 44}, 8);
     auto& mark = BuildProgressItem<Widgets::QuizProgressMistakeItem>(row, {40, 44});
     ui::RectTransform& markRect = ui::RequireRectTransform(mark);
     ui::RectTransform& cross = At(markRect, "Mistake", {0.5f, 0.5f}, {0, 0}, {44, 44});

@@ -16,7 +16,7 @@ using namespace Orvanta::UI::Templates;
 
 // Every mode the statistics know of has a card.
 constexpr int kCards = 4;
-constexpr float kCardHeight = 250;
+constexpr float kCardHeight = 230;
 constexpr float kCardSpacing = 30;
 
 // One half of a card: the caption over the count, on a pale tile of the card's colour.
@@ -27,7 +27,7 @@ void Counter(ui::RectTransform& card, const char* name, float anchorX, ui::Image
     tile = &Picture(rect, "pill", true);
     ui::RectTransform& inner = Place(rect, "Inner", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -10});
     Tinted(inner, "pill", engine::Color::White().WithAlpha(0.85f), true);
-    caption = &Label(Place(inner, "Caption", {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, -4}, {-20, -8}), 34, kInk,
+    caption = &Label(Place(inner, "Caption", {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, -4}, {-20, -8}), 30, kInk,
                      ui::TextAnchor::MiddleCenter);
     count = &Label(Place(inner, "Count", {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 6}, {-20, -4}), 52, kInk,
                    ui::TextAnchor::MiddleCenter);
