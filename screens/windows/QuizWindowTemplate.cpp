@@ -25,17 +25,6 @@ constexpr float kPlateSpacing = 34;
 const engine::Color kInkBlue = engine::Color::FromBytes(0x24, 0x39, 0x5F);
 const engine::Color kPlateInk = engine::Color::FromBytes(0x3B, 0x4B, 0x61);
 
-ui::RectTransform& At(ui::RectTransform& parent, std::string name, Vector2 anchor, Vector2 position,
-                      Vector2 size) {
-    return Place(parent, std::move(name), anchor, anchor, anchor, position, size);
-}
-
-ui::Text& Wrapped(ui::RectTransform& rect, float size, engine::Color color) {
-    ui::Text& text = Label(rect, size, color, ui::TextAnchor::MiddleCenter);
-    text.SetWordWrapping(true);
-    return text;
-}
-
 // A decoration of a plate's look at its right end; hidden until its look is taken.
 engine::GameObject* Decoration(ui::RectTransform& plate, const char* sprite) {
     ui::RectTransform& rect = Place(plate, sprite, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {64, 64});
@@ -52,7 +41,7 @@ Widgets::AnswerOptionItem& BuildPlate(ui::RectTransform& column, int index) {
     background.SetRaycastTarget(true);
     ui::Image& border = Picture(Stretch(rect, "Border"), "quiz_plate_frame", true);
     border.SetRaycastTarget(false);
-    ui::Text& text = Wrapped(Stretch(rect, "Text", {40, 8}, {-110, -8}), 52, kPlateInk);
+    ui::Text& text = WrappedLabel(Stretch(rect, "Text", {40, 8}, {-110, -8}), 52, kPlateInk);
     auto& button = ImageButton(background);
     Widgets::AnswerOptionItem::Parts parts;
     parts.text = &text;
@@ -178,7 +167,7 @@ std::shared_ptr<QuizWindow> BuildQuizWindowTemplate() {
         Place(container, "Question", {0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -330}, {0, 420});
     Picture(question, "panel", true);
     parts.questionPanel = &question;
-    parts.questionText = &Wrapped(Stretch(question, "Text", 40), 60, kInkBlue);
+    parts.questionText = &WrappedLabel(Stretch(question, "Text", 40), 60, kInkBlue);
 
     ui::RectTransform& answers = Place(container, "Answers", {0, 1}, {1, 1}, {0.5f, 1}, {0, -600},
                                        {0, kPlates * kPlateHeight + (kPlates - 1) * kPlateSpacing});
@@ -205,10 +194,11 @@ std::shared_ptr<Game::Quizzes::QuizMistakePopup> BuildQuizMistakePopupTemplate()
         At(ui::RequireRectTransform(*window), "Panel", {0.5f, 0.5f}, {0, 0}, {920, 1000});
     Picture(panel, "panel", true);
     window->SetWindowTransform(&panel);
-    Localized(Wrapped(Row(panel, "Title", 1, -80, 110), 70, kInkBlue), "quiz_mistake_title");
-    Localized(Wrapped(Row(panel, "Description", 1, -240, 180), 44, kPlateInk), "quiz_mistake_description");
+    Localized(WrappedLabel(Row(panel, "Title", 1, -80, 110), 70, kInkBlue), "quiz_mistake_title");
+    Localized(WrappedLabel(Row(panel, "Description", 1, -240, 180), 44, kPlateInk),
+              "quiz_mistake_description");
     Game::Quizzes::QuizMistakePopup::Parts parts;
-    parts.progressText = &Wrapped(Row(panel, "Progress", 1, -410, 70), 50, kInkBlue);
+    parts.progressText = &WrappedLabel(Row(panel, "Progress", 1, -410, 70), 50, kInkBlue);
     ui::RectTransform& row = ItemsRow(panel, {0, 1}, {1, 1}, {0, -510}, {-120, 44}, 8);
     auto& mark = BuildProgressItem<Widgets::QuizProgressMistakeItem>(row, {40, 44});
     ui::RectTransform& markRect = ui::RequireRectTransform(mark);
