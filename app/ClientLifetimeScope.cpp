@@ -10,6 +10,7 @@
 #include "app/analytics/TutorialOnboardingAnalytics.h"
 #include "app/competition/DailyCompetitionService.h"
 #include "app/gameplay/GameScreens.h"
+#include "app/gameplay/QuizScreens.h"
 #include "app/loading/CheckSupportedLanguageStage.h"
 #include "app/loading/CheckTutorialLoadingStage.h"
 #include "app/loading/DeepLinkInitializeStage.h"
@@ -51,6 +52,8 @@
 #include "gameplay/modes/DailyGameplayStateMachine.h"
 #include "gameplay/modes/MainGameplay.h"
 #include "gameplay/modes/MainGameplayStateMachine.h"
+#include "gameplay/modes/QuizGameplay.h"
+#include "gameplay/modes/QuizGameplayStateMachine.h"
 #include "gametools/WindowsAnalyticsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
@@ -143,10 +146,11 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     RegisterDataServices(builder);
     RegisterGameServices(builder);
     RegisterRouting(builder);
-    // The tutorial and quiz sets join here, between the main and the daily and after the daily, once their
-    // gameplays and machines exist; until then the routing records their starts.
+    // The tutorial set joins here, between the main and the daily, once its gameplay and machine exist;
+    // until then the routing records its starts.
     RegisterMainGameplay(builder);
     RegisterDailyGameplay(builder);
+    RegisterQuizGameplay(builder);
     RegisterTutorials(builder);
 }
 
@@ -250,11 +254,12 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<RealTimeNewDayCheckService>(builder);
     // The levels' screens and the rating prompt the win screen may ask for.
     RegisterSingleton<Gameplay::GameScreens>(builder);
+    RegisterSingleton<Gameplay::QuizScreens>(builder);
     RegisterSingleton<Review::RateUsModule>(builder);
 }
 
 // The routers, with the menu's views of the services and its gift pop-over. The main and daily modes start on
-// their machines; the quiz and the tutorial on machines that record their starts until their own are
+// their machines, the quiz on its own; the tutorial on a machine that records its starts until its own is
 // registered.
 void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder) {
     using namespace Routing;
@@ -267,14 +272,17 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
     RegisterSingleton<MenuRouting>(builder);
     RegisterSingleton<AppRouting>(builder);
     RegisterSingleton<DeeplinkRouting>(builder);
-    builder.RegisterSingleton<GameplayRouting>([](engine::di::IObjectResolver& resolver) {
-        return std::make_shared<GameplayRouting>(
-            Unowned(resolver.Resolve<GameLifecycle::Modes::MainGameplayStateMachine>()),
-            std::make_shared<PendingGameplayMachine<QuizStartArgs>>("quiz"),
-            Unowned(resolver.Resolve<GameLifecycle::Modes::DailyGameplayStateMachine>()),
-            std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"),
-            resolver.Resolve<UserDataService>());
-    });
+    builder
+        .RegisterSingleton<GameplayRouting>([](engine::di::IObjectResolver& resolver) {
+            return std::make_shared<GameplayRouting>(
+                Unowned(resolver.Resolve<GameLifecycle::Modes::MainGameplayStateMachine>()),
+                Unowned(resolver.Resolve<GameLifecycle::Modes::QuizGameplayStateMachine>()),
+                Unowned(resolver.Resolve<GameLifecycle::Modes::DailyGameplayStateMachine>()),
+                std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"),
+                resolver.Resolve<UserDataService>());
+        })
+        .As<Scripts::DataManger::Services::IQuizGameRouting>()
+        .AsSelf();
     RegisterSingleton<NotificationsRouting>(builder);
     RegisterSingleton<OpsRouting>(builder);
 }
@@ -289,6 +297,11 @@ void ClientLifetimeScope::RegisterDailyGameplay(engine::di::ContainerBuilder& bu
     using namespace GameLifecycle;
     RegisterGameplaySet<Data::DailyGameplayContext, Modes::DailyGameplay, Modes::DailyGameplayStateMachine>(
         builder);
+}
+
+void ClientLifetimeScope::RegisterQuizGameplay(engine::di::ContainerBuilder& builder) {
+    using namespace GameLifecycle::Modes;
+    RegisterGameplaySet<QuizGameplayContext, QuizGameplay, QuizGameplayStateMachine>(builder);
 }
 
 // The tutorial module; the game's tutorials join it as they are built.

@@ -31,6 +31,7 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
     // One gameplay set each: context, gameplay and state machine, bound by one scope.
     void RegisterMainGameplay(engine::di::ContainerBuilder& builder);
     void RegisterDailyGameplay(engine::di::ContainerBuilder& builder);
+    void RegisterQuizGameplay(engine::di::ContainerBuilder& builder);
     void RegisterTutorials(engine::di::ContainerBuilder& builder);
     // The game's sound configuration, from the packaged resources.
     void RegisterSounds(engine::di::ContainerBuilder& builder);

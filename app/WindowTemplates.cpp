@@ -14,11 +14,13 @@
 #include "screens/windows/GiftDeliveryWindowTemplate.h"
 #include "screens/windows/GiftTemplates.h"
 #include "screens/windows/NotEnoughLivesWindowTemplate.h"
+#include "screens/windows/QuizWindowTemplate.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
 #include "screens/windows/SettingsChoicePopupTemplates.h"
 #include "screens/windows/SettingsWindowTemplate.h"
+#include "screens/windows/StatisticsPopupTemplate.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
 
 namespace Client {
@@ -91,6 +93,9 @@ void RegisterWindowTemplates() {
         {"LoadingLevelPopup", RootOf<LoadingLevelPopup>(&BuildLoadingLevelPopupTemplate)},
         {"GiveShopsGiftSplash", RootOf<GiveShopsGiftSplash>(&BuildGiveShopsGiftSplashTemplate)},
         {"FreeGiftPopover", RootOf<FreeGiftPopover>(&BuildFreeGiftPopoverTemplate)},
+        {"QuizWindow", RootOf<QuizWindow>(&BuildQuizWindowTemplate)},
+        {"QuizMistakePopup", RootOf<Client::Game::Quizzes::QuizMistakePopup>(&BuildQuizMistakePopupTemplate)},
+        {"StatisticsPopup", RootOf<Client::Game::Statistics::StatisticsPopup>(&BuildStatisticsPopupTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,

@@ -32,6 +32,45 @@ void WindowsAnalyticsService::SendLanguageUpdateOnStart(
     AnalyticsManager::LogEvent(LANGUAGE_UPDATE_EVENT, parameters, AnalyticPlatforms::Firebase, true);
 }
 
+void WindowsAnalyticsService::SendStatisticsWindowOpen() {
+    AnalyticsManager::LogEvent("statistics_show", {}, AnalyticPlatforms::Firebase);
+}
+
+namespace {
+
+EventParameters QuizParameters(std::int64_t themeId, std::int32_t level) {
+    EventParameters parameters;
+    parameters.Add("theme_id", std::to_string(themeId));
+    parameters.Add("level", level);
+    return parameters;
+}
+
+}  // namespace
+
+void WindowsAnalyticsService::SendShowQuizMistakePopup(std::int64_t themeId, std::int32_t level) {
+    AnalyticsManager::LogEvent("quiz_mistake_show", QuizParameters(themeId, level),
+                               AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendQuizMistakePopupAction(const std::string& action, std::int64_t themeId,
+                                                         std::int32_t level) {
+    EventParameters parameters;
+    parameters.Add("action", action);
+    parameters.Add("theme_id", std::to_string(themeId));
+    parameters.Add("level", level);
+    AnalyticsManager::LogEvent("quiz_mistake_action", parameters, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendQuizCompletedShow(std::int64_t themeId, std::int32_t level) {
+    AnalyticsManager::LogEvent("quiz_completed_show", QuizParameters(themeId, level),
+                               AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendQuizCompletedAction(std::int64_t themeId, std::int32_t level) {
+    AnalyticsManager::LogEvent("quiz_completed_action", QuizParameters(themeId, level),
+                               AnalyticPlatforms::Firebase);
+}
+
 void WindowsAnalyticsService::SendOpenMenuWindow() {
     AnalyticsManager::LogEvent("main_screen_show", {}, AnalyticPlatforms::Firebase);
 }

@@ -34,7 +34,8 @@ class WindowsAnalyticsService {
     // "game_start_touch" with "themeName" (empty when none), "theme_id", "level_id", "level", "type" and
     // "placement".
     virtual void SendGameStartTouch(const std::string& themeName, std::int64_t themeId, std::int64_t levelId,
-                                    std::int32_t level, const std::string& type, const std::string& placement);
+                                    std::int32_t level, const std::string& type,
+                                    const std::string& placement);
     // "daily_mode_popup_show", without parameters, and "daily_mode_popup_action" with "action".
     virtual void SendDailyWelcomePopupShow();
     virtual void SendDailyWelcomePopupAction(const std::string& action);
@@ -54,6 +55,16 @@ class WindowsAnalyticsService {
 
     // "shop_action" with "placement", "action" and "amount".
     virtual void SendShopAction(const std::string& placement, const std::string& action, std::int32_t amount);
+    // "statistics_show", without parameters, when the statistics pop-up opens.
+    virtual void SendStatisticsWindowOpen();
+    // The quiz's pop-ups, each with "theme_id" (the quiz's key as decimal text) and "level":
+    // "quiz_mistake_show", "quiz_mistake_action" with "action" first ("restart" or "again"),
+    // "quiz_completed_show" and "quiz_completed_action".
+    virtual void SendShowQuizMistakePopup(std::int64_t themeId, std::int32_t level);
+    virtual void SendQuizMistakePopupAction(const std::string& action, std::int64_t themeId,
+                                            std::int32_t level);
+    virtual void SendQuizCompletedShow(std::int64_t themeId, std::int32_t level);
+    virtual void SendQuizCompletedAction(std::int64_t themeId, std::int32_t level);
 
     // "language_update" without the default parameters: "old" (the device's language code as read at the
     // first start), "new" (the chosen language's two-letter code) and the session's "session_id".

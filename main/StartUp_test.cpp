@@ -679,6 +679,11 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::Game::ISettingsService>(), nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::Services::IAlertPopups>(), nullptr);
     EXPECT_FALSE(RootContainer().Resolve<DeepLinkDataService>()->IsAnythingToShow("notification"));
+    // The statistics' rows follow the sources' registration: themes, daily, quizzes.
+    std::vector<std::string> statistics;
+    for (const auto& source : RootContainer().ResolveAll<IDataStatistics>())
+        statistics.push_back(source->Key());
+    EXPECT_EQ(statistics, (std::vector<std::string>{"basic", "daily", "quizzes"}));
 }
 
 // The erase the settings lead to, with the root scope's services: the report with the session, the platforms

@@ -42,7 +42,8 @@ class JournalTutorialData final : public Tutorials::TutorialDataService {
 
 class JournalQuizData final : public Scripts::DataManger::Services::QuizDataService {
   public:
-    explicit JournalQuizData(Calls& calls) : _calls(calls) {}
+    explicit JournalQuizData(Calls& calls)
+        : QuizDataService(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), _calls(calls) {}
     bool StartQuizDeeplink() override {
         _calls.push_back("quiz");
         return starts;

@@ -9,6 +9,7 @@ namespace Client::Managers {
 
 namespace {
 constexpr const char* kHelperNotification = "notification 200 \"promt_notification\"";
+constexpr const char* kQuizNotification = "notification \"quiz_notification\"";
 }  // namespace
 
 LocalNotificationManager::LocalNotificationManager(
@@ -78,6 +79,15 @@ void LocalNotificationManager::CreateHelperNotification() {
 void LocalNotificationManager::CancelHelperNotification(bool force) {
     if (force || !_helper->HasEmptyFields())
         _recorder.Record(std::string("Cancel ") + kHelperNotification);
+}
+
+void LocalNotificationManager::CreateQuizNotification(std::int32_t quizIndex) {
+    CancelQuizNotification();
+    _recorder.Record(std::string("Schedule ") + kQuizNotification + " for quiz " + std::to_string(quizIndex));
+}
+
+void LocalNotificationManager::CancelQuizNotification() {
+    _recorder.Record(std::string("Cancel ") + kQuizNotification);
 }
 
 }  // namespace Client::Managers

@@ -9,6 +9,7 @@
 #include "gameplay/common/HintNotificationHelper.h"
 #include "gameplay/modes/ModesServices.h"
 #include "gametools/ClientNotification.h"
+#include "services/quiz/IQuizNotifications.h"
 #include "services/recording/CallRecorder.h"
 #include "services/reload/IGlobalReInitable.h"
 #include "services/user/UserDataService.h"
@@ -20,9 +21,11 @@ namespace Client::Managers {
 // is not built yet, so what would be planned, scheduled or cancelled is recorded. Main thread only.
 class LocalNotificationManager : public Services::Reload::IGlobalReInitable,
                                  public GameLifecycle::Modes::ILocalNotificationManager,
+                                 public Scripts::DataManger::Services::IQuizNotifications,
                                  public std::enable_shared_from_this<LocalNotificationManager> {
   public:
-    using Interfaces = std::tuple<GameLifecycle::Modes::ILocalNotificationManager>;
+    using Interfaces = std::tuple<GameLifecycle::Modes::ILocalNotificationManager,
+                                  Scripts::DataManger::Services::IQuizNotifications>;
     using IClientNotification = Scripts::Data::Notifications::IClientNotification;
     using Dependencies =
         std::tuple<Scripts::DataManger::Services::UserDataService, Scripts::Services::HintNotificationHelper,
@@ -47,6 +50,9 @@ class LocalNotificationManager : public Services::Reload::IGlobalReInitable,
     void CreateHelperNotification() override;
     // Cancels the letter reminder when forced or when the helper holds a letter and a clue.
     void CancelHelperNotification(bool force) override;
+    // The reminder of the day's quiz ("quiz_notification").
+    void CreateQuizNotification(std::int32_t quizIndex) override;
+    void CancelQuizNotification() override;
 
     const Services::CallRecorder& Recorded() const { return _recorder; }
 

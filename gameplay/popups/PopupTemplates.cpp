@@ -18,19 +18,6 @@ using namespace Orvanta::UI::Templates;
 
 const engine::Color kPopupInk = engine::Color::FromBytes(0x58, 0x68, 0x7B);
 
-// Placed at the anchor, which is also its pivot.
-ui::RectTransform& At(ui::RectTransform& parent, std::string name, Vector2 anchor, Vector2 position,
-                      Vector2 size) {
-    return Place(parent, std::move(name), anchor, anchor, anchor, position, size);
-}
-
-// Centred and wrapped.
-ui::Text& PopupLabel(ui::RectTransform& rect, float size, engine::Color color) {
-    ui::Text& text = Label(rect, size, color, ui::TextAnchor::MiddleCenter);
-    text.SetWordWrapping(true);
-    return text;
-}
-
 ui::RectTransform& Panel(ui::RectTransform& root, Vector2 size) {
     ui::RectTransform& panel = At(root, "Panel", {0.5f, 0.5f}, {0, 0}, size);
     Picture(panel, "panel", true);
@@ -41,8 +28,8 @@ ui::RectTransform& Panel(ui::RectTransform& root, Vector2 size) {
 ui::Button& MainButton(ui::RectTransform& panel, ui::Text*& label) {
     ui::RectTransform& rect = At(panel, "Button", {0.5f, 0}, {0, 70}, {560, 150});
     ui::Button& button = ImageButton(Picture(rect, "button", true));
-    label = &PopupLabel(Place(rect, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}), 60,
-                        engine::Color::White());
+    label = &WrappedLabel(Place(rect, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}), 60,
+                          engine::Color::White());
     return button;
 }
 
@@ -54,10 +41,10 @@ std::shared_ptr<StartGamePopup> BuildStartGamePopupTemplate() {
     ui::RectTransform& panel = Panel(ui::RequireRectTransform(*window), {900, 820});
     window->SetWindowTransform(&panel);
     StartGamePopup::Parts parts;
-    parts.titleText = &PopupLabel(Row(panel, "Title", 1, -70, 110), 72, kPopupInk);
+    parts.titleText = &WrappedLabel(Row(panel, "Title", 1, -70, 110), 72, kPopupInk);
     parts.levelText =
-        &PopupLabel(Row(panel, "Level", 1, -200, 80), 56, engine::Color::FromBytes(0x3A, 0x8F, 0x2E));
-    parts.descriptionText = &PopupLabel(Row(panel, "Description", 1, -300, 220), 44, kPopupInk);
+        &WrappedLabel(Row(panel, "Level", 1, -200, 80), 56, engine::Color::FromBytes(0x3A, 0x8F, 0x2E));
+    parts.descriptionText = &WrappedLabel(Row(panel, "Description", 1, -300, 220), 44, kPopupInk);
     parts.startGameButton = &MainButton(panel, parts.newGameText);
     parts.exitButton = &IconButton(At(panel, "Exit", {1, 1}, {-30, -30}, {100, 100}), "icon_close");
     window->SetParts(parts);
@@ -71,7 +58,7 @@ std::shared_ptr<TrophyClaimPopup> BuildTrophyClaimPopupTemplate() {
     window->SetWindowTransform(&panel);
     ui::RectTransform& icon = At(panel, "Trophy", {0.5f, 1}, {0, -60}, {300, 330});
     ui::Image& trophy = Picture(icon, "trophy");
-    ui::Text& description = PopupLabel(Row(panel, "Description", 1, -420, 200), 48, kPopupInk);
+    ui::Text& description = WrappedLabel(Row(panel, "Description", 1, -420, 200), 48, kPopupInk);
     ui::Text* claimText = nullptr;
     ui::Button& claim = MainButton(panel, claimText);
     Localized(*claimText, TrophyClaimPopup::KEY_CLAIM);
@@ -91,7 +78,7 @@ std::shared_ptr<Loadings::LoadingLevelPopup> BuildLoadingLevelPopupTemplate() {
     auto& loader = spinner.GetGameObject().AddComponent<Orvanta::UI::Elements::LoaderAnimation>();
     loader.SetRectTransform(&spinner);
     window->SetLoaderAnimation(&loader);
-    Localized(PopupLabel(Row(panel, "Text", 1, -400, 160), 48, kPopupInk),
+    Localized(WrappedLabel(Row(panel, "Text", 1, -400, 160), 48, kPopupInk),
               Loadings::LoadingLevelPopup::KEY_LOADING);
     ui::Button& closeButton = IconButton(At(panel, "Close", {1, 1}, {-30, -30}, {100, 100}), "icon_close");
     window->SetCloseButton(&closeButton);

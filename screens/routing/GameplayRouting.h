@@ -7,15 +7,18 @@
 
 #include "core/statemachine/AStateMachine.h"
 #include "gameplay/common/StartArgs.h"
-#include "screens/routing/QuizStartArgs.h"
+#include "gameplay/modes/QuizStartArgs.h"
+#include "services/quiz/IQuizGameRouting.h"
 #include "services/user/UserDataService.h"
 
 namespace Client::Routing {
 
+using GameLifecycle::Args::QuizStartArgs;
+
 // Starts a level of one of the four kinds (main, daily, quiz, tutorial) on its mode's state machine and
 // counts the games begun anew. A start answers whether its machine took it: a machine that throws is
 // logged and the start answers false.
-class GameplayRouting {
+class GameplayRouting : public Scripts::DataManger::Services::IQuizGameRouting {
   public:
     using StartArgs = GameLifecycle::Data::StartArgs;
     using Machine = Orvanta::Core::StateMachine::AStateMachine<StartArgs>;
@@ -29,7 +32,7 @@ class GameplayRouting {
     bool StartGame(bool isNewGame, std::optional<std::string> openFrom);
     bool StartDailyGame(bool isNewGame, std::optional<std::string> openFrom);
     // Selects the quiz's ad-analytics mode first; the quiz number becomes the level index.
-    bool StartQuizGame(std::int32_t quizNumber, bool isNewGame);
+    bool StartQuizGame(std::int32_t quizNumber, bool isNewGame) override;
     bool StartTutorialGame(bool isNewGame);
     // Adds 1 to the stored count of levels begun ("slc"), visibly.
     void IncreasingCounterForNewGame();

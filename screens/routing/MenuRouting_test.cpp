@@ -18,6 +18,7 @@
 #include "gameplay/popups/LoadingLevelPopup.h"
 #include "gameplay/popups/PopupTemplates.h"
 #include "gameplay/popups/StartGamePopup.h"
+#include "gameplay/popups/StatisticsPopup.h"
 #include "platform/analytics/testing/AcceptedEvents.h"
 #include "screens/widgets/menu/ThemeEntryPointView.h"
 #include "screens/routing/AppRouting.h"
@@ -176,6 +177,7 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
                          nullptr);
         config->AddWindow("LoadingLevelPopup", Game::BuildLoadingLevelPopupTemplate());
         AddWindow<PlainFullscreen>("PlainFullscreen", WindowLayersEnum::Fullscreen);
+        AddWindow<Game::Statistics::StatisticsPopup>("StatisticsPopup", WindowLayersEnum::Popup);
         Construct(gift);
     }
 
@@ -248,7 +250,10 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
     std::shared_ptr<Scripts::DataManger::Services::ClassesDataService> classes =
         std::make_shared<Scripts::DataManger::Services::ClassesDataService>();
     std::shared_ptr<Scripts::DataManger::Services::StatisticsDataService> statistics =
-        std::make_shared<Scripts::DataManger::Services::StatisticsDataService>();
+        std::make_shared<Scripts::DataManger::Services::StatisticsDataService>(
+            std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), manager),
+            std::vector<std::shared_ptr<Scripts::DataManger::Services::IDataStatistics>>{},
+            std::make_shared<Analytics::WindowsAnalyticsService>());
     std::shared_ptr<FakeDaily> daily = std::make_shared<FakeDaily>();
     std::shared_ptr<Orvanta::Core::Signaling::Base::MainMenuOpenedSignalProducer> signal =
         std::make_shared<Orvanta::Core::Signaling::Base::MainMenuOpenedSignalProducer>();
@@ -510,7 +515,8 @@ TEST_F(MenuRoutingTest, AfterTheMenuHidAnOpeningLeavesNoHandlerAndTheNextOpening
     menu.MainTopPanel()->SettingsButton()->Press();
     menu.MainTopPanel()->StatisticsButton()->Press();
     EXPECT_EQ(settings->places, std::vector<Scripts::Data::Place>{Scripts::Data::Place::MenuWindow});
-    EXPECT_EQ(statistics->Recorded().Calls(), std::vector<std::string>{"OpenWindowStatistics"});
+    EXPECT_EQ(EventNames("statistics_show").size(), 1u);
+    EXPECT_NE(manager->GetWindow<Game::Statistics::StatisticsPopup>(), nullptr);
 
     // A link arriving while the menu is up opens the gift pop-over, once.
     ReceiveFreeHintLink();

@@ -76,6 +76,8 @@ ui::Text& Label(ui::RectTransform& rect, const GameWindowTemplateSettings& setti
                                          settings.board.font);
 }
 
+}  // namespace
+
 Widgets::DefaultTopPanel& BuildTopPanel(ui::RectTransform& slot, const GameWindowTemplateSettings& settings) {
     auto& panel = slot.GetGameObject().AddComponent<Widgets::DefaultTopPanel>();
     auto& group = slot.GetGameObject().AddComponent<ui::CanvasGroup>();
@@ -99,6 +101,8 @@ Widgets::DefaultTopPanel& BuildTopPanel(ui::RectTransform& slot, const GameWindo
     panel.SetHeaderParts(&backButton, &title);
     return panel;
 }
+
+namespace {
 
 struct BadgeButton {
     Widgets::ButtonWithBadge& button;

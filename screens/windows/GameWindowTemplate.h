@@ -39,6 +39,10 @@ struct GameWindowTemplateSettings {
     void UseTabletLayout();
 };
 
+// The header of the game screens: back button, title and settings button, laid out in the slot.
+Widgets::DefaultTopPanel& BuildTopPanel(engine::ui::RectTransform& slot,
+                                        const GameWindowTemplateSettings& settings);
+
 // The board screens, built in code. The keyboard in its slot has no layout until the level's preparation
 // gives it one.
 std::shared_ptr<GameWindow> BuildGameWindowTemplate(const GameWindowTemplateSettings& settings);

@@ -11,6 +11,7 @@
 #include "services/recording/CallRecorder.h"
 #include "services/reload/IGlobalReInitable.h"
 #include "services/themes/IAdsAnalyticsParamsGetter.h"
+#include "services/themes/IDataStatistics.h"
 
 namespace Client::Scripts::DataManger::Services {
 
@@ -19,9 +20,10 @@ namespace Client::Scripts::DataManger::Services {
 // booked level are only recorded. Main thread only.
 class DailyService : public ::Client::Services::Reload::IGlobalReInitable,
                      public IAdsAnalyticsParamsGetter,
+                     public IDataStatistics,
                      public ::Client::GameLifecycle::Modes::IDailyService {
   public:
-    using Interfaces = std::tuple<::Client::GameLifecycle::Modes::IDailyService>;
+    using Interfaces = std::tuple<::Client::GameLifecycle::Modes::IDailyService, IDataStatistics>;
 
     // The daily puzzles' local data; there is none to load yet.
     virtual engine::Task<> LoadLocalDataAsync();
@@ -39,6 +41,11 @@ class DailyService : public ::Client::Services::Reload::IGlobalReInitable,
     // openMainMenu leads back from the daily window.
     virtual void OpenDailyWindow(std::function<void()> openMainMenu, bool needToAnimate,
                                  bool isBackFromDailyGameplay);
+
+    // IDataStatistics ("daily"): shown once the daily puzzles are unlocked.
+    bool IsEnable() const override { return IsUnlocked(); }
+    std::string Key() const override { return "daily"; }
+    std::int32_t QuantityCompletedQuests() const override { return 0; }
 
     // No daily level has been played: the first level of the day, none completed.
     std::string AnalyticsMode() const override { return "daily"; }

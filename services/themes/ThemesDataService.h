@@ -43,7 +43,8 @@ class ThemesDataService final : public IDataStatistics,
                                 public engine::di::IDisposable,
                                 public std::enable_shared_from_this<ThemesDataService> {
   public:
-    using Interfaces = std::tuple<::Client::GameLifecycle::Data::IThemesDataService>;
+    using Interfaces = std::tuple<::Client::GameLifecycle::Data::IThemesDataService, IDataStatistics,
+                                  IAdsAnalyticsParamsGetter>;
     using LevelsDataProvider = ::Client::DataManger::AppDataProvider::LevelsDataProvider;
     using Dependencies =
         std::tuple<LevelsDataProvider, ProgressDataService, UserDataService, ThemeImagesDataService,

@@ -131,6 +131,17 @@ ui::Button& PlateButton(ui::RectTransform& rect, engine::Color plate, ui::Text**
     return button;
 }
 
+ui::RectTransform& At(ui::RectTransform& parent, std::string name, engine::Vector2 anchor,
+                      engine::Vector2 position, engine::Vector2 size) {
+    return Place(parent, std::move(name), anchor, anchor, anchor, position, size);
+}
+
+ui::Text& WrappedLabel(ui::RectTransform& rect, float size, engine::Color color) {
+    ui::Text& text = Label(rect, size, color, ui::TextAnchor::MiddleCenter);
+    text.SetWordWrapping(true);
+    return text;
+}
+
 ui::Button& IconButton(ui::RectTransform& rect, const std::string& sprite) {
     return ImageButton(Picture(rect, sprite));
 }

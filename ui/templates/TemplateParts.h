@@ -28,6 +28,9 @@ inline const engine::Color kBackground = engine::Color::FromBytes(0xE1, 0xEF, 0x
 engine::ui::RectTransform& Place(engine::ui::RectTransform& parent, std::string name,
                                  engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
                                  engine::Vector2 position, engine::Vector2 size);
+// Placed at the anchor, which is also its pivot.
+engine::ui::RectTransform& At(engine::ui::RectTransform& parent, std::string name, engine::Vector2 anchor,
+                              engine::Vector2 position, engine::Vector2 size);
 // Covers the parent, inset by the margin on every side.
 engine::ui::RectTransform& Stretch(engine::ui::RectTransform& parent, std::string name, float margin = 0);
 // Covers the parent, its corners moved by the offsets.
@@ -59,6 +62,8 @@ engine::ui::Text& Label(engine::ui::RectTransform& rect, float size, engine::Col
                         engine::ui::TextAnchor alignment, const char* font = kFont);
 engine::ui::Text& Label(engine::ui::RectTransform& rect, float size, engine::Color color,
                         engine::ui::TextAnchor alignment, std::shared_ptr<engine::ui::Font> font);
+// A centred label that wraps its words.
+engine::ui::Text& WrappedLabel(engine::ui::RectTransform& rect, float size, engine::Color color);
 // The label shows the key's translation, kept up to date across language changes.
 engine::ui::Text& Localized(engine::ui::Text& text, std::string key);
 

@@ -51,7 +51,8 @@ class JournalDailyGoalsService final : public Scripts::DataManger::Services::Dai
 
 class JournalQuizDataService final : public Scripts::DataManger::Services::QuizDataService {
   public:
-    explicit JournalQuizDataService(Journal& journal) : _journal(journal) {}
+    explicit JournalQuizDataService(Journal& journal)
+        : QuizDataService(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), _journal(journal) {}
     void LoadData() override { _journal.calls.push_back("quiz data"); }
     engine::Task<> LoadCachedDataAsync() override { return _journal.Load("quiz cache"); }
 

@@ -1,5 +1,7 @@
 #include "screens/widgets/buttons/ButtonWithAnimation.h"
 
+#include <utility>
+
 #include "engine/errors/Errors.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -64,10 +66,8 @@ engine::Task<> ButtonWithAnimation::RecolorAsync(engine::Ref<engine::ui::Graphic
         graphic->SetColor(color);
 }
 
-engine::Task<> ButtonWithAnimation::SwitchTextAsync(std::string newText, float duration,
-                                                    engine::CancellationToken token, float delay,
-                                                    engine::Ease ease) {
-    engine::Ref<engine::ui::Text> label = _textButton;
+engine::Task<> SwitchTextAsync(engine::Ref<engine::ui::Text> label, std::string newText, float duration,
+                               engine::CancellationToken token, float delay, engine::Ease ease) {
     if (!label)
         co_return;
     bool canceled = false;
@@ -86,6 +86,12 @@ engine::Task<> ButtonWithAnimation::SwitchTextAsync(std::string newText, float d
         label->SetText(newText);
         label->SetAlpha(1);
     }
+}
+
+engine::Task<> ButtonWithAnimation::SwitchTextAsync(std::string newText, float duration,
+                                                    engine::CancellationToken token, float delay,
+                                                    engine::Ease ease) {
+    return Widgets::SwitchTextAsync(_textButton, std::move(newText), duration, token, delay, ease);
 }
 
 engine::Tween ButtonWithAnimation::GetAppearTween(float duration, float delay, bool show, engine::Ease ease) {

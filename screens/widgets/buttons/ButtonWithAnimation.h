@@ -12,6 +12,12 @@
 
 namespace Client::Widgets {
 
+// The label fades out in half the duration, takes the new text and fades back in; a cancelled switch leaves
+// the new text shown at once.
+engine::Task<> SwitchTextAsync(engine::Ref<engine::ui::Text> label, std::string newText, float duration,
+                               engine::CancellationToken token, float delay = 0,
+                               engine::Ease ease = engine::Ease::Linear);
+
 // An animated button that grows to 1.1 while pressed and can switch the colours of its background and label
 // and its label's text, instantly or animated. A cancelled switch is no failure: the element takes its target
 // at once and the switch completes normally.
