@@ -339,8 +339,9 @@ TEST_F(QuizGameplayTest, AFreshQuizShowsANewQuestionAndASavedOneIsRestored) {
         journal.clear();
         Open();
         EXPECT_TRUE(Journalled(test.shown));
-        if (test.chosen != -1)
+        if (test.chosen != -1) {
             EXPECT_EQ(Window().restoredChoice, test.chosen);
+        }
     }
     EXPECT_EQ(ads->InterstitialPlacements().front(), "quiz_start");
     EXPECT_EQ(CountEvents("game_start") + CountEvents("game_continue"), 4);

@@ -94,17 +94,4 @@ void LevelProgressionAnalytics::SendOutOfLivesPopupAction(std::string_view actio
     Send("out_of_lives_popup_action", parameters);
 }
 
-void LevelProgressionAnalytics::SendOutOfLivesPopupShow(const EventParameters& additionalParams) {
-    AnalyticsEventRecorder::Send("out_of_lives_popup_show", additionalParams);
-}
-
-void LevelProgressionAnalytics::SendOutOfLivesPopupAction(std::string_view action,
-                                                          const EventParameters& additionalParams) {
-    EventParameters parameters;
-    parameters.insert_or_assign("action", std::string(action));
-    for (const auto& [name, value] : additionalParams)
-        parameters.insert_or_assign(name, value);
-    AnalyticsEventRecorder::Send("out_of_lives_popup_action", std::move(parameters));
-}
-
 }  // namespace Orvanta::Analytics::Services
