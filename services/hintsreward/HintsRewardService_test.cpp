@@ -13,6 +13,7 @@
 #include "engine/testing/RestartFixture.h"
 #include "engine/time/WallClock.h"
 #include "platform/analytics/services/GameEconomyAnalytics.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 #include "platform/firebase/FirebaseManager.h"
 #include "platform/remoteconfig/CoreModuleRemoteKey.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
@@ -175,7 +176,7 @@ class HintsRewardServiceTest : protected engine::testing::LastingData, public en
     }
     std::vector<sdks::firebase::LoggedEvent> ShopActions() const {
         std::vector<sdks::firebase::LoggedEvent> found;
-        for (const auto& event : sdks::firebase::FirebaseAnalyticsControl::Current().Events())
+        for (const auto& event : Orvanta::Analytics::testing::FirebaseEventsAccepted())
             if (event.name == "shop_action")
                 found.push_back(event);
         return found;
