@@ -141,11 +141,11 @@ std::shared_ptr<Widgets::MenuTooltip> BuildMenuTooltipTemplate() {
     return {root, &tooltip};
 }
 
-// A round gift button at the content's right edge, below the daily card; hidden until the menu's routing
+// A round gift button at the content's right edge, below the menu's cards; hidden until the menu's routing
 // shows the one of the gift's kind.
 Widgets::AnimatedButton& BuildGiftButton(ui::RectTransform& content, std::string name, const char* mark) {
     ui::RectTransform& rect =
-        Place(content, std::move(name), {1, 1}, {1, 1}, {1, 1}, {-75, -640}, {180, 180});
+        Place(content, std::move(name), {1, 1}, {1, 1}, {1, 1}, {-75, -1010}, {180, 180});
     rect.GetGameObject().AddComponent<ui::CanvasGroup>();
     ui::Image& plate = Tinted(rect, "board_circle", engine::Color::FromBytes(0xFF, 0xA9, 0x59));
     Picture(Stretch(rect, "Mark", 40), mark).SetRaycastTarget(false);
