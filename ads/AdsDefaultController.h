@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tuple>
+#include <utility>
 
 #include "ads/IAdsController.h"
 #include "core/tools/IAdsSessionState.h"
@@ -11,9 +12,16 @@ namespace Orvanta::Ads {
 // advertisement. Every request is logged with its placement and answered at once, as nothing shown.
 class AdsDefaultController : public IAdsController {
   public:
-    using Interfaces = std::tuple<IAdsController, Core::Tools::IAdsSessionState>;
+    using Interfaces = std::tuple<IAdsController, Core::Tools::IAdsSessionState, Legal::IConsentAdsController>;
 
     bool IsInternalInitialized() const override { return false; }
+    // --- Consent: the gate is kept, the networks never start, so OnInternalInitialize is never raised ---
+    void SetCheckGoogleConsent(ConsentGate gate) override { _consentGate = std::move(gate); }
+    void InternalInitialize() override {}
+    engine::Event<>& OnInternalInitialize() override { return _onInternalInitialize; }
+    void SetConsentState(bool consent) override { _consentState = consent; }
+    void ActivateAds() override {}
+    bool ConsentState() const { return _consentState; }
     bool IsHideApplicationByAds() const override { return false; }
 
     // Calls back with false; returns false.
@@ -40,6 +48,9 @@ class AdsDefaultController : public IAdsController {
     static constexpr int kStartingInterstitialDelay = 30;
 
   private:
+    ConsentGate _consentGate;
+    bool _consentState = false;
+    engine::Event<> _onInternalInitialize;
     bool _windowsAllowBanner = false;
     int _defaultInterstitialDelay = kStartingInterstitialDelay;
     engine::Event<bool> _onBannerEnableChange;

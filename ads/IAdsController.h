@@ -8,18 +8,21 @@
 #include "core/tools/IAdsSessionState.h"
 #include "engine/event/Event.h"
 #include "platform/analytics/AdInfo.h"
+#include "platform/consent/IConsentAdsController.h"
 
 namespace Orvanta::Ads {
 
 // The program's view of advertising. The session tracking reads its two state flags through the core's
-// IAdsSessionState.
-class IAdsController : public Core::Tools::IAdsSessionState {
+// IAdsSessionState; the consent platforms gate and start advertising through IConsentAdsController.
+class IAdsController : public Core::Tools::IAdsSessionState, public Legal::IConsentAdsController {
   public:
+    using Core::Tools::IAdsSessionState::IsInternalInitialized;
+
     // --- The banner ---
-    // The windows' permission for the banner: the window manager passes the IsShowBanner flag of the window
-    // that is or becomes topmost after every open, close and replace. The banner shows only while the last
-    // flag received is true and the controller's own banner conditions hold.
-    virtual void SetWindowsHidden(bool hidden) = 0;
+    // SetWindowsHidden (IConsentAdsController) is the windows' permission for the banner: the window manager
+    // passes the IsShowBanner flag of the window that is or becomes topmost after every open, close and
+    // replace. The banner shows only while the last flag received is true and the controller's own banner
+    // conditions hold.
     // The banner's height in the units of a canvas that is canvasHeight units high.
     virtual float GetBannerHeight(float canvasHeight) const = 0;
     virtual bool IsBannerEnabled() const = 0;
