@@ -193,8 +193,9 @@ void AdsDefaultController::ActivateAds() {
     if (!_isInternalInitialized || _isAdsStarted)
         return;
     _isAdsStarted = true;
-    // The audience network's settings: tracking is always authorised on this platform, and no data
-    // processing options apply.
+    // Tracking is always authorised on this platform, and no data processing options apply.
+    _adSettings.SetAdvertiserTrackingEnabled(true);
+    _adSettings.SetDataProcessingOptions({});
     OnAdsChanged(true);
 }
 

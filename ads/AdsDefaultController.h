@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ads/AdSettings.h"
 #include "ads/IAdsController.h"
 #include "ads/IAdsDisableService.h"
 #include "ads/base/IFacadePlatform.h"
@@ -240,6 +241,7 @@ class AdsDefaultController : public IAdsController, public engine::di::IInjectab
     bool _internalInitStarted = false;
     bool _initStarted = false;
     bool _isAdsStarted = false;
+    AdSettings _adSettings;
     BoolGetter _customInterCacheCondition;
     PopupGetter _beforeInterPopupShower;
     int _defaultInterstitialInterval = kStartingInterstitialDelay;

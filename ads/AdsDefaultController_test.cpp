@@ -10,6 +10,7 @@
 #include "core/tools/EngineMainThreadDispatcher.h"
 #include "core/tools/MainTimer.h"
 #include "platform/analytics/AnalyticsEventRecorder.h"
+#include "sdks/facebook/FacebookControl.h"
 
 namespace Orvanta::Ads {
 namespace {
@@ -53,6 +54,8 @@ TEST_F(AdsDefaultControllerTest, AdsActivateOnlyOnceTheNetworksReportReady) {
     controller->ActivateAds();
     EXPECT_TRUE(controller->IsAdsRequested());
     EXPECT_EQ(platform->Count("RecacheAds"), 1) << "a second ActivateAds does nothing";
+    EXPECT_EQ(sdks::facebook::FacebookControl::Current().DataProcessingOptions(),
+              std::vector<std::vector<std::string>>{{}});
 }
 
 TEST_F(AdsDefaultControllerTest,

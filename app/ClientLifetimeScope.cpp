@@ -1,5 +1,7 @@
 #include "app/ClientLifetimeScope.h"
 
+#include "ads/mockup/MockupAdsDisableService.h"
+#include "ads/mockup/MockupAdsPlatform.h"
 #include "app/WindowTemplates.h"
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
@@ -130,8 +132,13 @@ using Orvanta::Core::Tools::Extensions::RegisterSingleton;
 
 void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     GameLifetimeScope::Configure(builder);
-    // Registered after the core module's default controller, so it takes its place.
+    // Registered after the core module's default controller, so it takes its place. Without an ad engine it
+    // shows the mock-up platform's placeholders.
     RegisterSingleton<Managers::ClientAdsController>(builder);
+    builder.RegisterSingleton<Orvanta::Ads::Mockup::MockupAdsPlatform>()
+        .As<Orvanta::Ads::Base::IFacadePlatform>();
+    builder.RegisterSingleton<Orvanta::Ads::Mockup::MockupAdsDisableService>()
+        .As<Orvanta::Ads::IAdsDisableService>();
     builder.RegisterInstance(std::make_shared<RemoteConfig::RemoteInfo>())
         .As<Orvanta::RemoteConfig::IRemoteDefaultValues<RemoteConfig::RemoteKey>>()
         .AsSelf();
@@ -334,6 +341,7 @@ void RegisterPackagedContent() {
     Modules::SettingsAsset<Loading::OnboardingAttributionTokens>::RegisterAssetType(
         kOnboardingAttributionTokens);
     RegisterWindowTemplates();
+    Orvanta::Ads::Mockup::RegisterMockupAdsTemplates(Orvanta::Ads::Mockup::MockupAdsPlatform::kBannerPixels);
     engine::Resources::RegisterTemplate("ClientLifetimeScope", [](engine::GameObject& root) {
         root.AddComponent<ClientLifetimeScope>(
             engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ads/module/AdsModuleConfig.h"
 #include "core/container/GameLifetimeScope.h"
 #include "core/container/ModuleConfigContainer.h"
 #include "core/tools/GeoTool.h"
@@ -44,6 +45,7 @@ constexpr const char* kWindowsConfig = "WindowsConfig";
 void RegisterPackagedContent() {
     Orvanta::Modules::ModuleConfigContainer::RegisterAssetType();
     Core::CoreConfig::RegisterAssetType();
+    Orvanta::Ads::Module::AdsModuleConfig::RegisterAssetType();
     Orvanta::Analytics::AdjustKeys::RegisterAssetType();
     Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
     SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);

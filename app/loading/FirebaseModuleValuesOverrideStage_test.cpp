@@ -47,20 +47,15 @@ TEST_F(FirebaseModuleValuesOverrideStageTest, AMissingKeyStaysMissingAndTheOther
 TEST_F(FirebaseModuleValuesOverrideStageTest, TheAdsModulesDefaultsAreReplacedOnlyWhereItHasThem) {
     using Orvanta::Ads::AdsRemoteInfo;
     using Orvanta::Ads::AdsRemoteKey;
-    using Orvanta::RemoteConfig::RemoteConfigValue;
+    AdsRemoteInfo::Defaults().erase(AdsRemoteKey::backfill_on);
     Run();
-    EXPECT_EQ(AdsRemoteInfo::Defaults().size(), 0u) << "the ads module has no defaults yet";
-
-    AdsRemoteInfo::Defaults().try_emplace(AdsRemoteKey::inter_start,
-                                          std::make_shared<RemoteConfigValue>(4, "inter_start"));
-    AdsRemoteInfo::Defaults().try_emplace(
-        AdsRemoteKey::ad_inter_placements_off,
-        std::make_shared<RemoteConfigValue>(std::string(), "ad_inter_placements_off"));
-    Run();
-    EXPECT_EQ(AdsRemoteInfo::Defaults().size(), 2u);
+    EXPECT_FALSE(AdsRemoteInfo::Defaults().contains(AdsRemoteKey::backfill_on));
+    EXPECT_EQ(AdsRemoteInfo::Defaults().at(AdsRemoteKey::crosspromo_on)->GetInt(true), 0);
     EXPECT_EQ(AdsRemoteInfo::Defaults().at(AdsRemoteKey::inter_start)->GetInt(true), 2);
+    EXPECT_EQ(AdsRemoteInfo::Defaults().at(AdsRemoteKey::reward_inter_delay)->GetInt(true), 30);
     EXPECT_EQ(AdsRemoteInfo::Defaults().at(AdsRemoteKey::ad_inter_placements_off)->GetString(true),
               "settings_close,continue_game");
+    EXPECT_EQ(AdsRemoteInfo::Defaults().at(AdsRemoteKey::inter_delay)->GetInt(true), 90) << "left as it was";
 }
 
 TEST_F(FirebaseModuleValuesOverrideStageTest, OnboardingEventsMapEachMilestoneToItsTokens) {

@@ -29,9 +29,14 @@ class FacebookControl {
     int Activations() const { return _activations; }
     bool AutoLogAppEvents() const { return _autoLogAppEvents; }
     const std::vector<AppEvent>& Events() const { return _events; }
+    // The lists passed to the audience network's "setDataProcessingOptions", oldest first.
+    const std::vector<std::vector<std::string>>& DataProcessingOptions() const {
+        return _dataProcessingOptions;
+    }
 
   private:
     friend class Facebook;
+    friend class AudienceNetworkSettings;
 
     AnswerScript<> _init;
     std::atomic<bool> _initialized = false;  // set on the thread Init answers on
@@ -39,6 +44,7 @@ class FacebookControl {
     int _activations = 0;
     bool _autoLogAppEvents = false;
     std::vector<AppEvent> _events;
+    std::vector<std::vector<std::string>> _dataProcessingOptions;
 };
 
 }  // namespace sdks::facebook
