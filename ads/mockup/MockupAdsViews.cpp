@@ -82,7 +82,7 @@ void BuildBanner(engine::GameObject& root, float bannerPixels) {
     ui::RectTransform& rect = OverlayRoot(root, false);
     ui::RectTransform& strip = Place(rect, "Strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, bannerPixels});
     Plain(strip, kCurtain);
-    Label(Stretch(strip, "Text"), bannerPixels * 0.3f, kWhite, ui::TextAnchor::MiddleCenter)
+    Label(Stretch(strip, "Text"), bannerPixels * 0.2f, kWhite, ui::TextAnchor::MiddleCenter)
         .SetText("Test banner");
     root.AddComponent<MockupAdsBanner>();
 }
