@@ -36,7 +36,6 @@
 #include "app/notifications/LocalNotificationManager.h"
 #include "app/remoteconfig/RemoteInfo.h"
 #include "app/review/RateUsModule.h"
-#include "gametools/WindowsAnalyticsService.h"
 #include "core/container/ContainerExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -51,6 +50,7 @@
 #include "gameplay/modes/DailyGameplayStateMachine.h"
 #include "gameplay/modes/MainGameplay.h"
 #include "gameplay/modes/MainGameplayStateMachine.h"
+#include "gametools/WindowsAnalyticsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
@@ -58,6 +58,7 @@
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
 #include "screens/routing/AppRouting.h"
+#include "screens/routing/GameplayGameStarter.h"
 #include "screens/routing/MenuServiceViews.h"
 #include "screens/routing/PendingGameplayMachine.h"
 #include "screens/routing/PendingGiftPopover.h"
@@ -65,6 +66,7 @@
 #include "screens/settings/SettingsService.h"
 #include "screens/windows/LoadingWindow.h"
 #include "services/classes/ClassesDataService.h"
+#include "services/classes/ClassesServiceViews.h"
 #include "services/daily/DailyService.h"
 #include "services/dailygoals/DailyGoalsService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -74,6 +76,7 @@
 #include "services/interstitial/DynamicInterstitialDelayService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
 #include "services/leaderboard/LeaderboardDataService.h"
+#include "services/leaderboard/ThemesLeaderboardView.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/progress/RealTimeNewDayCheckService.h"
 #include "services/providers/BotsDataProvider.h"
@@ -214,8 +217,12 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<DailyGoalsService>(builder);
     RegisterSingleton<QuizDataService>(builder);
     RegisterSingleton<StatisticsDataService>(builder);
+    builder.RegisterSingleton<Scripts::Tools::Classes::ClassesConfig>();
+    RegisterSingleton<ClassesFeaturesView>(builder);
+    RegisterSingleton<ClassesQuizzesView>(builder);
     RegisterSingleton<ClassesDataService>(builder);
     RegisterSingleton<Tutorials::TutorialDataService>(builder);
+    RegisterSingleton<ThemesLeaderboardView>(builder);
     RegisterSingleton<LeaderboardDataService>(builder);
     RegisterSingleton<KeyboardTypeChangeService>(builder);
     RegisterSingleton<FactImageService>(builder);
@@ -254,6 +261,7 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
     using Scripts::DataManger::Services::UserDataService;
     using StartArgs = GameLifecycle::Data::StartArgs;
     RegisterSingleton<ThemesMenuView>(builder);
+    RegisterSingleton<GameplayGameStarter>(builder);
     RegisterSingleton<ProgressMenuView>(builder);
     RegisterSingleton<FeaturesMenuView>(builder);
     RegisterSingleton<PendingGiftPopover>(builder);

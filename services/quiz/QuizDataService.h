@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Event.h"
 #include "engine/tasks/Task.h"
 #include "services/reload/IGlobalReInitable.h"
 #include "services/themes/IAdsAnalyticsParamsGetter.h"
@@ -22,10 +23,17 @@ class QuizDataService : public ::Client::Services::Reload::IGlobalReInitable,
     // whether it did.
     virtual bool StartQuizDeeplink() { return false; }
 
+    // Raised when a quiz is completed; none is played yet.
+    engine::Event<>& OnCompletedQuiz() { return _onCompletedQuiz; }
+    std::int32_t QuantityCompletedLevels() const { return 0; }
+
     // No quiz has been played: its first question, none completed.
     std::string AnalyticsMode() const override { return "quiz"; }
     std::int32_t AnalyticsLevelTotalMode() const override { return 0; }
     std::int32_t AnalyticsLevel() const override { return 1; }
+
+  private:
+    engine::Event<> _onCompletedQuiz;
 };
 
 }  // namespace Client::Scripts::DataManger::Services
