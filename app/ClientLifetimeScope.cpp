@@ -64,6 +64,7 @@
 #include "screens/routing/PendingGiftPopover.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
+#include "screens/windows/LeaderboardWindow.h"
 #include "screens/windows/LoadingWindow.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/classes/ClassesServiceViews.h"
@@ -236,6 +237,11 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<DynamicInterstitialDelayService>(builder);
     // The reload reaches the game's loading window through the opener.
     builder.RegisterSingleton<LoadingWindowOpener<Windows::LoadingWindow>>().As<ILoadingWindowOpener>();
+    // The services reach the windows above them through their sources.
+    using Client::Services::Windows::IWindowSource;
+    using Client::Services::Windows::WindowSource;
+    builder.RegisterSingleton<WindowSource<ALeaderboardWindow, Windows::LeaderboardWindow>>()
+        .As<IWindowSource<ALeaderboardWindow>>();
     RegisterSingleton<AppReloadService>(builder);
     RegisterSingleton<Scripts::Game::SettingsService>(builder).As<Scripts::Game::ISettingsService>().AsSelf();
     builder.RegisterSingleton<Scripts::Game::ConsentSettings>().As<Scripts::Game::IConsentSettings>();

@@ -11,6 +11,7 @@
 #include "screens/windows/DeleteAccountBottomPopupTemplate.h"
 #include "screens/windows/EraseDataWindowTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
+#include "screens/windows/LeaderboardWindowTemplate.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
@@ -71,12 +72,14 @@ void RegisterWindowTemplates() {
         {"TermsWindow", RootOf<TermsWindow>(&BuildTermsWindowTemplate)},
         // The pop-ups of the settings and of play.
         {"ChangeFontSizePopup", RootOf<ChangeFontSizePopup>(&CreateChangeFontSizePopupTemplate)},
-        {"ChangeLanguageBottomPopup", RootOf<ChangeLanguageBottomPopup>(&CreateChangeLanguageBottomPopupTemplate)},
+        {"ChangeLanguageBottomPopup",
+         RootOf<ChangeLanguageBottomPopup>(&CreateChangeLanguageBottomPopupTemplate)},
         {"ChangeLanguageConfirmationPopup",
          RootOf<ChangeLanguageConfirmationPopup>(&CreateChangeLanguageConfirmationPopupTemplate)},
         {"SetKeyboardTypePopup", RootOf<SetKeyboardTypePopup>(&CreateSetKeyboardTypePopupTemplate)},
         {"PrivacyBottomPopup", RootOf<PrivacyBottomPopup>(&CreatePrivacyBottomPopupTemplate)},
-        {"DeleteAccountBottomPopup", RootOf<DeleteAccountBottomPopup>(&CreateDeleteAccountBottomPopupTemplate)},
+        {"DeleteAccountBottomPopup",
+         RootOf<DeleteAccountBottomPopup>(&CreateDeleteAccountBottomPopupTemplate)},
         {"EraseDataWindow", RootOf<EraseDataWindow>(&CreateEraseDataWindowTemplate)},
         {"ConfirmEraseWindow", RootOf<ConfirmEraseWindow>(&CreateConfirmEraseWindowTemplate)},
         {"ChangeUserNamePopup", RootOf<ChangeUserNamePopup>(&CreateChangeUserNamePopupTemplate)},
@@ -84,6 +87,7 @@ void RegisterWindowTemplates() {
         {"StartGamePopup", RootOf<StartGamePopup>(&BuildStartGamePopupTemplate)},
         {"TrophyClaimPopup", RootOf<TrophyClaimPopup>(&BuildTrophyClaimPopupTemplate)},
         {"LoadingLevelPopup", RootOf<LoadingLevelPopup>(&BuildLoadingLevelPopupTemplate)},
+        {"LeaderboardWindow", RootOf<LeaderboardWindow>(&BuildLeaderboardWindowTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,

@@ -54,12 +54,14 @@ Widgets::PlaceLeaderboardPanel& BuildPlacePanel(ui::RectTransform& bar) {
     ui::RectTransform& rect =
         Place(bar, "PlaceLeaderboardPanel", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-185, 0}, {150, 130});
     Widgets::PlaceLeaderboardPanel::Parts parts;
-    parts.button = &ImageButton(Plain(Stretch(rect, "Button"), engine::Color::Clear()));
-    ui::RectTransform& medal = Place(rect, "Medal", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {64, 80});
+    ui::RectTransform& medal =
+        Place(rect, "Medal", {0.5f, 0.62f}, {0.5f, 0.62f}, {0.5f, 0.5f}, {0, 0}, {60, 76});
     parts.placeCanvasGroup = &medal.GetGameObject().AddComponent<ui::CanvasGroup>();
     parts.placeIcon = &Picture(medal, "medal_bronze");
-    parts.scoreText = &Label(Place(rect, "Score", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {40, 48}), 40, kMenuInk,
+    parts.scoreText = &Label(Place(rect, "Score", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {40, 44}), 36, kMenuInk,
                              ui::TextAnchor::MiddleCenter);
+    // Over the medal and the score, so that a tap anywhere on the panel opens the leaderboard.
+    parts.button = &ImageButton(Plain(Stretch(rect, "Button"), engine::Color::Clear()));
     parts.placesIcons = {SpriteLibrary::Load("medal_bronze"), SpriteLibrary::Load("medal_silver"),
                          SpriteLibrary::Load("medal_gold")};
     auto& panel = rect.GetGameObject().AddComponent<Widgets::PlaceLeaderboardPanel>();
