@@ -64,6 +64,7 @@
 #include "screens/routing/PendingGiftPopover.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
+#include "screens/windows/KnowledgeClassesWindow.h"
 #include "screens/windows/LeaderboardWindow.h"
 #include "screens/windows/LoadingWindow.h"
 #include "services/classes/ClassesDataService.h"
@@ -242,6 +243,8 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     using Client::Services::Windows::WindowSource;
     builder.RegisterSingleton<WindowSource<ALeaderboardWindow, Windows::LeaderboardWindow>>()
         .As<IWindowSource<ALeaderboardWindow>>();
+    builder.RegisterSingleton<WindowSource<AKnowledgeClassesWindow, Windows::KnowledgeClassesWindow>>()
+        .As<IWindowSource<AKnowledgeClassesWindow>>();
     RegisterSingleton<AppReloadService>(builder);
     RegisterSingleton<Scripts::Game::SettingsService>(builder).As<Scripts::Game::ISettingsService>().AsSelf();
     builder.RegisterSingleton<Scripts::Game::ConsentSettings>().As<Scripts::Game::IConsentSettings>();

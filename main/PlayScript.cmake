@@ -1,11 +1,14 @@
 # Plays a script in the game against the local content server, as scripts/run.sh runs them:
 #   cmake -DGAME=quintavo -DSERVER=quintavo-content-server -DCONTENT=<compiled content> -DRESOURCES=<resources>
 #         -DSCRIPT=<file> -DWORK=<folder> [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png]
-#         [-DEXPECTED_LOG=regex] -P PlayScript.cmake
+#         [-DEXPECTED_LOG=regex] [-DSEED_PROGRESS=<text proto> -DPROTOC=<protoc> -DPROTO_ROOT=<dir>]
+#         -P PlayScript.cmake
 # WORK starts empty; the server serves CONTENT on a free loopback port, the game reads a copy of RESOURCES whose
 # host list names it (and, from REMOTE_CONFIG, the remote values that name the content's groups), keeps its
 # data in WORK/data and runs in WORK, so the script's screenshots land there. The game's output is printed;
 # the run fails unless the game exits with 0, each of SCREENSHOTS was saved and the output matches EXPECTED_LOG.
+# SEED_PROGRESS is the player's English progress in protobuf text, where @TODAY_SECONDS@ stands for today's
+# local midnight written as a UTC time (the form the day's records keep); it is encoded into the data folder.
 foreach(required GAME SERVER CONTENT RESOURCES SCRIPT WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
@@ -20,6 +23,22 @@ if(REMOTE_CONFIG)
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
+if(SEED_PROGRESS)
+  string(TIMESTAMP today "%Y-%m-%d")
+  execute_process(COMMAND date -u -d "${today} 00:00:00" +%s OUTPUT_VARIABLE midnight
+    OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE dated)
+  file(READ "${SEED_PROGRESS}" seed)
+  string(REPLACE "@TODAY_SECONDS@" "${midnight}" seed "${seed}")
+  set(saves "${WORK}/data/LocalContainer/saves/progress")
+  file(MAKE_DIRECTORY "${saves}")
+  file(WRITE "${WORK}/seed.txtpb" "${seed}")
+  execute_process(COMMAND "${PROTOC}" --encode=com.orvanta.quintavo.ProgressData -I "${PROTO_ROOT}" Saves.proto
+    INPUT_FILE "${WORK}/seed.txtpb" OUTPUT_FILE "${saves}/progress_English.bin" RESULT_VARIABLE encoded
+    ERROR_VARIABLE ignored)
+  if(NOT dated EQUAL 0 OR NOT encoded EQUAL 0)
+    message(FATAL_ERROR "the seed progress ${SEED_PROGRESS} could not be encoded")
+  endif()
+endif()
 
 # The server runs in the background, its output in a file so that this call returns; `timeout` ends it should
 # this script be killed before it stops the server itself.

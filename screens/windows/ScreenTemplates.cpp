@@ -42,8 +42,9 @@ Widgets::ClassBadge& BuildClassBadge(ui::RectTransform& bar) {
     ui::RectTransform& rect =
         Place(bar, "ClassBadge", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {245, 0}, {120, 120});
     rect.GetGameObject().AddComponent<ui::CanvasGroup>();
-    ui::Image& ring = Picture(Stretch(rect, "Ring"), "class_ring");
     ui::Image& icon = Picture(Stretch(rect, "Icon", 12), "class_letter");
+    // The ring lies over the picture and takes the taps.
+    ui::Image& ring = Picture(Stretch(rect, "Ring"), "class_ring");
     auto& badge = rect.GetGameObject().AddComponent<Widgets::ClassBadge>();
     badge.SetParts(&icon, &ring, &ImageButton(ring));
     return badge;
