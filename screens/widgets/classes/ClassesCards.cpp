@@ -92,7 +92,7 @@ void ClassesProgressCard::SetInfo(const ClassesInfo& info, bool isLast) {
                                               info.TargetValue, info.MaxValue));
     if (_slider)
         _slider
-            ->SetProgressAsync(ProgressShare(info.TargetValue, info.MaxValue),
+            ->SetProgressAsync(0, ProgressShare(info.TargetValue, info.MaxValue),
                                GetCancellationTokenOnDestroy())
             .Forget();
     const std::int32_t remaining = info.MaxValue - info.TargetValue;
