@@ -64,6 +64,7 @@
 #include "screens/routing/PendingGiftPopover.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
+#include "screens/widgets/classes/ClassesPopups.h"
 #include "screens/windows/KnowledgeClassesWindow.h"
 #include "screens/windows/LeaderboardWindow.h"
 #include "screens/windows/LoadingWindow.h"
@@ -245,6 +246,11 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
         .As<IWindowSource<ALeaderboardWindow>>();
     builder.RegisterSingleton<WindowSource<AKnowledgeClassesWindow, Windows::KnowledgeClassesWindow>>()
         .As<IWindowSource<AKnowledgeClassesWindow>>();
+    builder.RegisterSingleton<WindowSource<AProgressClassesPopup, Widgets::ProgressClassesPopup>>()
+        .As<IWindowSource<AProgressClassesPopup>>();
+    builder
+        .RegisterSingleton<WindowSource<ACongratulationClassesPopup, Widgets::CongratulationClassesPopup>>()
+        .As<IWindowSource<ACongratulationClassesPopup>>();
     RegisterSingleton<AppReloadService>(builder);
     RegisterSingleton<Scripts::Game::SettingsService>(builder).As<Scripts::Game::ISettingsService>().AsSelf();
     builder.RegisterSingleton<Scripts::Game::ConsentSettings>().As<Scripts::Game::IConsentSettings>();

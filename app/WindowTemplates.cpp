@@ -90,6 +90,9 @@ void RegisterWindowTemplates() {
         {"LoadingLevelPopup", RootOf<LoadingLevelPopup>(&BuildLoadingLevelPopupTemplate)},
         {"LeaderboardWindow", RootOf<LeaderboardWindow>(&BuildLeaderboardWindowTemplate)},
         {"KnowledgeClassesWindow", RootOf<KnowledgeClassesWindow>(&BuildKnowledgeClassesWindowTemplate)},
+        {"ProgressClassesPopup", RootOf<Widgets::ProgressClassesPopup>(&BuildProgressClassesPopupTemplate)},
+        {"CongratulationClassesPopup",
+         RootOf<Widgets::CongratulationClassesPopup>(&BuildCongratulationClassesPopupTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "gameplay/animations/CelebrationTemplates.h"
 #include "ui/templates/ScrollParts.h"
 #include "ui/templates/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
@@ -66,7 +67,87 @@ TCard& BuildCard(ui::RectTransform& root, const char* name, CardKind kind) {
     return card;
 }
 
+// A class emblem: the picture in a ring of the class colour.
+Widgets::ClassViewItem& BuildClassView(ui::RectTransform& parent, std::string name, engine::Vector2 position,
+                                       float size) {
+    ui::RectTransform& rect =
+        Place(parent, std::move(name), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, {size, size});
+    ui::Image& icon = Picture(Stretch(rect, "Icon", size / 10), "class_letter");
+    ui::Image& ring = Picture(Stretch(rect, "Ring"), "class_ring");
+    auto& view = rect.GetGameObject().AddComponent<Widgets::ClassViewItem>();
+    view.SetParts(&icon, &ring);
+    return view;
+}
+
+// A centred panel of the popup's size, which the window slides.
+template <class TPopup>
+std::shared_ptr<TPopup> PopupWithPanel(const char* name, engine::Vector2 size, ui::RectTransform*& panel) {
+    auto window = Orvanta::UI::CreateWindowTemplate<TPopup>(name, Orvanta::UI::WindowLayersEnum::Popup);
+    panel = &Place(ui::RequireRectTransform(*window), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                   {0, 0}, size);
+    Picture(*panel, "panel", true);
+    window->SetWindowTransform(panel);
+    return window;
+}
+
+// The green continue button along the panel's foot.
+ui::Button& ContinueButton(ui::RectTransform& panel) {
+    ui::RectTransform& rect = Place(panel, "Continue", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {520, 150});
+    ui::Button& button = ImageButton(Picture(rect, "button", true));
+    Localized(Label(Place(rect, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}), 60,
+                    engine::Color::White(), ui::TextAnchor::MiddleCenter),
+              "continue_but");
+    return button;
+}
+
 }  // namespace
+
+std::shared_ptr<Widgets::ProgressClassesPopup> BuildProgressClassesPopupTemplate() {
+    ui::RectTransform* panel = nullptr;
+    auto window = PopupWithPanel<Widgets::ProgressClassesPopup>("ProgressClassesPopup", {900, 860}, panel);
+    Widgets::ProgressClassesPopup::Parts parts;
+    parts.hatAnimation = &Animations::BuildHatAnimation(
+        Place(*panel, "Hat", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 10}, {240, 200}), {240, 200});
+    parts.targetClass = &BuildClassView(*panel, "CurrentClass", {-200, -220}, 200);
+    parts.nextClass = &BuildClassView(*panel, "NextClass", {200, -220}, 200);
+    Picture(Place(*panel, "Arrow", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -220}, {64, 64}), "icon_chevron");
+    ui::RectTransform& bar = Place(*panel, "Bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -400}, {-160, 34});
+    Tinted(bar, "pill", kBarBack, true);
+    auto& slider = bar.GetGameObject().AddComponent<Widgets::CustomSlider>();
+    ui::Image& fill = Tinted(Stretch(bar, "Fill"), "pill", kBarFill);
+    fill.SetType(ui::ImageType::Filled);
+    fill.SetFillMethod(ui::FillMethod::Horizontal);
+    slider.fill = &fill;
+    parts.progressSlider = &slider;
+    parts.progressText = &Label(Place(*panel, "Progress", {0, 1}, {1, 1}, {0.5f, 1}, {0, -470}, {-100, 80}),
+                                52, kInk, ui::TextAnchor::MiddleCenter);
+    parts.progressText->SetRichText(true);
+    parts.confettiAnimation = &Animations::BuildConfettiAnimation(*panel);
+    parts.continueButton = &ContinueButton(*panel);
+    window->SetParts(parts);
+    return window;
+}
+
+std::shared_ptr<Widgets::CongratulationClassesPopup> BuildCongratulationClassesPopupTemplate() {
+    ui::RectTransform* panel = nullptr;
+    auto window =
+        PopupWithPanel<Widgets::CongratulationClassesPopup>("CongratulationClassesPopup", {900, 960}, panel);
+    Widgets::CongratulationClassesPopup::Parts parts;
+    ui::RectTransform& content = Stretch(*panel, "Content");
+    parts.canvasGroup = &content.GetGameObject().AddComponent<ui::CanvasGroup>();
+    parts.itemClass = &BuildClassView(content, "Class", {0, -230}, 300);
+    parts.classesText = &Label(Place(content, "ClassName", {0, 1}, {1, 1}, {0.5f, 1}, {0, -420}, {-100, 90}),
+                               64, kInk, ui::TextAnchor::MiddleCenter);
+    parts.descriptionText =
+        &Label(Place(content, "Description", {0, 1}, {1, 1}, {0.5f, 1}, {0, -520}, {-120, 200}), 44, kMuted,
+               ui::TextAnchor::UpperCenter, kRegularFont);
+    parts.descriptionText->SetRichText(true);
+    parts.descriptionText->SetWordWrapping(true);
+    parts.confettiAnimation = &Animations::BuildConfettiAnimation(*panel);
+    parts.continueButton = &ContinueButton(*panel);
+    window->SetParts(parts);
+    return window;
+}
 
 std::shared_ptr<KnowledgeClassesWindow> BuildKnowledgeClassesWindowTemplate() {
     auto window = Orvanta::UI::CreateWindowTemplate<KnowledgeClassesWindow>(

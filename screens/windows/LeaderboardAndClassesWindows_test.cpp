@@ -44,6 +44,7 @@ class ScreensTest : public Orvanta::UI::testing::WindowsFixture {
             engine::Resources::SetRoot(std::string(source) + "/resources");
         config->AddWindow("LeaderboardWindow", BuildLeaderboardWindowTemplate());
         config->AddWindow("KnowledgeClassesWindow", BuildKnowledgeClassesWindowTemplate());
+        config->AddWindow("ProgressClassesPopup", BuildProgressClassesPopupTemplate());
     }
 
     LeaderboardWindow& OpenLeaderboard(const LeaderboardWindow::ViewParams& params) {
@@ -200,6 +201,33 @@ TEST_F(ScreensTest, ClassCardsByStateWithTheirCountsAndALastCardWithoutLine) {
             found = true;
         }
     EXPECT_TRUE(found);
+}
+
+TEST_F(ScreensTest, TheProgressPopupShowsTheCountInBoldAndFillsTheBarByTheQuizJustDone) {
+    struct Case {
+        std::int32_t current, max;
+        float before, after;
+    };
+    for (const Case& c : {Case{3, 5, 0.4f, 0.6f}, Case{1, 4, 0, 0.25f}, Case{2, 0, 0, 1}}) {
+        auto* popup = manager->GetWindow<Widgets::ProgressClassesPopup>();
+        int sounds = 0;
+        popup->OnPlaySound().Add([&sounds] { ++sounds; });
+        popup->Initialize({"Class E", {}, {}, c.current, c.max});
+        auto* fill = static_cast<engine::ui::Image*>(nullptr);
+        for (auto* image : popup->GetGameObject().GetComponentsInChildren<engine::ui::Image>(true))
+            if (image->GetGameObject().Name() == "Fill")
+                fill = image;
+        ASSERT_NE(fill, nullptr);
+        EXPECT_NEAR(fill->FillAmount(), c.before, 1e-3) << c.current << "/" << c.max;
+        EXPECT_EQ(TextOf(*popup, "Progress"),
+                  "quizzes: <b>" + std::to_string(c.current) + "/" + std::to_string(c.max) + "</b>");
+        manager->Open(*popup);
+        Steps(120);
+        EXPECT_NEAR(fill->FillAmount(), c.after, 1e-3) << c.current << "/" << c.max;
+        EXPECT_EQ(sounds, 1);
+        manager->CloseFast(popup);
+        Steps(2);
+    }
 }
 
 TEST_F(ScreensTest, TheBadgeTakesContentOnlyWhileActiveAndAsksForItsTooltipOncePerPromotion) {
