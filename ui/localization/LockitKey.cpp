@@ -69,10 +69,7 @@ std::vector<std::string> LockitKey::UsedKeys() {
                                   HIGHEST_CLASS_ACHIEVED,
                                   QUIZZES,
                                   CLASSES_PROGRESS_0,
-                                  CLASSES_PROGRESS_1,
-                                  CLASSES_TUTORIAL_1,
-                                  CLASSES_TUTORIAL_2,
-                                  CLASSES_TUTORIAL_NEXT};
+                                  CLASSES_PROGRESS_1};
     for (int bot = BOT_FIRST; bot <= BOT_LAST; ++bot)
         keys.push_back(engine::Format(BOT_FORMAT, bot));
     for (int user = USER_FIRST; user <= USER_LAST; ++user)

@@ -89,9 +89,6 @@ struct LockitKey {
     // The class's name ({0}) and the quizzes still needed ({1}): while some are, and once none are.
     static constexpr const char* CLASSES_PROGRESS_0 = "classes_progress_0";
     static constexpr const char* CLASSES_PROGRESS_1 = "classes_progress_1";
-    static constexpr const char* CLASSES_TUTORIAL_1 = "classes_tutorial_1";
-    static constexpr const char* CLASSES_TUTORIAL_2 = "classes_tutorial_2";
-    static constexpr const char* CLASSES_TUTORIAL_NEXT = "classes_tutorial_next";
 
     // Generated opponents' names, 1 to 150, and players' names, 1 to 33.
     static constexpr const char* BOT_FORMAT = "bot_{0}";
