@@ -11,9 +11,10 @@
 #include "platform/remoteconfig/RemoteConfigManager.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "sdks/firebase/RemoteConfigControl.h"
+#include "services/progress/testing/WithLiveProgress.h"
 #include "services/user/UserDataService.h"
 #include "ui/localization/AppLocalization.h"
-#include "ui/windows/fixtures/WindowsScene.h"
+#include "ui/windows/testing/WindowsFixture.h"
 
 namespace Client::Scripts::DataManger::Services {
 namespace {
@@ -114,15 +115,9 @@ std::string TableText(const std::vector<std::pair<std::string, std::vector<std::
     return engine::json::Dump(table);
 }
 
-class ClassesDataServiceTest : public engine::testing::AppFixture,
-                               protected Orvanta::UI::testing::WindowsScene {
+class ClassesDataServiceTest : public testing::WithLiveProgress<Orvanta::UI::testing::WindowsFixture> {
   protected:
     ClassesDataServiceTest() {
-        Orvanta::Core::DataManager::DM::Initialize();
-        Await(userDataProvider->InitializeAsync());
-        Await(userDataService->LoadDataAsync());
-        Await(progressProvider->InitializeAsync());
-        Await(progressDataService->LoadDataAsync());
         AddWindow<TestClassesWindow>("TestClassesWindow", WindowLayersEnum::Fullscreen);
         AddWindow<TestProgressPopup>("TestProgressPopup", WindowLayersEnum::Popup);
         AddWindow<TestCongratulationPopup>("TestCongratulationPopup", WindowLayersEnum::Popup);
@@ -145,11 +140,6 @@ class ClassesDataServiceTest : public engine::testing::AppFixture,
         service->OnClosedPopup().Add([this] { ++closedNotices; });
     }
 
-    template <class T>
-    T Await(engine::Task<T> task) {
-        StepUntil([&] { return task.IsCompleted(); });
-        return task.GetResult();
-    }
     // Starts the remote configuration with the table as its default.
     void StartRemote(const std::string& table) {
         using namespace Orvanta::RemoteConfig;
@@ -206,13 +196,6 @@ class ClassesDataServiceTest : public engine::testing::AppFixture,
     engine::ScopedLogCapture log;
     Texts texts;
     Orvanta::Core::Tools::ScopedKeyTranslator installedTexts{texts};
-    std::shared_ptr<UserDataService::UserDataProvider> userDataProvider =
-        std::make_shared<UserDataService::UserDataProvider>();
-    std::shared_ptr<UserDataService> userDataService = std::make_shared<UserDataService>(userDataProvider);
-    std::shared_ptr<ProgressDataService::ProgressDataProvider> progressProvider =
-        std::make_shared<ProgressDataService::ProgressDataProvider>();
-    std::shared_ptr<ProgressDataService> progressDataService =
-        std::make_shared<ProgressDataService>(progressProvider, userDataService);
     std::shared_ptr<Features> features = std::make_shared<Features>();
     std::shared_ptr<Quizzes> quizzes = std::make_shared<Quizzes>();
     std::shared_ptr<ClassesDataService> service = std::make_shared<ClassesDataService>();

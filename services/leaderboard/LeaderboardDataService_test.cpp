@@ -13,6 +13,7 @@
 #include "engine/time/WallClock.h"
 #include "model/leaderboard/LeaderboardTime.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
+#include "services/progress/testing/WithLiveProgress.h"
 #include "services/reload/GlobalReinitService.h"
 #include "ui/localization/AppLocalization.h"
 #include "ui/windows/fixtures/WindowsScene.h"
@@ -86,17 +87,18 @@ struct ManualClock {
     std::shared_ptr<engine::ManualWallClock> clock = std::make_shared<engine::ManualWallClock>();
 };
 
-class LeaderboardDataServiceTest : protected ManualClock,
-                                   public engine::testing::AppFixture,
-                                   protected Orvanta::UI::testing::WindowsScene {
+// The windows of a device whose clock the test sets.
+class ClockedWindows : protected ManualClock,
+                       public engine::testing::AppFixture,
+                       protected Orvanta::UI::testing::WindowsScene {
   protected:
-    LeaderboardDataServiceTest() : AppFixture(Options(clock)) {
+    ClockedWindows() : AppFixture(Options(clock)) {}
+};
+
+class LeaderboardDataServiceTest : public testing::WithLiveProgress<ClockedWindows> {
+  protected:
+    LeaderboardDataServiceTest() {
         SetLocalTime(DateTime(2026, 3, 10, 9, 0, 0));
-        Orvanta::Core::DataManager::DM::Initialize();
-        Await(userDataProvider->InitializeAsync());
-        Await(userDataService->LoadDataAsync());
-        Await(progressProvider->InitializeAsync());
-        Await(progressDataService->LoadDataAsync());
         AddWindow<TestLeaderboardWindow>("TestLeaderboardWindow", Orvanta::UI::WindowLayersEnum::Fullscreen);
         ClassesDataService::Collaborators classesParts;
         classesParts.progressDataService = progressDataService;
@@ -121,11 +123,6 @@ class LeaderboardDataServiceTest : protected ManualClock,
         });
     }
 
-    template <class T>
-    T Await(engine::Task<T> task) {
-        StepUntil([&] { return task.IsCompleted(); });
-        return task.GetResult();
-    }
     void SetLocalTime(DateTime local) {
         clock->Set((DateTime::SpecifyKind(local, engine::DateTimeKind::Utc) - kOffset).ToTimePoint());
     }
@@ -155,13 +152,6 @@ class LeaderboardDataServiceTest : protected ManualClock,
     engine::ScopedLogCapture log;
     BotNames botNames;
     Orvanta::Core::Tools::ScopedKeyTranslator installedNames{botNames};
-    std::shared_ptr<UserDataService::UserDataProvider> userDataProvider =
-        std::make_shared<UserDataService::UserDataProvider>();
-    std::shared_ptr<UserDataService> userDataService = std::make_shared<UserDataService>(userDataProvider);
-    std::shared_ptr<ProgressDataService::ProgressDataProvider> progressProvider =
-        std::make_shared<ProgressDataService::ProgressDataProvider>();
-    std::shared_ptr<ProgressDataService> progressDataService =
-        std::make_shared<ProgressDataService>(progressProvider, userDataService);
     std::shared_ptr<ClassesDataService> classes = std::make_shared<ClassesDataService>();
     std::shared_ptr<Themes> themes = std::make_shared<Themes>();
     std::shared_ptr<Starter> starter = std::make_shared<Starter>();
