@@ -138,9 +138,13 @@ function(quintavo_xvfb_program_test name)
   add_test(NAME ${name}
     COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${ARG_COMMAND}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
-  # The X11 driver's libraries, loaded and unloaded by SDL, keep a few allocations that the leak check cannot
-  # name; the same drawing code is leak-checked off-screen by the renderer tests.
-  set(environment "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "QUINTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # Leaks are checked as in every other test. The run reaches no D-Bus of the machine: SDL's connection to it
+  # leaves a read buffer of the D-Bus library behind. SDL takes the X11 driver at once: its try of Wayland
+  # first loads and unloads the Wayland libraries, which now and then leave an allocation the leak check
+  # cannot name.
+  set(environment "SDL_VIDEODRIVER=x11"
+    "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent" "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent"
+    "QUINTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   list(APPEND environment ${ARG_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES
     RESOURCE_LOCK xvfb

@@ -5,11 +5,9 @@
 
 namespace Client::Tools {
 
-std::u16string ToGameUpperCase(std::u16string_view word) {
-    using Orvanta::Localizations::AppLocalization;
-    using Orvanta::Localizations::SystemLanguageOrvanta;
+std::u16string ToGameUpperCase(std::u16string_view word, Orvanta::Localizations::SystemLanguageOrvanta language) {
     std::u16string text(word);
-    if (AppLocalization::CurrentLanguage() == SystemLanguageOrvanta::Turkish) {
+    if (language == Orvanta::Localizations::SystemLanguageOrvanta::Turkish) {
         for (char16_t& letter : text) {
             if (letter == u'i')
                 letter = u'\u0130';        // İ
@@ -18,6 +16,10 @@ std::u16string ToGameUpperCase(std::u16string_view word) {
         }
     }
     return engine::ToUpperInvariant(text);
+}
+
+std::u16string ToGameUpperCase(std::u16string_view word) {
+    return ToGameUpperCase(word, Orvanta::Localizations::AppLocalization::CurrentLanguage());
 }
 
 }  // namespace Client::Tools

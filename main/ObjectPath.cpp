@@ -70,7 +70,7 @@ std::vector<PathSegment> ParseObjectPath(const std::string& path) {
     return segments;
 }
 
-engine::GameObject* FindObject(const std::vector<PathSegment>& path) {
+std::vector<engine::GameObject*> FindObjects(const std::vector<PathSegment>& path) {
     engine::SceneManager& scenes = engine::App::Current().Scenes();
     std::vector<const engine::Scene*> all;
     for (int i = 0; i < scenes.SceneCount(); ++i)
@@ -80,6 +80,11 @@ engine::GameObject* FindObject(const std::vector<PathSegment>& path) {
     for (const engine::Scene* scene : all)
         for (const auto& root : scene->Roots())
             Collect(*root, path, 0, found);
+    return found;
+}
+
+engine::GameObject* FindObject(const std::vector<PathSegment>& path) {
+    const std::vector<engine::GameObject*> found = FindObjects(path);
     for (engine::GameObject* object : found)
         if (object->ActiveInHierarchy())
             return object;

@@ -22,6 +22,7 @@ struct PathSegment {
 // end or with a text.
 std::vector<PathSegment> ParseObjectPath(const std::string& path);
 
-// The object at the path in the loaded scenes and the kept one: the first active match, depth-first in
-// child order, or else the first inactive one; null when nothing matches.
+// Every object at the path in the loaded scenes and the kept one, depth-first in child order.
+std::vector<engine::GameObject*> FindObjects(const std::vector<PathSegment>& path);
+// The object at the path: the first active match, or else the first inactive one; null when nothing matches.
 engine::GameObject* FindObject(const std::vector<PathSegment>& path);

@@ -1,28 +1,49 @@
-# Plays a script in the game against the local content server, as scripts/run.sh runs them:
-#   cmake -DGAME=quintavo -DSERVER=quintavo-content-server -DCONTENT=<compiled content> -DRESOURCES=<resources>
-#         -DSCRIPT=<file> -DWORK=<folder> [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png]
-#         [-DEXPECTED_LOG=regex] [-DSEED_PROGRESS=<text proto> -DPROTOC=<protoc> -DPROTO_ROOT=<dir>]
+# Plays scripts in the game against a content server on loopback, as scripts/run.sh runs them:
+#   cmake -DGAME=quintavo -DCOMPILER=quintavo-content -DSOURCES=<content folder> -DRESOURCES=<resources>
+#         -DSCRIPT=<file>[;<file>...] -DWORK=<folder>
+#         (-DSERVER=quintavo-content-server [-DSERVER_ARGS=a;b] | -DSTATIC_SERVER=1)
+#         [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png] [-DEXPECTED_LOG=regex]
+#         [-DOFFLINE_FROM=n] [-DSEED_PROGRESS=<text proto> -DPROTOC=<protoc> -DPROTO_ROOT=<dir>]
 #         -P PlayScript.cmake
-# WORK starts empty; the server serves CONTENT on a free loopback port, the game reads a copy of RESOURCES whose
-# host list names it (and, from REMOTE_CONFIG, the remote values that name the content's groups), keeps its
-# data in WORK/data and runs in WORK, so the script's screenshots land there. The game's output is printed;
-# the run fails unless the game exits with 0, each of SCREENSHOTS was saved and the output matches EXPECTED_LOG.
-# SEED_PROGRESS is the player's English progress in protobuf text, where @TODAY_SECONDS@ stands for today's
-# local midnight written as a UTC time (the form the day's records keep); it is encoded into the data folder.
-foreach(required GAME SERVER CONTENT RESOURCES SCRIPT WORK)
+# WORK starts empty. The server serves WORK/content on a free loopback port: the project's content server (told
+# to misbehave by SERVER_ARGS), or with STATIC_SERVER a plain static web server (python3 -m http.server). Then
+# SOURCES are compiled into WORK/content with that server's address as the base address, the game reads a copy
+# of RESOURCES whose host list names it (and, from REMOTE_CONFIG, the remote values that name the content's
+# groups), keeps its data in WORK/data and runs in WORK, so the scripts' screenshots land there.
+# Each script is one run of the game, in order, on the same data: a restart of the program. A script may
+# start the game more than once itself: a line "# -- start again --" ends one run and the next run plays the
+# lines after it; with "# -- start again, the server stopped --" that run has no content server (it answers
+# again, on the same port, from the run after). From run OFFLINE_FROM on (counted from 1 over all runs) the
+# server stays stopped, so the game plays offline on what it cached. Each run's output is printed and follows
+# the last in WORK/game.log; the test fails unless every run exits with 0, each of SCREENSHOTS was saved and
+# the output of all runs matches EXPECTED_LOG. SEED_PROGRESS is the player's English progress in protobuf text,
+# where @TODAY_SECONDS@ stands for today's local midnight written as a UTC time (the form the day's records
+# keep); it is encoded into the data folder before the first run.
+foreach(required GAME COMPILER SOURCES RESOURCES WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
   endif()
   # The game runs in WORK: paths given from elsewhere are made absolute.
   get_filename_component(${required} "${${required}}" ABSOLUTE)
 endforeach()
-set(game_arguments --resources "${WORK}/resources" --data-dir "${WORK}/data" --script "${SCRIPT}")
+if(NOT SCRIPT)
+  message(FATAL_ERROR "PlayScript.cmake needs -DSCRIPT=...")
+endif()
+if(NOT SERVER AND NOT STATIC_SERVER)
+  message(FATAL_ERROR "PlayScript.cmake needs -DSERVER=... or -DSTATIC_SERVER=1")
+endif()
+set(scripts "")
+foreach(script IN LISTS SCRIPT)
+  get_filename_component(script "${script}" ABSOLUTE)
+  list(APPEND scripts "${script}")
+endforeach()
+set(game_arguments --resources "${WORK}/resources" --data-dir "${WORK}/data")
 if(REMOTE_CONFIG)
   get_filename_component(REMOTE_CONFIG "${REMOTE_CONFIG}" ABSOLUTE)
   list(APPEND game_arguments --remote-config "${REMOTE_CONFIG}")
 endif()
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/data")
+file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/content")
 if(SEED_PROGRESS)
   string(TIMESTAMP today "%Y-%m-%d")
   execute_process(COMMAND date -u -d "${today} 00:00:00" +%s OUTPUT_VARIABLE midnight
@@ -40,18 +61,67 @@ if(SEED_PROGRESS)
   endif()
 endif()
 
-# The server runs in the background, its output in a file so that this call returns; `timeout` ends it should
-# this script be killed before it stops the server itself.
-execute_process(
-  COMMAND sh -c "timeout 600 \"$0\" --root \"$1\" --resources \"$2\" --port-file \"$3\" >\"$4\" 2>&1 & echo $!"
-    "${SERVER}" "${CONTENT}" "${RESOURCES}" "${WORK}/port" "${WORK}/server.log"
-  OUTPUT_VARIABLE server OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE started)
-if(NOT started EQUAL 0 OR NOT server MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "the content server could not be started: ${started} ${server}")
-endif()
+# The server runs in the background, its output appended to a file so that this call returns; `timeout` ends
+# it should this script be killed before it stops the server itself. Both servers serve the folder by its name,
+# so the compiled tree that replaces it below is what they serve. The server starts on a free port, and again
+# on that port after it was stopped; `port` names it once it listens.
+function(start_server)
+  file(REMOVE "${WORK}/port")
+  if(STATIC_SERVER)
+    set(listen 0)
+    if(port)
+      set(listen "${port}")
+    endif()
+    set(command python3 -u -m http.server ${listen} --bind 127.0.0.1 --directory "${WORK}/content")
+  else()
+    set(command "${SERVER}" --root "${WORK}/content" --resources "${RESOURCES}" --port-file "${WORK}/port")
+    if(port)
+      list(APPEND command --port "${port}")
+    endif()
+    list(APPEND command ${SERVER_ARGS})
+  endif()
+  file(SIZE "${WORK}/server.log" log_start)
+  execute_process(
+    COMMAND sh -c "log=$0; timeout 900 \"$@\" >>\"$log\" 2>&1 & echo $!" "${WORK}/server.log" ${command}
+    OUTPUT_VARIABLE started_server OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE started)
+  if(NOT started EQUAL 0 OR NOT started_server MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "the content server could not be started: ${started} ${started_server}")
+  endif()
+  set(server "${started_server}" PARENT_SCOPE)
+  set(listening "")
+  foreach(attempt RANGE 200)
+    if(STATIC_SERVER)
+      file(READ "${WORK}/server.log" announced OFFSET ${log_start})
+      if(announced MATCHES "port ([0-9]+)")
+        set(listening "${CMAKE_MATCH_1}")
+      endif()
+    elseif(EXISTS "${WORK}/port")
+      file(READ "${WORK}/port" listening)
+      string(STRIP "${listening}" listening)
+    endif()
+    if(listening)
+      break()
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.05)
+  endforeach()
+  if(NOT listening)
+    execute_process(COMMAND kill "${started_server}" RESULT_VARIABLE ignored ERROR_QUIET)
+    file(READ "${WORK}/server.log" served)
+    message(FATAL_ERROR "the content server gave no port within 10 seconds\n${served}")
+  endif()
+  set(port "${listening}" PARENT_SCOPE)
+endfunction()
 
+# Stops the server and waits until it has gone, so that its port is free again.
 function(stop_server)
   execute_process(COMMAND kill "${server}" RESULT_VARIABLE ignored ERROR_QUIET)
+  foreach(attempt RANGE 100)
+    execute_process(COMMAND kill -0 "${server}" RESULT_VARIABLE alive ERROR_QUIET)
+    if(NOT alive EQUAL 0)
+      break()
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.05)
+  endforeach()
 endfunction()
 
 function(fail message)
@@ -60,21 +130,18 @@ function(fail message)
   message(FATAL_ERROR "${message}\n--- content server ---\n${served}")
 endfunction()
 
+file(WRITE "${WORK}/server.log" "")
 set(port "")
-foreach(attempt RANGE 200)
-  if(EXISTS "${WORK}/port")
-    file(READ "${WORK}/port" port)
-    string(STRIP "${port}" port)
-  endif()
-  if(port)
-    break()
-  endif()
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.05)
-endforeach()
-if(NOT port)
-  fail("the content server wrote no port within 10 seconds")
-endif()
+start_server()
 set(host "http://127.0.0.1:${port}/")
+
+execute_process(
+  COMMAND "${COMPILER}" --content "${SOURCES}" --resources "${RESOURCES}" --out "${WORK}/content" --no-packaged
+    --base-url "${host}"
+  RESULT_VARIABLE compiled OUTPUT_VARIABLE compiler_out ERROR_VARIABLE compiler_out)
+if(NOT compiled EQUAL 0)
+  fail("the content did not compile: ${compiler_out}")
+endif()
 
 # The game reads its host list from the packaged core configuration: the copy names the server.
 file(COPY "${RESOURCES}/" DESTINATION "${WORK}/resources")
@@ -86,16 +153,70 @@ if(NOT config MATCHES "\"ServersMainHostUrl\": \"${host}\"" OR NOT config MATCHE
 endif()
 file(WRITE "${WORK}/resources/CoreConfig.asset" "${config}")
 
-execute_process(
-  COMMAND "${GAME}" ${game_arguments} ${ARGS}
-  WORKING_DIRECTORY "${WORK}"
-  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out
-  TIMEOUT 240)
-file(WRITE "${WORK}/game.log" "${out}")
-message("${out}")
-if(NOT code STREQUAL "0")
-  fail("the game ended with '${code}', expected 0 (its output above, and in ${WORK}/game.log)")
-endif()
+# The runs of the scripts: a script that starts the game more than once is written to WORK/run-<n>.script, one
+# file a run, with comment lines in place of the lines before it, so that the game names the script's own line
+# numbers.
+set(runs 0)
+foreach(script IN LISTS scripts)
+  file(READ "${script}" remaining)
+  set(padding "")
+  set(stop_next OFF)
+  set(first ON)
+  while(1)
+    math(EXPR runs "${runs} + 1")
+    set(stop_before_${runs} ${stop_next})
+    string(FIND "${remaining}" "\n# -- start again" marker)
+    if(marker EQUAL -1 AND first)
+      set(script_${runs} "${script}")
+      break()
+    endif()
+    set(first OFF)
+    set(script_${runs} "${WORK}/run-${runs}.script")
+    if(marker EQUAL -1)
+      file(WRITE "${script_${runs}}" "${padding}${remaining}")
+      break()
+    endif()
+    math(EXPR after "${marker} + 1")
+    string(SUBSTRING "${remaining}" 0 ${after} part)
+    string(SUBSTRING "${remaining}" ${after} -1 remaining)
+    file(WRITE "${script_${runs}}" "${padding}${part}")
+    string(REGEX REPLACE "[^\n]" "" newlines "${part}")
+    string(REPLACE "\n" "#\n" lines_before "${newlines}")
+    string(APPEND padding "${lines_before}")
+    string(REGEX MATCH "^[^\n]*" marker_line "${remaining}")
+    if(marker_line MATCHES "server stopped")
+      set(stop_next ON)
+    else()
+      set(stop_next OFF)
+    endif()
+  endwhile()
+endforeach()
+
+set(out "")
+set(server_stopped OFF)
+foreach(run RANGE 1 ${runs})
+  if(OFFLINE_FROM AND run GREATER_EQUAL OFFLINE_FROM)
+    set(stop_before_${run} ON)
+  endif()
+  if(stop_before_${run} AND NOT server_stopped)
+    stop_server()
+    set(server_stopped ON)
+  elseif(NOT stop_before_${run} AND server_stopped)
+    start_server()
+    set(server_stopped OFF)
+  endif()
+  execute_process(
+    COMMAND "${GAME}" ${game_arguments} --script "${script_${run}}" ${ARGS}
+    WORKING_DIRECTORY "${WORK}"
+    RESULT_VARIABLE code OUTPUT_VARIABLE run_out ERROR_VARIABLE run_out
+    TIMEOUT 300)
+  string(APPEND out "${run_out}")
+  file(WRITE "${WORK}/game.log" "${out}")
+  message("${run_out}")
+  if(NOT code STREQUAL "0")
+    fail("the game's run ${run} of ${runs} ended with '${code}', expected 0 (its output above, and in ${WORK}/game.log)")
+  endif()
+endforeach()
 if(EXPECTED_LOG AND NOT out MATCHES "${EXPECTED_LOG}")
   fail("the game's output does not match '${EXPECTED_LOG}' (see ${WORK}/game.log)")
 endif()

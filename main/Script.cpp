@@ -12,6 +12,7 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -24,6 +25,42 @@ std::string Trim(const std::string& text) {
 }
 
 constexpr double kDefaultTimeOut = 10;
+
+// Where the object path at the start of a text ends: at its first space or tab outside a shown text's
+// brackets ("Row[A small nut]/Cell"); npos when the path is the whole text.
+size_t PathEnd(const std::string& text) {
+    bool inText = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '[')
+            inText = true;
+        else if (text[i] == ']')
+            inText = false;
+        else if (!inText && (text[i] == ' ' || text[i] == '\t'))
+            return i;
+    }
+    return std::string::npos;
+}
+
+// A text in double quotes without them, so that it may be empty or begin or end with spaces.
+std::string Unquoted(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+// The characters of a UTF-8 text, each as its own text.
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> characters;
+    for (size_t start = 0; start < text.size();) {
+        size_t length = 1;
+        while (start + length < text.size() &&
+               (static_cast<unsigned char>(text[start + length]) & 0xC0) == 0x80)
+            ++length;
+        characters.push_back(text.substr(start, length));
+        start += length;
+    }
+    return characters;
+}
 
 std::optional<double> NumberOf(const std::string& text) {
     double value = 0;
@@ -117,7 +154,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             if (x && y) {
                 command.kind = ScriptCommand::Kind::TapPoint;
                 command.point = {static_cast<float>(*x), static_cast<float>(*y)};
-            } else if (!rest.empty() && gap == std::string::npos && !NumberOf(rest)) {
+            } else if (!rest.empty() && PathEnd(rest) == std::string::npos && !NumberOf(rest)) {
                 command.kind = ScriptCommand::Kind::TapObject;
                 command.text = rest;
                 command.path = path(rest);
@@ -133,16 +170,27 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             if (!rest.empty())
                 fail("back takes nothing after it");
             command.kind = ScriptCommand::Kind::Back;
-        } else if (word == "screenshot" || word == "expect-active") {
-            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos)
+        } else if (word == "screenshot" || word == "expect-active" || word == "expect-absent") {
+            const bool single = word == "screenshot" ? rest.find_first_of(" \t") == std::string::npos
+                                                     : PathEnd(rest) == std::string::npos;
+            if (rest.empty() || !single)
                 fail(word + (word == "screenshot" ? " needs one file name" : " needs one object path"));
-            command.kind =
-                word == "screenshot" ? ScriptCommand::Kind::Screenshot : ScriptCommand::Kind::ExpectActive;
+            command.kind = word == "screenshot"      ? ScriptCommand::Kind::Screenshot
+                           : word == "expect-active" ? ScriptCommand::Kind::ExpectActive
+                                                     : ScriptCommand::Kind::ExpectAbsent;
             command.text = rest;
-            if (command.kind == ScriptCommand::Kind::ExpectActive)
+            if (command.kind != ScriptCommand::Kind::Screenshot)
                 command.path = path(rest);
+        } else if (word == "expect-text") {
+            size_t gap = PathEnd(rest);
+            if (rest.empty() || gap == std::string::npos)
+                fail("expect-text needs an object path and the text it shows, not '" + rest + "'");
+            command.kind = ScriptCommand::Kind::ExpectText;
+            command.text = rest.substr(0, gap);
+            command.path = path(command.text);
+            command.expected = Unquoted(Trim(rest.substr(gap)));
         } else if (word == "wait-active") {
-            size_t gap = rest.find_first_of(" \t");
+            size_t gap = PathEnd(rest);
             std::string timeOut = gap == std::string::npos ? "" : Trim(rest.substr(gap));
             std::optional<double> seconds = timeOut.empty() ? std::optional<double>(kDefaultTimeOut)
                                             : timeOut.back() == 's'
@@ -156,8 +204,10 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             command.path = path(command.text);
             command.number = *seconds;
         } else {
-            fail("unknown command '" + word +
-                 "'; expected wait, tap, type, back, screenshot, expect-active or wait-active");
+            fail(
+                "unknown command '" + word +
+                "'; expected wait, tap, type, back, screenshot, expect-active, expect-absent, expect-text or "
+                "wait-active");
         }
         commands.push_back(std::move(command));
     }
@@ -242,7 +292,8 @@ bool ScriptPlayer::Execute(const ScriptCommand& command) {
                 Await(command, kDefaultTimeOut);
             return false;
         case Kind::Type:
-            _input->Type(command.text);
+            for (const std::string& character : Characters(command.text))
+                _input->Type(character);
             return false;
         case Kind::Back:
             _input->PressKey(engine::KeyCode::Escape);
@@ -255,14 +306,46 @@ bool ScriptPlayer::Execute(const ScriptCommand& command) {
                 return true;
             Await(command, command.number);
             return false;
-        case Kind::ExpectActive: {
-            engine::GameObject* object = FindObject(command.path);
-            if (!object)
-                Fail(command, "expected " + command.text + " to be active, but there is no such object");
-            else if (!object->ActiveInHierarchy())
-                Fail(command, "expected " + command.text + " to be active, but it is inactive");
-            return object && object->ActiveInHierarchy();
-        }
+        case Kind::ExpectActive:
+        case Kind::ExpectAbsent:
+        case Kind::ExpectText:
+            return Check(command);
     }
     return true;
+}
+
+bool ScriptPlayer::Check(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    const std::vector<engine::GameObject*> found = FindObjects(command.path);
+    std::vector<engine::GameObject*> active;
+    for (engine::GameObject* object : found)
+        if (object->ActiveInHierarchy())
+            active.push_back(object);
+    std::string failure;
+    if (command.kind == Kind::ExpectActive && active.empty())
+        failure = "expected " + command.text + " to be active, but " +
+                  (found.empty() ? "there is no such object" : "it is inactive");
+    if (command.kind == Kind::ExpectAbsent && !active.empty())
+        failure = "expected no active " + command.text + ", but there is one";
+    if (command.kind == Kind::ExpectText) {
+        if (active.empty())
+            failure = "expected " + command.text + " to show '" + command.expected +
+                      "', but no such object is active";
+        for (engine::GameObject* object : active) {
+            const auto* label = object->GetComponent<engine::ui::Text>();
+            if (!label) {
+                failure = command.text + " has no text";
+                break;
+            }
+            if (label->GetText() != command.expected) {
+                failure = "expected " + command.text + " to show '" + command.expected +
+                          "', but one shows '" + label->GetText() + "'";
+                break;
+            }
+        }
+    }
+    if (failure.empty())
+        return true;
+    Fail(command, failure);
+    return false;
 }

@@ -15,10 +15,13 @@
 //   tap X Y            a tap at pixels from the top-left corner, as in a screenshot
 //   tap PATH           a tap at the centre of the UI object at PATH ("Splash/Icon/Tile"; not a lone number),
 //                      once it is active and the topmost object there (10 s at most, else exit code 1)
-//   type TEXT          the rest of the line, typed
+//   type TEXT          the rest of the line, typed one character a frame, as on a physical keyboard
 //   back               the back key (Escape)
 //   screenshot FILE    the frame as a PNG
 //   expect-active PATH the object at PATH exists and is active, else the run ends with exit code 1
+//   expect-absent PATH no object at PATH is active, else the run ends with exit code 1
+//   expect-text PATH TEXT  every active object at PATH shows TEXT in its label (in double quotes, TEXT may be
+//                      empty or keep its spaces); there is at least one, else the run ends with exit code 1
 //   wait-active PATH [Ns]  waits until the object at PATH is active, N seconds at most (default 10), else
 //                      the run ends with exit code 1
 //
@@ -33,13 +36,16 @@ struct ScriptCommand {
         Back,
         Screenshot,
         ExpectActive,
+        ExpectAbsent,
+        ExpectText,
         WaitActive
     };
     Kind kind;
     int line;
     double number = 0;  // frames or seconds to wait, the time-out of wait-active
     engine::Vector2 point;
-    std::string text;  // the path, the typed text or the file
+    std::string text;      // the path, the typed text or the file
+    std::string expected;  // the text expect-text looks for
     std::vector<PathSegment> path;
 };
 
@@ -75,6 +81,8 @@ class ScriptPlayer {
     void Await(const ScriptCommand& command, double seconds);
     // Taps the command's object when it can take the tap; on the last chance a tap that cannot be made fails.
     bool TryTap(const ScriptCommand& command, bool lastChance);
+    // The checks of expect-active, expect-absent and expect-text; a failed one fails the command.
+    bool Check(const ScriptCommand& command);
     void Fail(const ScriptCommand& command, const std::string& message);
 
     std::vector<ScriptCommand> _commands;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/testing/UiFixture.h"
 
 namespace {
@@ -23,10 +24,14 @@ TEST(ScriptTest, ReadsEveryCommand) {
         "type hello world\n"
         "back\n"
         "screenshot out.png\n"
-        "expect-active Splash\n",
+        "expect-active Splash\n"
+        "expect-absent Splash/Icon\n"
+        "expect-text Board/**/Cell/Text \"\"\n"
+        "expect-text Title Well done!\n"
+        "expect-active Board/Row[A small nut]/Cell\n",
         "demo.txt");
     using Kind = ScriptCommand::Kind;
-    ASSERT_EQ(commands.size(), 8u);
+    ASSERT_EQ(commands.size(), 12u);
     EXPECT_EQ(commands[0].kind, Kind::WaitFrames);
     EXPECT_EQ(commands[0].number, 3);
     EXPECT_EQ(commands[0].line, 2);
@@ -41,6 +46,13 @@ TEST(ScriptTest, ReadsEveryCommand) {
     EXPECT_EQ(commands[6].kind, Kind::Screenshot);
     EXPECT_EQ(commands[7].kind, Kind::ExpectActive);
     EXPECT_EQ(commands[7].line, 10);
+    EXPECT_EQ(commands[8].kind, Kind::ExpectAbsent);
+    EXPECT_EQ(commands[9].kind, Kind::ExpectText);
+    EXPECT_EQ(commands[9].text, "Board/**/Cell/Text");
+    EXPECT_EQ(commands[9].expected, "") << "quotes let the text be empty";
+    EXPECT_EQ(commands[10].expected, "Well done!");
+    EXPECT_EQ(commands[11].path.size(), 3u) << "a shown text may hold spaces";
+    EXPECT_EQ(commands[11].path[1].shownText, "A small nut");
 }
 
 TEST(ScriptTest, NamesTheLineAndWhatWasExpected) {
@@ -64,6 +76,9 @@ TEST(ScriptTest, NamesTheLineAndWhatWasExpected) {
         {"wait-active Root 5", "wait-active needs an object path and at most a time-out in seconds"},
         {"wait-active Root 0s", "wait-active needs"},
         {"wait-active Root/** 5s", "wait-active needs an object path: a path cannot end with '**'"},
+        {"expect-absent", "expect-absent needs one object path"},
+        {"expect-text Root", "expect-text needs an object path and the text it shows"},
+        {"expect-text Root/ x", "expect-text needs an object path: a path needs a name"},
     };
     for (const Case& c : cases) {
         try {
@@ -128,6 +143,49 @@ TEST_F(ScriptPlayerTest, TapsAnObjectByItsPathAtItsCentre) {
     EXPECT_EQ(screenshots, std::vector<std::string>{"a.png"});
     EXPECT_FALSE(app->QuitRequested());
 }
+
+// A check of a board of three cells, the last showing K, and a hidden object; the failure it logs, if any.
+struct CheckCase {
+    const char* script;
+    const char* failure;  // none: the script plays to its end
+};
+
+class ScriptCheckTest : public ScriptPlayerTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ScriptCheckTest, ReadsTheActiveObjectsAndNamesWhatFailed) {
+    engine::ui::RectTransform& board = engine::ui::CreateUiObject("Board");
+    for (const char* letter : {"", "", "K"}) {
+        engine::ui::RectTransform& cell = engine::ui::CreateUiObject("Cell", &board);
+        engine::ui::CreateUiObject("Text", &cell)
+            .GetGameObject()
+            .AddComponent<engine::ui::Text>()
+            .SetText(letter);
+    }
+    engine::GameObject::Create("Hidden").SetActive(false);
+    engine::ScopedLogCapture log;
+    Play(GetParam().script, 5);
+    const char* failure = GetParam().failure;
+    EXPECT_EQ(app->QuitRequested(), failure != nullptr);
+    if (failure) {
+        EXPECT_EQ(app->ExitCode(), 1);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, failure));
+    } else {
+        EXPECT_TRUE(player->Finished());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, ScriptCheckTest,
+    ::testing::Values(
+        CheckCase{"expect-absent Hidden\nexpect-absent Missing\nexpect-absent Board/Cell/Text[Q]\n", nullptr},
+        CheckCase{"expect-absent Board/Cell/Text[K]\n",
+                  "t.txt:1: expected no active Board/Cell/Text[K], but there is one"},
+        CheckCase{"expect-text Board/Cell/Text[K] K\n", nullptr},
+        CheckCase{"expect-text Board/Cell/Text \"\"\n",
+                  "t.txt:1: expected Board/Cell/Text to show '', but one shows 'K'"},
+        CheckCase{"expect-text Hidden x\n",
+                  "t.txt:1: expected Hidden to show 'x', but no such object is active"},
+        CheckCase{"expect-text Board/Cell x\n", "t.txt:1: Board/Cell has no text"}));
 
 TEST_F(ScriptPlayerTest, AFailedExpectationQuitsWithExitCodeOne) {
     engine::GameObject& shown = engine::GameObject::Create("Shown");

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -17,12 +22,17 @@
 #include "core/loader/GameLoader.h"
 #include "core/loader/SplashView.h"
 #include "core/tools/SessionManager.h"
+#include "data/crypto/AESHelper.h"
+#include "data/providers/ContentLoadingConfig.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/io/Files.h"
+#include "engine/io/testing/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/testing/FakeNetworkStatus.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/DesktopHost.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/testing/RestartFixture.h"
@@ -56,6 +66,7 @@
 #include "gameplay/settings/PrivacyBottomPopup.h"
 #include "keyboard/input/InputHandler.h"
 #include "main/CommandLine.h"
+#include "main/RemoteValues.h"
 #include "main/StartScene.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
@@ -71,6 +82,7 @@
 #include "screens/windows/ChangeFontSizePopup.h"
 #include "screens/windows/ChangeLanguageBottomPopup.h"
 #include "screens/windows/ConfirmEraseWindow.h"
+#include "screens/routing/MenuServices.h"
 #include "screens/windows/DailyGameWindow.h"
 #include "screens/windows/DeleteAccountBottomPopup.h"
 #include "screens/windows/EraseDataWindow.h"
@@ -84,6 +96,7 @@
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "screens/windows/WinWindow.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
+#include "sdks/firebase/RemoteConfigControl.h"
 #include "sdks/plugins/anr/ANRPluginControl.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
@@ -100,10 +113,18 @@
 #include "services/reload/AppReloadService.h"
 #include "services/themes/ThemesDataService.h"
 #include "services/user/UserDataService.h"
+#include "tools/content-server/ContentServer.h"
+#include "tools/content/ContentCompiler.h"
+#include "tools/content/ContentParser.h"
+#include "tools/content/ContentPassphrase.h"
+#include "tools/content/ContentPaths.h"
 #include "tutorials/TutorialDataService.h"
 #include "tutorials/TutorialModule.h"
 #include "ui/audio/AudioManagerDataModel.h"
+#include "ui/localization/AppLocalization.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/LocalizationText.h"
+#include "ui/localization/testing/ShippedTexts.h"
 #include "ui/windows/WindowLayer.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -119,7 +140,9 @@ class StartUpTest : public engine::testing::RestartFixture {
     void SetUp() override { StartProgram(); }
 
     void StartProgram() {
-        Client::UsePackagedFolders(CommandLine::DefaultResourcesFolder());
+        Client::UsePackagedFolders(resourcesFolder);
+        if (remoteValues)
+            sdks::firebase::RemoteConfigControl::Current().SetServiceValues(*remoteValues);
         Client::RegisterPackagedContent();
         Modules::ApplyPackagedSettings();
         AddStartScene(app->Scenes());
@@ -145,6 +168,17 @@ class StartUpTest : public engine::testing::RestartFixture {
         return entries.size();
     }
 
+    // Warnings, errors and exceptions logged, but the one content warning of the packaged resources, which
+    // name no content host: the first theme cannot come.
+    std::vector<std::string> Complaints() {
+        std::vector<std::string> complaints;
+        for (const auto& entry : log->Entries())
+            if (entry.level >= engine::LogLevel::Warning &&
+                entry.message.find("failed: no content host answered") == std::string::npos)
+                complaints.push_back(entry.message);
+        return complaints;
+    }
+
     std::vector<std::string> StageLines() {
         std::vector<std::string> lines;
         for (const auto& entry : log->Entries())
@@ -153,13 +187,15 @@ class StartUpTest : public engine::testing::RestartFixture {
         return lines;
     }
 
+    std::string resourcesFolder = CommandLine::DefaultResourcesFolder();
+    // The values of a --remote-config file; none without one.
+    std::optional<std::map<std::string, std::string>> remoteValues;
     engine::ScopedLogCapture log;
 };
 
 TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
     RunStartUp();
-    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
-    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
     std::vector<std::string> stages = StageLines();
     ASSERT_FALSE(stages.empty());
     EXPECT_EQ(stages.back(), "Loading stage SessionManager (priority 2701)");
@@ -240,6 +276,8 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
     EXPECT_FALSE(userId.empty());
     auto features = RootContainer().Resolve<Client::Scripts::DataManger::Services::FeaturesStateService>();
     EXPECT_TRUE(features->IsDailyEnabled()) << "English has a daily group by default";
+    EXPECT_FALSE(RootContainer().Resolve<Client::Routing::IMenuFeatures>()->IsDailyEnabled())
+        << "the menu offers no entry to daily puzzles that cannot be played yet";
     EXPECT_FALSE(features->IsQuizEnabled());
     EXPECT_FALSE(features->IsClassesEnabled());
 
@@ -248,10 +286,7 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
               nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::FactImageService>(), nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::DataManger::Services::ThemesDataService>(), nullptr);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
-                  log->Count(engine::LogLevel::Warning),
-              0u)
-        << "making the themes service reports nothing";
+    EXPECT_EQ(Complaints(), std::vector<std::string>{}) << "making the themes service reports nothing";
 
     Restart();
     log->Clear();
@@ -436,9 +471,7 @@ TEST_F(StartUpTest, TheGameplaysServicesResolveToTheServicesOwningTheirData) {
     root.Resolve<Client::GameLifecycle::Modes::ICompletedLevelsCounter>()->UpdateVisible();
     EXPECT_EQ(user->CompletedLevelsCount.GetVisibleValue(), 5);
     Steps(5);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
-                  log->Count(engine::LogLevel::Warning),
-              0u);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // Each mode's machine and gameplay are single objects for the run, and both hold the one trio of the mode.
@@ -473,9 +506,7 @@ TEST_F(StartUpTest, EachModesMachineAndGameplayShareOneScopeAndTheRoutingStartsT
         root, "main");
     ExpectOneSharedTrio<Modes::DailyGameplayStateMachine, Modes::DailyGameplay, Data::DailyGameplayContext>(
         root, "daily");
-    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
-                  log->Count(engine::LogLevel::Warning),
-              0u);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 
     // With no theme on the device, a main level is refused and the player is taken back to the menu; a daily
     // level of a date without puzzles goes back to the daily screen. Both run on the modes' own machines.
@@ -512,13 +543,10 @@ CatalogueWindow Window(std::string name) {
             typeid(TWindow)};
 }
 
-// Each window opens as its own class, not as a subclass listed beside it, and nothing it needs is missing
-// from the root scope.
-TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesManager) {
+// Every window of the packaged catalogue.
+std::vector<CatalogueWindow> PackagedCatalogue() {
     using namespace Client::Windows;
-    RunStartUp();
-    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
-    const CatalogueWindow windows[] = {
+    return {
         Window<MenuWindow>("MenuWindow"),
         Window<ExitWindow>("ExitWindow"),
         Window<ExitGameWindow>("ExitGameWindow"),
@@ -547,6 +575,14 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
         Window<Client::Game::TrophyClaimPopup>("TrophyClaimPopup"),
         Window<Client::Game::Loadings::LoadingLevelPopup>("LoadingLevelPopup"),
     };
+}
+
+// Each window opens as its own class, not as a subclass listed beside it, and nothing it needs is missing
+// from the root scope.
+TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesManager) {
+    RunStartUp();
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    const std::vector<CatalogueWindow> windows = PackagedCatalogue();
     for (const CatalogueWindow& window : windows) {
         SCOPED_TRACE(window.name);
         Orvanta::UI::BaseWindow* opened = window.open(*windowsManager);
@@ -559,8 +595,55 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
         Steps(2);
         EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
     }
-    for (const auto& entry : log->Entries())
-        EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// Each window of the packaged catalogue, opened in each offered language, shows translated texts that fit:
+// no shown text is a key of the tables (one whose text is not the key itself), no label with a key is empty,
+// and every label that shrinks to fit lies within its box, each word whole on its line.
+TEST_F(StartUpTest, EachCatalogueWindowShowsTranslatedTextsThatFitInEveryOfferedLanguage) {
+    using Orvanta::Localizations::AppLocalization;
+    using Orvanta::Localizations::LocalizationManager;
+    RunStartUp();
+    // An off-screen phone, so that the texts are measured with the fonts they are drawn in.
+    engine::render::DesktopHost host(*app, false, {1080, 1920});
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    const Orvanta::Localizations::testing::ShippedTexts english("en");
+    for (const auto language : AppLocalization::SUPPORT_LANGUAGES) {
+        const std::string code = AppLocalization::GetLanguageString(language);
+        auto switched = LocalizationManager::SetLanguage(language);
+        StepUntil([&] { return switched.IsCompleted(); });
+        ASSERT_TRUE(switched.GetResult()) << code;
+        for (const CatalogueWindow& window : PackagedCatalogue()) {
+            SCOPED_TRACE(window.name + " in " + code);
+            Orvanta::UI::BaseWindow* opened = window.open(*windowsManager);
+            ASSERT_NE(opened, nullptr);
+            Steps(3);
+            for (const engine::ui::Text* text :
+                 opened->GetGameObject().GetComponentsInChildren<engine::ui::Text>()) {
+                if (!text->GetGameObject().ActiveInHierarchy())
+                    continue;
+                const std::string& shown = text->GetText();
+                const std::string* keysText = english.Find(shown);
+                EXPECT_FALSE(keysText && *keysText != shown)
+                    << text->GetGameObject().Name() << " shows the key \"" << shown << "\"";
+                const auto* view = text->GetComponent<Orvanta::Localizations::LocalizationText>();
+                EXPECT_FALSE(view && !view->rule.key.empty() && shown.empty())
+                    << text->GetGameObject().Name() << " shows nothing for \"" << view->rule.key << "\"";
+                if (!text->BestFit())
+                    continue;
+                const engine::Rect box = text->GetRectTransform().GetRect();
+                const engine::Vector4 margin = text->Margin();
+                const engine::Vector2 laidOut = text->Layout().size;
+                EXPECT_LE(laidOut.x, box.width - margin.x - margin.z + 0.5f)
+                    << text->GetGameObject().Name() << " is wider than its box: \"" << shown << "\"";
+                EXPECT_LE(laidOut.y, box.height - margin.y - margin.w + 0.5f)
+                    << text->GetGameObject().Name() << " is taller than its box: \"" << shown << "\"";
+            }
+            windowsManager->CloseFast(opened);
+            Steps(2);
+        }
+    }
 }
 
 // What the game's services answer after the first start-up: a fresh install, with nothing unlocked or
@@ -634,9 +717,7 @@ TEST_F(StartUpTest, OnlyTheFirstLaunchChoosesTheLanguageAndStartsTheServicesBehi
         << "the stored language skips the stage";
     EXPECT_LT(LineOf("Loading stage InitServerDependedServicesStage"), LineOf(servicesStarted));
     EXPECT_LT(LineOf(servicesStarted), LineOf("Loading stage DeepLinkInitializeStage"));
-    EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception) +
-                  log->Count(engine::LogLevel::Warning),
-              0u);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // A device language the game does not have holds the start-up at the language window, above the splash,
@@ -915,6 +996,217 @@ TEST_F(MenuPlayTest, OnlinePlayWithACachedThemeStartsTheMainLevelOnTheGameScreen
     EXPECT_FALSE(windowsManager->IsOpened<Client::Windows::MenuWindow>());
     EXPECT_FALSE(windowsManager->IsOpened<Client::Game::Loadings::LoadingLevelPopup>());
     ExpectNoErrorLogged();
+}
+
+// The sample content compiled for and served by the project's content server, which a copy of the packaged
+// resources names as the host, with the sample's remote values: the game's whole road from the server to the
+// board, on the manual clock.
+class ContentRoadTest : public MenuPlayTest {
+  protected:
+    void SetUp() override {
+        const std::filesystem::path samples =
+            std::filesystem::path(CommandLine::DefaultResourcesFolder()).parent_path() / "content";
+        std::filesystem::create_directories(Tree());
+        content = std::make_unique<Quintavo::Content::ContentServer>(
+            Quintavo::Content::ContentServerOptions{Tree(), 0, {}, [](const std::string&) {}});
+        Quintavo::Content::CompileOptions options{samples, "content", Tree(), std::nullopt,
+                                                  std::chrono::floor<std::chrono::days>(clock->UtcNow())};
+        options.build.baseUrl = content->BaseUrl();
+        Quintavo::Content::ContentCompiler::Compile(options);
+        std::filesystem::copy(CommandLine::DefaultResourcesFolder(), resources.Path(),
+                              std::filesystem::copy_options::recursive);
+        const std::string core = resources / "CoreConfig.asset";
+        auto config = engine::json::Parse(engine::io::ReadAllText(core));
+        config["ServersMainHostUrl"] = content->BaseUrl();
+        config["ServerDefaultUrls"] = {content->BaseUrl()};
+        engine::io::WriteAllText(core, config.dump(4));
+        resourcesFolder = resources.Path().string();
+        remoteValues = ReadRemoteValues((samples / "remote-config.json").string());
+        MenuPlayTest::SetUp();
+    }
+
+    std::filesystem::path Tree() const { return served.Path() / "tree"; }
+
+    // The next run over an empty data folder: a fresh install.
+    void StartAFreshInstall() {
+        app.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove_all(entry.path());
+        app = std::make_unique<engine::App>(Options());
+        log->Clear();
+        UseTestNetwork();
+        StartProgram();
+    }
+
+    template <class W>
+    bool IsOpened() {
+        return RootContainer().Resolve<Orvanta::UI::WindowsManager>()->IsOpened<W>();
+    }
+    bool InTheLevel() {
+        return dynamic_cast<Client::GameLifecycle::Modes::GameLoopState*>(MainState()) != nullptr;
+    }
+    // Frames of the manual clock, each after the work other threads have posted, until the condition holds;
+    // whether it did within the seconds of game time.
+    template <class Condition>
+    bool Within(float seconds, Condition condition) {
+        for (float waited = 0; waited <= seconds && !condition(); waited += kFrame) {
+            app->MainQueue().WaitForWork(std::chrono::milliseconds(1));
+            Step();
+        }
+        return condition();
+    }
+    std::vector<std::string> ContentWarnings() {
+        std::vector<std::string> lines;
+        for (const auto& entry : log->Entries())
+            if (entry.level == engine::LogLevel::Warning && entry.message.starts_with("[JsonDataProvider]"))
+                lines.push_back(entry.message);
+        return lines;
+    }
+
+    engine::io::testing::TempFolder served;
+    engine::io::testing::TempFolder resources;
+    std::unique_ptr<Quintavo::Content::ContentServer> content;
+};
+
+// Whatever goes wrong with the first theme of a fresh install, the loading pop-up gives way to the
+// no-internet alert within the bounded wait and the failure is logged once, naming the document, the host and
+// why; once the server mends, the alert's try-again starts the level. A stall is cut by the alert before the
+// transfer's own time limit logs it.
+TEST_F(ContentRoadTest, EachFaultOfTheFirstThemeEndsInTheAlertAndTryAgainStartsTheLevelOnceItMends) {
+    using Quintavo::Content::Misbehaviour;
+    struct Case {
+        const char* fault;
+        std::function<void(Misbehaviour&)> misbehave;
+        const char* logged;  // empty: nothing within the wait
+    };
+    const Case cases[] = {
+        {"status 500", [](Misbehaviour& m) { m.failStatus = 500; }, "HTTP status 500"},
+        {"truncated", [](Misbehaviour& m) { m.truncate = true; }, "transfer closed"},
+        {"redirect loop", [](Misbehaviour& m) { m.redirectLoop = true; }, "redirects"},
+        {"random bytes", [](Misbehaviour& m) { m.garbage = true; }, "not Base64"},
+        // A wrong key fails the padding check, or, about once in 256 salts, gives bytes that are no JSON.
+        {"other pass phrase", [](Misbehaviour& m) { m.wrongPassphrase = true; },
+         "cannot be decrypted|not valid JSON"},
+        {"100 MB", [](Misbehaviour& m) { m.oversize = 100u << 20; }, "too large: more than 16777216 bytes"},
+        {"stall", [](Misbehaviour& m) { m.delay = std::chrono::seconds(30); }, ""},
+    };
+    const float wait = Orvanta::Core::DataManager::Provider::ContentLoadingConfig{}.LoadingLevelsWaitSeconds;
+    const std::string firstTheme =
+        "\"db/last-user-themegroup/EN_Main/0/-1\" failed at " + content->BaseUrl() + ": ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Misbehaviour misbehaviour;
+        misbehaviour.onlyPaths = "last-user-themegroup";
+        c.misbehave(misbehaviour);
+        content->SetMisbehaviour(misbehaviour);
+        if (&c != cases)
+            StartAFreshInstall();
+        SetOnline(true);
+        RunStartUp();
+        TapPlay();
+        ASSERT_TRUE(IsOpened<Client::Game::Loadings::LoadingLevelPopup>());
+        ASSERT_TRUE(
+            Within(wait + 1, [&] { return IsOpened<Client::Windows::NoInternetConnectionWindow>(); }));
+        EXPECT_FALSE(IsOpened<Client::Game::Loadings::LoadingLevelPopup>());
+        EXPECT_FALSE(InTheLevel());
+        const std::vector<std::string> warnings = ContentWarnings();
+        if (*c.logged) {
+            ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+            EXPECT_TRUE(std::regex_search(warnings[0], std::regex(firstTheme + ".*(" + c.logged + ")")))
+                << warnings[0];
+        } else {
+            EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
+        }
+
+        content->SetMisbehaviour({});
+        Steps(60);  // the alert's opening
+        RootContainer()
+            .Resolve<Orvanta::UI::WindowsManager>()
+            ->GetWindow<Client::Windows::NoInternetConnectionWindow>()
+            ->TryAgainButton()
+            ->Press();
+        EXPECT_TRUE(Within(wait, [&] { return InTheLevel(); })) << "a later success starts the level";
+        EXPECT_FALSE(IsOpened<Client::Game::Loadings::LoadingLevelPopup>());
+    }
+}
+
+// A theme that comes on a later try, within the wait, closes the pop-up and starts the level by itself.
+TEST_F(ContentRoadTest, AFirstThemeThatFailsTwiceStartsTheLevelWithinTheWait) {
+    Quintavo::Content::Misbehaviour failing;
+    failing.failStatus = 503;
+    failing.onlyPaths = "last-user-themegroup";
+    failing.times = 2;
+    content->SetMisbehaviour(failing);
+    SetOnline(true);
+    RunStartUp();
+    TapPlay();
+    EXPECT_TRUE(Within(10, [&] { return InTheLevel(); }));
+    EXPECT_FALSE(IsOpened<Client::Windows::NoInternetConnectionWindow>());
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Info, "\"db/last-user-themegroup/EN_Main/0/-1\" arrived after"));
+}
+
+// With themes on the device a damaged server plays no part: the cached theme is played, and what the server
+// sent is logged once a document.
+TEST_F(ContentRoadTest, AFaultAfterACachedThemeKeepsTheCachedOneAndLogs) {
+    SetOnline(true);
+    RunStartUp();
+    using Client::Scripts::DataManger::Services::ThemesDataService;
+    ASSERT_TRUE(
+        Within(30, [&] { return RootContainer().Resolve<ThemesDataService>()->AllThemesQueueLoaded(); }));
+
+    Quintavo::Content::Misbehaviour garbage;
+    garbage.garbage = true;
+    garbage.onlyPaths = "/db/";
+    content->SetMisbehaviour(garbage);
+    RunAgain();
+    TapPlay();
+    EXPECT_TRUE(InTheLevel());
+    EXPECT_EQ(RootContainer().Resolve<Client::GameLifecycle::Data::MainGameplayContext>()->StartArgs.LevelId,
+              100101)
+        << "the cached theme's first level";
+    Within(2, [] { return false; });
+    const std::vector<std::string> warnings = ContentWarnings();
+    ASSERT_FALSE(warnings.empty());
+    std::set<std::string> documents;
+    for (const std::string& line : warnings) {
+        EXPECT_NE(line.find(": not Base64"), std::string::npos) << line;
+        documents.insert(line.substr(0, line.find(" failed")));
+    }
+    EXPECT_EQ(documents.size(), warnings.size()) << "once a document";
+}
+
+// The game, the compiler and the server read one pass phrase: the packaged "ContentCryptoConfig" asset's.
+// What the compiler wrote with a phrase of that asset reads in the game once its packaged settings are
+// applied, and not with the default phrase.
+TEST(PackagedPassphraseTest, ThePackagedPhraseDecryptsWhatTheCompilerWroteWithIt) {
+    using Orvanta::Core::DataManager::AESHelper;
+    engine::io::testing::TempFolder resources;
+    engine::io::WriteAllText(resources / "ContentCryptoConfig.asset",
+                             R"({"$type": "ContentCryptoConfig", "ThemePassphrase": "tests-own-phrase"})");
+    Quintavo::Content::ConfigureContentPassphrase(resources.Path());
+    const std::filesystem::path samples =
+        std::filesystem::path(CommandLine::DefaultResourcesFolder()).parent_path() / "content";
+    const std::string theme =
+        Quintavo::Content::ContentCompiler::Build(Quintavo::Content::ContentParser::Parse(samples, "content"),
+                                                  std::chrono::sys_days{std::chrono::year{2026} / 1 / 1})
+            .served.Find(Quintavo::Content::ContentPaths::Theme("EN_Main", 1001))
+            ->bytes;
+
+    AESHelper::Configure({});
+    std::string withTheDefault;
+    try {
+        withTheDefault = AESHelper::DecryptTheme(theme);
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(withTheDefault.find("Into the woods"), std::string::npos);
+
+    engine::App app;
+    Client::UsePackagedFolders(resources.Path().string());
+    Client::RegisterPackagedContent();
+    Modules::ApplyPackagedSettings();
+    EXPECT_NE(AESHelper::DecryptTheme(theme).find("Into the woods"), std::string::npos);
+    AESHelper::Configure({});
 }
 
 }  // namespace

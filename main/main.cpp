@@ -64,6 +64,11 @@ int main(int argc, char** argv) {
         std::cerr << "quintavo: " << *problem << "\n";
         return 2;
     }
+    if (std::optional<std::string> missing = Modules::MissingPackagedFile(line.resourcesFolder)) {
+        std::cerr << "quintavo: the resources folder '" << line.resourcesFolder << "' has no " << *missing
+                  << "\n";
+        return 2;
+    }
 
     std::vector<ScriptCommand> script;
     if (!line.scriptFile.empty()) {
@@ -96,6 +101,15 @@ int main(int argc, char** argv) {
     options.platform = ProgramPlatform(options.productName);
     engine::App app(options);
     Client::UsePackagedFolders(line.resourcesFolder);
+    try {
+        Client::RegisterPackagedContent();
+        Modules::ApplyPackagedSettings();
+        Modules::LoadStartUpAssets();
+    } catch (const std::exception& e) {
+        std::cerr << "quintavo: the resources folder '" << line.resourcesFolder
+                  << "' cannot be read: " << e.what() << "\n";
+        return 2;
+    }
     if (remoteValuesProblem)
         engine::Log::Error("Ignored: " + *remoteValuesProblem);
     // Without a file the service holds what it last delivered to this data folder.
@@ -127,8 +141,6 @@ int main(int argc, char** argv) {
         player = std::make_unique<ScriptPlayer>(std::move(script), input, screenshot, line.scriptFile);
     }
 
-    Client::RegisterPackagedContent();
-    Modules::ApplyPackagedSettings();
     AddStartScene(app.Scenes());
     app.Scenes().LoadScene(0);
     // A scripted run ends once its script has played (a failed check has already ended it with code 1).

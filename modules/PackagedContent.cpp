@@ -1,12 +1,18 @@
 #include "modules/PackagedContent.h"
 
-#include "gametools/GameConstants.h"
+#include <filesystem>
+
 #include "core/container/GameLifetimeScope.h"
 #include "core/container/ModuleConfigContainer.h"
 #include "core/tools/GeoTool.h"
 #include "core/tools/NetworkConnectionChecker.h"
+#include "data/crypto/AESHelper.h"
+#include "data/crypto/ContentCryptoConfig.h"
+#include "data/providers/ContentLoadingConfig.h"
 #include "data/providers/StreamingConfig.h"
+#include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
+#include "gametools/GameConstants.h"
 #include "modules/SettingsAsset.h"
 #include "modules/WindowsManagerTemplate.h"
 #include "modules/core/CoreConfig.h"
@@ -16,13 +22,21 @@
 namespace Modules {
 namespace {
 
+using Client::GameConstants::SupportLinksConfig;
+using Orvanta::Core::DataManager::AESHelper;
+using Orvanta::Core::DataManager::ContentCryptoConfig;
+using Orvanta::Core::DataManager::Provider::ContentLoading;
+using Orvanta::Core::DataManager::Provider::ContentLoadingConfig;
 using Orvanta::Core::Tools::GeoToolConfig;
 using Orvanta::Core::Tools::NetworkConnectionCheckerConfig;
-using Client::GameConstants::SupportLinksConfig;
 
 constexpr const char* kGeoToolConfig = "GeoToolConfig";
 constexpr const char* kNetworkConnectionCheckerConfig = "NetworkConnectionCheckerConfig";
 constexpr const char* kSupportLinksConfig = "SupportLinksConfig";
+constexpr const char* kContentCryptoConfig = "ContentCryptoConfig";
+constexpr const char* kContentLoadingConfig = "ContentLoadingConfig";
+constexpr const char* kModuleConfigContainer = "ModuleConfigContainer";
+constexpr const char* kWindowsConfig = "WindowsConfig";
 
 }  // namespace
 
@@ -33,13 +47,15 @@ void RegisterPackagedContent() {
     SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);
     SettingsAsset<NetworkConnectionCheckerConfig>::RegisterAssetType(kNetworkConnectionCheckerConfig);
     SettingsAsset<SupportLinksConfig>::RegisterAssetType(kSupportLinksConfig);
+    SettingsAsset<ContentCryptoConfig>::RegisterAssetType(kContentCryptoConfig);
+    SettingsAsset<ContentLoadingConfig>::RegisterAssetType(kContentLoadingConfig);
     Orvanta::UI::AdditionalWindowsConfig::RegisterAssetTypes();
     engine::Resources::RegisterTemplate("WindowsManager", &BuildWindowsManagerTemplate);
     Orvanta::Core::Audio::SoundsConfig::RegisterAssetType();
     Orvanta::Core::Audio::ModuleSoundsConfig::RegisterAssetType();
     engine::Resources::RegisterTemplate("GameLifetimeScope", [](engine::GameObject& root) {
         root.AddComponent<Orvanta::Core::Container::GameLifetimeScope>(
-            engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));
+            engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>(kModuleConfigContainer));
     });
 }
 
@@ -51,6 +67,27 @@ void ApplyPackagedSettings() {
         Orvanta::Core::Tools::NetworkConnectionChecker::Configure(checker->Settings);
     if (auto links = engine::Resources::Load<SettingsAsset<SupportLinksConfig>>(kSupportLinksConfig))
         Client::GameConstants::Configure(links->Settings);
+    // The cipher's settings are the process's: a folder without the asset stands for the default phrase.
+    auto crypto = engine::Resources::Load<SettingsAsset<ContentCryptoConfig>>(kContentCryptoConfig);
+    AESHelper::Configure(crypto ? crypto->Settings : ContentCryptoConfig{});
+    if (auto loading = engine::Resources::Load<SettingsAsset<ContentLoadingConfig>>(kContentLoadingConfig))
+        ContentLoading::Configure(loading->Settings);
+}
+
+std::optional<std::string> MissingPackagedFile(const std::string& resourcesFolder) {
+    for (const char* asset : {kModuleConfigContainer, "CoreConfig", kWindowsConfig}) {
+        const std::string file = std::string(asset) + ".asset";
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(std::filesystem::path(resourcesFolder) / file, error))
+            return file;
+    }
+    return std::nullopt;
+}
+
+void LoadStartUpAssets() {
+    // The container reads every module configuration it lists (the core configuration among them).
+    if (!engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>(kModuleConfigContainer))
+        throw engine::ResourceError(std::string("no asset \"") + kModuleConfigContainer + "\"");
 }
 
 }  // namespace Modules

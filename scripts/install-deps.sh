@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
 )
 if [[ "${1:-run}" == "test" || "${1:-run}" == "fuzz" ]]; then
-  packages+=(openssl libbenchmark-dev xvfb xauth)
+  packages+=(openssl libbenchmark-dev xvfb xauth python3)
 fi
 if [[ "${1:-run}" == "fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

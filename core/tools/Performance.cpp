@@ -11,7 +11,7 @@ struct PerformanceState {
     std::shared_ptr<IPerformancePlatform> platform;
 };
 
-IPerformancePlatform* Platform() {
+IPerformancePlatform* CurrentPlatform() {
     engine::App* app = engine::App::TryCurrent();
     return app ? app->Local<PerformanceState>().platform.get() : nullptr;
 }
@@ -19,12 +19,12 @@ IPerformancePlatform* Platform() {
 }  // namespace
 
 void Performance::StartNetworkMetric(std::string_view url, std::string_view httpMethod) {
-    if (IPerformancePlatform* platform = Platform())
+    if (IPerformancePlatform* platform = CurrentPlatform())
         platform->StartNetworkMetric(url, httpMethod);
 }
 
 void Performance::StopNetworkMetric(std::string_view url, std::int32_t responseCode, std::int64_t responseSize) {
-    if (IPerformancePlatform* platform = Platform())
+    if (IPerformancePlatform* platform = CurrentPlatform())
         platform->StopNetworkMetric(url, responseCode, responseSize);
 }
 

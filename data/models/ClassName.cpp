@@ -5,10 +5,18 @@
 namespace Orvanta::Core::DataModel {
 
 std::string FullClassName(const std::type_info& type) {
-    std::string name = engine::di::Demangle(type.name());
-    for (auto found = name.find("::"); found != std::string::npos; found = name.find("::", found + 1))
-        name.replace(found, 2, ".");
-    return name;
+    const std::string name = engine::di::Demangle(type.name());
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "::") == 0) {
+            dotted += '.';
+            ++i;
+        } else {
+            dotted += name[i];
+        }
+    }
+    return dotted;
 }
 
 std::string ShortClassName(const std::type_info& type) {

@@ -1,5 +1,6 @@
 #include "data/providers/ServerDataProvider.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -77,7 +78,13 @@ Task<std::vector<std::string>> ServerDataProvider::LoadServersLocal() {
             co_return _config->GetServerDefaultUrls();
         }
     }
-    co_return std::vector<std::string>(cached->serverslist().begin(), cached->serverslist().end());
+    // The configured hosts follow the cached ones, so a run whose cached hosts have all gone (moved, or a
+    // development server on another port) still reaches the content.
+    std::vector<std::string> servers(cached->serverslist().begin(), cached->serverslist().end());
+    for (const std::string& host : _config->GetServerDefaultUrls())
+        if (std::ranges::find(servers, host) == servers.end())
+            servers.push_back(host);
+    co_return servers;
 }
 
 void ServerDataProvider::SetServers(const std::vector<std::string>& servers) {

@@ -14,12 +14,12 @@
 namespace Orvanta::Core::DataManager::Provider {
 
 // Decides the content hosts of the "Default Service" at start-up: the list an earlier run saved in
-// "LocalContainer/cache/servers.bin" (else the configured defaults) first, then, in the background and once
-// per run, a newer "servers.json" from the main content host. The document is only fetched when the server's
-// "Last-Modified" date is later than the cached list's (or the server names none); it is outside input, so
-// only its entries that are absolute http or https addresses are applied, and a document without one changes
-// nothing. An applied list is saved for the next run with the server's date. Needs DM and the service
-// registered; main thread only.
+// "LocalContainer/cache/servers.bin", followed by the configured defaults it lacks (else the defaults alone),
+// then, in the background and once per run, a newer "servers.json" from the main content host. The document
+// is only fetched when the server's "Last-Modified" date is later than the cached list's (or the server names
+// none); it is outside input, so only its entries that are absolute http or https addresses are applied, and
+// a document without one changes nothing. An applied list is saved for the next run with the server's date.
+// Needs DM and the service registered; main thread only.
 class ServerDataProvider final : public IDataProvider {
   public:
     using Interfaces = std::tuple<IDataProvider>;

@@ -132,9 +132,9 @@ TEST_F(ServerDataProviderTest, TheNextRunStartsFromTheCacheAndSkipsAnUnchangedLi
 
     NextRun();
     ServeList(R"({"servers": ["https://changed.example/"]})");
-    EXPECT_THAT(Initialize(1), ElementsAre("https://a.example/"));
+    EXPECT_THAT(Initialize(1), ElementsAre("https://a.example/", kDefaults[0], kDefaults[1]));
 
-    EXPECT_THAT(Hosts(), ElementsAre("https://a.example/"));
+    EXPECT_THAT(Hosts(), ElementsAre("https://a.example/", kDefaults[0], kDefaults[1]));
     EXPECT_EQ(server.RequestCount("HEAD", "/main/servers.json"), 2);
     EXPECT_EQ(server.RequestCount("GET", "/main/servers.json"), 1);
     EXPECT_EQ(engine::io::ReadAllText(CachePath()), cached);
@@ -148,17 +148,20 @@ TEST_F(ServerDataProviderTest, AFreshDataFolderGetsTheCacheFolderSoTheListIsKept
 
     NextRun();
     server.SetReply("/main/servers.json", TestReply().Status(503));
-    EXPECT_THAT(Initialize(1), ElementsAre("https://a.example/"));
+    EXPECT_THAT(Initialize(1), ElementsAre("https://a.example/", kDefaults[0], kDefaults[1]));
 }
 
-TEST_F(ServerDataProviderTest, TheCacheServesWhenTheListCannotBeFetched) {
-    WriteCache({"https://cached.example/"}, kServerDate);
+// The configured hosts the cache lacks follow it, so a run whose cached hosts have all gone still reaches
+// the content.
+TEST_F(ServerDataProviderTest, TheCacheServesWhenTheListCannotBeFetchedWithTheConfiguredHostsAfterIt) {
+    WriteCache({"https://cached.example/", kDefaults[1]}, kServerDate);
     server.SetReply("/main/servers.json", TestReply().Status(503));
 
-    EXPECT_THAT(Initialize(1), ElementsAre("https://cached.example/"));
+    EXPECT_THAT(Initialize(1), ElementsAre("https://cached.example/", kDefaults[1], kDefaults[0]));
 
-    EXPECT_THAT(Hosts(), ElementsAre("https://cached.example/"));
-    EXPECT_THAT(Cache()->serverslist(), ElementsAre("https://cached.example/"));
+    EXPECT_EQ(ServerProvider::GetDatabaseCurrentHost(ServerProvider::DEFAULT_SERVICE_ID),
+              "https://cached.example/");
+    EXPECT_THAT(Cache()->serverslist(), ElementsAre("https://cached.example/", kDefaults[1]));
 }
 
 TEST_F(ServerDataProviderTest, ACacheWhoseStampNoDateHoldsIsAbsentAndTheListIsFetchedAgain) {
@@ -198,7 +201,7 @@ TEST_F(ServerDataProviderTest, ADocumentWithoutAHostToApplyChangesNothing) {
 
         Initialize(2);
 
-        EXPECT_THAT(Hosts(), ElementsAre("https://cached.example/"));
+        EXPECT_THAT(Hosts(), ElementsAre("https://cached.example/", kDefaults[0], kDefaults[1]));
         EXPECT_EQ(engine::io::ReadAllText(CachePath()), cached);
         NextRun();
     }

@@ -58,6 +58,8 @@ class ServerProvider final : public ILoadBytesSerializeProvider,
     // The outcome of one request.
     struct ServerRequestResult {
         bool IsSuccess = false;
+        // Why it failed ("HTTP status 500", "an empty answer", the transfer's error); empty on success.
+        std::string FailureReason;
         std::string ResultString;
         std::optional<Bytes> ResultBytes;
     };

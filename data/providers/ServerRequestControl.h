@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/tools/OrderedDictionary.h"
 #include "engine/time/DateTime.h"
@@ -32,6 +33,14 @@ enum class ResponseStatus : std::uint8_t {
 using PostValue = std::variant<std::monostate, std::int32_t, std::string>;
 using PostParameters = Tools::OrderedDictionary<std::string, PostValue>;
 using HeaderParameters = Tools::OrderedDictionary<std::string, std::string>;
+
+// One host's failed try of a request: the host (for a complete address, the address) and why it failed.
+struct RequestFailure {
+    std::string host;
+    std::string reason;
+
+    bool operator==(const RequestFailure&) const = default;
+};
 
 // The caller's handle of one server request, shared with the provider while it runs: the provider writes the
 // progress, the outcome and, after a download with the pre-check, the server's "Last-Modified" date; the
@@ -72,6 +81,17 @@ class ServerRequestControl {
     }
     bool IsNeedCheckHeaders() const { return _isNeedCheckHeaders; }
 
+    // What the last request met, set afresh by each: the host of each failed try, in order, and the host that
+    // answered when it succeeded (empty otherwise).
+    const std::vector<RequestFailure>& Failures() const { return _failures; }
+    const std::string& AnsweringHost() const { return _answeringHost; }
+    void BeginRequest() {
+        _failures.clear();
+        _answeringHost.clear();
+    }
+    void AddFailure(RequestFailure failure) { _failures.push_back(std::move(failure)); }
+    void SetAnsweringHost(std::string host) { _answeringHost = std::move(host); }
+
   private:
     std::atomic<float> _progress{0};
     std::atomic<bool> _shouldCancel{false};
@@ -80,6 +100,8 @@ class ServerRequestControl {
     ResponseStatus _resultStatus = ResponseStatus::None;
     engine::DateTime _lastModifiedSaved = engine::DateTime::MinValue;
     bool _isNeedCheckHeaders = false;
+    std::vector<RequestFailure> _failures;
+    std::string _answeringHost;
 };
 
 }  // namespace Orvanta::Core::DataManager::Provider

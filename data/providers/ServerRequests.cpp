@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "data/providers/ContentLoadingConfig.h"
 #include "data/providers/NetworkMetric.h"
 #include "data/providers/ServerAddress.h"
 #include "data/providers/ServerRegistry.h"
@@ -51,11 +52,22 @@ std::optional<DateTime> LastModified(const WebRequest& request) {
     return DateTime::FromUnixTimeSeconds(time->time_since_epoch().count());
 }
 
+// Why a finished request brought no document: its HTTP status, the transfer's error or an empty body.
+std::string FailureOf(const WebRequest& request) {
+    if (request.Result() == engine::net::WebRequestResult::ProtocolError)
+        return "HTTP status " + std::to_string(request.ResponseCode());
+    if (!request.IsSuccess())
+        return request.Error();
+    return "an empty answer";
+}
+
 // A request succeeded when it completed with a success status and a body of at least one byte; the body then
-// goes to the result as text or bytes.
+// goes to the result as text or bytes. Otherwise the result takes the reason.
 bool TakeBody(const WebRequest& request, bool isTextResponse, Result& result) {
-    if (!request.IsSuccess() || request.DownloadedBytes() == 0)
+    if (!request.IsSuccess() || request.DownloadedBytes() == 0) {
+        result.FailureReason = FailureOf(request);
         return false;
+    }
     result.IsSuccess = true;
     if (isTextResponse)
         result.ResultString = request.Text();
@@ -87,10 +99,10 @@ bool EndsTheRequest(ResponseStatus status) {
 }
 
 // The pre-check: a HEAD request for the server's "Last-Modified" date. Records Success or Error, or
-// ClientCanceled when the control is cancelled while it runs. Nothing when it did not succeed or the server
-// names no date.
+// ClientCanceled when the control is cancelled while it runs. Nothing when it did not succeed (the reason
+// goes to `failure`) or the server names no date.
 Task<std::optional<DateTime>> SendHeadRequest(std::string url, std::int32_t timeout, Control control,
-                                              detail::RequestStyle style) {
+                                              detail::RequestStyle style, std::string& failure) {
     std::shared_ptr<WebRequest> request = WebRequest::Head(url);
     SetTimeLimit(*request, timeout < 1 ? 3 : timeout);
     detail::NetworkMetric metric(url, ServerProvider::HEAD);
@@ -104,11 +116,13 @@ Task<std::optional<DateTime>> SendHeadRequest(std::string url, std::int32_t time
         control->SetResultStatus(ResponseStatus::ClientCanceled);
         request->Abort();
         metric.StopAborted();
+        failure = "cancelled";
         co_return std::nullopt;
     }
     metric.Stop(*request);
     if (!request->IsSuccess()) {
         control->SetResultStatus(ResponseStatus::Error);
+        failure = "the pre-check failed: " + FailureOf(*request);
         co_return std::nullopt;
     }
     control->SetResultStatus(ResponseStatus::Success);
@@ -121,16 +135,19 @@ Task<Result> SendSingleRequest(std::string url, ServerRequestParams params, bool
     Result result;
     std::optional<DateTime> serverDate;
     if (control && control->IsNeedCheckHeaders()) {
-        serverDate = co_await SendHeadRequest(url, params.HeadTimeout(), control, style);
+        serverDate =
+            co_await SendHeadRequest(url, params.HeadTimeout(), control, style, result.FailureReason);
         if (EndsTheRequest(control->ResultStatus()))
             co_return result;
         // Without a usable date the document cannot be compared, so it is downloaded.
         if (serverDate && control->LastModifiedSaved() >= *serverDate) {
             control->SetResultStatus(ResponseStatus::LastUpdateCanceled);
+            result.FailureReason = "unchanged since the saved date";
             co_return result;
         }
         if (control->ShouldCancel()) {
             control->SetResultStatus(ResponseStatus::ClientCanceled);
+            result.FailureReason = "cancelled";
             co_return result;
         }
     }
@@ -139,6 +156,7 @@ Task<Result> SendSingleRequest(std::string url, ServerRequestParams params, bool
     std::shared_ptr<WebRequest> request =
         post ? WebRequest::Post(url, PostForm(*control->PostParams())) : WebRequest::Get(url);
     SetTimeLimit(*request, params.Timeout());
+    request->SetMaxBodyBytes(ContentLoading::MaxDownloadBytes());
     detail::NetworkMetric metric(url, post ? ServerProvider::POST : ServerProvider::GET);
     if (control && style.sendsFormAndHeaders && control->IsNeedHeaders())
         for (const auto& [name, value] : *control->HeaderParams())
@@ -172,6 +190,9 @@ Task<Result> SendSingleRequest(std::string url, ServerRequestParams params, bool
         metric.StopAborted();
         if (control)
             control->SetResultStatus(stoppedWith);
+        result.FailureReason = stoppedWith == ResponseStatus::ClientCanceled
+                                   ? "cancelled"
+                                   : "the download did not start in time";
         co_return result;
     }
 
@@ -185,13 +206,25 @@ Task<Result> SendSingleRequest(std::string url, ServerRequestParams params, bool
     co_return result;
 }
 
+// Notes in the control which host failed and why, or which one answered.
+void Record(const Control& control, const std::string& host, const Result& result) {
+    if (!control)
+        return;
+    if (result.IsSuccess)
+        control->SetAnsweringHost(host);
+    else
+        control->AddFailure({host, result.FailureReason});
+}
+
 Task<Result> SendRequestForCurrentHost(ServerRequestParams params, bool isTextResponse, Control control,
                                        detail::RequestStyle style) {
     auto service = detail::ServerRegistry::Current().Require(params.ServiceId());
-    const std::string& host = ServerProvider::GetDatabaseCurrentHost(params.ServiceId());
+    const std::string host = ServerProvider::GetDatabaseCurrentHost(params.ServiceId());
     std::string url =
         detail::RequestAddress(host, service->DbPrefix, service->DbPostfix, params.Url(), isTextResponse);
-    co_return co_await SendSingleRequest(std::move(url), params, isTextResponse, std::move(control), style);
+    Result result = co_await SendSingleRequest(std::move(url), params, isTextResponse, control, style);
+    Record(control, host, result);
+    co_return result;
 }
 
 // The hosts one after another, read by position at every step. A cancelled control stops the walk before the
@@ -209,6 +242,7 @@ Task<Result> SendRequestForAllHosts(ServerRequestParams params, bool isTextRespo
         std::string url =
             detail::RequestAddress(host, service->DbPrefix, service->DbPostfix, params.Url(), isTextResponse);
         result = co_await SendSingleRequest(std::move(url), params, isTextResponse, control, style);
+        Record(control, host, result);
         if (result.IsSuccess) {
             ServerProvider::SetCurrentHost(host, params.ServiceId());
             ServerProvider::OnSuccessHost().Invoke(host);
@@ -224,11 +258,14 @@ namespace detail {
 
 Task<Result> SendRequest(ServerRequestParams requestParams, bool isTextResponse, Control control,
                          RequestStyle style) {
+    if (control)
+        control->BeginRequest();
     switch (requestParams.UrlType()) {
         case ServerPathType::Clear: {
             std::string url = requestParams.Url();
-            co_return co_await SendSingleRequest(std::move(url), requestParams, isTextResponse,
-                                                 std::move(control), style);
+            Result result = co_await SendSingleRequest(url, requestParams, isTextResponse, control, style);
+            Record(control, url, result);
+            co_return result;
         }
         case ServerPathType::CurrentHost:
             co_return co_await SendRequestForCurrentHost(std::move(requestParams), isTextResponse,

@@ -76,6 +76,14 @@ const std::string& Input::InputString() {
     return State().inputString;
 }
 
+Vector2 Input::MouseScrollDelta() {
+    return State().scrollDelta;
+}
+
+Vector2 Input::MouseScrollPosition() {
+    return State().scrollPosition;
+}
+
 void Input::EnsureInstalled() {
     State();
 }

@@ -47,6 +47,10 @@ class Input {
     static bool GetKeyUp(KeyCode key);
     // Text typed this frame (UTF-8, with "\b" and "\n" for backspace and return).
     static const std::string& InputString();
+    // How far the mouse wheel turned this frame, in notches (y positive away from the player), and where the
+    // pointer was for the last turn.
+    static Vector2 MouseScrollDelta();
+    static Vector2 MouseScrollPosition();
 
     // Makes sure the input step is hooked into the current App's frame. Systems that read input during
     // EarlyUpdate call this before they hook in themselves, so that they run after it.

@@ -30,6 +30,7 @@ void InputState::BeginFrame() {
     keyDown.fill(false);
     keyUp.fill(false);
     inputString.clear();
+    scrollDelta = {};
 
     if (source) {
         std::vector<InputEvent> polled;
@@ -123,6 +124,10 @@ bool InputState::Apply(const InputEvent& event, std::vector<int>& changedFingers
         }
         case Kind::Text:
             inputString += event.text;
+            return true;
+        case Kind::Scroll:
+            scrollDelta += event.scrollDelta;
+            scrollPosition = event.position;
             return true;
     }
     return true;

@@ -28,6 +28,8 @@ class InputState {
     bool primaryReleased = false;
     Vector2 primaryPosition;
     std::string inputString;
+    Vector2 scrollDelta;
+    Vector2 scrollPosition;
 
     static constexpr int kKeyCount = static_cast<int>(KeyCode::End) + 1;
     std::array<bool, kKeyCount> keyHeld{};

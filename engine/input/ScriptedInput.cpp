@@ -51,6 +51,10 @@ ScriptedInput& ScriptedInput::Type(std::string text) {
     return Step({InputEvent::Text(std::move(text))});
 }
 
+ScriptedInput& ScriptedInput::Scroll(Vector2 position, Vector2 delta) {
+    return Step({InputEvent::Scroll(position, delta)});
+}
+
 ScriptedInput& ScriptedInput::Wait(int steps) {
     for (int i = 0; i < steps; ++i)
         _steps.emplace_back();

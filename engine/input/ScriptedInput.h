@@ -35,6 +35,8 @@ class ScriptedInput : public IInputSource {
     ScriptedInput& KeyUp(KeyCode key);
     // One step of typed text ("\b" is a backspace, "\n" a return).
     ScriptedInput& Type(std::string text);
+    // One step: the mouse wheel turns by delta notches with the pointer at a position.
+    ScriptedInput& Scroll(Vector2 position, Vector2 delta);
     // Steps in which nothing happens.
     ScriptedInput& Wait(int steps = 1);
     // One step with any events.

@@ -110,6 +110,14 @@ void SdlEventTranslator::Translate(const SDL_Event& event, Vector2 drawableSize,
         case SDL_TEXTINPUT:
             out.push_back(InputEvent::Text(event.text.text));
             return;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID)
+                return;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            out.push_back(InputEvent::Scroll(fromPoints(event.wheel.mouseX, event.wheel.mouseY),
+                                             {event.wheel.preciseX * flip, event.wheel.preciseY * flip}));
+            return;
+        }
         default:
             return;
     }

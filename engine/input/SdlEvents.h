@@ -12,8 +12,9 @@ namespace engine {
 
 // Turns SDL's input events into the engine's: the mouse's left button is finger 0 (the game is a touch
 // game), touches are fingers from 1 on, Escape and the Android back key are KeyCode::Escape, and typed text
-// arrives as text, with Backspace as "\b" and Return as "\n". Positions become pixels from the lower left of
-// a drawable of the given size; the window's points are scaled by its pixel density.
+// arrives as text, with Backspace as "\b" and Return as "\n"; a turn of the mouse wheel is a scroll at the
+// pointer, in notches, with a flipped wheel turned back. Positions become pixels from the lower left of a
+// drawable of the given size; the window's points are scaled by its pixel density.
 class SdlEventTranslator {
   public:
     // Appends the events that the SDL event stands for (none for an event that is no input).

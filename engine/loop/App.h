@@ -39,19 +39,19 @@ struct AppOptions {
     FrameClock clock = FrameClock::Manual;
     float fixedDeltaTime = 1.0f / 60.0f;
     // Defaults: a ManualWallClock at 2026-01-01 00:00 UTC for Manual, the system clock otherwise.
-    std::shared_ptr<IWallClock> wallClock;
+    std::shared_ptr<IWallClock> wallClock{};
     // The local time zone DateTime::Now() uses. Default: UTC for Manual, the system's zone otherwise.
-    std::optional<TimeZone> timeZone;
+    std::optional<TimeZone> timeZone{};
     // Default: seeded with 12345 for Manual, unpredictably otherwise.
-    std::shared_ptr<IRandomSource> random;
+    std::shared_ptr<IRandomSource> random{};
     std::string productName = "Quintavo";
     // Where saved data and preferences live. Default: for Manual, a fresh temporary folder removed when the
     // App ends (pass a folder to keep data across two Apps, as a restart test does); otherwise the user's
     // data folder for the product.
-    std::string dataFolder;
+    std::string dataFolder{};
     // The device's facts and services. Default: this machine's (DesktopPlatform with the product name and a
     // default screen), made on first use. Tests that touch the device give a FakePlatform's.
-    std::optional<Platform> platform;
+    std::optional<Platform> platform{};
 };
 
 // The running engine: frame loop, scenes, time, main-thread queue, worker threads and the per-App state of

@@ -30,7 +30,8 @@ WebResponse AbortedResponse() {
     return {WebRequestResult::ConnectionError, 0, "Request aborted", {}, {}};
 }
 
-CurlTransfer::CurlTransfer(const WebRequestSpec& spec) : _requestBody(spec.body) {
+CurlTransfer::CurlTransfer(const WebRequestSpec& spec)
+    : _requestBody(spec.body), _maxBodyBytes(spec.maxBodyBytes) {
     InitCurlOnce();
     _easy = curl_easy_init();
     if (!_easy)
@@ -51,6 +52,9 @@ CurlTransfer::CurlTransfer(const WebRequestSpec& spec) : _requestBody(spec.body)
     curl_easy_setopt(_easy, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnProgress);
     curl_easy_setopt(_easy, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(_easy, CURLOPT_NOPROGRESS, 0L);
+    // An announced length above the limit ends the transfer before the body; OnBody counts the rest.
+    if (_maxBodyBytes > 0)
+        curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBodyBytes));
 
     if (spec.method == "HEAD") {
         curl_easy_setopt(_easy, CURLOPT_NOBODY, 1L);
@@ -91,7 +95,11 @@ WebResponse CurlTransfer::Finish(CURLcode code) {
         return AbortedResponse();
     WebResponse response;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &response.code);
-    if (code != CURLE_OK) {
+    if (_tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.result = WebRequestResult::ConnectionError;
+        response.error = "too large: more than " + std::to_string(_maxBodyBytes) + " bytes";
+        std::string().swap(_body);  // what came of it is of no use
+    } else if (code != CURLE_OK) {
         response.result = WebRequestResult::ConnectionError;
         response.error = _errorText[0] ? _errorText : curl_easy_strerror(code);
     } else if (response.code >= 400) {
@@ -115,6 +123,10 @@ size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
     auto& transfer = *static_cast<CurlTransfer*>(self);
     if (transfer.ShouldStop())
         return 0;  // libcurl ends the transfer with a write error
+    if (transfer._maxBodyBytes > 0 && transfer._body.size() + size * count > transfer._maxBodyBytes) {
+        transfer._tooLarge = true;
+        return 0;
+    }
     transfer._body.append(data, size * count);
     transfer._received.fetch_add(size * count);
     return size * count;

@@ -48,6 +48,8 @@ class CurlTransfer {
     CURL* _easy = nullptr;
     curl_slist* _headerList = nullptr;
     std::string _requestBody;
+    std::uint64_t _maxBodyBytes = 0;
+    bool _tooLarge = false;
     char _errorText[CURL_ERROR_SIZE] = {};
     std::function<bool()> _keepGoing;
     std::atomic<bool> _abortRequested{false};

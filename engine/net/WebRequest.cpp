@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/errors/Errors.h"
+#include "engine/loop/App.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/TransferThread.h"
 #include "engine/tasks/MainThreadQueue.h"
@@ -54,6 +55,10 @@ void WebRequest::SetTimeout(std::chrono::milliseconds limit) {
     _spec.timeout = limit;
 }
 
+void WebRequest::SetMaxBodyBytes(std::uint64_t limit) {
+    _spec.maxBodyBytes = limit;
+}
+
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
     CheckHeaderText(name, true);
     CheckHeaderText(value, false);
@@ -83,6 +88,21 @@ void WebRequest::Send() {
                 if (auto request = self.lock())
                     request->Complete(std::move(response));
             });
+    });
+    // The App drops its loop items when it ends (at once when it is ending already): the guard then ends the
+    // request, whose response would otherwise never come.
+    struct TeardownGuard {
+        std::weak_ptr<WebRequest> request;
+        ~TeardownGuard() {
+            if (auto running = request.lock())
+                running->EndWithApp();
+        }
+    };
+    auto guard = std::make_shared<TeardownGuard>();
+    guard->request = self;
+    App::Current().AddLoopItem(LoopPhase::EarlyUpdate, [guard] {
+        auto request = guard->request.lock();
+        return request && !request->IsDone();
     });
 }
 
@@ -138,7 +158,15 @@ std::uint64_t WebRequest::DownloadedBytes() const {
     return _stage == Stage::Running ? _transfer->ReceivedBytes() : _finalBytes;
 }
 
-void WebRequest::Complete(WebResponse response) {
+void WebRequest::EndWithApp() {
+    if (_stage != Stage::Running)
+        return;
+    if (auto thread = _thread.lock())
+        thread->Cancel(_transfer);
+    Complete(detail::AbortedResponse(), true);
+}
+
+void WebRequest::Complete(WebResponse response, bool cancel) {
     if (_stage != Stage::Running)
         return;  // aborted before the response arrived
     _finalBytes = _transfer->ReceivedBytes();
@@ -146,7 +174,9 @@ void WebRequest::Complete(WebResponse response) {
     _response = std::move(response);
     _transfer.reset();
     _stage = Stage::Done;
-    if (_finished)
+    if (_finished && cancel)
+        _finished->TrySetCanceled();
+    else if (_finished)
         _finished->TrySetResult();
 }
 

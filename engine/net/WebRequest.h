@@ -30,8 +30,8 @@ class TransferThread;
 // the task form. SendBlocking runs it on the calling thread instead. Redirects are followed (at most 10, to
 // http and https only). Everything but SendBlocking is for the main thread.
 //
-// Dropping the last handle of a running request aborts it. When the App ends, its running requests are
-// dropped and never become done.
+// Dropping the last handle of a running request aborts it. When the App ends, every request it still runs
+// is aborted and its SendAsync task ends as cancelled, so the coroutines awaiting it unwind and free it.
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
     struct Key {};
 
@@ -56,6 +56,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     // Before sending. The time limit covers the whole request; zero (the default) or less means none. A
     // header name or value with a line break (or a name with a colon) throws ArgumentError.
     void SetTimeout(std::chrono::milliseconds limit);
+    // The largest body accepted; a response that announces more, or brings more, is cut off and ends as a
+    // connection error "too large: ...". Zero (the default) means no limit.
+    void SetMaxBodyBytes(std::uint64_t limit);
     void SetRequestHeader(std::string name, std::string value);
 
     // Starts the request without waiting for it. Throws InvalidOperationError when it was sent already.
@@ -93,7 +96,10 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     enum class Stage { Unsent, Running, Done };
 
     void BeginSend();
-    void Complete(WebResponse response);
+    // Done with the response; the SendAsync task ends as cancelled when `cancel` is set, else succeeds.
+    void Complete(WebResponse response, bool cancel = false);
+    // The App ends while the request runs: it is aborted and its task cancelled.
+    void EndWithApp();
 
     detail::WebRequestSpec _spec;
     Stage _stage = Stage::Unsent;

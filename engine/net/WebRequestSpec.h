@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "engine/net/HttpHeaders.h"
@@ -14,6 +15,7 @@ struct WebRequestSpec {
     std::string body;
     HttpHeaders headers;
     std::chrono::milliseconds timeout{0};  // zero: no limit
+    std::uint64_t maxBodyBytes = 0;        // zero: no limit
 };
 
 }  // namespace engine::net::detail

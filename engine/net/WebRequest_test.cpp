@@ -222,6 +222,38 @@ TEST_F(WebRequestTest, ReadsFileAddresses) {
     EXPECT_EQ(missing->Result(), WebRequestResult::ConnectionError);
 }
 
+// The body limit holds whether the length is announced (HTTP) or found only while reading (a file), and a
+// body of exactly the limit passes.
+TEST_F(WebRequestTest, ABodyOverTheLimitIsCutAsTooLarge) {
+    const std::string body(5000, 'x');
+    server.SetReply("/big", TestReply().Body(body));
+    io::testing::TempFolder folder;
+    io::WriteAllText(folder / "big.json", body);
+    struct Case {
+        std::string url;
+        std::uint64_t limit;
+        bool accepted;
+    };
+    const Case cases[] = {{server.Url("/big"), 5000, true},
+                          {server.Url("/big"), 4999, false},
+                          {"file://" + (folder / "big.json"), 4999, false},
+                          {server.Url("/big"), 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url + " limit " + std::to_string(c.limit));
+        auto request = WebRequest::Get(c.url);
+        request->SetMaxBodyBytes(c.limit);
+        SendAndWait(*request);
+        if (c.accepted) {
+            EXPECT_EQ(request->Result(), WebRequestResult::Success);
+            EXPECT_EQ(request->Text().size(), body.size());
+        } else {
+            EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+            EXPECT_EQ(request->Error(), "too large: more than 4999 bytes");
+            EXPECT_TRUE(request->Text().empty());
+        }
+    }
+}
+
 Task<> AwaitRequest(std::shared_ptr<WebRequest> request, bool& done) {
     co_await AwaitOperation(request);
     done = true;
@@ -352,12 +384,30 @@ TEST_F(WebRequestLifetimeTest, TheAppAndTheServerLeaveNoThreadOrSocketBehind) {
     EXPECT_GT(ThreadCount(), threadsBefore);
     EXPECT_TRUE(SomeoneListensOn(port));
 
-    app.reset();  // drops the running request with the transfer thread
-    EXPECT_FALSE(running->IsDone());
+    app.reset();  // ends the running request with the transfer thread
+    EXPECT_TRUE(running->IsDone());
+    EXPECT_EQ(running->Result(), WebRequestResult::ConnectionError);
     server.reset();
     EXPECT_EQ(ThreadCountOnceSettledAt(threadsBefore), threadsBefore);
     EXPECT_EQ(OpenSocketCount(), socketsBefore);
     EXPECT_FALSE(SomeoneListensOn(port));
+}
+
+// A coroutine awaiting a request holds it, and the request its transfer: the App's end must end the wait, or
+// all three stay behind.
+TEST_F(WebRequestLifetimeTest, TheAppsEndCancelsTheRequestsInFlightAndFreesThem) {
+    TestHttpServer server;
+    server.SetReply("/stalled", Stalled(100));
+    auto request = WebRequest::Get(server.Url("/stalled"));
+    std::weak_ptr<WebRequest> left = request;
+    Task<> awaiting = [](std::shared_ptr<WebRequest> request) -> Task<> {
+        co_await request->SendAsync();
+    }(std::move(request));
+    StepUntil([&] { return left.lock()->DownloadedBytes() == 100; });
+
+    app.reset();
+    EXPECT_TRUE(awaiting.IsCanceled());
+    EXPECT_TRUE(left.expired());
 }
 
 }  // namespace

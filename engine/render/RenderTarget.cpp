@@ -2,8 +2,29 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
 
 namespace engine::render {
+namespace {
+
+// The GL driver a window's renderer loaded stays loaded for the rest of the run. SDL unloads it with the
+// display and loads it again for the next window, and Mesa does not free on unload what its driver keeps:
+// every round would leak what nothing can name any more.
+void KeepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+            if (path.ends_with("_dri.so") || path.find("/libGLX_mesa.so") != std::string_view::npos)
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
 
 std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title, int width, int height) {
     std::unique_ptr<RenderTarget> target(new RenderTarget());
@@ -17,6 +38,7 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title,
     if (!target->_renderer)
         throw SdlError("Cannot draw in the window");
     SDL_SetRenderDrawBlendMode(target->_renderer, SDL_BLENDMODE_BLEND);
+    KeepGlDriverLoaded();
     return target;
 }
 

@@ -66,6 +66,7 @@ void UiRenderer::BuildDrawLists() {
     ++_frame;
     _vertices.clear();
     _indices.clear();
+    _copies.clear();
     _batches.clear();
     ui::UiSystem::Current().DrawList(_items);
     float artScale = 0;
@@ -89,8 +90,15 @@ void UiRenderer::BeginBatch(SDL_Texture* texture, const std::optional<SDL_Rect>&
         if (last.texture == texture && sameClip)
             return;
     }
-    Batch batch{texture, clip.has_value(), clip.value_or(SDL_Rect{}), static_cast<int>(_vertices.size()), 0,
-                static_cast<int>(_indices.size()), 0};
+    Batch batch{texture,
+                clip.has_value(),
+                clip.value_or(SDL_Rect{}),
+                static_cast<int>(_vertices.size()),
+                0,
+                static_cast<int>(_indices.size()),
+                0,
+                static_cast<int>(_copies.size()),
+                0};
     _batches.push_back(batch);
 }
 
@@ -154,14 +162,15 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
     entry.seen = _frame;
     Rect rect = text.GetRectTransform().GetRect();
     Color color = text.GetColor();
-    if (entry.text == text.GetText() && entry.font == text.GetFont().get() && entry.fontSize == text.FontSize() &&
-        entry.pixelSize == pixelSize && entry.rect == rect && entry.margin == text.Margin() &&
-        entry.alignment == static_cast<int>(text.Alignment()) && entry.wordWrapping == text.WordWrapping() &&
-        entry.richText == text.RichText() && entry.color == color && !entry.quads.empty())
+    if (entry.text == text.GetText() && entry.font == text.GetFont().get() &&
+        entry.fontSize == text.ShownFontSize() && entry.pixelSize == pixelSize && entry.rect == rect &&
+        entry.margin == text.Margin() && entry.alignment == static_cast<int>(text.Alignment()) &&
+        entry.wordWrapping == text.WordWrapping() && entry.richText == text.RichText() &&
+        entry.color == color && !entry.quads.empty())
         return entry;
     entry.text = text.GetText();
     entry.font = text.GetFont().get();
-    entry.fontSize = text.FontSize();
+    entry.fontSize = text.ShownFontSize();
     entry.pixelSize = pixelSize;
     entry.rect = rect;
     entry.margin = text.Margin();
@@ -173,7 +182,7 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
 
     const ui::ParsedText& parsed = text.Parsed();
     ui::TextLayoutResult layout = text.Layout();
-    float fontSize = text.FontSize();
+    float fontSize = text.ShownFontSize();
     float unitsPerPixel = fontSize / static_cast<float>(pixelSize);
     int primary = _fonts->PrimaryFace(entry.font);
     float baselineBelowTop = _fonts->AscentPerSize(primary) * fontSize;
@@ -202,14 +211,17 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
         Rect box{glyph.box.x, top - static_cast<float>(drawn.height) * unitsPerPixel,
                  static_cast<float>(drawn.width) * unitsPerPixel, static_cast<float>(drawn.height) * unitsPerPixel};
         constexpr float kPage = GlyphAtlas::kPageSize;
-        entry.quads.push_back({drawn.page, box, drawn.x / kPage, drawn.y / kPage, (drawn.x + drawn.width) / kPage,
-                               (drawn.y + drawn.height) / kPage, Color32::FromColor(style.color.value_or(color))});
+        entry.quads.push_back({drawn.page, box, drawn.x / kPage, drawn.y / kPage,
+                               (drawn.x + drawn.width) / kPage, (drawn.y + drawn.height) / kPage,
+                               Color32::FromColor(style.color.value_or(color)),
+                               SDL_Rect{drawn.x, drawn.y, drawn.width, drawn.height}});
     }
     return entry;
 }
 
 void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const std::optional<SDL_Rect>& clip) {
-    int pixelSize = std::clamp(static_cast<int>(std::lround(text.FontSize() * placement.Scale())), 1, 512);
+    int pixelSize =
+        std::clamp(static_cast<int>(std::lround(text.ShownFontSize() * placement.Scale())), 1, 512);
     const TextEntry& entry = TextGlyphs(text, pixelSize);
     for (const GlyphQuad& quad : entry.quads) {
         BeginBatch(quad.page, clip);
@@ -219,9 +231,25 @@ void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const st
                                     {quad.box.XMin(), quad.box.YMax(), 0},
                                     {quad.box.XMax(), quad.box.YMax(), 0},
                                     {quad.box.XMax(), quad.box.YMin(), 0}};
+        SDL_FPoint pixels[4];
+        for (int i = 0; i < 4; ++i)
+            pixels[i] = placement.ToPixels(corners[i]);
+        // Upright, the glyph is copied one atlas pixel to one target pixel from a whole pixel: its size was
+        // rendered for this scale. Drawn as triangles, it would lose or double a column here and there, as
+        // the software renderer's triangles do not map texels one to one even at the same size.
+        const bool upright = std::abs(pixels[1].y - pixels[2].y) < 0.01f &&
+                             std::abs(pixels[0].x - pixels[1].x) < 0.01f && pixels[2].x > pixels[1].x &&
+                             pixels[0].y > pixels[1].y;
+        if (upright) {
+            const SDL_Rect target{static_cast<int>(std::lround(pixels[1].x)),
+                                  static_cast<int>(std::lround(pixels[1].y)), quad.atlas.w, quad.atlas.h};
+            _copies.push_back({quad.atlas, target, color});
+            ++batch.copyCount;
+            continue;
+        }
         const SDL_FPoint uvs[4] = {{quad.u0, quad.v1}, {quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}};
         for (int i = 0; i < 4; ++i)
-            _vertices.push_back({placement.ToPixels(corners[i]), color, uvs[i]});
+            _vertices.push_back({pixels[i], color, uvs[i]});
         for (int index : {0, 1, 2, 2, 3, 0})
             _indices.push_back(batch.vertexCount + index);
         batch.vertexCount += 4;
@@ -236,11 +264,18 @@ void UiRenderer::Submit() {
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
     for (const Batch& batch : _batches) {
-        if (batch.indexCount == 0)
+        if (batch.indexCount == 0 && batch.copyCount == 0)
             continue;
         SDL_RenderSetClipRect(renderer, batch.clipped ? &batch.clip : nullptr);
-        SDL_RenderGeometry(renderer, batch.texture, _vertices.data() + batch.firstVertex, batch.vertexCount,
-                           _indices.data() + batch.firstIndex, batch.indexCount);
+        if (batch.indexCount > 0)
+            SDL_RenderGeometry(renderer, batch.texture, _vertices.data() + batch.firstVertex,
+                               batch.vertexCount, _indices.data() + batch.firstIndex, batch.indexCount);
+        for (int i = batch.firstCopy; i < batch.firstCopy + batch.copyCount; ++i) {
+            const GlyphCopy& copy = _copies[i];
+            SDL_SetTextureColorMod(batch.texture, copy.color.r, copy.color.g, copy.color.b);
+            SDL_SetTextureAlphaMod(batch.texture, copy.color.a);
+            SDL_RenderCopy(renderer, batch.texture, &copy.source, &copy.target);
+        }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -60,11 +60,17 @@ class UiRenderer {
     FontLibrary& Fonts() { return *_fonts; }
 
   private:
+    // An upright glyph, copied pixel for pixel from its atlas page and tinted.
+    struct GlyphCopy {
+        SDL_Rect source, target;
+        SDL_Color color;
+    };
     struct Batch {
         SDL_Texture* texture;
         bool clipped;
         SDL_Rect clip;
         int firstVertex, vertexCount, firstIndex, indexCount;
+        int firstCopy = 0, copyCount = 0;
     };
     // A glyph's quad in the text's local space.
     struct GlyphQuad {
@@ -72,6 +78,7 @@ class UiRenderer {
         Rect box;
         float u0, v0, u1, v1;
         Color32 color;
+        SDL_Rect atlas;  // the glyph's pixels in its page
     };
     struct TextEntry {
         std::string text;
@@ -103,6 +110,7 @@ class UiRenderer {
     std::vector<ui::DrawItem> _items;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<GlyphCopy> _copies;
     std::vector<Batch> _batches;
     std::unordered_map<const ui::Text*, TextEntry> _texts;
     std::uint64_t _frame = 0;

@@ -1,12 +1,17 @@
 #include "engine/render/UiRenderer.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "engine/log/Log.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/object/Camera.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/MemoryPictures.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteLibrary.h"
@@ -158,6 +163,83 @@ TEST_F(UiRendererTest, DrawsLatinCyrillicAndJapaneseAsWideAsMeasured) {
         // The ink ends within a few pixels of the measured advance (the last glyph's side bearing).
         EXPECT_NEAR((*ink)[2] + 1 - 10, measured, 6);
         EXPECT_GT((*ink)[3] - (*ink)[1], 15) << "glyphs of a 40-pixel font";
+    }
+}
+
+// A word drawn at sizes whose pixels fall between whole sizes (a text scaled by an animation, a canvas of
+// another density) matches SDL_ttf's own rendering of the word at the pixel size drawn, glyph by glyph and
+// pixel for pixel within a small tolerance: no column or row of a glyph is lost or doubled, none is cut at
+// its edges. Each glyph is looked for within a few pixels of its place, as the layout's advances are not
+// SDL_ttf's.
+TEST_F(UiRendererTest, AWordMatchesSdlTtfsOwnRenderingGlyphByGlyph) {
+    CreateImage("Background", canvasRect, {0, 0, kWidth, kHeight}).SetColor({0, 0, 0, 1});
+    const std::string word = "rain among";
+    const float scales[] = {0.96f, 1.0f, 1.04f, 1.37f};
+    constexpr float kSize = 27;
+    std::vector<ui::Text*> texts;
+    for (int i = 0; i < 4; ++i) {
+        ui::Text& text = CreateText(word, {10.3f, 460.0f - 140 * i, 280, 100}, kSize);
+        text.GetTransform().SetLocalScale({scales[i], scales[i], 1});
+        texts.push_back(&text);
+    }
+    Draw();
+    FontLibrary fonts;
+    const int face = fonts.PrimaryFace(nullptr);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE("scale " + std::to_string(scales[i]));
+        const int pixelSize = static_cast<int>(std::lround(kSize * scales[i]));
+        TTF_Font* font = fonts.Open(face, pixelSize, 0);
+        ASSERT_NE(font, nullptr);
+        SurfacePtr rendered(TTF_RenderUTF8_Blended(font, word.c_str(), SDL_Color{255, 255, 255, 255}));
+        ASSERT_NE(rendered, nullptr);
+        SurfacePtr reference(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        auto referenceAt = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= reference->w || y >= reference->h)
+                return 0;
+            return static_cast<int>(
+                static_cast<const uint8_t*>(reference->pixels)[y * reference->pitch + x * 4 + 3]);
+        };
+        const Matrix4x4 toScreen = texts[i]->GetTransform().LocalToWorldMatrix();
+        const ui::TextLayoutResult layout = texts[i]->Layout();
+        const float baselineBelowTop = fonts.AscentPerSize(face) * kSize;
+        for (size_t k = 0; k < word.size(); ++k) {
+            if (word[k] == ' ')
+                continue;
+            SCOPED_TRACE(std::string("glyph ") + word[k]);
+            int minX, maxX, minY, maxY, advance;
+            ASSERT_EQ(
+                TTF_GlyphMetrics32(font, static_cast<Uint32>(word[k]), &minX, &maxX, &minY, &maxY, &advance),
+                0);
+            int pen = 0, height = 0;
+            TTF_SizeUTF8(font, word.substr(0, k).c_str(), &pen, &height);
+            if (k == 0)
+                pen = 0;
+            // The glyph's ink in SDL_ttf's rendering (rows from the top), and where the layout put its pen
+            // and baseline on the screen (the model's y grows upwards).
+            const int inkLeft = pen + minX, inkTop = TTF_FontAscent(font) - maxY;
+            const int inkWidth = maxX - minX, inkHeight = maxY - minY;
+            const ui::TextGlyph& placed = layout.glyphs[k];
+            const Vector3 penOnScreen =
+                toScreen.MultiplyPoint({placed.box.x, placed.box.YMax() - baselineBelowTop, 0});
+            long best = std::numeric_limits<long>::max(), ink = 0;
+            for (int row = 0; row < inkHeight; ++row)
+                for (int column = 0; column < inkWidth; ++column)
+                    ink += referenceAt(inkLeft + column, inkTop + row);
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const int left = static_cast<int>(std::lround(penOnScreen.x)) + minX + dx;
+                    const int top = static_cast<int>(std::lround(penOnScreen.y)) + maxY + dy;
+                    long difference = 0;
+                    for (int row = -1; row <= inkHeight; ++row)
+                        for (int column = -1; column <= inkWidth; ++column) {
+                            const int x = left + column, y = top - 1 - row;
+                            const int shown = x >= 0 && x < kWidth && y >= 0 && y < kHeight ? At(x, y).r : 0;
+                            difference += std::abs(shown - referenceAt(inkLeft + column, inkTop + row));
+                        }
+                    best = std::min(best, difference);
+                }
+            EXPECT_LE(best, ink / 20) << "the drawn glyph differs from SDL_ttf's by more than 5% of its ink";
+        }
     }
 }
 

@@ -40,7 +40,8 @@ class PointerEventData : public BaseEventData {
   public:
     int pointerId = 0;
     Vector2 position;
-    Vector2 delta;  // movement since the previous frame
+    Vector2 delta;        // movement since the previous frame
+    Vector2 scrollDelta;  // the mouse wheel's turn this frame, in notches (y positive away from the player)
     Vector2 pressPosition;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;

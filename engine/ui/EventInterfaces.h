@@ -63,6 +63,13 @@ class IEndDragHandler {
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// The mouse wheel turned over the object.
+class IScrollHandler {
+  public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 class ISelectHandler {
   public:
     virtual ~ISelectHandler() = default;

@@ -49,8 +49,8 @@ void EventSystem::OnDisable() {
     auto pointers = std::move(_pointers);
     _pointers.clear();
     for (auto& [finger, pointer] : pointers) {
-        pointer.eligibleForClick = false;
-        ProcessRelease(pointer);
+        pointer->eligibleForClick = false;
+        ProcessRelease(*pointer);
     }
 }
 
@@ -71,7 +71,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 
 bool EventSystem::IsPointerOverGameObject() const {
     return std::any_of(_pointers.begin(), _pointers.end(),
-                       [](const auto& entry) { return entry.second.pointerEnter.Get() != nullptr; });
+                       [](const auto& entry) { return entry.second->pointerEnter.Get() != nullptr; });
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
@@ -101,6 +101,8 @@ void EventSystem::Process() {
         });
         for (const Touch& touch : touches)
             ProcessTouch(touch);
+        if (const Vector2 wheel = Input::MouseScrollDelta(); wheel.x != 0 || wheel.y != 0)
+            ProcessScroll(Input::MouseScrollPosition(), wheel);
         if (GameObject* selected = _selected.Get()) {
             BaseEventData data;
             ExecuteEvents::Execute(selected, data, &IUpdateSelectedHandler::OnUpdateSelected);
@@ -110,15 +112,27 @@ void EventSystem::Process() {
     }
 }
 
+void EventSystem::ProcessScroll(Vector2 position, Vector2 wheel) {
+    auto hits = RaycastAll(position);
+    if (hits.empty())
+        return;
+    PointerEventData data;
+    data.position = position;
+    data.scrollDelta = wheel;
+    data.pointerCurrentRaycast = hits.front();
+    ExecuteEvents::ExecuteHierarchy(hits.front().gameObject.Get(), data, &IScrollHandler::OnScroll);
+}
+
 void EventSystem::ProcessTouch(const Touch& touch) {
     bool pressed = touch.phase == TouchPhase::Began;
     bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     if (pressed)
-        _pointers[touch.fingerId] = PointerEventData();
+        _pointers[touch.fingerId] = std::make_shared<PointerEventData>();
     auto found = _pointers.find(touch.fingerId);
     if (found == _pointers.end())
         return;  // a finger that was down before this event system started
-    PointerEventData& pointer = found->second;
+    const std::shared_ptr<PointerEventData> held = found->second;
+    PointerEventData& pointer = *held;
     pointer.pointerId = touch.fingerId;
     pointer.delta = pressed ? Vector2::Zero() : touch.deltaPosition;
     pointer.position = touch.position;
@@ -126,11 +140,19 @@ void EventSystem::ProcessTouch(const Touch& touch) {
     auto hits = RaycastAll(touch.position);
     pointer.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
 
-    if (pressed)
+    auto stillTracked = [&] {
+        auto still = _pointers.find(touch.fingerId);
+        return still != _pointers.end() && still->second == held;
+    };
+    if (pressed) {
         ProcessPress(pointer);
+        if (!stillTracked())
+            return;  // a handler switched the system off, which let the finger go
+    }
     if (released) {
         ProcessRelease(pointer);
-        _pointers.erase(touch.fingerId);
+        if (stillTracked())
+            _pointers.erase(touch.fingerId);
         return;
     }
     HandlePointerExitAndEnter(pointer, pointer.pointerCurrentRaycast.gameObject.Get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/event/Event.h"
@@ -55,6 +56,8 @@ class EventSystem : public Component {
   private:
     void Process();
     void ProcessTouch(const Touch& touch);
+    // A turn of the mouse wheel goes to the first scroll handler from the object under the pointer upwards.
+    void ProcessScroll(Vector2 position, Vector2 wheel);
     void ProcessPress(PointerEventData& pointer);
     void ProcessRelease(PointerEventData& pointer);
     void ProcessDrag(PointerEventData& pointer);
@@ -62,7 +65,9 @@ class EventSystem : public Component {
     void DeselectIfSelectionChanged(GameObject* currentOverGo);
 
     int _pixelDragThreshold = kDefaultDragThreshold;
-    std::map<int, PointerEventData> _pointers;
+    // Held by pointer, so a handler that switches the system off (and so lets every finger go) leaves the
+    // pointer being processed alive until its processing ends.
+    std::map<int, std::shared_ptr<PointerEventData>> _pointers;
     Ref<GameObject> _selected;
     bool _selecting = false;
     HandlerId _frameHandler = 0;

@@ -236,6 +236,19 @@ TEST_F(EventSystemTest, DisabledEventSystemSwitchesOffAllUiInput) {
     EXPECT_EQ(clicks, std::vector<std::string>{"Button"});
 }
 
+TEST_F(EventSystemTest, ClickThatSwitchesTheSystemOffEndsItsReleaseSafely) {
+    Button& quit = CreateButton("Quit", canvasRect, {100, 100, 200, 200});
+    quit.OnClick().Add([this] { eventSystem.SetEnabled(false); });
+    input->Tap({150, 150});
+    PlayInput();
+    EXPECT_EQ(clicks, std::vector<std::string>{"Quit"});
+    EXPECT_EQ(EventSystem::Current(), nullptr);
+    eventSystem.SetEnabled(true);
+    input->Tap({150, 150});
+    PlayInput();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Quit", "Quit"}));
+}
+
 TEST_F(EventSystemTest, PressSelectsTheControlAndPressingElsewhereDeselectsIt) {
     Button& button = CreateButton("Button", canvasRect, {100, 100, 200, 200});
     CreateImage("Background", canvasRect, {500, 500, 200, 200});

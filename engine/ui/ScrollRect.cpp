@@ -185,6 +185,24 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
     _dragging = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    if (!IsActiveAndEnabled() || !_content)
+        return;
+    // A turn away from the player shows what is above (or to the left): the content moves down (or right).
+    Vector2 delta{-eventData.scrollDelta.x, -eventData.scrollDelta.y};
+    if (_vertical && !_horizontal) {
+        delta.y = std::abs(delta.x) > std::abs(delta.y) ? delta.x : delta.y;
+        delta.x = 0;
+    } else if (_horizontal && !_vertical) {
+        delta.x = std::abs(delta.y) > std::abs(delta.x) ? delta.y : delta.x;
+        delta.y = 0;
+    }
+    Vector2 position = _content->AnchoredPosition() + delta * _scrollSensitivity;
+    position += CalculateOffset(position - _content->AnchoredPosition());
+    _velocity = {};
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::OnDisable() {
     _dragging = false;
     _velocity = {};

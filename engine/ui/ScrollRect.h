@@ -16,12 +16,14 @@ namespace engine::ui {
 // The normalized position is 0 at the content's left or bottom end and 1 at its right or top end. Setting it
 // moves the content there and stops the movement along that axis. OnValueChanged is raised, with the
 // normalized position, at the end of a frame in which the content moved or changed size. Its movement runs in
-// its LateUpdate, in unscaled time. The drag handlers can be replaced by subclasses.
+// its LateUpdate, in unscaled time. The drag handlers can be replaced by subclasses. The mouse wheel moves
+// the content by ScrollSensitivity units a notch, never out of the viewport.
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
   public:
     enum class MovementType {
         Unrestricted,  // the content may leave the viewport
@@ -47,6 +49,9 @@ class ScrollRect : public Component,
     // The fraction of the velocity kept after one second.
     float DecelerationRate() const { return _decelerationRate; }
     void SetDecelerationRate(float value) { _decelerationRate = value; }
+    // Content units a notch of the mouse wheel moves the content by.
+    float ScrollSensitivity() const { return _scrollSensitivity; }
+    void SetScrollSensitivity(float value) { _scrollSensitivity = value; }
 
     // Content units per second.
     Vector2 Velocity() const { return _velocity; }
@@ -67,6 +72,7 @@ class ScrollRect : public Component,
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
 
   protected:
     void LateUpdate() override;
@@ -95,6 +101,7 @@ class ScrollRect : public Component,
     float _elasticity = 0.1f;
     bool _inertia = true;
     float _decelerationRate = 0.135f;
+    float _scrollSensitivity = 120;
 
     Vector2 _velocity;
     bool _dragging = false;

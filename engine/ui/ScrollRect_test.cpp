@@ -51,6 +51,32 @@ TEST_F(ScrollRectTest, DragMovesTheContentFromWhereTheDragBegan) {
     EXPECT_EQ(content->AnchoredPosition().x, 0);  // no horizontal scrolling
 }
 
+// The mouse wheel scrolls the view under the pointer: a turn towards the player shows what is below, a turn
+// away what is above, never past either end; over something else, or over a switched-off view, it does
+// nothing.
+TEST_F(ScrollRectTest, TheMouseWheelScrollsTheViewUnderThePointerWithinItsEnds) {
+    scroll->SetScrollSensitivity(100);
+    const struct {
+        const char* name;
+        Vector2 where;
+        float notches;
+        float expectedY;
+    } turns[] = {
+        {"towards the player", {300, 300}, -2, 200}, {"away", {300, 300}, 1, 100},
+        {"outside the view", {50, 50}, -1, 100},     {"past the bottom end", {300, 300}, -10, 600},
+        {"past the top end", {300, 300}, 10, 0},
+    };
+    for (const auto& turn : turns) {
+        input->Scroll(turn.where, {0, turn.notches});
+        PlayInput();
+        EXPECT_FLOAT_EQ(content->AnchoredPosition().y, turn.expectedY) << turn.name;
+    }
+    scroll->SetEnabled(false);
+    input->Scroll({300, 300}, {0, -1});
+    PlayInput();
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0) << "a switched-off view stays";
+}
+
 TEST_F(ScrollRectTest, ReleasedContentGlidesOnAndSlowsDown) {
     input->Drag({300, 200}, {300, 400}, 4);
     PlayInput();

@@ -34,29 +34,61 @@ Rect Text::TextArea() const {
             rect.height - _margin.y - _margin.w};
 }
 
-TextLayoutResult Text::LayOut(float wrapWidth, const Rect& area) const {
+TextLayoutResult Text::LayOut(float fontSize, float wrapWidth, const Rect& area) const {
     TextLayoutSettings settings;
     settings.font = _font.get();
-    settings.fontSize = _fontSize;
+    settings.fontSize = fontSize;
     settings.wrapWidth = wrapWidth;
     settings.alignment = _alignment;
     settings.area = area;
     return LayOutText(Parsed(), TextMetrics::Current(), settings);
 }
 
+float Text::WrapWidth(const Rect& area) const {
+    return _wordWrapping ? area.width : std::numeric_limits<float>::infinity();
+}
+
+float Text::LargestFitting(float largest, const Rect& area, bool checkHeight) const {
+    // Sizes a unit apart, largest first: fitting shrinks as the size grows, and a unit is below what the eye
+    // tells apart.
+    constexpr float kTolerance = 0.01f;
+    const float smallest = _fontSize * _bestFitShare;
+    for (float size = largest; size > smallest; size -= 1) {
+        const Vector2 laidOut = LayOut(size, WrapWidth(area), area).size;
+        if (laidOut.x <= area.width + kTolerance && (!checkHeight || laidOut.y <= area.height + kTolerance))
+            return size;
+    }
+    return smallest;
+}
+
+const Text::Fit& Text::FitFor(const Rect& area) const {
+    FitKey key{_text, area, _font.get(), _fontSize, _bestFitShare, _wordWrapping, &TextMetrics::Current()};
+    if (!_fit || !(_fit->key == key)) {
+        Fit fit{std::move(key)};
+        fit.widthFitted = LargestFitting(_fontSize, area, false);
+        fit.fitted = LargestFitting(fit.widthFitted, area, true);
+        _fit = std::move(fit);
+    }
+    return *_fit;
+}
+
+float Text::ShownFontSize() const {
+    return BestFit() ? FitFor(TextArea()).fitted : _fontSize;
+}
+
 TextLayoutResult Text::Layout() const {
     Rect area = TextArea();
-    return LayOut(_wordWrapping ? area.width : std::numeric_limits<float>::infinity(), area);
+    return LayOut(ShownFontSize(), WrapWidth(area), area);
 }
 
 float Text::PreferredWidth() const {
-    return LayOut(std::numeric_limits<float>::infinity(), {}).size.x + _margin.x + _margin.z;
+    return LayOut(_fontSize, std::numeric_limits<float>::infinity(), {}).size.x + _margin.x + _margin.z;
 }
 
 float Text::PreferredHeight() const {
     Rect area = TextArea();
-    float wrap = _wordWrapping ? area.width : std::numeric_limits<float>::infinity();
-    return LayOut(wrap, area).size.y + _margin.y + _margin.w;
+    const float size = BestFit() ? FitFor(area).widthFitted : _fontSize;
+    return LayOut(size, WrapWidth(area), area).size.y + _margin.y + _margin.w;
 }
 
 int Text::FindIntersectingLink(Vector2 screenPoint) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -13,6 +14,8 @@
 
 namespace engine::ui {
 
+class ITextMetrics;
+
 // A text label: a string (UTF-8, with rich-text tags unless rich text is off), a font, a size, an alignment
 // inside the element's rectangle less its margins, and word wrapping at the rectangle's width. The model lays
 // the text out with the current TextMetrics; the renderer draws the glyphs of Layout() with the runs' styles.
@@ -20,6 +23,12 @@ namespace engine::ui {
 //
 // Its preferred width is the widest line without wrapping, its preferred height the height of its lines
 // wrapped at the current width, both with the margins.
+//
+// With best fit the text is drawn at the largest size from a share of its font size up to that size at which
+// every word fits the width on its own line (the whole text, on one line, without wrapping) and the lines fit
+// the height; at the minimum what does not fit overflows. Lines break only between words, so a word never
+// splits. Its preferred height is that of its lines at the largest size whose words fit the width, so a
+// layout that sizes it to its preferred height keeps that size.
 class Text : public Graphic, public ILayoutElement {
   public:
     const std::string& GetText() const { return _text; }
@@ -37,6 +46,15 @@ class Text : public Graphic, public ILayoutElement {
     // Space kept free inside the rectangle: left, top, right, bottom.
     Vector4 Margin() const { return _margin; }
     void SetMargin(Vector4 margin) { _margin = margin; }
+    // The share of their font size the game's labels shrink to at most when they do not fit.
+    static constexpr float kBestFitShare = 0.6f;
+    // Best fit down to this share of the font size (0, the default, or 1 and more: off); the range follows
+    // later changes of the font size.
+    void SetBestFit(float smallestShare) { _bestFitShare = smallestShare; }
+    float BestFitShare() const { return _bestFitShare; }
+    bool BestFit() const { return _bestFitShare > 0 && _bestFitShare < 1; }
+    // The size the text is laid out and drawn at: the font size, or the best fit's in the current rectangle.
+    float ShownFontSize() const;
 
     const ParsedText& Parsed() const;
     const std::vector<TextLinkInfo>& LinkInfo() const { return Parsed().links; }
@@ -59,7 +77,10 @@ class Text : public Graphic, public ILayoutElement {
 
   private:
     Rect TextArea() const;
-    TextLayoutResult LayOut(float wrapWidth, const Rect& area) const;
+    TextLayoutResult LayOut(float fontSize, float wrapWidth, const Rect& area) const;
+    float WrapWidth(const Rect& area) const;
+    // The largest size down to the best fit's smallest whose layout passes the check, else the smallest.
+    float LargestFitting(float largest, const Rect& area, bool checkHeight) const;
 
     std::string _text;
     std::shared_ptr<Font> _font;
@@ -68,6 +89,24 @@ class Text : public Graphic, public ILayoutElement {
     bool _richText = true;
     bool _wordWrapping = true;
     Vector4 _margin;
+    float _bestFitShare = 0;
+
+    // What a best fit was worked out for, and its sizes (the last one is kept).
+    struct FitKey {
+        std::string text;
+        Rect area;
+        const Font* font = nullptr;
+        float fontSize = 0, share = 0;
+        bool wrapping = false;
+        const ITextMetrics* metrics = nullptr;
+        bool operator==(const FitKey&) const = default;
+    };
+    struct Fit {
+        FitKey key;
+        float widthFitted = 0, fitted = 0;
+    };
+    mutable std::optional<Fit> _fit;
+    const Fit& FitFor(const Rect& area) const;
 
     mutable ParsedText _parsed;
     mutable bool _parsedValid = false;

@@ -18,6 +18,12 @@ bool IsSpace(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
+// Scripts written without spaces between words (Chinese, Japanese, Korean) may break before any character.
+bool BreaksAnywhere(char16_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
 float Width(const std::vector<Item>& items, size_t begin, size_t end) {
     while (end > begin && IsSpace(items[end - 1].character))
         --end;
@@ -47,7 +53,9 @@ std::vector<std::pair<size_t, size_t>> BreakLines(const std::vector<Item>& items
             width += items[i].advance;
             continue;
         }
-        if (width + items[i].advance > wrapWidth && i > begin) {
+        // A line breaks after its last space, never inside a word: a word wider than the line overflows it.
+        const bool canBreakHere = i > begin && (BreaksAnywhere(c) || BreaksAnywhere(items[i - 1].character));
+        if (width + items[i].advance > wrapWidth && (lastSpace != SIZE_MAX || canBreakHere)) {
             size_t breakAt = lastSpace != SIZE_MAX ? lastSpace + 1 : i;
             lines.emplace_back(begin, breakAt);
             begin = breakAt;

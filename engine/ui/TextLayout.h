@@ -37,7 +37,8 @@ struct TextLayoutResult {
 struct TextLayoutSettings {
     const Font* font = nullptr;
     float fontSize = 36;
-    // Lines break at spaces (or inside a word too long for a line) to stay within this width.
+    // Lines break at spaces to stay within this width (and between the characters of scripts written without
+    // spaces); a word wider than the width overflows its line rather than split.
     float wrapWidth = std::numeric_limits<float>::infinity();
     TextAnchor alignment = TextAnchor::UpperLeft;
     Rect area;  // where the lines are placed

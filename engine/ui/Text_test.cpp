@@ -106,19 +106,56 @@ TEST_F(TextTest, LinesAreAlignedInsideTheMargins) {
     EXPECT_EQ(label.PreferredHeight(), 48 + 10);
 }
 
-TEST_F(TextTest, WrapsAtSpacesAndBreaksWordsTooLongForALine) {
+TEST_F(TextTest, WrapsAtSpacesAndNeverInsideAWord) {
     Text& label = CreateText({0, 0, 100, 200}, "one two three fourteenchars");
     auto layout = label.Layout();
-    ASSERT_EQ(layout.lines.size(), 4u);    // "one two " | "three " | "fourteench" | "ars"
+    ASSERT_EQ(layout.lines.size(), 3u);    // "one two " | "three " | "fourteenchars"
     EXPECT_EQ(layout.lines[0].width, 70);  // trailing spaces do not count
-    EXPECT_EQ(layout.lines[2].glyphCount, 10);
-    EXPECT_EQ(layout.glyphs[layout.lines[3].firstGlyph].character, u'a');
+    EXPECT_EQ(layout.lines[2].width, 130) << "a word wider than the line overflows it";
+    EXPECT_EQ(layout.glyphs[layout.lines[2].firstGlyph].character, u'f');
+    label.SetText("日本語のテキストです");  // written without spaces: any character may start a line
+    EXPECT_EQ(label.LineCount(), 1);
+    label.GetRectTransform().SetSizeDelta({50, 200});
+    EXPECT_EQ(label.LineCount(), 2);
     label.SetWordWrapping(false);
     EXPECT_EQ(label.LineCount(), 1);
+    label.SetText("one two three fourteenchars");
     EXPECT_EQ(label.PreferredWidth(), 270);
     label.SetText("");
     EXPECT_EQ(label.LineCount(), 0);
     EXPECT_EQ(label.PreferredHeight(), 0);
+}
+
+// Best fit in a box of two lines at the font size (100 x 48, size 20, down to 10): the largest size at which
+// each word fits the width and the lines the height, by whole units; at the minimum the rest overflows.
+TEST_F(TextTest, BestFitTakesTheLargestSizeAtWhichTheWordsAndLinesFit) {
+    const struct {
+        const char* text;
+        float shown;
+        int lines;
+        float preferredHeight;  // at the largest size whose words fit the width
+    } cases[] = {
+        {"one two", 20, 1, 24},
+        {"fourteenchars", 15, 1, 18},                // 13 characters of 7.5 fill 97.5 of the 100
+        {"one two three four five six", 15, 2, 72},  // three lines at 20 do not fit the height
+        {"abcdefghijklmnopqrstuvwxyz", 10, 1, 12},   // 130 wide even at the minimum
+    };
+    for (const auto& c : cases) {
+        Text& label = CreateText({0, 0, 100, 48}, c.text);
+        label.SetBestFit(0.5f);
+        EXPECT_EQ(label.ShownFontSize(), c.shown) << c.text;
+        EXPECT_EQ(label.LineCount(), c.lines) << c.text;
+        EXPECT_FLOAT_EQ(label.PreferredHeight(), c.preferredHeight) << c.text;
+        EXPECT_EQ(label.FontSize(), 20) << "the font size stays the largest";
+    }
+    Text& label = CreateText({0, 0, 100, 48}, "fourteenchars");
+    EXPECT_EQ(label.ShownFontSize(), 20) << "without best fit the size stays";
+    label.SetBestFit(0.5f);
+    label.GetRectTransform().SetSizeDelta({200, 48});
+    EXPECT_EQ(label.ShownFontSize(), 20) << "a wider box grows the text back";
+    label.SetWordWrapping(false);
+    label.SetText("one two three four five six");  // 27 characters on one line
+    EXPECT_EQ(label.ShownFontSize(), 14);
 }
 
 TEST_F(TextTest, MonospaceTagsFixTheAdvance) {

@@ -167,16 +167,18 @@ std::shared_ptr<engine::GameObject> BuildClueRowTemplate(const BoardTemplateSett
     button.SetTransition(engine::ui::Transition::None);
     auto& element = root->AddComponent<GameplayScrollElement>();
 
-    RectTransform& colored = Stretch(rect, "ColoredBackground", {12, 4}, {-12, -4});
-    IgnoreLayout(colored);
-    auto& coloredImage = Tinted(colored, settings.art.row, Colors::GAMEPLAY_RED_BACKGROUND, true);
-    coloredImage.SetRaycastTarget(false);
-    colored.GetGameObject().SetActive(false);
     RectTransform& background = Stretch(rect, "Background", {12, 4}, {-12, -4});
     IgnoreLayout(background);
     auto& backgroundImage = Tinted(background, settings.art.row, Color::White(), true);
     backgroundImage.SetRaycastTarget(false);
     background.GetGameObject().SetActive(false);
+    // Over the selection's white: a wrong word shows red, and a solved one its green flash, on the selected
+    // row as on any other.
+    RectTransform& colored = Stretch(rect, "ColoredBackground", {12, 4}, {-12, -4});
+    IgnoreLayout(colored);
+    auto& coloredImage = Tinted(colored, settings.art.row, Colors::GAMEPLAY_RED_BACKGROUND, true);
+    coloredImage.SetRaycastTarget(false);
+    colored.GetGameObject().SetActive(false);
 
     const int left = static_cast<int>(settings.rowPaddingLeft);
     const int right = static_cast<int>(settings.rowPaddingRight);

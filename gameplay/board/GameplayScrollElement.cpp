@@ -91,7 +91,7 @@ void GameplayScrollElement::ResetProgress(const Scripts::Data::WordData& wordDat
 }
 
 void GameplayScrollElement::ChangeFontSize(int fontSize) {
-    _questionText->SetFontSize(static_cast<float>(fontSize));
+    _questionText->SetFontSize(static_cast<float>(fontSize) * _sizeFactor);
 }
 
 void GameplayScrollElement::SetPreset(bool isBig) {
@@ -113,6 +113,7 @@ void GameplayScrollElement::SetSeparators(GameWindowSeparator* top, GameWindowSe
 void GameplayScrollElement::CorrectSizeIfRequired(float scaleFactor) {
     if (scaleFactor <= 1)
         return;
+    _sizeFactor *= scaleFactor;
     _questionText->SetFontSize(_questionText->FontSize() * scaleFactor);
     _layoutElement->SetMinHeight(_layoutElement->MinHeight() * scaleFactor);
     engine::ui::RectTransform& answer = *_answerContainer;

@@ -47,6 +47,8 @@ class GameplayScrollElement : public engine::Component, public WordContainerEven
     void Init(const Scripts::Data::QuestionData& data, float scaleFactor);
     void Select();
     void DisableRedHighlight();
+    // The question's size in points, grown by the factor the row was corrected with, so a size chosen on the
+    // board reads as the same size does when the board is built with it.
     void ChangeFontSize(int fontSize);
     void SetPreset(bool isBig);
     void UpdateQuestionText(const std::string& newQuestion);
@@ -87,6 +89,7 @@ class GameplayScrollElement : public engine::Component, public WordContainerEven
     engine::Ref<engine::ui::RectTransform> _answerContainer;
     std::string _question;
     bool _redHighlightIsEnable = false;
+    float _sizeFactor = 1;
     engine::Sequence _flash;
 };
 

@@ -71,6 +71,16 @@ void WordLetterView::SetSpecialSymbol(char16_t symbol) {
     _button->OnClick().RemoveAll();
 }
 
+void WordLetterView::SetGivenLetter(char16_t symbol) {
+    _isComplete = true;
+    _isSpecialSymbol = true;
+    _symbol = symbol;
+    _wordLetterCell->SetComplete();
+    _wordLetterCell->FillSymbolAfterComplete(symbol);
+    SetShown(*_wordLetterCircle, false);
+    _button->OnClick().RemoveAll();
+}
+
 void WordLetterView::FillSymbolAfterComplete(char16_t symbol) {
     _wordLetterCell->FillSymbolAfterComplete(symbol);
 }

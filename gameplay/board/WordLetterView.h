@@ -42,6 +42,9 @@ class WordLetterView : public engine::Component, public IScaleCorrectable {
     bool RemoveSymbol();
     void SetComplete();
     void SetSpecialSymbol(char16_t symbol);
+    // A clue letter the phrase does not have: no number types it, so it is given, in its cell's solved tile.
+    // Like a special symbol it is never typed, tapped, highlighted or reset.
+    void SetGivenLetter(char16_t symbol);
     void FillSymbolAfterComplete(char16_t symbol);
     void SetInterchangeableSymbol(char16_t symbol) { _interchangeableSymbol = symbol; }
     void SetTextToLeftAlignment();

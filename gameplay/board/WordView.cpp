@@ -34,7 +34,9 @@ void WordView::Init(const WordData& wordData, float scaleFactor) {
         SetShown(cell, true);
         if (KeyboardData::IsSymbolInterchangeable(data.Symbol))
             cell.SetInterchangeableSymbol(data.Symbol);
-        if (data.Index == -1) {
+        if (data.Index == -1 && !KeyboardData::SPECIAL_SYMBOLS_DICT().contains(data.Symbol)) {
+            cell.SetGivenLetter(data.Symbol);
+        } else if (data.Index == -1) {
             cell.SetSpecialSymbol(data.Symbol);
             const bool halve = data.Symbol != KeyboardData::CENTER_SYMBOL || n == 1;
             if (data.Symbol != KeyboardData::CENTER_SYMBOL)

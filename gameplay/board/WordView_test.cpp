@@ -73,16 +73,18 @@ TEST_F(WordViewTest, TheCaretRulesOverWordStates) {
         } else {
             WordLetterView* cell = word.MoveToPreviousLetter();
             moved = cell != nullptr;
-            if (cell)
+            if (cell) {
                 EXPECT_EQ(cell, word.LetterViews()[test.expected]);
+            }
         }
         EXPECT_EQ(moved, test.moved);
         EXPECT_EQ(word.CurrentLetterIndex(), test.expected);
         EXPECT_EQ(word.CurrentLetterView(), word.LetterViews()[test.expected]);
-        if (test.moved)
+        if (test.moved) {
             EXPECT_EQ(selected, std::vector<WordLetterView*>{word.LetterViews()[test.expected]});
-        else
+        } else {
             EXPECT_TRUE(selected.empty());
+        }
         engine::Destroy(word.GetGameObject());
     }
 }

@@ -281,6 +281,8 @@ void ACommonGameplay::WordFilled(Board::IWordContainer* container, Board::IWords
     if (right) {
         SetLettersComplete(word.LetterViews());
         word.SetComplete(*right);
+        // A restored word that was full but only partly complete may now be complete everywhere.
+        _wordsValidator->CompleteWordsOfCompleteCells(_window->AllWordsContainers());
         _window->DisableRedHighlightIfRequired();
         _wordsValidator->ValidateAllWords(_window->AllWordsContainers());
     }
@@ -469,6 +471,9 @@ void ACommonGameplay::OnWin() {
     _completed = true;
     AGameplay::OnWin();
     CompleteLevelAndSave();
+    // The booking puts the next level's empty record in the place of this one's: nothing of this level (the
+    // winning keystroke's letter, its caret, its counters) may be written into it.
+    SetLevelProgressData(nullptr);
     _window->UnHighlightAfterWin(_currentLetterIndex);
     CallOnReadOutWord(_countOfWordsInLevel);
     CallFinishLevelEvent();

@@ -157,8 +157,9 @@ TEST_F(PrepareStateTest, TheKeyboardFollowsTheLanguageAndTheStoredType) {
         ASSERT_EQ(stage.loops.size(), 1u) << static_cast<int>(c.language);
         EXPECT_EQ(stage.loops[0].IsKeyboardInitialized, c.initialized) << static_cast<int>(c.language);
         EXPECT_EQ(Window()->keyboard->GetGameObject().ActiveSelf(), c.initialized);
-        if (c.initialized)
+        if (c.initialized) {
             EXPECT_EQ(FirstKey(), c.firstKey) << static_cast<int>(c.language);
+        }
         Window()->keyboard->GetGameObject().SetActive(true);
         machine->Leave();
         Step(1);
@@ -232,12 +233,16 @@ TEST_F(PrepareStateTest, ALevelThatCannotBePreparedEndsInDisposeWithOneErrorAndN
     const struct {
         std::optional<std::string> solution;  // none: no level delivered
         const char* reason;
+        SystemLanguageOrvanta language = SystemLanguageOrvanta::English;
     } cases[] = {
         {std::nullopt, "no level was delivered"},
         {"", "the phrase has no words"},
         {"a phrase with incomprehensibilities", "длинее максимальной длины строки 16"},
+        {"große tür", "the letter \"ß\" is typed by no keyboard of the language \"de\"",
+         SystemLanguageOrvanta::German},
     };
     for (const auto& c : cases) {
+        UseLanguage(c.language);
         if (c.solution) {
             stage.level = SampleLevel();
             stage.level->set_solution(*c.solution);

@@ -64,6 +64,7 @@ void ACommonWinState::RemoveListeners() {
         WinWindow->OnOpenedWindow().Remove(this, &ACommonWinState::TryOpenRateUsOrInter);
     }
     MainTimer::EverySecondTime().Remove(this, &ACommonWinState::UpdateTimer);
+    MainTimer::OnTick().Remove(this, &ACommonWinState::AllowInputOnceNoPopupIsOpen);
 }
 
 void ACommonWinState::DoExit() {
@@ -78,8 +79,21 @@ void ACommonWinState::CheckConnectionAndOpenNextWindow() {
         OpenNextWindow();
         return;
     }
+    ShowNoInternetAlert();
+}
+
+void ACommonWinState::ShowNoInternetAlert() {
     AlertPopupsBehaviorService->ShowNoInternet(Scripts::Services::NoInternetPlace::WinWindow,
                                                [this] { TryAgainNoInternetClickCallback(); });
+    MainTimer::OnTick().Remove(this, &ACommonWinState::AllowInputOnceNoPopupIsOpen);
+    MainTimer::OnTick().Add(this, &ACommonWinState::AllowInputOnceNoPopupIsOpen);
+}
+
+void ACommonWinState::AllowInputOnceNoPopupIsOpen() {
+    if (WindowsManager && WindowsManager->IsOpenedAny(Orvanta::UI::WindowLayersEnum::Popup))
+        return;
+    MainTimer::OnTick().Remove(this, &ACommonWinState::AllowInputOnceNoPopupIsOpen);
+    AllowInput();
 }
 
 void ACommonWinState::TryAgainNoInternetClickCallback() {

@@ -45,6 +45,9 @@ class ACommonWinState : public Orvanta::Core::GameLifecycle::Gameplay::States::A
     virtual void TryAgainNoInternetClickCallback();
 
     void GoToDisposeState();
+    // The no-internet alert with try-again for the win screen. However the alert goes (try again, its close
+    // button, the back key), the screen takes input again once no pop-up is left over it.
+    void ShowNoInternetAlert();
     void ShareFact();
     void ResetTimer() { _timer = 0; }
     void UpdateTimer() { ++_timer; }
@@ -65,6 +68,7 @@ class ACommonWinState : public Orvanta::Core::GameLifecycle::Gameplay::States::A
 
   private:
     void AllowInput();
+    void AllowInputOnceNoPopupIsOpen();
 
     std::shared_ptr<Data::IRateUsModule> _rateUsModule;
     engine::Ref<Orvanta::UI::BaseWindow> _winWindowObject;

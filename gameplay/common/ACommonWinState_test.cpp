@@ -11,6 +11,7 @@
 #include "core/signals/BaseSignalProducers.h"
 #include "gameplay/modes/testing/GameFlowFixture.h"
 #include "gameplay/modes/testing/WordFlowVariant.h"
+#include "ui/windows/WindowsManagerBuilder.h"
 
 namespace Client::GameLifecycle::AStates {
 namespace {
@@ -126,6 +127,39 @@ TEST_F(WinStateTest, ContinueOfflineShowsTheAlertWhoseRetryGivesTheInputBack) {
     ASSERT_EQ(WinWindow()->blockRaycasts.size(), before + 1);
     EXPECT_TRUE(WinWindow()->blockRaycasts.back());
 
+    SetOnline(true);
+    WinWindow()->ContinueButton().OnClick()();
+    EXPECT_EQ(machine->nextWindows, 1);
+}
+
+// The no-internet alert, as a pop-up over the win screen.
+class StandInAlert final : public Orvanta::UI::BaseWindow {};
+
+class WinStateAlertTest : public WinStateTest {
+  protected:
+    WinStateAlertTest() {
+        config->AddWindow("StandInAlert", Orvanta::UI::CreateWindowTemplate<StandInAlert>(
+                                              "StandInAlert", Orvanta::UI::WindowLayersEnum::Popup));
+    }
+};
+
+// Continue blocked the screen's input; an alert left through its close button or the back key (no try
+// again) must not leave the player on a screen that takes no touches.
+TEST_F(WinStateAlertTest, TheScreenTakesInputAgainOnceTheAlertIsGoneHoweverItWent) {
+    Win();
+    OpenScreen();
+    SetOnline(false);
+    WinWindow()->ContinueButton().OnClick()();
+    WinWindow()->SetBlockRaycasts(false);  // the screen's own continue handler
+    StandInAlert* alert = manager->Open<StandInAlert>();
+    ASSERT_NE(alert, nullptr);
+    Steps(30);
+    EXPECT_FALSE(WinWindow()->blockRaycasts.back()) << "not while the alert is up";
+
+    manager->Close(alert);
+    Steps(60);
+    EXPECT_TRUE(WinWindow()->blockRaycasts.back());
+    EXPECT_TRUE(InWinState());
     SetOnline(true);
     WinWindow()->ContinueButton().OnClick()();
     EXPECT_EQ(machine->nextWindows, 1);

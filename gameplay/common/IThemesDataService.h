@@ -32,7 +32,11 @@ class IThemesDataService {
     virtual void CompleteLevelInTheme(std::int32_t countOfWordsInLevel) = 0;
     // Fetches the current theme again when the servers hold a newer one.
     virtual engine::Task<> CheckLastUpdateOfCurrentThemeAsync() = 0;
+    // Asks the content servers for the themes the queue misses; a request on its way is kept.
+    virtual void LoadMissingThemes() = 0;
 
+    // A theme arrived in an empty queue.
+    virtual engine::Event<>& OnFirstThemeLoaded() = 0;
     virtual engine::Event<>& OnAllThemesLoaded() = 0;
     // The phrase of the level in play changed (its new text).
     virtual engine::Event<const std::string&>& OnSolutionWasChangedInProcess() = 0;

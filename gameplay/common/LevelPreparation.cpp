@@ -1,11 +1,12 @@
 #include "gameplay/common/LevelPreparation.h"
 
-#include "gametools/TextTools.h"
 #include "engine/errors/Errors.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
 #include "gameplay/rules/WordsMaskHelper.h"
+#include "gametools/TextTools.h"
 #include "keyboard/data/KeyboardData.h"
+#include "ui/localization/AppLocalization.h"
 
 namespace Client::GameLifecycle::Data {
 
@@ -33,6 +34,18 @@ void NumberLetters(std::u16string_view phrase, PreparedLevel& prepared) {
         if (prepared.LettersMapping.TryAdd(symbol, prepared.CountOfLetters))
             ++prepared.CountOfLetters;
     }
+}
+
+// A letter of the level that no keyboard of the current language types would leave a cell nobody can fill.
+void RefuseUntypeable(const com::orvanta::quintavo::ThemeLevel& level, std::u16string_view upperCased) {
+    const auto language = Orvanta::Localizations::AppLocalization::CurrentLanguage();
+    for (char16_t symbol : upperCased)
+        if (!TextTools::IsPunctSymbol(symbol) && !KeyboardData::SPECIAL_SYMBOLS_DICT().contains(symbol) &&
+            !KeyboardData::IsLetterTypeable(language, symbol))
+            Refuse(level,
+                   engine::Format("the letter \"{0}\" is typed by no keyboard of the language \"{1}\"",
+                                  engine::ToUtf8(std::u16string(1, symbol)),
+                                  Orvanta::Localizations::AppLocalization::GetLanguageString(language)));
 }
 
 QuestionData MakeClue(const com::orvanta::quintavo::ThemeLevelWord& clue, int32_t wordIndex,
@@ -80,6 +93,10 @@ PreparedLevel LevelPreparation::Prepare(const com::orvanta::quintavo::ThemeLevel
     } catch (const engine::ArgumentError& error) {
         Refuse(level, error.what());
     }
+
+    RefuseUntypeable(level, KeyboardData::ToUpperCase(solution));
+    for (const auto& clue : level.words())
+        RefuseUntypeable(level, KeyboardData::ToUpperCase(engine::ToUtf16(clue.word())));
 
     PreparedLevel prepared;
     NumberLetters(solution, prepared);

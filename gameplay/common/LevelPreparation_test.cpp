@@ -73,7 +73,7 @@ TEST_F(LevelPreparationTest, LettersAreNumberedInOrderOfFirstAppearanceOverTheUp
         {SystemLanguageOrvanta::English, "A cat, a bat", {1, 2, 1, 3, -1, 1, 4, 1, 3}, 5},
         {SystemLanguageOrvanta::English, "r2-d2 — go!", {1, -1, -1, 2, -1, -1, 3, 4}, 5},
         {SystemLanguageOrvanta::Spanish, "Ánade anda", {1, 2, 1, 3, 4, 1, 2, 3, 1}, 5},
-        {SystemLanguageOrvanta::English, "Ánade anda", {1, 2, 3, 4, 5, 3, 2, 4, 3}, 6},
+        {SystemLanguageOrvanta::French, "Élu elu", {1, 2, 3, 4, 2, 3}, 5},  // no map: É has its own number
         {SystemLanguageOrvanta::Turkish, "iki ılık", {1, 2, 1, 3, 4, 3, 2}, 5},
         {SystemLanguageOrvanta::English, "iki ılık", {1, 2, 1, 1, 3, 1, 2}, 4},
     };
@@ -191,18 +191,26 @@ TEST_F(LevelPreparationTest, LongAnswersAreFlaggedFromNineLetters) {
 }
 
 TEST_F(LevelPreparationTest, ALevelThatCannotBecomeABoardIsRefusedNamingItsKeyAndTheReason) {
-    UseLanguage(SystemLanguageOrvanta::English);
     const struct {
         const char* phrase;
         const char* reason;
+        SystemLanguageOrvanta language = SystemLanguageOrvanta::English;
+        std::vector<Clue> clues = {};
     } cases[] = {
         {"", "the phrase has no words"},
         {" ?! ", "the phrase has no words"},
         {"a extraordinarily long", "Слово \"extraordinarily\" длинее максимальной длины строки 10"},
+        // Letters no keyboard of the language types, in the phrase or only in a clue answer.
+        {"the café", "the letter \"É\" is typed by no keyboard of the language \"en\""},
+        {"tür",
+         "the letter \"ß\" is typed by no keyboard of the language \"de\"",
+         SystemLanguageOrvanta::German,
+         {{"Weg", "straße", ""}}},
     };
     for (const auto& c : cases) {
+        UseLanguage(c.language);
         try {
-            Prepare(Level(c.phrase, {}, 4242), 10);
+            Prepare(Level(c.phrase, c.clues, 4242), 10);
             ADD_FAILURE() << c.phrase << ": prepared";
         } catch (const LevelPreparationError& error) {
             EXPECT_THAT(error.what(), HasSubstr("Level 4242 cannot be prepared"));

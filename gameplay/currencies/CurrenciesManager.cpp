@@ -10,10 +10,13 @@ namespace Orvanta::Core::Currencies {
 CurrenciesManager::CurrenciesManager(const std::vector<std::shared_ptr<ICurrencyManager>>& currencies) {
     for (const auto& currency : currencies) {
         auto [entry, added] = _currencies.try_emplace(currency->CurrencyId(), currency);
-        if (!added)
-            engine::Log::Error("[CurrenciesManager] " + DataModel::ShortClassName(typeid(*currency)) +
-                               " has the currency id " + std::to_string(currency->CurrencyId()) + " of " +
-                               DataModel::ShortClassName(typeid(*entry->second)) + "; it is left out");
+        if (added)
+            continue;
+        const ICurrencyManager& left = *currency;
+        const ICurrencyManager& kept = *entry->second;
+        engine::Log::Error("[CurrenciesManager] " + DataModel::ShortClassName(typeid(left)) +
+                           " has the currency id " + std::to_string(currency->CurrencyId()) + " of " +
+                           DataModel::ShortClassName(typeid(kept)) + "; it is left out");
     }
 }
 

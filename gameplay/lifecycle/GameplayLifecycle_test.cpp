@@ -451,8 +451,9 @@ TEST_F(GameplayLifecycleTest, EveryTransitionFromEveryState) {
             EXPECT_EQ(steps[2], "before enter " + std::string(c.after));
             EXPECT_EQ(steps.back(), "after enter " + std::string(c.after));
         }
-        if (c.ask == Ask::Start)
+        if (c.ask == Ask::Start) {
             EXPECT_EQ(machine->StartArgs().Level, 9);
+        }
         // Back to the loop for the next case: the held preparation ends, a held one is dropped.
         for (auto& held : context->heldLoads)
             held.TrySetResult();
@@ -559,10 +560,12 @@ TEST_F(GameplayLifecycleTest, TheLevelStartIsReportedByItsSavedProgress) {
         for (const auto& [name, value] : event.Parameters)
             names.push_back(name);
         EXPECT_EQ(names, c.extras);
-        if (event.Parameters.contains("try"))
+        if (event.Parameters.contains("try")) {
             EXPECT_EQ(event.Parameters.at("try"), ParameterValue(c.tryCountAfter));
-        if (c.restart && !c.inProgress)
+        }
+        if (c.restart && !c.inProgress) {
             EXPECT_EQ(event.Parameters.at("reason"), ParameterValue(std::string("setting")));
+        }
         machine->Leave();
     }
 }

@@ -176,12 +176,14 @@ TEST_F(LivesControllerTest, ALifeOnDepositIsTakenOnlyWithinAPeriodOfTheDeposit) 
         EXPECT_EQ(controller->Count(), c.count);
         EXPECT_FALSE(model->HasLiveOnDeposit);
         EXPECT_EQ(model->DepositDateTimeTicks(), 0);
-        if (c.restoreTimerMinutes < 0)
+        if (c.restoreTimerMinutes < 0) {
             EXPECT_FALSE(controller->RestoreTimer());
-        else
+        } else {
             EXPECT_EQ(Seconds(controller->RestoreTimer()), c.restoreTimerMinutes * 60);
-        if (c.count < 5)
+        }
+        if (c.count < 5) {
             EXPECT_EQ(model->LastRestoreTimeTicks(), c.restorePointBefore ? restorePoint : deposit);
+        }
         const auto& events = Analytics::AnalyticsEventRecorder::Events();
         ASSERT_EQ(events.size(), c.reported ? 1u : 0u);
         if (c.reported) {

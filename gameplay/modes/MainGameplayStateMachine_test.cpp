@@ -167,20 +167,26 @@ TEST_F(MainModeTest, TheReminderFollowsTheSelectionAndIsScheduledWhenThePlayerLe
     EXPECT_TRUE(IsActive<States::ADisposeState>());
 }
 
-TEST_F(MainModeTest, ContinueWaitsForTheThemeQueueThenShowsTheChallengeOfTheDay) {
+// Continue goes on at once when the theme queue is known or the next level is cached (a cached theme plays on
+// offline); with nothing to play it asks for the missing themes and waits behind the loading pop-up.
+TEST_F(MainModeTest, ContinueGoesOnWhenTheNextLevelIsThereElseWaitsForTheThemes) {
     const struct {
         const char* name;
         int cached;
         int completed;
+        bool nextLevelCached;
         bool waits;
     } cases[] = {
-        {"four themes cached", 4, 0, false},
-        {"three completed today and one cached", 1, 3, false},
-        {"two themes known", 1, 1, true},
+        {"four themes cached", 4, 0, true, false},
+        {"three completed today and one cached", 1, 3, true, false},
+        {"two themes known and the next level cached", 1, 1, true, false},
+        {"two themes known and nothing to play", 1, 1, false, true},
     };
+    const auto theme = themes->theme;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         journal.clear();
+        themes->theme = theme;
         themes->cachedThemes = c.cached;
         themes->completedThemes = c.completed;
         ads->HoldAnswers();
@@ -189,15 +195,17 @@ TEST_F(MainModeTest, ContinueWaitsForTheThemeQueueThenShowsTheChallengeOfTheDay)
         Steps(60);
         Win();
         ads->CloseInterstitial();
+        if (!c.nextLevelCached)
+            themes->theme.reset();
         journal.clear();
         const size_t interstitials = ads->InterstitialPlacements().size();
         WinWindow()->ContinueButton().OnClick()();
 
         if (c.waits) {
-            EXPECT_THAT(journal, ElementsAre("loading levels 1"));
+            EXPECT_THAT(journal, ElementsAre("load missing themes", "loading levels 1"));
             EXPECT_EQ(ads->InterstitialPlacements().size(), interstitials);
-            themes->cachedThemes = 4;
-            themes->allThemesLoaded();
+            themes->theme = theme;
+            themes->firstThemeLoaded();
         }
         ASSERT_EQ(ads->InterstitialPlacements().size(), interstitials + 1);
         EXPECT_EQ(ads->InterstitialPlacements().back(), "finish_level");
@@ -216,14 +224,43 @@ TEST_F(MainModeTest, ClosingTheLoadingPopupStopsTheWaitAndGivesTheScreenItsInput
     themes->cachedThemes = 1;
     StartLevel();
     Win();
+    themes->theme.reset();
     WinWindow()->ContinueButton().OnClick()();
     ASSERT_TRUE(alerts->closeLoading);
     const size_t interstitials = ads->InterstitialPlacements().size();
     alerts->closeLoading();
     EXPECT_TRUE(WinWindow()->blockRaycasts.back());
+    themes->cachedThemes = 4;
     themes->allThemesLoaded();
+    Steps(static_cast<int>(WinState::LOADING_WAIT_SECONDS * 60) + 60);
     EXPECT_EQ(ads->InterstitialPlacements().size(), interstitials) << "no more waiting";
+    EXPECT_THAT(journal, ::testing::Not(Contains("no internet 1")));
     EXPECT_TRUE(IsActive<States::AWinState>());
+}
+
+// Themes that do not come within the bounded wait give way to the no-internet alert; its try-again lets the
+// player tap continue again, which asks for the themes again.
+TEST_F(MainModeTest, AWaitForThemesThatDoNotComeEndsInTheNoInternetAlert) {
+    themes->cachedThemes = 1;
+    StartLevel();
+    Win();
+    themes->theme.reset();
+    journal.clear();
+    WinWindow()->ContinueButton().OnClick()();
+    Steps(static_cast<int>(WinState::LOADING_WAIT_SECONDS * 60) - 30);
+    EXPECT_THAT(journal, ElementsAre("load missing themes", "loading levels 1"));
+    Steps(60);
+    EXPECT_THAT(journal, ElementsAre("load missing themes", "loading levels 1", "no internet 1"));
+    EXPECT_TRUE(IsActive<States::AWinState>());
+    themes->firstThemeLoaded();
+    EXPECT_THAT(journal, ::testing::Not(Contains("daily competition"))) << "the wait has ended";
+
+    ASSERT_TRUE(alerts->tryAgain);
+    alerts->tryAgain();
+    EXPECT_TRUE(WinWindow()->blockRaycasts.back());
+    journal.clear();
+    WinWindow()->ContinueButton().OnClick()();
+    EXPECT_THAT(journal, ElementsAre("load missing themes", "loading levels 1"));
 }
 
 }  // namespace

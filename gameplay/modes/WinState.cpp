@@ -1,10 +1,13 @@
 #include "gameplay/modes/WinState.h"
 
-#include "gametools/GameConstants.h"
+#include "engine/tasks/Await.h"
 #include "gameplay/common/GameplayStartArgs.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
+#include "gametools/GameConstants.h"
 
 namespace Client::GameLifecycle::Modes {
+
+using Scripts::Services::NoInternetPlace;
 
 void WinState::InjectFrom(engine::di::IObjectResolver& resolver) {
     ACommonWinState::InjectFrom(resolver);
@@ -25,33 +28,63 @@ bool WinState::ThemesReady() const {
                THEMES_TO_CONTINUE;
 }
 
+bool WinState::CanGoOn() const {
+    return ThemesReady() || ThemesDataService->GetCurrentThemeLevel() != nullptr;
+}
+
 void WinState::OpenNextWindow() {
-    if (ThemesReady()) {
+    if (CanGoOn()) {
         FinishLevel();
         return;
     }
-    ThemesDataService->OnAllThemesLoaded().Remove(this, &WinState::OnAllThemesLoaded);
-    ThemesDataService->OnAllThemesLoaded().Add(this, &WinState::OnAllThemesLoaded);
-    auto* popup = AlertPopupsBehaviorService->ShowLoadingLevelsPopup(
-        Scripts::Services::NoInternetPlace::WinWindow, [this] {
-            // The player closed the pop-up: no more waiting, and continue can be tapped again.
-            StopWaitingForThemes();
-            if (HasWinWindow())
-                WinWindow->SetBlockRaycasts(true);
-        });
-    _loadingPopup = popup;
+    StopWaitingForThemes();
+    ThemesDataService->OnFirstThemeLoaded().Add(this, &WinState::OnThemesArrived);
+    ThemesDataService->OnAllThemesLoaded().Add(this, &WinState::OnThemesArrived);
+    ThemesDataService->LoadMissingThemes();
+    if (CanGoOn()) {
+        StopWaitingForThemes();
+        FinishLevel();
+        return;
+    }
+    _waiting.emplace();
+    GiveUpWaitingAsync(_waiting->Token()).Forget();
+    _loadingPopup = AlertPopupsBehaviorService->ShowLoadingLevelsPopup(NoInternetPlace::WinWindow, [this] {
+        // The player closed the pop-up: no more waiting, and continue can be tapped again.
+        StopWaitingForThemes();
+        if (HasWinWindow())
+            WinWindow->SetBlockRaycasts(true);
+    });
 }
 
-void WinState::OnAllThemesLoaded() {
+void WinState::OnThemesArrived() {
+    if (!CanGoOn())
+        return;
     StopWaitingForThemes();
-    if (auto* popup = _loadingPopup.Get())
-        WindowsManager->Close(popup);
-    _loadingPopup.Reset();
+    CloseLoadingPopup();
     FinishLevel();
 }
 
+engine::Task<> WinState::GiveUpWaitingAsync(engine::CancellationToken token) {
+    co_await engine::DelaySeconds(LOADING_WAIT_SECONDS, engine::DelayType::DeltaTime, token);
+    if (!IsActive())
+        co_return;
+    StopWaitingForThemes();
+    CloseLoadingPopup();
+    ShowNoInternetAlert();
+}
+
 void WinState::StopWaitingForThemes() {
-    ThemesDataService->OnAllThemesLoaded().Remove(this, &WinState::OnAllThemesLoaded);
+    ThemesDataService->OnFirstThemeLoaded().Remove(this, &WinState::OnThemesArrived);
+    ThemesDataService->OnAllThemesLoaded().Remove(this, &WinState::OnThemesArrived);
+    if (_waiting)
+        _waiting->Cancel();
+    _waiting.reset();
+}
+
+void WinState::CloseLoadingPopup() {
+    if (auto* popup = _loadingPopup.Get())
+        WindowsManager->Close(popup);
+    _loadingPopup.Reset();
 }
 
 void WinState::FinishLevel() {

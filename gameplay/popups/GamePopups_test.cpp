@@ -263,11 +263,12 @@ TEST(GamePopupTexts, EveryShippedTableTranslatesThePopUpsTexts) {
                                 PopoverWithoutBanner::KEY_DESCRIPTION})
             EXPECT_NE(table.Find(key)->find("{0}"), std::string::npos)
                 << code << ": " << key << " names no number";
-        if (code != "en")
+        if (code != "en") {
             for (const char* key :
                  {StartGamePopup::KEY_DESCRIPTION_NEW, PopoverWithoutBanner::KEY_DESCRIPTION})
                 EXPECT_NE(*table.Find(key), *english.Find(key))
                     << code << ": " << key << " is not translated";
+        }
     }
 }
 

@@ -1,11 +1,9 @@
 #include "gameplay/popups/PopoverWithoutBanner.h"
 
-#include "core/tools/StringExtensions.h"
-#include "engine/text/Format.h"
+#include "ui/localization/LocalizationText.h"
 
 namespace Client::Game {
 
-using Orvanta::Core::Tools::Extensions::Translate;
 using Orvanta::UI::BaseWindow;
 
 void PopoverWithoutBanner::SetParts(const Parts& parts) {
@@ -21,14 +19,16 @@ void PopoverWithoutBanner::Start() {
     for (engine::ui::Button* button : {_yesButton.Get(), _noButton.Get()})
         if (button)
             button->OnClick().Add(AsWindow(), &BaseWindow::OnCloseButtonClicked);
+    using Orvanta::Localizations::LocalizationText;
+    using Orvanta::Localizations::Rule;
     if (_titleText)
-        _titleText->SetText(Translate(KEY_TITLE));
+        LocalizationText::Show(*_titleText, Rule::Create(KEY_TITLE));
     if (_descriptionText)
-        _descriptionText->SetText(engine::Format(Translate(KEY_DESCRIPTION), kChallengeCount));
+        LocalizationText::Show(*_descriptionText, Rule::Create(KEY_DESCRIPTION, kChallengeCount));
     if (_yesButtonText)
-        _yesButtonText->SetText(Translate(KEY_YES));
+        LocalizationText::Show(*_yesButtonText, Rule::Create(KEY_YES));
     if (_noButtonText)
-        _noButtonText->SetText(Translate(KEY_NO));
+        LocalizationText::Show(*_noButtonText, Rule::Create(KEY_NO));
 }
 
 void PopoverWithoutBanner::OnDestroy() {

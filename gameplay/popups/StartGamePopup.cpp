@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "core/tools/StringExtensions.h"
-#include "engine/text/Format.h"
 #include "gameplay/popups/PopupsAnalytics.h"
+#include "ui/localization/LocalizationText.h"
 
 namespace Client::Game {
-
-using Orvanta::Core::Tools::Extensions::Translate;
 
 void StartGamePopup::SetParts(const Parts& parts) {
     _titleText = parts.titleText;
@@ -27,16 +24,19 @@ void StartGamePopup::Awake() {
 
 void StartGamePopup::Initialize(long long level, bool hasProgress) {
     _hasProgress = hasProgress;
+    using Orvanta::Localizations::LocalizationText;
+    using Orvanta::Localizations::Rule;
     if (_levelText)
-        _levelText->SetText(engine::Format(Translate(KEY_LEVEL), level));
-    const std::string title = Translate(hasProgress ? KEY_CONTINUE : KEY_NEW_GAME);
+        LocalizationText::Show(*_levelText, Rule::Create(KEY_LEVEL, level));
+    const char* title = hasProgress ? KEY_CONTINUE : KEY_NEW_GAME;
     if (_titleText)
-        _titleText->SetText(title);
+        LocalizationText::Show(*_titleText, Rule::Create(title));
     if (_newGameText)
-        _newGameText->SetText(title);
+        LocalizationText::Show(*_newGameText, Rule::Create(title));
     if (_descriptionText)
-        _descriptionText->SetText(
-            engine::Format(Translate(hasProgress ? KEY_DESCRIPTION_CONTINUE : KEY_DESCRIPTION_NEW), level));
+        LocalizationText::Show(
+            *_descriptionText,
+            Rule::Create(hasProgress ? KEY_DESCRIPTION_CONTINUE : KEY_DESCRIPTION_NEW, level));
     PopupsAnalytics::SendStartPopupShow(PopupType());
     if (_startGameButton)
         _startGameButton->OnClick().Add(this, &StartGamePopup::SendStartPopupAction);

@@ -54,13 +54,10 @@ void CommonGameplayProgressFiller::RestoreFilledLetters(const ThemeLevelProgress
 }
 
 void CommonGameplayProgressFiller::RestoreWords() const {
+    _wordsValidator->CompleteWordsOfCompleteCells(_gameWindow->AllWordsContainers());
     for (Board::IWordContainer* container : _gameWindow->AllWordsContainers()) {
         Board::WordView& word = container->GetWordView();
         const auto& cells = word.LetterViews();
-        if (std::all_of(cells.begin(), cells.end(),
-                        [](const WordLetterView* cell) { return cell->IsComplete(); }))
-            if (auto answer = _wordsValidator->ValidateWordAndCorrect(word.WordIndex(), word))
-                word.SetComplete(*answer);
         const bool full = std::none_of(cells.begin(), cells.end(),
                                        [](const WordLetterView* cell) { return cell->IsEmpty(); });
         if (full && !word.Completed()) {

@@ -161,8 +161,9 @@ TEST_F(ProgressFillerTest, EntriesTheBoardCannotTakeAreSkipped) {
     filler.InitProgress(Record({99, -1, 0}, {{1, ""}, {2, "AB"}, {99, "X"}}));
     for (const auto& [number, cells] : board.letters)
         for (const WordLetterView* cell : cells)
-            if (number > 0)
+            if (number > 0) {
                 EXPECT_TRUE(cell->IsEmpty() && !cell->IsComplete()) << number;
+            }
     EXPECT_FALSE(board.rows[0]->RedHighlightIsEnable());
 }
 

@@ -27,6 +27,20 @@ std::optional<std::u16string> WordsValidator::ValidateWordAndCorrect(int32_t ind
     return expected;
 }
 
+void WordsValidator::CompleteWordsOfCompleteCells(
+    const std::vector<Board::IWordContainer*>& containers) const {
+    for (Board::IWordContainer* container : containers) {
+        Board::WordView& word = container->GetWordView();
+        const auto& cells = word.LetterViews();
+        if (word.Completed() ||
+            !std::all_of(cells.begin(), cells.end(),
+                         [](const Board::WordLetterView* cell) { return cell->IsComplete(); }))
+            continue;
+        if (auto answer = ValidateWordAndCorrect(word.WordIndex(), word))
+            word.SetComplete(*answer);
+    }
+}
+
 void WordsValidator::ValidateAllWords(const std::vector<Board::IWordContainer*>& containers) {
     const bool all =
         std::all_of(containers.begin(), containers.end(), [](const Board::IWordContainer* container) {

@@ -21,6 +21,9 @@ class WordsValidator {
     // case does not fold, a locked or empty cell never counts); none otherwise or for an index the level
     // lacks.
     std::optional<std::u16string> ValidateWordAndCorrect(int32_t index, const Board::WordView& word) const;
+    // Completes each word not completed yet whose cells are all complete and hold its answer: letters
+    // completed elsewhere can finish a word whose other cells were complete already.
+    void CompleteWordsOfCompleteCells(const std::vector<Board::IWordContainer*>& containers) const;
     // Raises OnAllWordsValidated when every container's word is completed.
     void ValidateAllWords(const std::vector<Board::IWordContainer*>& containers);
     void RemoveListeners() { _onAllWordsValidated.RemoveAll(); }

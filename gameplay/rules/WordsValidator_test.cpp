@@ -68,8 +68,9 @@ TEST_F(WordsValidatorTest, AWordIsRightWhenEveryOpenCellHoldsItsLetter) {
         WordView& word = Typed(c.answer, c.typed, c.locks);
         const auto result = validator.ValidateWordAndCorrect(1, word);
         EXPECT_EQ(result.has_value(), c.valid) << c.name;
-        if (result)
+        if (result) {
             EXPECT_EQ(*result, c.answer) << c.name << ": the answer's own letters are shown";
+        }
     }
 }
 

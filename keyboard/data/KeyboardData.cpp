@@ -1,14 +1,17 @@
 #include "keyboard/data/KeyboardData.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
+#include "engine/text/CaseMapping.h"
 #include "gametools/LetterCase.h"
 #include "ui/localization/AppLocalization.h"
 
 namespace ClientMigration::Scripts {
 namespace {
 
+using Orvanta::Localizations::AppLocalization;
 using Language = KeyboardData::Language;
 namespace pb = com::orvanta::quintavo;
 
@@ -363,8 +366,8 @@ KeyboardLayout KeyboardData::GetIndonesianKeyBoardByType(KeyboardType type) {
     return ByFamily(type, EnglishLayout, IndonesianQwertz, IndonesianAzerty);
 }
 
-const SymbolsConstants::SymbolMap* KeyboardData::CurrentLanguageMap() {
-    switch (Orvanta::Localizations::AppLocalization::CurrentLanguage()) {
+const SymbolsConstants::SymbolMap* KeyboardData::LanguageMap(Language language) {
+    switch (language) {
         case Language::Portuguese:
             return &SymbolsConstants::INTERCHANGEABLE_SYMBOL_PT();
         case Language::Russian:
@@ -378,16 +381,19 @@ const SymbolsConstants::SymbolMap* KeyboardData::CurrentLanguageMap() {
     }
 }
 
-char16_t KeyboardData::GetBaseSymbol(char16_t symbol) {
-    const SymbolsConstants::SymbolMap* map = CurrentLanguageMap();
+char16_t KeyboardData::BaseSymbol(const SymbolsConstants::SymbolMap* map, char16_t symbol) {
     if (!map)
         return symbol;
     auto found = map->find(symbol);
     return found == map->end() ? symbol : found->second;
 }
 
+char16_t KeyboardData::GetBaseSymbol(char16_t symbol) {
+    return BaseSymbol(LanguageMap(AppLocalization::CurrentLanguage()), symbol);
+}
+
 bool KeyboardData::IsSymbolInterchangeable(char16_t symbol) {
-    const SymbolsConstants::SymbolMap* map = CurrentLanguageMap();
+    const SymbolsConstants::SymbolMap* map = LanguageMap(AppLocalization::CurrentLanguage());
     return map && CheckContainsInValuesAndKeys(*map, symbol);
 }
 
@@ -408,6 +414,27 @@ std::u16string KeyboardData::ToUpperCase(std::u16string_view word) { return Clie
 
 bool KeyboardData::LanguageHasDifferentKeyboardTypes(Language language) {
     return LANGUAGES_KEYBOARD_TYPE_MAPPING().contains(language);
+}
+
+bool KeyboardData::IsLetterTypeable(Language language, char16_t letter) {
+    const SymbolsConstants::SymbolMap* map = LanguageMap(language);
+    const char16_t wanted = BaseSymbol(map, letter);
+    auto typesIt = [&](char16_t symbol) {
+        return BaseSymbol(map, engine::ToUpperInvariant(symbol)) == wanted;
+    };
+
+    std::vector<std::optional<KeyboardType>> types{std::nullopt};
+    const auto& offered = LANGUAGES_KEYBOARD_TYPE_MAPPING();
+    if (auto found = offered.find(language); found != offered.end())
+        types.assign(found->second.begin(), found->second.end());
+    const std::string code = AppLocalization::GetLanguageString(language);
+    for (const std::optional<KeyboardType>& type : types)
+        for (const KeyboardRowData& row : GetKeyboardSymbols(code, type))
+            for (const KeyboardLetterData& key : row)
+                if (typesIt(key.Letter) ||
+                    (key.Symbols && std::any_of(key.Symbols->begin(), key.Symbols->end(), typesIt)))
+                    return true;
+    return false;
 }
 
 }  // namespace ClientMigration::Scripts

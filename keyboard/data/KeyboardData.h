@@ -50,6 +50,10 @@ class KeyboardData {
     // letter is upper-cased by the invariant rule.
     static std::u16string ToUpperCase(std::u16string_view word);
     static bool LanguageHasDifferentKeyboardTypes(Language language);
+    // Whether a layout the language offers types the board letter (upper-cased as the board shows it): a key
+    // or a long-press variant, upper-cased as the keyboard shows it, that is the letter or counts as it under
+    // the language's map. Content with a letter no layout types could never be solved.
+    static bool IsLetterTypeable(Language language, char16_t letter);
 
   private:
     static KeyboardLayout GetFrenchKeyBoardByType(KeyboardType type);
@@ -58,8 +62,9 @@ class KeyboardData {
     static KeyboardLayout GetGermanKeyBoardByType(KeyboardType type);
     static KeyboardLayout GetPolishKeyBoardByType(KeyboardType type);
     static KeyboardLayout GetIndonesianKeyBoardByType(KeyboardType type);
-    // The interchangeable map of the current language, or none.
-    static const SymbolsConstants::SymbolMap* CurrentLanguageMap();
+    // The interchangeable map of the language, or none.
+    static const SymbolsConstants::SymbolMap* LanguageMap(Language language);
+    static char16_t BaseSymbol(const SymbolsConstants::SymbolMap* map, char16_t symbol);
     static bool CheckContainsInValuesAndKeys(const SymbolsConstants::SymbolMap& map, char16_t symbol);
 };
 

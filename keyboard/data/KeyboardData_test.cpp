@@ -307,5 +307,27 @@ TEST_F(KeyboardLetterRules, UpperCaseTurnsDottedAndDotlessIAsTurkishOnlyUnderTur
     }
 }
 
+TEST(KeyboardData, ALetterIsTypeableWhenAKeyOrVariantOfOneOfItsLanguagesLayoutsTypesIt) {
+    const struct {
+        Language language;
+        char16_t letter;
+        bool typeable;
+    } cases[] = {
+        {Language::German, u'Ü', true},   {Language::German, u'Y', true},  // QWERTZ and QWERTY alike
+        {Language::German, u'ß', false},  {Language::German, u'É', false},
+        {Language::Spanish, u'Ñ', true},  {Language::Spanish, u'Ü', true},  // a long-press variant
+        {Language::Spanish, u'Ç', false}, {Language::Portuguese, u'Ç', true},
+        {Language::Turkish, u'İ', true},  {Language::Turkish, u'I', true},  // the key stored as i
+        {Language::Turkish, u'Ş', true},  {Language::Russian, u'Ъ', true},
+        {Language::Russian, u'Q', false}, {Language::English, u'É', false},
+        {Language::English, u'Q', true},  {Language::Swedish, u'Å', true},
+        {Language::Italian, u'Ì', true},  {Language::Polish, u'Ż', true},
+        {Language::French, u'Œ', false},  {Language::English, u'ß', false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeyboardData::IsLetterTypeable(c.language, c.letter), c.typeable)
+            << static_cast<int>(c.language) << " " << engine::ToUtf8(std::u16string(1, c.letter));
+}
+
 }  // namespace
 }  // namespace ClientMigration::Scripts

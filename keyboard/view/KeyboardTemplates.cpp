@@ -13,6 +13,7 @@
 #include "keyboard/view/KeyboardCreatorHelper.h"
 #include "keyboard/view/KeyboardRowWithBackspace.h"
 #include "keyboard/view/KeyboardView.h"
+#include "keyboard/view/PhysicalKeyboard.h"
 #include "ui/templates/TemplateParts.h"
 
 namespace ClientMigration::Scripts::UI::Elements::Keyboard {
@@ -115,6 +116,7 @@ std::shared_ptr<engine::GameObject> BuildKeyboardTemplate(const KeyboardTemplate
     auto& background = root->AddComponent<engine::ui::Image>();
     auto& view = root->AddComponent<KeyboardView>();
     auto& creator = root->AddComponent<KeyboardCreatorHelper>();
+    root->AddComponent<PhysicalKeyboard>();
 
     RectTransform& rows = Stretch(rect, "Rows");
     KeyboardLettersTooltip& tooltip = BuildTooltip(rect, settings);

@@ -35,6 +35,8 @@ class KeyboardView : public engine::Component {
     KeyboardLettersTooltip& KeyboardTooltip() const { return *_keyboardLettersTooltip; }
     const std::vector<engine::Ref<KeyboardRow>>& KeyboardRowsForTutorial() const { return _keyboardRows; }
     KeyboardCreatorHelper& CreatorHelper() const { return *_creatorHelper; }
+    // None before Init.
+    engine::ui::Button* BackspaceButton() const { return _backspaceButton.Get(); }
 
     engine::Event<>& OnClick() { return _onClick; }
     engine::Event<char16_t>& OnButtonUp() { return _onButtonUp; }

@@ -90,6 +90,11 @@ void LetterButton::OnPointerUp(engine::ui::PointerEventData&) {
     _pointerUp.Invoke(_symbol);
 }
 
+void LetterButton::PressVariant(char16_t symbol) {
+    _onClick.Invoke();
+    _pointerUp.Invoke(symbol);
+}
+
 void LetterButton::SetColors(engine::Color background, engine::Color text) {
     if (_backgroundImage)
         _backgroundImage->SetColor(background);

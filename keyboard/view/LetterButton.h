@@ -64,6 +64,10 @@ class LetterButton : public engine::Component,
     void OnPointerExit(engine::ui::PointerEventData& eventData) override;
     // The hold timer fired.
     void OnPointerHold();
+    // A tap from code (the physical keyboard): OnClick, then PointerUp with the key's letter, or with one of
+    // its variants.
+    void Press() { PressVariant(_symbol); }
+    void PressVariant(char16_t symbol);
 
   private:
     bool HasSymbols() const { return _symbols && !_symbols->empty(); }

@@ -16,10 +16,10 @@ using V = RemoteValueValidators;
 
 // What the service holds for a value: a reading of each kind, or none.
 struct Remote {
-    std::optional<std::int32_t> integer;
-    std::optional<float> number;
-    std::optional<std::string> text;
-    std::optional<bool> boolean;
+    std::optional<std::int32_t> integer{};
+    std::optional<float> number{};
+    std::optional<std::string> text{};
+    std::optional<bool> boolean{};
 };
 
 RemoteConfigValue Attached(RemoteConfigValue value, Remote remote) {

@@ -1,14 +1,11 @@
 #include "screens/alerts/AlertPopupsBehaviorService.h"
 
-#include "core/tools/StringExtensions.h"
 #include "engine/log/Log.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
 #include "screens/windows/NoInternetConnectionWindow.h"
 #include "screens/windows/NoVideoAvailableWindow.h"
 
 namespace Client::Scripts::Services {
-
-using Orvanta::Core::Tools::Extensions::Translate;
 
 AlertPopupsBehaviorService::AlertPopupsBehaviorService(
     std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager,
@@ -22,7 +19,7 @@ void AlertPopupsBehaviorService::ShowNoInternet(NoInternetPlace place, std::func
         engine::Log::Error("[AlertPopupsBehaviorService] No window template for NoInternetConnectionWindow");
         return;
     }
-    window->SetDescription(Translate(NoInternetTextKey(place)));
+    window->SetDescriptionKey(NoInternetTextKey(place));
     // One-shot: the handler leaves the event before it calls the action, so a second press calls nothing.
     auto handler = std::make_shared<engine::HandlerId>();
     engine::Ref<Windows::NoInternetConnectionWindow> self(window);

@@ -9,6 +9,7 @@
 #include "core/tools/KeyTranslation.h"
 #include "engine/ui/Text.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
+#include "gameplay/popups/PopupTemplates.h"
 #include "screens/testing/ScreensFixture.h"
 #include "screens/windows/AlertTemplates.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
@@ -30,7 +31,7 @@ class AlertPopupsBehaviorServiceTest : public Client::testing::ScreensFixture {
     AlertPopupsBehaviorServiceTest() {
         config->AddWindow("NoInternetConnectionWindow", Windows::BuildNoInternetConnectionWindowTemplate());
         config->AddWindow("NoVideoAvailableWindow", Windows::BuildNoVideoAvailableWindowTemplate());
-        AddWindow<Game::Loadings::LoadingLevelPopup>("LoadingLevelPopup", WindowLayersEnum::Popup);
+        config->AddWindow("LoadingLevelPopup", Game::BuildLoadingLevelPopupTemplate());
     }
 
     Windows::NoInternetConnectionWindow* NoInternet() const {

@@ -111,8 +111,9 @@ TEST_P(BoardStates, ShowTheirCellsFeedbackAndSaves) {
     EXPECT_THAT(std::vector<int32_t>(Record().completedlettersindexes().begin(),
                                      Record().completedlettersindexes().end()),
                 ::testing::ElementsAreArray(c.completedNumbers));
-    if (c.selectedNumber)
+    if (c.selectedNumber) {
         EXPECT_EQ(gameplay->CurrentLetterIndex(), c.selectedNumber);
+    }
 }
 
 const BoardCase kBoardCases[] = {
@@ -458,6 +459,27 @@ TEST_F(CommonGameplayWinTest, TheWinIsBookedOnceAndRaisesWinAfterOnePointTwoSeco
     EXPECT_EQ(gameplay->completions, 1);
 }
 
+// The themes service books a won level by putting the next level's empty record in the current one's place.
+// The keystroke that wins goes on after the booking (it records its letter and moves the caret): none of it
+// may reach the next level's record, else the next level opens with that letter in every cell of its number.
+TEST_F(CommonGameplayWinTest, TheWinningKeystrokeLeavesTheNextLevelsRecordEmpty) {
+    Load();
+    gameplay->booking = [this] { Record() = com::orvanta::quintavo::ThemeLevelProgressData(); };
+    SolveAll();
+    ASSERT_EQ(gameplay->completions, 1);
+    Type(u'Q');
+    Backspace();
+    Step(1.3f);
+
+    const auto& next = Record();
+    EXPECT_EQ(next.filledletters_size(), 0) << "the winning letter stays with the won level";
+    EXPECT_EQ(next.completedlettersindexes_size(), 0);
+    EXPECT_EQ(next.totalwronganswers(), 0);
+    EXPECT_EQ(next.wordindex(), 0);
+    EXPECT_EQ(next.caretletterindexinword(), 0);
+    EXPECT_EQ(next.timespent(), 0);
+}
+
 TEST_F(CommonGameplayWinTest, ALevelPreparedAgainMidLevelIsStillWonOnce) {
     Load();
     Type(u'C');
@@ -473,6 +495,29 @@ TEST_F(CommonGameplayWinTest, ALevelPreparedAgainMidLevelIsStillWonOnce) {
     EXPECT_EQ(gameplay->completions, 1);
     EXPECT_EQ(Count("game_win"), 1);
     EXPECT_EQ(wins, 1);
+}
+
+// A record whose phrase word CATS is full, C A T complete and S only typed, restores it unsolved; solving SEA
+// completes S everywhere, and CATS with it, so the level can still be won.
+TEST_F(CommonGameplayWinTest, ARestoredFullWordIsCompletedWhenAnotherWordCompletesItsLastLetters) {
+    for (int32_t number : {C, A, T})
+        Record().add_completedlettersindexes(number);
+    (*Record().mutable_filledletters())[S] = "S";
+    Load();
+    ASSERT_TRUE(Completed(Cat));
+    ASSERT_EQ(Letters(Cats), u"CATS");
+    ASSERT_FALSE(Completed(Cats));
+
+    Select(Sea, 1);
+    Type(u'E');
+    EXPECT_TRUE(Completed(Sea));
+    EXPECT_TRUE(Completed(Cats));
+    EXPECT_FALSE(gameplay->Completed());
+
+    Select(Say, 2);
+    Type(u'Y');
+    EXPECT_TRUE(gameplay->Completed());
+    EXPECT_EQ(gameplay->completions, 1);
 }
 
 // --- Restart, settings, exit ---

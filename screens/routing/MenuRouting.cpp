@@ -5,6 +5,7 @@
 
 #include "core/tools/NetworkConnectionChecker.h"
 #include "core/tools/StringExtensions.h"
+#include "data/providers/ContentLoadingConfig.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/tasks/Await.h"
@@ -295,19 +296,48 @@ void MenuRouting::StartGameWithInternetChecking() {
         StartGame();
         return;
     }
+    WaitForTheFirstTheme();
+}
+
+void MenuRouting::WaitForTheFirstTheme() {
+    _c.themesDataService->RequestThemesAgain();
     engine::Event<>& firstTheme = _c.themesDataService->OnFirstThemeLoaded();
-    auto popup = std::make_shared<engine::Ref<Game::Loadings::LoadingLevelPopup>>();
-    auto wait = std::make_shared<std::shared_ptr<std::optional<engine::HandlerId>>>();
-    *popup = _c.alertPopupsBehaviorService->ShowLoadingLevelsPopup(NoInternetPlace::StartLevel,
-                                                                   [&firstTheme, wait] {
-                                                                       if (*wait && **wait)
-                                                                           firstTheme.Remove(***wait);
-                                                                   });
-    *wait = AddOnce(firstTheme, [this, popup] {
-        if (*popup)
-            _c.windowsManager->Close(popup->Get());
+    auto wait = std::make_shared<LevelsWait>();
+    // The player closing the pop-up ends the wait; nothing follows.
+    wait->popup = _c.alertPopupsBehaviorService->ShowLoadingLevelsPopup(
+        NoInternetPlace::StartLevel, [&firstTheme, wait] {
+            if (wait->over)
+                return;
+            wait->over = true;
+            if (*wait->handler)
+                firstTheme.Remove(**wait->handler);
+        });
+    wait->handler = AddOnce(firstTheme, [this, wait] {
+        if (wait->over)
+            return;
+        wait->over = true;
+        if (wait->popup)
+            _c.windowsManager->Close(wait->popup.Get());
         StartGame();
     });
+    GiveWayToTheAlertAfterTheWait(wait).Forget();
+}
+
+engine::Task<> MenuRouting::GiveWayToTheAlertAfterTheWait(std::shared_ptr<LevelsWait> wait) {
+    engine::Task<> delay = engine::DelaySeconds(
+        Orvanta::Core::DataManager::Provider::ContentLoading::Config().LoadingLevelsWaitSeconds,
+        engine::DelayType::UnscaledDeltaTime);
+    co_await delay;
+    if (wait->over)
+        co_return;
+    wait->over = true;
+    if (*wait->handler)
+        _c.themesDataService->OnFirstThemeLoaded().Remove(**wait->handler);
+    if (wait->popup)
+        _c.windowsManager->Close(wait->popup.Get());
+    // No theme came: the alert says why, and its try-again asks once more.
+    _c.alertPopupsBehaviorService->ShowNoInternet(NoInternetPlace::StartLevel,
+                                                  [this] { StartGameWithInternetChecking(); });
 }
 
 void MenuRouting::StartGame() {

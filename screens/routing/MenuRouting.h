@@ -34,6 +34,9 @@
 namespace Client::Game {
 class StartGamePopup;
 }
+namespace Client::Game::Loadings {
+class LoadingLevelPopup;
+}
 
 namespace Client::Routing {
 
@@ -87,6 +90,14 @@ class MenuRouting : public GameLifecycle::Modes::IMenuRouting, public engine::di
     Windows::MenuWindow* Menu() const { return _menuWindow.Get(); }
 
   private:
+    // One wait for the first theme: it ends once, by the theme, the player closing the pop-up, or the time.
+    struct LevelsWait {
+        engine::Ref<Game::Loadings::LoadingLevelPopup> popup;
+        std::shared_ptr<std::optional<engine::HandlerId>> handler =
+            std::make_shared<std::optional<engine::HandlerId>>();
+        bool over = false;
+    };
+
     // The handlers one opening added, removed together.
     struct Opening {
         std::vector<std::function<void()>> windowListeners;
@@ -107,8 +118,13 @@ class MenuRouting : public GameLifecycle::Modes::IMenuRouting, public engine::di
     void OpenGiftFromMenu();
     void DailyEntryPointViewClick();
     void StartGameWithInternetChecking();
+    // Asks for the themes again and waits behind the loading pop-up: the first theme closes it and starts
+    // the level; after the configured wait the no-internet alert takes its place, whose try-again plays
+    // again.
+    void WaitForTheFirstTheme();
     void StartGame();
     engine::Task<> BlockRaycastForASecond();
+    engine::Task<> GiveWayToTheAlertAfterTheWait(std::shared_ptr<LevelsWait> wait);
     void OmShowStartGame();
     void SendButtonTouchAnalytics(const std::string& placement);
     void OnClickStatistics();

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "data/providers/ContentLoadingConfig.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/platform/testing/FakeNetworkStatus.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "gameplay/popups/DailyUnlockPopup.h"
@@ -41,6 +42,7 @@ class FakeThemes final : public IMenuThemes {
     const pb::ThemeData* GetCurrentLoadedTheme() const override { return theme ? &*theme : nullptr; }
     std::int32_t CurrentThemeLevelIndex() const override { return levelIndex; }
     void CheckLastUpdateOfCurrentTheme() override { ++updateChecks; }
+    void RequestThemesAgain() override { ++requestsAgain; }
     std::tuple<std::optional<std::string>, std::int64_t, std::int64_t, std::int32_t> GetParamsForAnalytics()
         const override {
         return {theme ? std::optional<std::string>(theme->name()) : std::nullopt, theme ? theme->key() : 0,
@@ -63,6 +65,7 @@ class FakeThemes final : public IMenuThemes {
     std::optional<pb::ThemeData> theme;
     std::int32_t levelIndex = 0;
     int updateChecks = 0;
+    int requestsAgain = 0;
     engine::Event<> firstThemeLoaded;
     engine::Event<> allThemesLoaded;
 };
@@ -121,6 +124,7 @@ class RecordingAlerts final : public Scripts::Services::IAlertPopups {
     explicit RecordingAlerts(Orvanta::UI::WindowsManager*& manager) : _manager(manager) {}
     void ShowNoInternet(Scripts::Services::NoInternetPlace place, std::function<void()> retry) override {
         noInternet.push_back({place, static_cast<bool>(retry)});
+        tryAgain = std::move(retry);
     }
     void ShowNoVideoAvailableWindow(Scripts::Services::NoInternetPlace) override {}
     Game::Loadings::LoadingLevelPopup* ShowLoadingLevelsPopup(Scripts::Services::NoInternetPlace place,
@@ -132,6 +136,7 @@ class RecordingAlerts final : public Scripts::Services::IAlertPopups {
     std::vector<std::pair<Scripts::Services::NoInternetPlace, bool>> noInternet;
     std::vector<Scripts::Services::NoInternetPlace> loadingPlaces;
     std::function<void()> closeLoading;
+    std::function<void()> tryAgain;
 
   private:
     Orvanta::UI::WindowsManager*& _manager;
@@ -167,7 +172,7 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
                               .GetGameObject()
                               .AddComponent<engine::ui::Button>(),
                          nullptr);
-        AddWindow<Game::Loadings::LoadingLevelPopup>("LoadingLevelPopup", WindowLayersEnum::Popup);
+        config->AddWindow("LoadingLevelPopup", Game::BuildLoadingLevelPopupTemplate());
         AddWindow<PlainFullscreen>("PlainFullscreen", WindowLayersEnum::Fullscreen);
         Construct(gift);
     }
@@ -355,6 +360,37 @@ TEST_F(MenuRoutingTest, PlayBeforeAnyThemeWaitsBehindTheLoadingPopupAndClosingIt
     alerts->closeLoading();
     themes->firstThemeLoaded.Invoke();
     EXPECT_EQ(MainStarts(), 1u);
+}
+
+// Nothing waits forever: after the configured wait the loading pop-up gives way to the no-internet alert,
+// whose try-again asks for the themes again and waits anew, and a theme coming then starts the level.
+TEST_F(MenuRoutingTest, PlayBeforeAnyThemeGivesWayToTheAlertAfterTheWaitAndTryAgainWaitsAnew) {
+    Orvanta::Core::DataManager::Provider::ContentLoading::Configure({.LoadingLevelsWaitSeconds = 2});
+    SetOnline(true);
+    Windows::MenuWindow& menu = OpenMenu();
+    menu.PlayButton()->Press();
+    EXPECT_EQ(themes->requestsAgain, 1);
+
+    Steps(110);  // not yet two seconds
+    EXPECT_TRUE(manager->IsOpened<Game::Loadings::LoadingLevelPopup>());
+    EXPECT_TRUE(alerts->noInternet.empty());
+    Steps(15);
+    EXPECT_FALSE(manager->IsOpened<Game::Loadings::LoadingLevelPopup>());
+    ASSERT_EQ(alerts->noInternet.size(), 1u);
+    EXPECT_EQ(alerts->noInternet[0].first, Scripts::Services::NoInternetPlace::StartLevel);
+    ASSERT_TRUE(alerts->tryAgain);
+    themes->firstThemeLoaded.Invoke();
+    EXPECT_EQ(MainStarts(), 0u) << "the wait that gave way is over";
+
+    alerts->tryAgain();
+    EXPECT_EQ(themes->requestsAgain, 2);
+    EXPECT_EQ(alerts->loadingPlaces.size(), 2u);
+    Steps(60);
+    themes->Load(42, "Fruits", 5);
+    themes->firstThemeLoaded.Invoke();
+    EXPECT_EQ(MainStarts(), 1u);
+    Steps(120);
+    EXPECT_EQ(alerts->noInternet.size(), 1u) << "a wait that ended with its theme gives way to nothing";
 }
 
 TEST_F(MenuRoutingTest, TheLockedDailyEntryShowsHowManyLevelsAreMissingUnderItsButton) {

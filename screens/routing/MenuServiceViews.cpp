@@ -20,6 +20,10 @@ std::int32_t ThemesMenuView::CurrentThemeLevelIndex() const {
     return _themes->CurrentThemeLevelIndex();
 }
 
+void ThemesMenuView::RequestThemesAgain() {
+    _themes->RequestThemesAgain();
+}
+
 void ThemesMenuView::CheckLastUpdateOfCurrentTheme() {
     _themes->CheckLastUpdateOfCurrentThemeAsync().Forget();
 }
@@ -56,7 +60,9 @@ FeaturesMenuView::FeaturesMenuView(std::shared_ptr<FeaturesStateService> feature
     : _features(std::move(features)) {}
 
 bool FeaturesMenuView::IsDailyEnabled() const {
-    return _features->IsDailyEnabled();
+    // The daily puzzles cannot be played yet (their service has no puzzles and no screen): the menu offers no
+    // entry to them, whatever the remote configuration enables, rather than a locked one promising an unlock.
+    return false;
 }
 
 bool FeaturesMenuView::IsDailyGoalsEnabled() const {

@@ -22,6 +22,7 @@ class ThemesMenuView final : public IMenuThemes {
     const com::orvanta::quintavo::ThemeData* GetCurrentLoadedTheme() const override;
     std::int32_t CurrentThemeLevelIndex() const override;
     void CheckLastUpdateOfCurrentTheme() override;
+    void RequestThemesAgain() override;
     std::tuple<std::optional<std::string>, std::int64_t, std::int64_t, std::int32_t> GetParamsForAnalytics()
         const override;
     engine::Event<>& OnFirstThemeLoaded() override;
@@ -46,6 +47,7 @@ class ProgressMenuView final : public IMenuProgress {
     std::shared_ptr<Scripts::DataManger::Services::ProgressDataService> _progress;
 };
 
+// The daily puzzles' feature answers as off while they cannot be played.
 class FeaturesMenuView final : public IMenuFeatures {
   public:
     using Interfaces = std::tuple<IMenuFeatures>;

@@ -22,6 +22,8 @@ class IMenuThemes {
     virtual std::int32_t CurrentThemeLevelIndex() const = 0;
     // Asks for a newer copy of the head theme; not awaited.
     virtual void CheckLastUpdateOfCurrentTheme() = 0;
+    // Asks the servers for the next theme again, now: for a player who asks to play while none is loaded.
+    virtual void RequestThemesAgain() = 0;
     // The head theme's name and key, its current level's key and the level number.
     virtual std::tuple<std::optional<std::string>, std::int64_t, std::int64_t, std::int32_t>
     GetParamsForAnalytics() const = 0;

@@ -3,14 +3,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "gametools/GameConstants.h"
 #include "core/tools/NetworkConnectionChecker.h"
 #include "core/tools/PlayerPrefsExtensions.h"
-#include "core/tools/StringExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "gameplay/settings/ChangeLanguageConfirmationPopup.h"
 #include "gameplay/settings/PrivacyBottomPopup.h"
+#include "gametools/GameConstants.h"
 #include "keyboard/data/KeyboardData.h"
 #include "model/records/ChangeFontHelper.h"
 #include "screens/settings/SupportMail.h"
@@ -21,23 +20,30 @@
 #include "screens/windows/SettingsWindow.h"
 #include "screens/windows/TermsWindow.h"
 #include "ui/localization/AppLocalization.h"
+#include "ui/localization/LocalizationText.h"
 
 namespace Client::Scripts::Game {
 
 using ClientMigration::Scripts::KeyboardData;
 using Orvanta::Core::Tools::NetworkConnectionChecker;
-using Orvanta::Core::Tools::Extensions::Translate;
 using Orvanta::Localizations::AppLocalization;
 using Orvanta::Localizations::SystemLanguageOrvanta;
 using Services::NoInternetPlace;
 
 namespace {
 
-// The translated name of a key table's entry; empty when the table has none for the value.
+// The text shows the translated name of a key table's entry, across changes of language; nothing when the
+// table has none for the value.
 template <class Map, class Key>
-std::string TranslatedName(const Map& keys, Key value) {
+void ShowName(engine::ui::Text* text, const Map& keys, Key value) {
     auto found = keys.find(value);
-    return found == keys.end() ? std::string() : Translate(found->second);
+    if (!text)
+        return;
+    if (found == keys.end())
+        text->SetText("");
+    else
+        Orvanta::Localizations::LocalizationText::Show(*text,
+                                                       Orvanta::Localizations::Rule::Create(found->second));
 }
 
 void SetActive(engine::Component* control, bool active) {
@@ -72,9 +78,12 @@ SettingsService::SettingsService(
       _alertPopups(std::move(alertPopups)),
       _appReloadService(std::move(appReloadService)),
       _windowsAnalytics(std::move(windowsAnalytics)),
-      _consent(std::move(consent)) {}
+      _consent(std::move(consent)) {
+    _appReloadService->OnLanguageChangeFailed().Add(this, &SettingsService::OnLanguageChangeFailed);
+}
 
 SettingsService::~SettingsService() {
+    _appReloadService->OnLanguageChangeFailed().Remove(this, &SettingsService::OnLanguageChangeFailed);
     if (_settingsWindow)
         _settingsWindow->Destroyed.Remove(this, &SettingsService::OnSettingWindowDestroyed);
     _keyboardTypeService->OnChangeKeyboardTypeButtonClicked().Remove(this,
@@ -144,13 +153,13 @@ void SettingsService::InitButtonsForGameWindow() {
         const auto& stored = _userDataService->UserData().keyboardtypes();
         auto type = stored.find(static_cast<std::int32_t>(language));
         if (type != stored.end())
-            window.KeyboardTypeText()->SetText(TranslatedName(
-                AppLocalization::KEYBOARD_TYPE_LOCALIZATION_KEYS_MAPPING(), KeyboardType(type->second)));
+            ShowName(window.KeyboardTypeText(), AppLocalization::KEYBOARD_TYPE_LOCALIZATION_KEYS_MAPPING(),
+                     KeyboardType(type->second));
     }
 
     window.FontSizeButton()->OnClick().Add(this, &SettingsService::OpenChangeFontSizePopUp);
-    window.FontText()->SetText(TranslatedName(AppLocalization::FONT_SIZE_LOCALIZATION_KEYS_MAPPING(),
-                                              _userDataService->UserData().fontsize()));
+    ShowName(window.FontText(), AppLocalization::FONT_SIZE_LOCALIZATION_KEYS_MAPPING(),
+             _userDataService->UserData().fontsize());
     SubscribeToKeyboardTypeChanges();
 }
 
@@ -255,6 +264,13 @@ void SettingsService::ChangeLanguage(SystemLanguageOrvanta language) {
     }
     _windowsAnalytics->SendLanguageUpdate(AppLocalization::CurrentLanguage(), language);
     _appReloadService->ReinitAfterChangeLanguage(language);
+}
+
+// The switch fell back to the previous language: the alert says the language needs a connection, and its
+// try-again asks for the language once more.
+void SettingsService::OnLanguageChangeFailed(SystemLanguageOrvanta language) {
+    _alertPopups->ShowNoInternet(NoInternetPlace::ChangeLanguage,
+                                 [this, language] { ChangeLanguage(language); });
 }
 
 void SettingsService::OpenPrivacyBottomPopUpWindow() {

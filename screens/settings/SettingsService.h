@@ -88,6 +88,7 @@ class SettingsService final : public ISettingsService {
     void OpenChangeLanguagePopUp();
     void CallOnLanguageSelected(Orvanta::Localizations::SystemLanguageOrvanta language);
     void ChangeLanguage(Orvanta::Localizations::SystemLanguageOrvanta language);
+    void OnLanguageChangeFailed(Orvanta::Localizations::SystemLanguageOrvanta language);
 
     void OpenPrivacyBottomPopUpWindow();
     void SetSettingsDestroyAfterClose(bool value);

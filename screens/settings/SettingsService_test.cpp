@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,7 @@
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "services/keyboard/SetKeyboardTypePopup.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
+#include "services/reload/GlobalReinitService.h"
 #include "services/user/testing/WithUserRecord.h"
 #include "ui/localization/AppLocalization.h"
 
@@ -235,10 +237,12 @@ TEST_F(SettingsServiceTest, EachPlaceShowsItsOwnControls) {
         EXPECT_EQ(Shown(window.ChangeKeyboardTypeButton()), c.keyboard);
         EXPECT_EQ(Shown(window.BackToMenuButton()), c.backToMenu);
         EXPECT_EQ(window.BackToPanel()->ActiveInHierarchy(), c.gameControls || c.backToMenu);
-        if (c.gameControls)
+        if (c.gameControls) {
             EXPECT_EQ(window.FontText()->GetText(), "text of font_size_medium");
-        if (c.keyboard)
+        }
+        if (c.keyboard) {
             EXPECT_EQ(window.KeyboardTypeText()->GetText(), "text of AZERTY");
+        }
         window.Close();
         Settle();
     }
@@ -378,6 +382,56 @@ TEST_F(SettingsServiceTest, ALanguageIsChangedOnlyWithAConnection) {
     EXPECT_TRUE(Interstitials().empty());
     Open(Place::MenuWindow);
     EXPECT_NE(Top<SettingsWindow>(), nullptr) << "the settings open again after either way";
+}
+
+// A service whose re-initialisation cannot have the content of one language, counting its calls there.
+class LanguageWithoutContent final : public Client::Services::Reload::IGlobalReInitable {
+  public:
+    explicit LanguageWithoutContent(SystemLanguageOrvanta missing) : _missing(missing) {}
+    engine::Task<> ReInit(SystemLanguageOrvanta language) override {
+        if (language == _missing) {
+            ++calls;
+            throw Client::Services::Reload::ContentUnavailableError("no theme came");
+        }
+        co_return;
+    }
+    int calls = 0;
+
+  private:
+    SystemLanguageOrvanta _missing;
+};
+
+// A language whose content cannot be had leaves the game in the previous one, behind the no-internet alert
+// for the language; its try-again asks for the language once more, and closing it is the way back.
+TEST_F(SettingsServiceTest, ALanguageWhoseContentCannotBeHadEndsInTheAlertWhoseTryAgainAsksAgain) {
+    SetOnline(true);
+    auto themes = std::make_shared<LanguageWithoutContent>(SystemLanguageOrvanta::German);
+    Client::Services::Reload::GlobalReinitService::AddReinitableEntity(themes);
+    Click(Open(Place::MenuWindow).LevelsLanguageButton());
+    Steps(25);
+    for (const auto& row : Top<ChangeLanguageBottomPopup>()->Rows())
+        if (row->ElementValue() == SystemLanguageOrvanta::German)
+            row->Select();
+    Click(Top<ChangeLanguageBottomPopup>()->AcceptButton());
+    Steps(25);
+    Click(Top<ChangeLanguageConfirmationPopup>()->AcceptButton());
+    Settle();
+
+    auto* alert = Top<Windows::NoInternetConnectionWindow>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(themes->calls, 1);
+    EXPECT_EQ(AppLocalization::CurrentLanguage(), SystemLanguageOrvanta::English);
+    EXPECT_FALSE(manager->IsOpened<Windows::LoadingWindow>());
+    auto texts = alert->GetGameObject().GetComponentsInChildren<engine::ui::Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const engine::ui::Text* text) {
+        return text->GetText() == "text of no_connection_language_text";
+    })) << "the alert says the language needs a connection";
+
+    Click(alert->TryAgainButton());
+    Settle();
+    EXPECT_EQ(themes->calls, 2) << "the try-again asks for the language again";
+    ASSERT_NE(Top<Windows::NoInternetConnectionWindow>(), nullptr) << "and says so again";
+    EXPECT_EQ(AppLocalization::CurrentLanguage(), SystemLanguageOrvanta::English);
 }
 
 TEST_F(SettingsServiceTest, EveryWayOutOfThePrivacyChoicesLetsTheSettingsBeDestroyedAndOpenAgain) {

@@ -19,8 +19,8 @@ struct SupportMailFacts {
     std::string sessionId;
     std::string attributionUserId;
     // The A/B test's name and group, only when both are stored.
-    std::optional<std::string> abTestName;
-    std::optional<std::string> abGroupName;
+    std::optional<std::string> abTestName{};
+    std::optional<std::string> abGroupName{};
 };
 
 // The facts of this run: the support address setting, the App's product, version and device, the current UTC

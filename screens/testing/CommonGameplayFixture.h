@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,11 @@ class TestCommonGameplay final : public GameLifecycle::ACommonGameplay {
     void SetLevelProgressData(ThemeLevelProgressData* value) override { record = value; }
     int32_t CountOfRestartsForLevel() const override { return record ? record->countoflevelrestarts() : 0; }
     GameLifecycle::Data::ICommonGameWindow* GetGameWindow() override { return window; }
-    void CompleteLevelAndSave() override { ++completions; }
+    void CompleteLevelAndSave() override {
+        ++completions;
+        if (booking)
+            booking();
+    }
     void IncreaseRestartCountForThisLevel() override {
         if (record)
             record->set_countoflevelrestarts(record->countoflevelrestarts() + 1);
@@ -36,6 +41,8 @@ class TestCommonGameplay final : public GameLifecycle::ACommonGameplay {
     ThemeLevelProgressData* record = nullptr;
     GameLifecycle::Data::ICommonGameWindow* window = nullptr;
     int completions = 0;
+    // What the booking of a won level does besides counting.
+    std::function<void()> booking;
 };
 
 // The play of the small board level (clues CAT, YES with its E locked, SEA; the phrase "CATS / SAY YES";

@@ -43,6 +43,12 @@ Panel BuildPanel(ui::RectTransform& root, const char* picture, const char* title
     return {&panel, &text, &action};
 }
 
+// The round close icon in the panel's top right corner: the way out of a pop-up that asks for something.
+ui::Button& CloseIcon(ui::RectTransform& panel) {
+    return IconButton(Place(panel, "Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-60, -60}, {100, 100}),
+                      "icon_close");
+}
+
 template <class T>
 std::shared_ptr<T> BuildTryAgainWindow(const char* name, const char* picture, const char* title,
                                        const char* description) {
@@ -50,6 +56,7 @@ std::shared_ptr<T> BuildTryAgainWindow(const char* name, const char* picture, co
     auto& root = *window->GetGameObject().template GetComponent<ui::RectTransform>();
     Panel panel = BuildPanel(root, picture, title, description, LockitKey::TRY_AGAIN);
     window->SetTryAgainParts(nullptr, panel.button);
+    window->SetCloseButton(&CloseIcon(*panel.panel));
     window->SetWindowTransform(panel.panel);
     if constexpr (requires { window->SetDescriptionText(panel.description); })
         window->SetDescriptionText(panel.description);
@@ -77,9 +84,7 @@ std::shared_ptr<TermsWindow> BuildTermsWindowTemplate() {
                              LockitKey::TERMS_ACCEPT);
     panel.description->SetRaycastTarget(true);  // the links take the taps
     auto& links = panel.description->GetGameObject().AddComponent<Orvanta::Localizations::TextLinkHandler>();
-    ui::Button& close = IconButton(
-        Place(*panel.panel, "Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-60, -60}, {100, 100}), "icon_close");
-    window->SetCloseButton(&close);
+    window->SetCloseButton(&CloseIcon(*panel.panel));
     window->SetParts(panel.button, &links);
     window->SetWindowTransform(panel.panel);
     window->SetPages(TermsPages::Load());

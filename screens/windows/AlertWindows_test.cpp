@@ -42,7 +42,7 @@ TEST_F(AlertWindowsTest, TryAgainIsRaisedWhileThePopUpIsStillOpenAndThenItCloses
         EXPECT_FALSE(window->IsShowing());
     };
     auto* noInternet = OpenShown(BuildNoInternetConnectionWindowTemplate(), "NoInternetConnectionWindow");
-    noInternet->SetDescription("Connect to play the daily puzzle.");
+    noInternet->SetDescriptionKey("no_connection_levels_text");
     check(noInternet);
     check(OpenShown(BuildNoVideoAvailableWindowTemplate(), "NoVideoAvailableWindow"));
 }

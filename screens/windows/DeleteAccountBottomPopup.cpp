@@ -1,10 +1,11 @@
 #include "screens/windows/DeleteAccountBottomPopup.h"
 
-#include "core/tools/StringExtensions.h"
+#include "ui/localization/LocalizationText.h"
 
 namespace Client::Scripts::Game {
 
-using Orvanta::Core::Tools::Extensions::Translate;
+using Orvanta::Localizations::LocalizationText;
+using Orvanta::Localizations::Rule;
 
 void DeleteAccountBottomPopup::SetParts(engine::ui::Button& cancelButton, engine::ui::Button& deleteButton,
                                         engine::ui::Button& confirmDeleteButton, engine::ui::Text& titleText,
@@ -26,8 +27,8 @@ void DeleteAccountBottomPopup::OnDestroy() {
 }
 
 void DeleteAccountBottomPopup::ChangePopupTexts() {
-    _titleText->SetText(Translate("delete_data_confirm_title"));
-    _descriptionText->SetText(Translate("delete_data_confirm_text"));
+    LocalizationText::Show(*_titleText, Rule::Create("delete_data_confirm_title"));
+    LocalizationText::Show(*_descriptionText, Rule::Create("delete_data_confirm_text"));
     _deleteButton->GetGameObject().SetActive(false);
     _confirmDeleteButton->GetGameObject().SetActive(true);
 }

@@ -1,6 +1,6 @@
 #include "screens/windows/ExitGameWindow.h"
 
-#include "core/tools/StringExtensions.h"
+#include "ui/localization/LocalizationText.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Client::Windows {
@@ -19,7 +19,8 @@ engine::Sequence ExitGameWindow::Close(std::function<void()> closeCallback) {
 
 void ExitGameWindow::ShowDescription() {
     if (_description)
-        _description->SetText(Orvanta::Core::Tools::Extensions::Translate("exit_text"));
+        Orvanta::Localizations::LocalizationText::Show(*_description,
+                                                       Orvanta::Localizations::Rule::Create("exit_text"));
 }
 
 void ExitGameWindow::ExitApp() {

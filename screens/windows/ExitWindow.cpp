@@ -1,10 +1,11 @@
 #include "screens/windows/ExitWindow.h"
 
-#include "core/tools/StringExtensions.h"
+#include "ui/localization/LocalizationText.h"
 
 namespace Client::Windows {
 
-using Orvanta::Core::Tools::Extensions::Translate;
+using Orvanta::Localizations::LocalizationText;
+using Orvanta::Localizations::Rule;
 
 void ExitWindow::InjectFrom(engine::di::IObjectResolver& resolver) {
     auto services = resolver.ResolveAll<IExitWindowAnalytics>();
@@ -37,16 +38,16 @@ void ExitWindow::Initialize(ExitType exitType, std::function<void()> onExit, std
 
 void ExitWindow::ExitApp() {
     if (_title)
-        _title->SetText(Translate("exit_app_title"));
+        LocalizationText::Show(*_title, Rule::Create("exit_app_title"));
     if (_exitButtonText)
-        _exitButtonText->SetText(Translate("exit_yes_app"));
+        LocalizationText::Show(*_exitButtonText, Rule::Create("exit_yes_app"));
 }
 
 void ExitWindow::ExitGame() {
     if (_title)
-        _title->SetText(Translate("exit_game_title"));
+        LocalizationText::Show(*_title, Rule::Create("exit_game_title"));
     if (_exitButtonText)
-        _exitButtonText->SetText(Translate("exit_yes_game"));
+        LocalizationText::Show(*_exitButtonText, Rule::Create("exit_yes_game"));
 }
 
 void ExitWindow::SendAction(const char* action) {

@@ -296,6 +296,14 @@ void GameWindow::ChangeFontOnScrollElements(FontSize size) {
     _fontSize = size;
     _onFontChanged(size);
     SetScrollState().Forget();
+    KeepCurrentRowInViewAsync().Forget();
+}
+
+engine::Task<> GameWindow::KeepCurrentRowInViewAsync() {
+    // Resumed after SetScrollState, started first in the same frame, has put the list back at its top.
+    engine::Task<> frame = engine::NextFrame(GetCancellationTokenOnDestroy());
+    co_await frame;
+    ScrollToElementIfRequired(_currentScrollElement);
 }
 
 engine::Task<> GameWindow::SetScrollState() {
@@ -334,7 +342,13 @@ void GameWindow::UnHighlightAfterWin(int32_t number) {
 }
 
 void GameWindow::SetGraphicsRaycasterEnabled(bool enabled) {
+    _takesInput = enabled;
     SetRaycasterEnabled(enabled);
+}
+
+void GameWindow::OnCloseButtonClicked() {
+    if (_takesInput)
+        BaseGameWindow::OnCloseButtonClicked();
 }
 
 engine::Task<> GameWindow::PlayConfettiAnimationAsync() {

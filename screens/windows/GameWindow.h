@@ -96,8 +96,10 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
     virtual void ScrollToElementIfRequired(Board::GameplayScrollElement* row);
     void ScrollToTopInstantly() override;
     void UnHighlightAfterWin(int32_t number) override;
+    // Switched off once the level is won: from then on neither touches nor the back key reach the board.
     void SetGraphicsRaycasterEnabled(bool enabled) override;
-    engine::Task<> PlayConfettiAnimationAsync();
+    void OnCloseButtonClicked() override;
+    engine::Task<> PlayConfettiAnimationAsync() override;
     virtual void CorrectSizeIfRequired(float scaleFactor);
     void OpenExitWindow(std::function<void()> onExitRequested, std::function<void()> onExitCanceled) override;
     void UnHighlightAllScrollElements();
@@ -134,6 +136,8 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
 
   private:
     void CreateScrollElements(int count);
+    // Once the rows have their new size: the row being played is scrolled back into view.
+    engine::Task<> KeepCurrentRowInViewAsync();
     void InitQuestions(const std::vector<Scripts::Data::QuestionData>& questions);
     void InitPhraseView(const std::vector<std::vector<Scripts::Data::WordData>>& solution);
     void IndexLetters();
@@ -158,6 +162,7 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
     engine::Ref<Widgets::ButtonWithBadge> _hintButton;
     engine::Ref<engine::ui::RectTransform> _buttonsOffsetForScroll;
     engine::Ref<engine::ui::Canvas> _phraseCanvas;
+    bool _takesInput = true;
     engine::Ref<engine::Component> _hintAnimation;
 
     // The window's own children, which live as long as the window.

@@ -124,10 +124,10 @@ class GameWindowRenderTest : public Orvanta::UI::testing::WindowsFixture {
         SDL_GetRGBA(*reinterpret_cast<const Uint32*>(bytes), pixels->format, &r, &g, &b, &a);
         return {r, g, b, a};
     }
-    // A point inside a cell's background, clear of its letter and number.
+    // A point inside a cell's background, left of its letter and above its number.
     static engine::Vector3 InsideBackground(const Board::WordLetterView& cell) {
         const auto corners = cell.Rect().GetWorldCorners();
-        return {corners[0].x + 12, corners[1].y - 14, 0};
+        return {corners[0].x + (corners[2].x - corners[0].x) * 0.15f, corners[1].y - 14, 0};
     }
     static void ExpectColour(engine::Color32 actual, engine::Color expected, const char* what) {
         const engine::Color32 wanted = engine::Color32::FromColor(expected);
@@ -160,6 +160,116 @@ TEST_F(GameWindowRenderTest, ASmallBoardReadsAsABoard) {
     ExpectColour(Pixel(padlock), engine::Color::FromBytes(0x8F, 0xA4, 0xC0), "the padlock");
     ExpectColour(Pixel(InsideBackground(*rows[1]->AnswerLetterViews()[0])), engine::Color::White(),
                  "an open cell");
+}
+
+// A wrong word shows its red on the row being played, not only once the row is left; and a clue letter the
+// phrase does not have (the P of SAP) sits in its cell's solved tile, as wide as the other cells and in line
+// with them, inside its row.
+TEST_F(GameWindowRenderTest, TheSelectedWrongRowIsRedAndAGivenLetterSitsInItsTile) {
+    UseScreen(kSmallPhone);
+    com::orvanta::quintavo::ThemeLevel content;
+    content.set_solution("Cannot see the wood");
+    content.set_phrase("Cannot see the wood.");
+    for (const auto& [question, answer] : {std::pair{"Many trees growing together", "wood"},
+                                           {"The sticky juice that runs inside a trunk", "sap"}}) {
+        auto* word = content.add_words();
+        word->set_question(question);
+        word->set_word(answer);
+    }
+    std::set<Scripts::Data::LockType> locks;
+    const auto prepared = GameLifecycle::Data::LevelPreparation::Prepare(content, 16, 0.5f, locks);
+    GameWindow& window =
+        OpenBoard(GameWindow::FontSize::Default, content, prepared.LevelData, prepared.CountOfLetters);
+    const auto& rows = window.AllScrollElements();
+    window.InitSelectElement(*rows[0], 0);
+    for (const Board::WordLetterView* cell : rows[0]->AnswerLetterViews())
+        window.SetLetterSymbol(cell->Index(), "Z");
+    rows[0]->EnableRedHighlight();
+    Steps(2);
+    Draw("game_window_wrong_row_and_given_letter");
+
+    ASSERT_EQ(window.CurrentScrollElement(), rows[0]);
+    const auto row = engine::ui::RequireRectTransform(*rows[0]).GetWorldCorners();
+    ExpectColour(Pixel({row[0].x + 16, (row[0].y + row[1].y) / 2, 0}), Colors::GAMEPLAY_RED_BACKGROUND,
+                 "the wrong word's row while it is selected");
+
+    const auto& sap = rows[1]->AnswerLetterViews();
+    ASSERT_EQ(sap.size(), 3u);
+    const Board::WordLetterView& given = *sap[2];
+    EXPECT_EQ(given.Index(), -1);
+    EXPECT_TRUE(given.IsComplete());
+    EXPECT_EQ(given.Cell().Letter().GetText(), "P");
+    EXPECT_EQ(given.Cell().Letter().Alignment(), engine::ui::TextAnchor::MiddleCenter);
+    ExpectColour(Pixel(InsideBackground(given)), Colors::GAMEPLAY_BLUE_BACKGROUND, "the given letter's tile");
+    const auto before = sap[1]->Rect().GetWorldCorners();
+    const auto cell = given.Rect().GetWorldCorners();
+    EXPECT_NEAR(cell[2].x - cell[0].x, before[2].x - before[0].x, 0.5f) << "as wide as its neighbour";
+    EXPECT_NEAR(cell[0].y, before[0].y, 0.5f) << "in line with it";
+    EXPECT_GT(cell[0].x, before[2].x) << "after it";
+    const auto sapRow = engine::ui::RequireRectTransform(*rows[1]).GetWorldCorners();
+    EXPECT_LE(cell[2].x, sapRow[2].x) << "inside its row";
+}
+
+// What a player sees of a clue row at a font size.
+struct RowLook {
+    float questionPoints;
+    float height;
+    float cellWidth;
+    bool big;
+};
+
+RowLook LookOf(const Board::GameplayScrollElement& row) {
+    const auto corners = engine::ui::RequireRectTransform(row).GetWorldCorners();
+    const auto cell = row.AnswerLetterViews()[0]->Rect().GetWorldCorners();
+    return {row.QuestionText().FontSize(), corners[1].y - corners[0].y, cell[2].x - cell[0].x,
+            row.Presets().IsBig()};
+}
+
+// A font size chosen on the board lays the rows out as the same size does when a level opens with it, on a
+// squat phone (where rows and type grow) as on a tall one; and the row being played stays in view.
+TEST_F(GameWindowRenderTest, AFontChosenInALevelLooksAsItDoesAfterARestart) {
+    GameWindowTemplateSettings tallRows = GameWindowTemplateSettings::WithGameArt();
+    tallRows.board.rowMinHeight = 600;  // three rows taller than the list: the last one needs scrolling to
+    config->AddWindow("GameWindow", BuildGameWindowTemplate(tallRows));
+    auto open = [&](GameWindow::FontSize font) -> GameWindow& {
+        GameWindow* window = manager->Open<GameWindow>(
+            [&](GameWindow& opened) { opened.Initialize(level.level, level.data, 7, font, "Animals"); });
+        Steps(30);
+        return *window;
+    };
+    for (const ScreenShape* shape : {&kPhone, &kTallPhone}) {
+        SCOPED_TRACE(shape->name);
+        UseScreen(*shape);
+        for (GameWindow::FontSize font : {GameWindow::FontSize::Middle, GameWindow::FontSize::Large}) {
+            SCOPED_TRACE(com::orvanta::quintavo::FontSize_Name(font));
+            GameWindow& restarted = open(font);
+            std::vector<RowLook> expected;
+            for (const Board::GameplayScrollElement* row : restarted.AllScrollElements())
+                expected.push_back(LookOf(*row));
+            manager->CloseAllWindowsFast();
+            Steps(40);
+
+            GameWindow& played = open(GameWindow::FontSize::Default);
+            const auto& rows = played.AllScrollElements();
+            played.InitSelectElement(*rows.back(), 0);
+            Steps(30);  // scrolled down to it
+            played.ChangeFontOnScrollElements(font);
+            Steps(30);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const RowLook look = LookOf(*rows[i]);
+                EXPECT_EQ(look.big, expected[i].big) << "row " << i;
+                EXPECT_FLOAT_EQ(look.questionPoints, expected[i].questionPoints) << "row " << i;
+                EXPECT_NEAR(look.height, expected[i].height, 0.5f) << "row " << i;
+                EXPECT_NEAR(look.cellWidth, expected[i].cellWidth, 0.5f) << "row " << i;
+            }
+            const auto view = engine::ui::RequireRectTransform(played.ClueScroll()).GetWorldCorners();
+            const auto current = engine::ui::RequireRectTransform(*rows.back()).GetWorldCorners();
+            EXPECT_GE(current[0].y, view[0].y - 0.5f) << "the row being played is in view";
+            EXPECT_LE(current[1].y, view[1].y + 0.5f) << "the row being played is in view";
+            manager->CloseAllWindowsFast();
+            Steps(40);
+        }
+    }
 }
 
 struct BoardShapeCase {

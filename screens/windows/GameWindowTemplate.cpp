@@ -154,8 +154,9 @@ Animations::ConfettiAnimation& BuildConfetti(ui::RectTransform& root,
 
 template <class T>
 std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSettings& settings) {
+    // A closed board is destroyed: each level is built on a board of its own, never on the rows, the phrase
+    // and the selection of the level before.
     auto window = Orvanta::UI::CreateWindowTemplate<T>(name, Orvanta::UI::WindowLayersEnum::Fullscreen);
-    window->IsDestroyAfterClose = false;
     ui::RectTransform& root = ui::RequireRectTransform(*window);
     Fill(root, settings.background, nullptr, true);
 
@@ -220,6 +221,7 @@ std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSe
     auto copyTemplate = [&](const std::shared_ptr<engine::GameObject>& source) -> engine::GameObject& {
         engine::GameObject& copy = engine::Instantiate(*source, &templates);
         copy.SetActive(false);
+        copy.SetName(source->Name());  // so a row made from it is "ClueRow(Clone)", as scripts name it
         return copy;
     };
     parts.defaultRowTemplate = copyTemplate(Board::BuildClueRowTemplate(settings.board, false))

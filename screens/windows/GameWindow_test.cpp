@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "gametools/ElementSizeHelper.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "screens/windows/GameWindowTemplate.h"
@@ -317,6 +319,28 @@ TEST_F(GameWindowWithArtTest, OpenExitWindowAsksBeforeLeavingTheLevelAndAnswersW
         EXPECT_TRUE(manager->IsOpened<GameWindow>());
         Steps(2);
     }
+}
+
+// The back key asks before leaving while the level is played; once the won board takes no more input it
+// offers nothing, so the celebration and the win screen are never covered by a leave pop-up.
+TEST_F(GameWindowWithArtTest, TheBackKeyOffersToLeaveUntilTheBoardStopsTakingInput) {
+    config->AddWindow("ExitGameWindow", BuildExitGameWindowTemplate());
+    auto input = std::make_shared<engine::ScriptedInput>();
+    engine::Input::SetSource(input);
+    GameWindow& window = Open();
+    auto pressBack = [&] {
+        input->PressKey(engine::KeyCode::Escape);
+        Steps(3);
+    };
+    pressBack();
+    ASSERT_TRUE(manager->IsOpened<ExitGameWindow>());
+    manager->GetCachedWindowByType<ExitGameWindow>()->CancelButton()->Press();
+    Steps(2);
+
+    window.SetGraphicsRaycasterEnabled(false);
+    pressBack();
+    EXPECT_FALSE(manager->IsOpened<ExitGameWindow>());
+    EXPECT_TRUE(manager->IsOpened<GameWindow>());
 }
 
 struct ScrollCase {

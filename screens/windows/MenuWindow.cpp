@@ -4,12 +4,11 @@
 #include <string>
 
 #include "core/tools/MainTimer.h"
-#include "core/tools/StringExtensions.h"
 #include "engine/input/Input.h"
 #include "engine/loop/App.h"
-#include "engine/text/Format.h"
 #include "engine/ui/EventSystem.h"
 #include "screens/windows/ExitWindow.h"
+#include "ui/localization/LocalizationText.h"
 #include "ui/screen/Screen.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -18,7 +17,6 @@ namespace Client::Windows {
 namespace {
 
 using Orvanta::Core::Tools::MainTimer;
-using Orvanta::Core::Tools::Extensions::Translate;
 using Orvanta::UI::WindowLayersEnum;
 
 constexpr float kHeaderSeconds = 0.4f;
@@ -82,9 +80,12 @@ void MenuWindow::Initialize(const Scripts::Routing::MenuThemeViewData& data, std
         _counterText->SetText(std::to_string(data.LastCompletedLevelIndex) + "/" +
                               std::to_string(data.CountOfLevels));
     if (_levelNumberText)
-        _levelNumberText->SetText(engine::Format(Translate("level_n"), nextLevelNumber));
+        Orvanta::Localizations::LocalizationText::Show(
+            *_levelNumberText, Orvanta::Localizations::Rule::Create("level_n", nextLevelNumber));
     if (_playButtonText)
-        _playButtonText->SetText(Translate(isLevelStarted ? "continue_but" : "start_but"));
+        Orvanta::Localizations::LocalizationText::Show(
+            *_playButtonText,
+            Orvanta::Localizations::Rule::Create(isLevelStarted ? "continue_but" : "start_but"));
     if (_mainContainer) {
         const int margin = static_cast<int>(Orvanta::UI::Screen::IsTablet() ? kTabletMargin : kPhoneMargin);
         engine::ui::RectOffset padding = _mainContainer->Padding();

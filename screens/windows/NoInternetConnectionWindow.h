@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "screens/windows/TryAgainWindow.h"
+#include "ui/localization/LocalizationText.h"
 
 namespace Client::Windows {
 
@@ -11,9 +12,11 @@ namespace Client::Windows {
 class NoInternetConnectionWindow : public TryAgainWindow {
   public:
     void SetDescriptionText(engine::ui::Text* description) { _description = description; }
-    void SetDescription(const std::string& text) {
+    // The description shows the key's translation, across changes of language.
+    void SetDescriptionKey(std::string key) {
         if (_description)
-            _description->SetText(text);
+            Orvanta::Localizations::LocalizationText::Show(
+                *_description, Orvanta::Localizations::Rule::Create(std::move(key)));
     }
 
   private:

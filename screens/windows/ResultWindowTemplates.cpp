@@ -98,6 +98,8 @@ std::shared_ptr<engine::GameObject> BuildAnswerRowTemplate(bool big) {
 std::shared_ptr<WinWindow> BuildWinWindowTemplate() {
     auto window =
         Orvanta::UI::CreateWindowTemplate<WinWindow>("WinWindow", Orvanta::UI::WindowLayersEnum::Fullscreen);
+    // The won level is behind it: the back key has nothing to close, and continue is the way on.
+    window->BackButtonEnabled = false;
     auto& root = *window->GetGameObject().GetComponent<ui::RectTransform>();
     WinWindow::Parts parts;
     Plain(Stretch(root, "Background"), kBackground);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/DesktopHost.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -103,6 +107,18 @@ TEST(WinWindowTextTest, TheSolutionIsHighlightedInItsOwnCaseAndContentMarkupShow
     EXPECT_FALSE(styled.runs.back().style.color.has_value());
 }
 
+// The won level is behind the win screen: the back key leaves it up, taking input, never a blank screen.
+TEST_F(WinWindowTest, TheBackKeyLeavesTheWinScreenUp) {
+    auto input = std::make_shared<engine::ScriptedInput>();
+    engine::Input::SetSource(input);
+    Open(Args(2));
+    Steps(60);
+    input->PressKey(engine::KeyCode::Escape);
+    Steps(60);
+    EXPECT_TRUE(manager->IsOpened<WinWindow>());
+    EXPECT_TRUE(window->IsShowing());
+}
+
 TEST_F(WinWindowTest, AShortClueListNeedsNeitherScrollNorSwitch) {
     Open(Args(2));
     EXPECT_EQ(window->AnswerViews().size(), 2u);
@@ -141,6 +157,39 @@ TEST_F(WinWindowTest, TheFactPictureKeepsItsAspectThroughItsMinimumHeight) {
     const float width = fact->GetGameObject().GetComponent<ui::RectTransform>()->GetRect().width;
     ASSERT_GT(width, 0);
     EXPECT_FLOAT_EQ(fact->MinHeight(), width * 500 / 1000);  // the sample picture is 1000 x 500
+}
+
+// On phone shapes from 9:16 to 9:20 the whole fact shows without scrolling: a square picture gives up height
+// to the room left, cut evenly above and below so that it keeps its proportions.
+TEST_F(WinWindowTest, TheWholeFactShowsWithoutScrollingOnEveryPhoneShape) {
+    LoadEnglish();
+    for (const engine::Vector2 pixels : {engine::Vector2{1080, 1920}, {1080, 2160}, {1080, 2400}}) {
+        const std::string shape = std::to_string(static_cast<int>(pixels.y));
+        SCOPED_TRACE(shape);
+        engine::render::DesktopHost host(*app, false, pixels);
+        WinArgs args = Args(5);
+        args.FactImageTexture = std::make_shared<ui::Texture>("fact_sample", 1000, 1000);
+        Open(args);
+        Steps(3);
+        const auto& picture = *window->FactObject()->GetGameObject().GetComponent<ui::RectTransform>();
+        const auto card =
+            picture.GetTransform().Parent()->GetComponent<ui::RectTransform>()->GetWorldCorners();
+        const auto viewport = window->Scroll()->Viewport()->GetWorldCorners();
+        EXPECT_GE(card[0].y, viewport[0].y - 0.5f) << "the fact card ends inside the viewport";
+        EXPECT_LE(card[1].y, viewport[1].y + 0.5f);
+        const float width = picture.GetRect().width;
+        const float height = window->FactObject()->MinHeight();
+        EXPECT_GT(height, 0.3f * width) << "the picture stays a picture";
+        EXPECT_LE(height, width + 0.01f);
+        const engine::Rect uv = window->FactImage()->UvRect();
+        EXPECT_NEAR(uv.height, height / width, 1e-3) << "cut, not squeezed";
+        EXPECT_NEAR(uv.y, (1 - uv.height) / 2, 1e-3);
+        host.Draw();
+        std::filesystem::create_directories(QUINTAVO_SCREENS_RENDERS);
+        host.SaveScreenshot(std::string(QUINTAVO_SCREENS_RENDERS) + "/win_fact_" + shape + ".png");
+        manager->CloseFast(window);
+        Steps(40);
+    }
 }
 
 TEST_F(WinWindowTest, TheButtonHintShowsOnlyOnTheTutorialLevel) {

@@ -93,16 +93,18 @@ Widgets::DailyEntryPointView& BuildDailyEntry(ui::RectTransform& slot) {
     ui::RectTransform& icon = Place(card, "Calendar", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {170, 170});
     parts.calendarIcon = &Picture(icon, "icon_calendar");
     parts.unlockedIcon = SpriteLibrary::Load("icon_calendar_open");
-    parts.title = &Label(Place(card, "Title", {0, 0.5f}, {1, 1}, {0, 0.5f}, {240, -10}, {-300, -40}), 50,
+    // The title and the date run from the calendar to the button, 20 units short of it.
+    parts.title = &Label(Place(card, "Title", {0, 0.5f}, {1, 1}, {0, 0.5f}, {240, -10}, {-550, -40}), 50,
                          kMenuInk, ui::TextAnchor::LowerLeft);
     Localized(*parts.title, "menu_daily_title");
-    parts.date = &Label(Place(card, "Date", {0, 0}, {1, 0.5f}, {0, 0.5f}, {240, 10}, {-300, -40}), 44,
+    parts.date = &Label(Place(card, "Date", {0, 0}, {1, 0.5f}, {0, 0.5f}, {240, 10}, {-550, -40}), 44,
                         kMenuInk, ui::TextAnchor::UpperLeft);
     ui::RectTransform& button = Place(card, "Button", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {250, 110});
     parts.buttonBackground = &Tinted(button, "pill", kLockedButton, true);
     parts.buttonImage = parts.buttonBackground;
     parts.button = &ImageButton(*parts.buttonBackground);
-    parts.buttonText = &Label(Place(button, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {22, 0}, {-44, 0}), 42,
+    // The label keeps clear of the lock on its left; the view centres it again once the lock goes.
+    parts.buttonText = &Label(Place(button, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-84, 0}), 42,
                               kMenuInk, ui::TextAnchor::MiddleCenter);
     Localized(*parts.buttonText, "menu_daily_play");
     ui::RectTransform& lock = Place(button, "Lock", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {42, 0}, {48, 48});

@@ -2,7 +2,6 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
 #include "gameplay/board/BoardTemplates.h"
 #include "gametools/GameConstants.h"
 #include "ui/templates/PopupLayout.h"
@@ -22,28 +21,14 @@ using Orvanta::UI::Templates::Tinted;
 
 namespace {
 
-constexpr float kRowHeight = 128;
-
 ui::RectTransform& RootOf(const engine::Component& window) {
     return *window.GetGameObject().GetComponent<ui::RectTransform>();
 }
 
 Settings::LanguageView& AddLanguageRow(ui::RectTransform& content) {
-    ui::RectTransform& rect = ui::CreateUiObject("LanguageRow", &content);
-    engine::GameObject& object = rect.GetGameObject();
-    object.AddComponent<ui::LayoutElement>().SetPreferredHeight(kRowHeight);
-    ui::Button& button = ImageButton(Plain(rect, engine::Color::White()));
-    ui::Text& title = Label(rect, "Title", 0, kRowHeight, 46, kInk, ui::TextAnchor::MiddleLeft);
-
-    ui::RectTransform& arrow =
-        Place(rect, "SelectionArrow", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-50, 0}, {56, 56});
-    Picture(arrow, "icon_check");
-    arrow.GetGameObject().SetActive(false);
-    ui::RectTransform& line = Place(rect, "Line", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-60, 3});
-    Plain(line, engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
-
-    auto& row = object.AddComponent<Settings::LanguageView>();
-    row.SetParts({&title, &button, &arrow.GetGameObject(), &line.GetGameObject()});
+    ChoiceRowParts parts = ChoiceRow(content, "LanguageRow");
+    auto& row = parts.button->GetGameObject().AddComponent<Settings::LanguageView>();
+    row.SetParts({parts.title, parts.button, parts.arrow, parts.line});
     return row;
 }
 
@@ -70,7 +55,7 @@ std::shared_ptr<ChangeLanguageBottomPopup> CreateChangeLanguageBottomPopupTempla
     TranslatedLabel(panel, "Title", 60, 90, 60, kInk, "lang_title");
 
     ui::RectTransform& content =
-        Place(panel, "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, -180}, {-80, 12 * kRowHeight});
+        Place(panel, "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, -180}, {-80, 12 * kChoiceRowHeight});
     auto& layout = content.GetGameObject().AddComponent<ui::VerticalLayoutGroup>();
     layout.SetChildControlWidth(true);
     layout.SetChildControlHeight(true);
@@ -85,11 +70,7 @@ std::shared_ptr<ChangeLanguageBottomPopup> CreateChangeLanguageBottomPopupTempla
     parts.acceptButton = &accept;
     parts.acceptImage = accept.GetComponent<ui::Image>();
     parts.closeAllButton = &CloseButton(panel);
-    ui::Button& back = CloseButton(panel);
-    back.GetComponent<ui::RectTransform>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {90, -90}, {110, 110});
-    back.GetComponent<ui::Image>()->SetSprite(SpriteLibrary::Load("icon_back"));
-    back.GetGameObject().SetName("BackButton");
-    parts.closeButton = &back;
+    parts.closeButton = &BackButton(panel);
     popup->SetWindowTransform(&panel);
     popup->PreInitializeAnimation(Side::Bottom, Side::Bottom);
     popup->SetParts(parts);

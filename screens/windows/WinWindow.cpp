@@ -1,7 +1,7 @@
 #include "screens/windows/WinWindow.h"
 
-#include "gametools/UIExtensions.h"
-#include "core/tools/StringExtensions.h"
+#include <algorithm>
+
 #include "engine/object/Lifetime.h"
 #include "engine/tasks/Await.h"
 #include "engine/text/CaseMapping.h"
@@ -11,15 +11,18 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RichText.h"
+#include "gametools/UIExtensions.h"
 #include "screens/widgets/ScreenSounds.h"
+#include "ui/localization/LocalizationText.h"
 #include "ui/localization/LockitKey.h"
 #include "ui/screen/Screen.h"
 
 namespace Client::Windows {
 
 namespace ui = engine::ui;
-using Orvanta::Core::Tools::Extensions::Translate;
+using Orvanta::Localizations::LocalizationText;
 using Orvanta::Localizations::LockitKey;
+using Orvanta::Localizations::Rule;
 
 void WinWindow::SetParts(const Parts& parts) {
     _content = parts.content;
@@ -112,12 +115,7 @@ void WinWindow::Initialize(const GameLifecycle::Data::WinArgs& args) {
         _factObject->GetGameObject().SetActive(true);
         if (_separatorObject)
             _separatorObject->SetActive(true);
-        ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*GetGameObject().GetComponent<ui::RectTransform>());
-        const auto& picture = *args.FactImageTexture;
-        const float width = _factObject->GetGameObject().GetComponent<ui::RectTransform>()->GetRect().width;
-        if (picture.Width() > 0)
-            _factObject->SetMinHeight(static_cast<float>(picture.Height()) /
-                                      static_cast<float>(picture.Width()) * width);
+        FitFactPicture(*args.FactImageTexture);
     }
 
     const auto& rowTemplate = args.IsNineOrMoreSymbolsInAnswer ? _bigAnswerTemplate : _answerTemplate;
@@ -135,11 +133,47 @@ void WinWindow::Initialize(const GameLifecycle::Data::WinArgs& args) {
         _scrollRect->SetVerticalNormalizedPosition(1);
 
     if (_continueButtonTitle)
-        _continueButtonTitle->SetText(Translate(LockitKey::NEXT_LEVEL));
+        LocalizationText::Show(*_continueButtonTitle, Rule::Create(LockitKey::NEXT_LEVEL));
     if (_continueButton)
         _continueButton->GetGameObject().SetActive(true);
 
     EnableScrollAsync(GetCancellationTokenOnDestroy()).Forget();
+}
+
+void WinWindow::FitFactPicture(const engine::ui::Texture& picture) {
+    auto& root = *GetGameObject().GetComponent<ui::RectTransform>();
+    ui::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    auto& pictureRect = *_factObject->GetGameObject().GetComponent<ui::RectTransform>();
+    if (picture.Width() <= 0)
+        return;
+    const float aspect = static_cast<float>(picture.Height()) / static_cast<float>(picture.Width());
+    const float fullHeight = aspect * pictureRect.GetRect().width;
+    _factObject->SetMinHeight(fullHeight);
+    if (_factImage)
+        _factImage->SetUvRect({0, 0, 1, 1});
+    const ui::RectTransform* viewport = _scrollRect ? _scrollRect->Viewport().Get() : nullptr;
+    const ui::RectTransform* content = _scrollRect ? _scrollRect->Content().Get() : nullptr;
+    const engine::Transform* card = pictureRect.GetTransform().Parent();
+    const auto* cardRect = card ? card->GetComponent<ui::RectTransform>() : nullptr;
+    if (!viewport || !content || !cardRect || fullHeight <= 0)
+        return;
+    ui::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    // World corners, 0 the lower left and 1 the upper left: how far the card reaches below the top of the
+    // content, past the viewport's height, in the picture's own units.
+    const auto pictureCorners = pictureRect.GetWorldCorners();
+    const auto viewportCorners = viewport->GetWorldCorners();
+    const float unitsPerWorld = fullHeight / std::max(1e-3f, pictureCorners[1].y - pictureCorners[0].y);
+    const float reach = content->GetWorldCorners()[1].y - cardRect->GetWorldCorners()[0].y;
+    const float overflow = (reach - (viewportCorners[1].y - viewportCorners[0].y)) * unitsPerWorld;
+    if (overflow <= 0)
+        return;
+    const float height = std::max(0.f, fullHeight - overflow);
+    _factObject->SetMinHeight(height);
+    // Cut evenly above and below, so the picture keeps its proportions.
+    const float shown = height / fullHeight;
+    if (_factImage)
+        _factImage->SetUvRect({0, (1 - shown) / 2, 1, shown});
+    ui::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
 }
 
 engine::Task<> WinWindow::EnableScrollAsync(engine::CancellationToken token) {
@@ -158,7 +192,7 @@ engine::Task<> WinWindow::EnableScrollAsync(engine::CancellationToken token) {
     if (!overflows)
         co_return;
     if (_scrollSwitchButtonText)
-        _scrollSwitchButtonText->SetText(Translate(LockitKey::CLUES_AND_ANSWERS));
+        LocalizationText::Show(*_scrollSwitchButtonText, Rule::Create(LockitKey::CLUES_AND_ANSWERS));
     UpdateSwitch();  // the switch works before the first scroll
 }
 
@@ -174,14 +208,14 @@ void WinWindow::UpdateSwitch() {
     if (onClues && _isOnTop) {
         _isOnTop = false;
         if (_scrollSwitchButtonText)
-            _scrollSwitchButtonText->SetText(Translate(LockitKey::INTERESTING_FACT));
+            LocalizationText::Show(*_scrollSwitchButtonText, Rule::Create(LockitKey::INTERESTING_FACT));
         if (_triangleImage)
             _triangleImage->GetTransform().SetLocalScale(_vectorMinusOne);
         SetSwitchClick(1);
     } else if (!onClues && !_isOnTop) {
         _isOnTop = true;
         if (_scrollSwitchButtonText)
-            _scrollSwitchButtonText->SetText(Translate(LockitKey::CLUES_AND_ANSWERS));
+            LocalizationText::Show(*_scrollSwitchButtonText, Rule::Create(LockitKey::CLUES_AND_ANSWERS));
         if (_triangleImage)
             _triangleImage->GetTransform().SetLocalScale(_vectorOne);
         SetSwitchClick(0);

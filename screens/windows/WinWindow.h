@@ -91,6 +91,7 @@ class WinWindow : public Orvanta::UI::BaseWindow, public engine::di::IInjectable
     engine::ui::Image* Triangle() const { return _triangleImage.Get(); }
     engine::ui::Image* TutorialShadow() const { return _tutorialShadowButtonImage.Get(); }
     engine::ui::LayoutElement* FactObject() const { return _factObject.Get(); }
+    engine::ui::RawImage* FactImage() const { return _factImage.Get(); }
     engine::ui::Text* FactText() const { return _factText.Get(); }
     engine::ui::ScrollRect* Scroll() const { return _scrollRect.Get(); }
     engine::ui::RectTransform* ContinueButtonFrame() const { return _continueButtonFrame.Get(); }
@@ -109,6 +110,9 @@ class WinWindow : public Orvanta::UI::BaseWindow, public engine::di::IInjectable
     void OnDestroy() override;
 
   private:
+    // The picture keeps its aspect across the fact's width, but never so tall that the fact's card would not
+    // show whole in the viewport: then it is cut to the room left, its middle kept.
+    void FitFactPicture(const engine::ui::Texture& picture);
     engine::Task<> EnableScrollAsync(engine::CancellationToken token);
     engine::Task<> ShowButtonHintAsync(engine::CancellationToken token);
     void OnScrollChanged(engine::Vector2 position);

@@ -53,11 +53,17 @@ engine::Task<ThemeImagesDataService::TexturePtr> ThemeImagesDataService::LoadThe
 }
 
 engine::Task<> ThemeImagesDataService::LoadImageAsync(std::int64_t themeKey, std::string groupKey) {
-    const bool big = co_await LoadImageFromServerIfRequired(ThemesIconNamesHelper::GetBigIconName(themeKey),
-                                                            themeKey, groupKey, BigImageType());
-    const bool small = co_await LoadImageFromServerIfRequired(
-        ThemesIconNamesHelper::GetSmallIconName(themeKey), themeKey, groupKey, SmallImageType());
-    if (big && small)
+    // A picture this call or another downloads announces the theme itself when it completes the pair; this
+    // call announces a pair it found cached.
+    const bool bigCached =
+        _assetsDataProvider->IsThemeImageExists(ThemesIconNamesHelper::GetBigIconName(themeKey));
+    if (!bigCached)
+        co_await LoadThemeImageFromServerAndSaveAsync(themeKey, groupKey, BigImageType());
+    const bool smallCached =
+        _assetsDataProvider->IsThemeImageExists(ThemesIconNamesHelper::GetSmallIconName(themeKey));
+    if (!smallCached)
+        co_await LoadThemeImageFromServerAndSaveAsync(themeKey, groupKey, SmallImageType());
+    if (bigCached && smallCached)
         _onSomeImageLoaded.Invoke(themeKey);
 }
 
@@ -67,15 +73,6 @@ engine::Task<> ThemeImagesDataService::LoadCachedOrServerImagesForThemesAsync(
         co_return;
     for (const com::orvanta::quintavo::ThemeData& theme : themes->themesdata())
         co_await LoadImageAsync(theme.key(), theme.groupkey());
-}
-
-engine::Task<bool> ThemeImagesDataService::LoadImageFromServerIfRequired(std::string imageName,
-                                                                         std::int64_t themeKey,
-                                                                         std::string groupKey,
-                                                                         IconType iconType) {
-    if (_assetsDataProvider->IsThemeImageExists(imageName))
-        co_return true;
-    co_return co_await LoadThemeImageFromServerAndSaveAsync(themeKey, std::move(groupKey), iconType);
 }
 
 engine::Task<bool> ThemeImagesDataService::LoadThemeImageFromServerAndSaveAsync(std::int64_t themeKey,
@@ -99,7 +96,14 @@ engine::Task<bool> ThemeImagesDataService::LoadThemeImageFromServerAndSaveAsync(
         _serverRequestPaths.erase(entry);
     if (error)
         std::rethrow_exception(error);
+    if (saved && BothImagesCached(themeKey))
+        _onSomeImageLoaded.Invoke(themeKey);
     co_return saved;
+}
+
+bool ThemeImagesDataService::BothImagesCached(std::int64_t themeKey) const {
+    return _assetsDataProvider->IsThemeImageExists(ThemesIconNamesHelper::GetBigIconName(themeKey)) &&
+           _assetsDataProvider->IsThemeImageExists(ThemesIconNamesHelper::GetSmallIconName(themeKey));
 }
 
 void ThemeImagesDataService::CancelLoading() {

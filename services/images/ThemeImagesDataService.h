@@ -42,8 +42,9 @@ class ThemeImagesDataService final : public ::Client::Services::Reload::IGlobalR
     // The picture from the cache only; none, without a download, when it is not cached.
     engine::Task<TexturePtr> GetBigImage(std::int64_t themeKey);
     engine::Task<TexturePtr> GetSmallImage(std::int64_t themeKey);
-    // Makes sure both pictures of the theme are cached, the big one first; raises OnSomeImageLoaded when
-    // both are.
+    // Makes sure both pictures of the theme are cached, the big one first. OnSomeImageLoaded is raised once
+    // for the theme: by this call when it finds both cached, else by the download that completes the pair,
+    // whichever call started it.
     engine::Task<> LoadImageAsync(std::int64_t themeKey, std::string groupKey);
     engine::Task<> LoadCachedOrServerImagesForThemesAsync(
         std::optional<com::orvanta::quintavo::ActualThemesList> themes);
@@ -71,11 +72,12 @@ class ThemeImagesDataService final : public ::Client::Services::Reload::IGlobalR
     const std::optional<std::string>& LoadedBigImageName() const { return _loadedBigImageName; }
 
   private:
-    engine::Task<bool> LoadImageFromServerIfRequired(std::string imageName, std::int64_t themeKey,
-                                                     std::string groupKey, IconType iconType);
+    // Downloads one picture of the theme unless its path is already downloading; true when it was saved.
+    // A saved picture that completes the theme's pair raises OnSomeImageLoaded.
     engine::Task<bool> LoadThemeImageFromServerAndSaveAsync(std::int64_t themeKey, std::string groupKey,
                                                             IconType iconType);
     engine::Task<TexturePtr> LoadThemeIconFromCacheAsync(std::string name);
+    bool BothImagesCached(std::int64_t themeKey) const;
 
     std::shared_ptr<AssetsDataProvider> _assetsDataProvider;
     std::shared_ptr<UserDataService> _userDataService;

@@ -81,20 +81,31 @@ TEST_F(ThemeImagesDataServiceTest, OnlyThePicturesMissingFromTheCacheAreDownload
     }
 }
 
-TEST_F(ThemeImagesDataServiceTest, TwoLoadsOfOneThemeShareItsDownloadsAndOnlyOneAnnouncesIt) {
-    const engine::io::Bytes big = PictureBytes(8, 6);
-    ServeRaw(BigPath(5),
-             TestReply().Body(std::string(big.begin(), big.end())).Delay(std::chrono::milliseconds(300)));
-    ServePicture(SmallPath(5), PictureBytes(4, 4));
+TEST_F(ThemeImagesDataServiceTest, TwoLoadsOfOneThemeShareItsDownloadsAndTheThemeIsAnnouncedOnce) {
+    // Whichever picture lands last, and whichever load started its download, completes the theme.
+    for (bool bigLast : {true, false}) {
+        SCOPED_TRACE(bigLast ? "the big picture lands last" : "the small picture lands last");
+        const std::int64_t key = bigLast ? 5 : 6;
+        const engine::io::Bytes late = bigLast ? PictureBytes(8, 6) : PictureBytes(4, 4);
+        ServeRaw(
+            bigLast ? BigPath(key) : SmallPath(key),
+            TestReply().Body(std::string(late.begin(), late.end())).Delay(std::chrono::milliseconds(300)));
+        if (bigLast)
+            ServePicture(SmallPath(key), PictureBytes(4, 4));
+        else
+            ServePicture(BigPath(key), PictureBytes(8, 6));
 
-    engine::Task<> first = service.LoadImageAsync(5, "g");
-    engine::Task<> second = service.LoadImageAsync(5, "g");
-    Await(second);
-    EXPECT_THAT(loadedThemes, IsEmpty()) << "the second load found the big picture in flight";
-    Await(first);
-    EXPECT_THAT(loadedThemes, ElementsAre(5));
-    EXPECT_EQ(RequestsFor(BigPath(5)).size(), 1u);
-    EXPECT_EQ(RequestsFor(SmallPath(5)).size(), 1u);
+        engine::Task<> first = service.LoadImageAsync(key, "g");
+        engine::Task<> second = service.LoadImageAsync(key, "g");
+        Await(first);
+        Await(second);
+        EXPECT_THAT(loadedThemes, ElementsAre(key));
+        EXPECT_EQ(RequestsFor(BigPath(key)).size(), 1u);
+        EXPECT_EQ(RequestsFor(SmallPath(key)).size(), 1u);
+        EXPECT_TRUE(engine::io::FileExists(BigFile(key)));
+        EXPECT_TRUE(engine::io::FileExists(SmallFile(key)));
+        loadedThemes.clear();
+    }
 }
 
 TEST_F(ThemeImagesDataServiceTest, AStoppedDownloadWritesNothingAndALaterLoadFetchesIt) {

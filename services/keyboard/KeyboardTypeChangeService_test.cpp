@@ -4,12 +4,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "gameplay/settings/testing/PopupFixture.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "services/keyboard/SetKeyboardTypePopup.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
 #include "services/user/testing/WithUserRecord.h"
 #include "ui/localization/AppLocalization.h"
-#include "ui/windows/testing/WindowsFixture.h"
 
 namespace Client::Scripts::DataManger::Services {
 namespace {
@@ -24,7 +24,8 @@ using Orvanta::Localizations::AppLocalization;
 using Orvanta::Localizations::SystemLanguageOrvanta;
 using sdks::firebase::LoggedEvent;
 
-class KeyboardTypeChangeServiceTest : public testing::WithUserRecord<Orvanta::UI::testing::WindowsFixture> {
+// The pop-up's template draws the game's sprites, so the fixture reads the repository's resources.
+class KeyboardTypeChangeServiceTest : public testing::WithUserRecord<Game::testing::PopupFixture> {
   protected:
     KeyboardTypeChangeServiceTest() {
         config->AddWindow("SetKeyboardTypePopup", popupTemplate);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "gameplay/settings/testing/PopupFixture.h"
 #include "gametools/GameConstants.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
-#include "ui/windows/testing/WindowsFixture.h"
 
 namespace Client::Scripts::Game {
 namespace {
@@ -14,7 +14,8 @@ using com::orvanta::quintavo::KeyboardType;
 using com::orvanta::quintavo::QWERTY;
 using com::orvanta::quintavo::QWERTZ;
 
-class SetKeyboardTypePopupTest : public Orvanta::UI::testing::WindowsFixture {
+// The pop-up's template draws the game's sprites, so the fixture reads the repository's resources.
+class SetKeyboardTypePopupTest : public testing::PopupFixture {
   protected:
     SetKeyboardTypePopupTest() {
         config->AddWindow("SetKeyboardTypePopup", popupTemplate);

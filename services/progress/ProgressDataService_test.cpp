@@ -132,8 +132,9 @@ TEST_P(IndexRepairTest, NegativeIndexesAreSetToZeroInEveryFileAndReportedOnce) {
     Steps(20);
     EXPECT_EQ(progressDataService->ProgressData().themeindexforloading(), std::max(c.english, 0));
     EXPECT_EQ(StoredIndex(SystemLanguageOrvanta::German), std::max(c.german, 0));
-    if (c.french != 100)
+    if (c.french != 100) {
         EXPECT_EQ(StoredIndex(SystemLanguageOrvanta::French), std::max(c.french, 0));
+    }
     EXPECT_TRUE(Healed());
     std::vector<LoggedEvent> expected;
     if (c.reported)

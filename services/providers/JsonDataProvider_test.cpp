@@ -3,15 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/tools/SessionManager.h"
 #include "data/crypto/AESHelper.h"
+#include "data/providers/ContentLoadingConfig.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/CryptoError.h"
 #include "engine/json/JsonError.h"
+#include "engine/log/Log.h"
 #include "model/records/ServerResponseCountQuizData.h"
 #include "model/records/ServerResponseDailyData.h"
 #include "model/records/ServerResponseQuizData.h"
@@ -68,7 +73,7 @@ TEST_F(JsonDataProviderTest, ReadsEachKindOfDocument) {
     EXPECT_EQ(LoadRetrying<Theme>("db/theme")->Key, 5021);
 }
 
-TEST_F(JsonDataProviderTest, NoDocumentAPlainOneOrNullGivesTheDefaultInBothFlavours) {
+TEST_F(JsonDataProviderTest, ASinglePassGivesTheDefaultForNoDocumentAPlainOneOrNull) {
     ServeRaw("db/plain-object", TestReply().Body(R"({"key": 1, "name": "plain"})"));
     ServeRaw("db/plain-array", TestReply().Body("[1, 2]"));
     ServeRaw("db/plain-number", TestReply().Body("12"));  // no Base64 of a salted block either
@@ -76,16 +81,13 @@ TEST_F(JsonDataProviderTest, NoDocumentAPlainOneOrNullGivesTheDefaultInBothFlavo
     ServeRaw("db/missing", TestReply().Status(404));
     for (const char* path : {"db/plain-object", "db/plain-array", "db/null"}) {
         EXPECT_FALSE(Load<Theme>(path)) << path;
-        EXPECT_FALSE(LoadRetrying<Theme>(path)) << path;
         EXPECT_EQ(Load<std::int64_t>(path), 0) << path;
-        EXPECT_EQ(LoadRetrying<std::int32_t>(path), 0) << path;
     }
     EXPECT_EQ(Load<std::int32_t>("db/plain-number"), 0);
     EXPECT_FALSE(Load<Theme>("db/missing"));
 }
 
-TEST_F(JsonDataProviderTest,
-       DamagedWronglyKeyedAndUnfittingDocumentsFailASinglePassAndGiveTheDefaultRetrying) {
+TEST_F(JsonDataProviderTest, DamagedWronglyKeyedAndUnfittingDocumentsFailASinglePass) {
     const std::string passphrase = AESHelper::Config().ThemePassphrase;
     ServeRaw("db/not-salted",
              TestReply().Body(engine::Base64Encode(engine::AsBytes("Garbage!12345678abcdefgh"))));
@@ -112,13 +114,13 @@ TEST_F(JsonDataProviderTest,
             EXPECT_THAT(error.what(), HasSubstr(path));
             EXPECT_THAT(error.what(), Not(HasSubstr(passphrase)));
         }
-        EXPECT_EQ(LoadRetrying<std::int32_t>(path), 0);
     }
     try {
         Load<std::int32_t>("db/not-salted");
         ADD_FAILURE() << "read";
     } catch (const engine::CryptoError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("damaged"));
+        EXPECT_THAT(error.what(), HasSubstr("not in the salted format"));
+        EXPECT_THAT(error.what(), HasSubstr(server.Url("/")));
     }
     EXPECT_THROW(Load<std::int32_t>("db/out-of-range"), engine::json::JsonError);
 }
@@ -218,7 +220,7 @@ TEST_F(JsonRetryTest, AStopEndsTheTaskAndEveryWaitOnItWithTheDefault) {
     EXPECT_EQ(Starts(), 1);
 }
 
-TEST_F(JsonRetryTest, ShouldCancelEndsTheWaitButTheTaskStaysQueued) {
+TEST_F(JsonRetryTest, ShouldCancelEndsTheRetriesAtTheNextFrame) {
     auto control = std::make_shared<ServerRequestControl>();
     auto task = json.LoadJsonDataFromServerWithRetryPolicy<std::int32_t>("db/doc", control);
     EndTry();
@@ -227,26 +229,150 @@ TEST_F(JsonRetryTest, ShouldCancelEndsTheWaitButTheTaskStaysQueued) {
     Step();
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.GetResult(), 0);
-
-    // The task still holds the path: a later request joins it and ends only with the stop.
-    auto joined = json.LoadJsonDataFromServerWithRetryPolicy<std::int32_t>("db/doc", nullptr);
-    Wait(6);
-    EXPECT_FALSE(joined.IsCompleted());
-    json.StopJsonTasksForServersAll("db/doc");
-    EXPECT_EQ(Await(joined), 0);
+    Wait(10);
+    EXPECT_EQ(Starts(), 1) << "no try after the cancel";
 }
 
-TEST_F(JsonRetryTest, ASinglePassRequestJoiningGetsTheNextTryAndTheRetriesGoOn) {
+TEST_F(JsonRetryTest, ASinglePassRequestBetweenTwoTriesRunsAtOnceAndTheRetriesGoOn) {
     auto retrying = json.LoadJsonDataFromServerWithRetryPolicy<std::int32_t>("db/doc", nullptr);
     EndTry();
     auto single = json.LoadJsonDataFromServer<std::int32_t>("db/doc", nullptr, 0);
-    EXPECT_EQ(Starts(), 2);  // it joined the waiting task, which runs at once
+    EXPECT_EQ(Starts(), 2);  // it runs at once, between two tries of the other
     EXPECT_EQ(Await(single), 0);
     EXPECT_FALSE(retrying.IsCompleted());
 
     UseHosts({server.Url("/")});
     Wait(5.25f);
     EXPECT_EQ(Await(retrying), 77);
+}
+
+class JsonFailureTest : public JsonDataProviderTest {
+  protected:
+    // Quarter seconds of the manual clock, each after the work other threads posted, until the condition
+    // holds (two minutes of the game's time at most).
+    template <class Condition>
+    void StepQuartersUntil(Condition condition) {
+        for (int i = 0; i < 480 && !condition(); ++i) {
+            app->MainQueue().WaitForWork(std::chrono::milliseconds(20));
+            Step(0.25f);
+        }
+        ASSERT_TRUE(condition());
+    }
+    std::vector<std::string> WarningsAbout(const std::string& path) {
+        std::vector<std::string> lines;
+        for (const auto& entry : log->Entries())
+            if (entry.level == engine::LogLevel::Warning &&
+                entry.message.find('"' + path + '"') != std::string::npos)
+                lines.push_back(entry.message);
+        return lines;
+    }
+
+    engine::ScopedLogCapture log;
+};
+
+// Every kind of failure is retried on the content schedule and logged once while it repeats, naming the path,
+// each host tried and the reason, never the pass phrase; once the document is mended it arrives.
+TEST_F(JsonFailureTest, EachFaultIsRetriedLoggedOnceWithPathHostAndReasonAndEndsWhenMended) {
+    using Orvanta::Core::DataManager::Provider::ContentLoading;
+    ContentLoading::Configure({.MaxDownloadBytes = 2000});
+    struct Case {
+        const char* path;
+        TestReply reply;
+        std::vector<std::string> reasons;  // one of them
+        bool fromBothHosts;                // a transfer failure: the dead host after it is named too
+    };
+    std::string randomBytes(600, '\0');
+    for (size_t i = 0; i < randomBytes.size(); ++i)
+        randomBytes[i] = static_cast<char>((i * 151 + 7) % 256);
+    const Case cases[] = {
+        {"db/status", TestReply().Status(500), {"HTTP status 500"}, true},
+        {"db/cut",
+         TestReply().Body(AESHelper::EncryptTheme(R"({"count": 1})")).CutAfter(8),
+         {"transfer closed"},
+         true},
+        {"db/redirect", TestReply().Status(302).Header("Location", "/db/redirect"), {"redirects"}, true},
+        {"db/large", TestReply().Body(std::string(3000, 'A')), {"too large: more than 2000 bytes"}, true},
+        {"db/empty", TestReply(), {"an empty answer"}, true},
+        {"db/random", TestReply().Body(randomBytes), {"not Base64"}, false},
+        {"db/not-salted",
+         TestReply().Body(engine::Base64Encode(engine::AsBytes("Garbage!12345678abcdefgh"))),
+         {"not in the salted format (no \"Salted__\")"},
+         false},
+        // A wrong key fails the padding check, or, about once in 256 salts, gives bytes that are no JSON.
+        {"db/other-phrase",
+         TestReply().Body(AESHelper::EncryptAes(R"({"count": 1})", "another-phrase!!")),
+         {"cannot be decrypted", "not valid JSON"},
+         false},
+        {"db/malformed",
+         TestReply().Body(AESHelper::EncryptTheme(R"({"count": )")),
+         {"not valid JSON"},
+         false},
+        {"db/shape",
+         TestReply().Body(AESHelper::EncryptTheme(R"({"count": "many"})")),
+         {"the wrong shape"},
+         false},
+        {"db/null", TestReply().Body(AESHelper::EncryptTheme("null")), {": null"}, false},
+    };
+    // The server first: a host that answers moves to the front, which would reorder the list under the tries
+    // still walking it.
+    UseHosts({server.Url("/"), DeadHost()});
+    std::vector<engine::Task<std::optional<ServerResponses::ServerResponseCountQuizData>>> loads;
+    for (const Case& c : cases) {
+        ServeRaw(c.path, c.reply);
+        loads.push_back(json.LoadJsonDataFromServerWithRetryPolicy<
+                        std::optional<ServerResponses::ServerResponseCountQuizData>>(c.path, nullptr));
+    }
+    StepQuartersUntil([&] {
+        return std::ranges::all_of(cases, [&](const Case& c) { return RequestsFor(c.path).size() >= 3; });
+    });
+
+    const std::string passphrase = AESHelper::Config().ThemePassphrase;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::vector<std::string> lines = WarningsAbout(c.path);
+        ASSERT_EQ(lines.size(), 1u) << "logged once while it repeats:\n" << ::testing::PrintToString(lines);
+        const std::string& line = lines[0];
+        EXPECT_THAT(line, HasSubstr("at " + server.Url("/") + ": "));
+        EXPECT_EQ(line.find("at " + DeadHost()) != std::string::npos, c.fromBothHosts);
+        EXPECT_TRUE(std::ranges::any_of(c.reasons, [&](const std::string& r) {
+            return line.find(r) != std::string::npos;
+        })) << line;
+        EXPECT_THAT(line, HasSubstr("trying again"));
+        EXPECT_THAT(line, Not(HasSubstr(passphrase)));
+        EXPECT_FALSE(loads[&c - cases].IsCompleted());
+    }
+
+    for (const Case& c : cases)
+        Serve(c.path, R"({"count": 3})");
+    StepQuartersUntil(
+        [&] { return std::ranges::all_of(loads, [](const auto& load) { return load.IsCompleted(); }); });
+    for (const auto& load : loads)
+        EXPECT_EQ(load.GetResult()->Count, 3);
+    for (const Case& c : cases)
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "\"" + std::string(c.path) + "\" arrived after"))
+            << c.path;
+}
+
+// A single pass logs what it gives the default for, once a path until that path loads again; what it throws
+// it leaves to its caller.
+TEST_F(JsonFailureTest, ASinglePassLogsTheFailuresItSwallowsOncePerPath) {
+    ServeRaw("db/missing", TestReply().Status(404));
+    Serve("db/malformed", R"({"count": )");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Load<std::int32_t>("db/missing"), 0);
+        auto thrown = json.LoadJsonDataFromServer<std::int32_t>("db/malformed", nullptr, 0);
+        StepUntil([&] { return thrown.IsCompleted(); });
+        EXPECT_TRUE(thrown.IsFaulted());
+    }
+    EXPECT_EQ(WarningsAbout("db/missing").size(), 1u);
+    EXPECT_THAT(WarningsAbout("db/missing")[0], HasSubstr("HTTP status 404"));
+    EXPECT_TRUE(WarningsAbout("db/malformed").empty());
+
+    Serve("db/missing", "5");
+    EXPECT_EQ(Load<std::int32_t>("db/missing"), 5);
+    ServeRaw("db/missing", TestReply().Status(404));
+    EXPECT_EQ(Load<std::int32_t>("db/missing"), 0);
+    EXPECT_EQ(WarningsAbout("db/missing").size(), 2u) << "a failure after a success is news again";
 }
 
 TEST(ServerRequestControlHeadersService, MakesWhatIsMissingAndOverwritesBothKeys) {

@@ -29,13 +29,24 @@ engine::Task<DateTime> LastUpdateChecker::GetDailyLastUpdate(std::string path,
 
 engine::Task<DateTime> LastUpdateChecker::GetLastUpdate(std::string path,
                                                         std::shared_ptr<ServerRequestControl> control) {
+    // The errors are swallowed here, so they are logged here, through the loader's once-a-path log.
+    std::int64_t milliseconds = 0;
     try {
-        const std::int64_t milliseconds = co_await _jsonDataProvider->LoadJsonDataFromServer<std::int64_t>(
-            std::move(path), std::move(control), 0);
-        co_return Tools::DateConverter::FromLongToDateTime(milliseconds);
-    } catch (...) {
+        engine::Task<std::int64_t> loading =
+            _jsonDataProvider->LoadJsonDataFromServer<std::int64_t>(path, std::move(control), 0);
+        milliseconds = co_await loading;
+    } catch (const std::exception& error) {
+        _jsonDataProvider->ReportFailure(path, error.what());
         co_return DateTime::MinValue;
     }
+    try {
+        co_return Tools::DateConverter::FromLongToDateTime(milliseconds);
+    } catch (const std::exception& error) {
+        _jsonDataProvider->ReportFailure(
+            path, JsonDataProvider::DescribeFailure(
+                      path, {{"a content host", std::string("a stamp no date holds: ") + error.what()}}));
+    }
+    co_return DateTime::MinValue;
 }
 
 std::string LastUpdateChecker::GetThemeLastUpdatePath(std::string_view groupKey, std::int64_t themeID) const {

@@ -27,7 +27,7 @@ class LastUpdateChecker {
 
     // The stamp at the path as a UTC date (single pass, priority 0). No document gives 1970-01-01 00:00 UTC;
     // any failure (a damaged document, one that is no number or a number outside the dates) gives
-    // DateTime::MinValue. Never throws.
+    // DateTime::MinValue and is logged. Never throws.
     engine::Task<engine::DateTime> GetThemeLastUpdate(
         std::string path,
         std::shared_ptr<Orvanta::Core::DataManager::Provider::ServerRequestControl> control);

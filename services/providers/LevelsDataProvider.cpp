@@ -123,6 +123,20 @@ void LevelsDataProvider::TryCleanupInvalidDailyGoalsCacheOnce(const std::string&
     }
 }
 
+namespace {
+
+// The record as a theme carrying the group key, converted on a worker: a theme as large as a download may be
+// takes a while.
+Task<pb::ThemeData> ToTheme(ServerResponses::ServerResponseThemeData record, std::string groupKey) {
+    return engine::RunOnWorker([record = std::move(record), groupKey = std::move(groupKey)] {
+        pb::ThemeData theme;
+        JsonToProtobufConverters::FillFromJsonObject(theme, record, groupKey);
+        return theme;
+    });
+}
+
+}  // namespace
+
 Task<std::optional<pb::ThemeData>> LevelsDataProvider::LoadThemeFromServerAsyncWithRetryPolicy(
     std::string path, std::string groupKey, ControlPtr serverRequestControl) {
     std::optional<ServerResponses::ServerResponseThemeData> record =
@@ -131,9 +145,8 @@ Task<std::optional<pb::ThemeData>> LevelsDataProvider::LoadThemeFromServerAsyncW
                 std::move(path), std::move(serverRequestControl));
     if (!record)
         co_return std::nullopt;
-    pb::ThemeData theme;
-    JsonToProtobufConverters::FillFromJsonObject(theme, *record, groupKey);
-    co_return theme;
+    Task<pb::ThemeData> converting = ToTheme(std::move(*record), std::move(groupKey));
+    co_return co_await std::move(converting);
 }
 
 Task<std::optional<pb::ThemeData>> LevelsDataProvider::LoadThemeFromServerAsync(
@@ -144,9 +157,8 @@ Task<std::optional<pb::ThemeData>> LevelsDataProvider::LoadThemeFromServerAsync(
                 std::move(path), std::move(serverRequestControl), 0);
     if (!record)
         co_return std::nullopt;
-    pb::ThemeData theme;
-    JsonToProtobufConverters::FillFromJsonObject(theme, *record, groupKey);
-    co_return theme;
+    Task<pb::ThemeData> converting = ToTheme(std::move(*record), std::move(groupKey));
+    co_return co_await std::move(converting);
 }
 
 Task<std::optional<pb::DailyData>> LevelsDataProvider::LoadDailyFromServerAsync(

@@ -367,7 +367,7 @@ TEST_F(FreshDataFolderTest, EveryFileTheProvidersSaveLandsAndIsReadBack) {
     StartProviders();
     EXPECT_THAT(Orvanta::Core::DataManager::Provider::ServerProvider::GetDatabaseHosts(
                     Orvanta::Core::DataManager::Provider::ServerProvider::DEFAULT_SERVICE_ID),
-                ElementsAre("https://content.example/"));
+                ElementsAre("https://content.example/", "https://default.example/"));  // the cached, then the configured
     EXPECT_EQ(Run(Provider().LoadCachedThemesAsync())->themesdata(0).key(), 1);
     EXPECT_EQ(Run(Provider().LoadCachedDailyAsync())->dailydata().at(5).name(), "day");
     EXPECT_EQ(Run(Provider().LoadCachedQuizAsync(0))->key(), 3);

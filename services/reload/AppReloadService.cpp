@@ -13,6 +13,7 @@
 
 namespace Client::Services::Reload {
 
+using Orvanta::Localizations::AppLocalization;
 using Orvanta::Localizations::SystemLanguageOrvanta;
 using Orvanta::RemoteConfig::RemoteConfigManager;
 using Orvanta::UI::BaseWindow;
@@ -26,10 +27,10 @@ AppReloadService::AppReloadService(
       _loadingWindowOpener(std::move(loadingWindowOpener)) {}
 
 void AppReloadService::ReinitAfterChangeLanguage(SystemLanguageOrvanta lang) {
+    const SystemLanguageOrvanta previous = AppLocalization::CurrentLanguage();
     engine::Ref<BaseWindow> loadingWindow = OpenLoadingWindow();
     CloseAllWindowsFast();
-    Orvanta::Localizations::AppLocalization::SetCurrentLanguage(lang);
-    ReinitAllApp(lang, loadingWindow).Forget();
+    ChangeLanguage(lang, previous, loadingWindow).Forget();
 }
 
 void AppReloadService::SimulateNewSession() {
@@ -39,19 +40,44 @@ void AppReloadService::SimulateNewSession() {
         TutorialReloadAfterNewSession().Forget();
 }
 
-engine::Task<> AppReloadService::ReinitAllApp(SystemLanguageOrvanta lang,
-                                              engine::Ref<BaseWindow> loadingWindow) {
-    for (const std::shared_ptr<IGlobalReInitable>& entity : GlobalReinitService::ReinitableEntities()) {
-        try {
-            co_await entity->ReInit(lang);
-        } catch (const std::exception& error) {
-            engine::Log::Error("[AppReloadService] " +
-                               Orvanta::Core::DataModel::ShortClassName(typeid(*entity)) +
-                               " could not re-initialise for the new language: " + error.what());
-        }
+engine::Task<> AppReloadService::ChangeLanguage(SystemLanguageOrvanta lang, SystemLanguageOrvanta previous,
+                                                engine::Ref<BaseWindow> loadingWindow) {
+    const bool landed = co_await ReinitAllApp(lang);
+    if (!landed) {
+        engine::Log::Info("[AppReloadService] The game goes back to " +
+                          AppLocalization::GetLanguageString(previous));
+        co_await ReinitAllApp(previous);
     }
     CloseLoadingWindow(loadingWindow);
     _onAppReInit.Invoke();
+    if (!landed)
+        _onLanguageChangeFailed.Invoke(lang);
+}
+
+engine::Task<bool> AppReloadService::ReinitAllApp(SystemLanguageOrvanta lang) {
+    // The texts first, so that what the services and the menu write from the tables is in the language.
+    try {
+        co_await AppLocalization::SetCurrentLanguageAsync(lang);
+    } catch (const std::exception& error) {
+        engine::Log::Error("[AppReloadService] The texts could not switch: " + std::string(error.what()));
+    }
+    const std::string language = AppLocalization::GetLanguageString(lang);
+    for (const std::shared_ptr<IGlobalReInitable>& entity : GlobalReinitService::ReinitableEntities()) {
+        const IGlobalReInitable& reinitable = *entity;
+        const std::string name = Orvanta::Core::DataModel::ShortClassName(typeid(reinitable));
+        try {
+            co_await entity->ReInit(lang);
+        } catch (const ContentUnavailableError& error) {
+            engine::Log::Warning("[AppReloadService] " + name + " cannot work in " + language +
+                                 " now: " + error.what());
+            co_return false;
+        } catch (const std::exception& error) {
+            engine::Log::Error("[AppReloadService] " + name + " could not re-initialise for " + language +
+                               ": " + error.what());
+            co_return false;
+        }
+    }
+    co_return true;
 }
 
 engine::Task<> AppReloadService::ReloadAfterNewSession() {

@@ -14,10 +14,10 @@
 namespace Client::Services::Reload {
 
 // Rebuilds the running game's state without a restart: after a change of language, behind the loading
-// window, every service registered with GlobalReinitService re-initialises in registration order, each
-// awaited before the next; after a new session the loading window shows for half a second of game time, the
-// remote configuration is fetched again and the start-up stages are told to refresh. During the tutorial the
-// new-session reload leaves the open windows alone. Main thread only.
+// window, the texts switch and every service registered with GlobalReinitService re-initialises in
+// registration order, each awaited before the next; after a new session the loading window shows for half a
+// second of game time, the remote configuration is fetched again and the start-up stages are told to
+// refresh. During the tutorial the new-session reload leaves the open windows alone. Main thread only.
 class AppReloadService {
   public:
     using Dependencies = std::tuple<Orvanta::UI::WindowsManager,
@@ -30,8 +30,11 @@ class AppReloadService {
                      std::shared_ptr<ILoadingWindowOpener> loadingWindowOpener);
 
     // Shows the loading window, closes every full-screen window and pop-up at once, switches the game
-    // language and starts the re-initialisation. A service whose re-initialisation fails is logged with its
-    // type and passed over, so the loading window always closes and OnAppReInit is always raised.
+    // language, waits for its texts and re-initialises the services. A service that cannot work in the new
+    // language (its content cannot be had) fails its re-initialisation: that is logged with its type, and the
+    // previous language is switched back and re-initialised in the same way, so the game goes on as before
+    // the switch. Either way the loading window closes and OnAppReInit is raised; a switch that did not land
+    // then raises OnLanguageChangeFailed with the language asked for.
     void ReinitAfterChangeLanguage(Orvanta::Localizations::SystemLanguageOrvanta lang);
     // The ordinary reload once the tutorial is completed, the tutorial reload before; neither is awaited.
     void SimulateNewSession();
@@ -40,10 +43,17 @@ class AppReloadService {
     engine::Event<>& OnAppReloadAfterNewSession() { return _onAppReloadAfterNewSession; }
     engine::Event<>& OnTutorialReloadBeforeNewSession() { return _onTutorialReloadBeforeNewSession; }
     engine::Event<>& OnTutorialReloadAfterNewSession() { return _onTutorialReloadAfterNewSession; }
+    engine::Event<Orvanta::Localizations::SystemLanguageOrvanta>& OnLanguageChangeFailed() {
+        return _onLanguageChangeFailed;
+    }
 
   private:
-    engine::Task<> ReinitAllApp(Orvanta::Localizations::SystemLanguageOrvanta lang,
-                                engine::Ref<Orvanta::UI::BaseWindow> loadingWindow);
+    engine::Task<> ChangeLanguage(Orvanta::Localizations::SystemLanguageOrvanta lang,
+                                  Orvanta::Localizations::SystemLanguageOrvanta previous,
+                                  engine::Ref<Orvanta::UI::BaseWindow> loadingWindow);
+    // Switches the texts to the language, then re-initialises every registered service in turn; false at the
+    // first that fails, which is logged.
+    engine::Task<bool> ReinitAllApp(Orvanta::Localizations::SystemLanguageOrvanta lang);
     engine::Task<> ReloadAfterNewSession();
     engine::Task<> TutorialReloadAfterNewSession();
     engine::Ref<Orvanta::UI::BaseWindow> OpenLoadingWindow();
@@ -59,6 +69,7 @@ class AppReloadService {
     engine::Event<> _onAppReloadAfterNewSession;
     engine::Event<> _onTutorialReloadBeforeNewSession;
     engine::Event<> _onTutorialReloadAfterNewSession;
+    engine::Event<Orvanta::Localizations::SystemLanguageOrvanta> _onLanguageChangeFailed;
 };
 
 }  // namespace Client::Services::Reload

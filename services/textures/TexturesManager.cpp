@@ -182,7 +182,8 @@ engine::Task<TexturePtr> TexturesManager::LoadTextureAsync(std::string key,
         co_return kept;
     State& state = Textures();
     auto found = state.inFlight.find(key);
-    if (found == state.inFlight.end()) {
+    const bool joined = found != state.inFlight.end();
+    if (!joined) {
         std::shared_ptr<const engine::io::Bytes> bytes;
         if (data)
             bytes = std::make_shared<const engine::io::Bytes>(std::move(*data));
@@ -194,7 +195,15 @@ engine::Task<TexturePtr> TexturesManager::LoadTextureAsync(std::string key,
         found = state.inFlight.emplace(key, InFlight{std::move(load), ended}).first;
     }
     engine::Task<TexturePtr> shared = found->second.load;
-    co_return co_await shared;
+    TexturePtr texture = co_await shared;
+    // The decode kept the texture with one use, its starter's; each request that joined it holds it too.
+    if (joined && texture) {
+        auto& cache = Textures().cache;
+        auto kept = cache.find(key);
+        if (kept != cache.end() && kept->second.Texture == texture)
+            ++kept->second.Count;
+    }
+    co_return texture;
 }
 
 int TexturesManager::DecodesWaiting() {

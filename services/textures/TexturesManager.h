@@ -15,9 +15,10 @@ namespace Client::Managers {
 
 // Turns encoded pictures (PNG or JPEG bytes) into textures and keeps them by key with a use count. A texture
 // is an engine::ui::Texture of the picture's own size named by its key; its pixels are kept under that name
-// for the renderer (engine::render::MemoryPictures). Requests for a key being decoded share that one decode;
-// at most two decodes run at a time, the others wait their turn in order. Decoding runs on a worker thread,
-// everything else on the main thread. Static; the state belongs to the current App.
+// for the renderer (engine::render::MemoryPictures). Requests for a key being decoded share that one decode,
+// each holding one use of its texture; at most two decodes run at a time, the others wait their turn in
+// order. Decoding runs on a worker thread, everything else on the main thread. Static; the state belongs to
+// the current App.
 class TexturesManager {
   public:
     using TexturePtr = std::shared_ptr<engine::ui::Texture>;
@@ -32,8 +33,9 @@ class TexturesManager {
     static int UseCount(const std::string& imageId);
 
     // The key's texture: a kept one with its use count raised, else the one decoded from the bytes, kept
-    // with use count 1. Null when the bytes are absent, empty or no picture (logged, nothing kept). With an
-    // empty key the task fails at once with engine::ArgumentError; a cancelled token cancels it.
+    // with one use for each request that shared the decode. Null when the bytes are absent, empty or no
+    // picture (logged, nothing kept). With an empty key the task fails at once with engine::ArgumentError; a
+    // cancelled token cancels it.
     static engine::Task<TexturePtr> LoadTextureAsync(std::string key, std::optional<engine::io::Bytes> data,
                                                      engine::render::FilterMode filterMode,
                                                      engine::CancellationToken cancellationToken = {});

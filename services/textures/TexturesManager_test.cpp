@@ -47,7 +47,7 @@ TEST_F(TexturesManagerTest, ADecodedPictureIsATextureOfItsOwnSizeWithItsPixelsKe
     }
 }
 
-TEST_F(TexturesManagerTest, RequestsForAKeyBeingDecodedShareTheOneDecode) {
+TEST_F(TexturesManagerTest, RequestsForAKeyBeingDecodedShareTheOneDecodeAndEachHoldsIt) {
     engine::Task<TexturePtr> first = Load("shared", PictureBytes(8, 8));
     // The second request's bytes are never decoded: it joins the first.
     engine::Task<TexturePtr> second = Load("shared", PictureBytes(16, 16));
@@ -59,7 +59,15 @@ TEST_F(TexturesManagerTest, RequestsForAKeyBeingDecodedShareTheOneDecode) {
     EXPECT_EQ(Await(std::move(second)), texture);
     EXPECT_EQ(fromCallback, texture);
     EXPECT_EQ(texture->Width(), 8);
-    EXPECT_EQ(TexturesManager::UseCount("shared"), 1);
+    EXPECT_EQ(TexturesManager::UseCount("shared"), 3);
+
+    // The picture stays until its last holder lets go.
+    TexturesManager::UnloadTexture("shared", false);
+    TexturesManager::UnloadTexture("shared", false);
+    EXPECT_NE(MemoryPictures::Find("shared"), nullptr);
+    TexturesManager::UnloadTexture("shared", false);
+    EXPECT_FALSE(TexturesManager::ContainsTexture("shared"));
+    EXPECT_EQ(MemoryPictures::Find("shared"), nullptr);
 }
 
 TEST_F(TexturesManagerTest, UseCountsDecideWhenATextureGoes) {

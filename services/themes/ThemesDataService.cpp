@@ -1,6 +1,7 @@
 #include "services/themes/ThemesDataService.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -157,6 +158,18 @@ engine::Task<> ThemesDataService::LoadThemes() {
     }
     if (count < COUNT_OF_DOWNLOADED_THEMES)
         AddRemainingThemesToLoadingQueue();
+}
+
+void ThemesDataService::LoadMissingThemes() {
+    if (CachedThemesCount() < COUNT_OF_DOWNLOADED_THEMES)
+        AddRemainingThemesToLoadingQueue();
+}
+
+void ThemesDataService::RequestThemesAgain() {
+    if (!_cachedThemes || AllThemesQueueLoaded())
+        return;
+    _themesQueueLoader.CancelLoading();
+    AddRemainingThemesToLoadingQueue();
 }
 
 void ThemesDataService::AddRemainingThemesToLoadingQueue() {
@@ -375,7 +388,24 @@ engine::Task<> ThemesDataService::ReInit(Language) {
     CancelLoading();
     _cachedThemes.reset();
     _completedThemes.reset();
-    co_await LoadDataAsync();
+    engine::Task<> load = LoadDataAsync();
+    if (!load.IsCompleted()) {
+        // The player waits behind the loading window: a first theme that does not come in time ends the wait,
+        // with nothing of the language left loading.
+        engine::CancellationTokenSource timer;
+        engine::Task<> timeout = engine::Delay(std::chrono::seconds(REINIT_FIRST_THEME_WAIT_SECONDS),
+                                               engine::DelayType::UnscaledDeltaTime, timer.Token());
+        std::vector<engine::Task<>> waits{load, timeout};
+        const std::size_t first = co_await engine::WhenAny(std::move(waits));
+        timer.Cancel();
+        if (first != 0) {
+            CancelLoading();
+            throw ::Client::Services::Reload::ContentUnavailableError(
+                "no theme of the group \"" + _groupKey + "\" came within " +
+                std::to_string(REINIT_FIRST_THEME_WAIT_SECONDS) + " s");
+        }
+    }
+    co_await load;
 }
 
 void ThemesDataService::UpdateGroupKeyIfRequired(bool success) {

@@ -55,6 +55,8 @@ class ThemesDataService final : public IDataStatistics,
 
     static constexpr int COUNT_OF_DOWNLOADED_THEMES = 4;
     static constexpr int COUNT_OF_COMPLETED_THEMES = 3;
+    // How long a change of language waits for the first theme of a language with none cached.
+    static constexpr int REINIT_FIRST_THEME_WAIT_SECONDS = 10;
 
     ThemesDataService(std::shared_ptr<LevelsDataProvider> levelsDataProvider,
                       std::shared_ptr<ProgressDataService> progressDataService,
@@ -99,20 +101,26 @@ class ThemesDataService final : public IDataStatistics,
     void CompleteLevelInTheme(std::int32_t countOfWordsInLevel) override;
     // Asks the server for a newer copy of the head theme; saves the cache when one came.
     engine::Task<> CheckLastUpdateOfCurrentThemeAsync() override;
+    void LoadMissingThemes() override;
     // The head theme's name and key, its current level's key, and the level number (index + 1).
     std::tuple<std::optional<std::string>, std::int64_t, std::int64_t, std::int32_t> GetParamsForAnalytics()
         const;
     // Rebuilds today's completed themes from the progress.
     void LoadCompletedThemes();
     void HandleNewDayInRealTime() override;
+    // Loads the language's themes as at start-up; with none cached, ContentUnavailableError when the first
+    // does not come within REINIT_FIRST_THEME_WAIT_SECONDS (its loading then stops).
     engine::Task<> ReInit(Language language) override;
     engine::Task<bool> SaveCachedThemesAsync();
     void CancelLoading();
+    // Asks for the next theme again at once, unless the queue is full: a load waiting for its next try is
+    // stopped and started afresh. For a player who asks to play while no theme has arrived.
+    void RequestThemesAgain();
     void Dispose() override;
     // After a fetch of the remote configuration: follows a new themes group of the language.
     void UpdateGroupKeyIfRequired(bool success);
 
-    engine::Event<>& OnFirstThemeLoaded() { return _onFirstThemeLoaded; }
+    engine::Event<>& OnFirstThemeLoaded() override { return _onFirstThemeLoaded; }
     engine::Event<>& OnAllThemesLoaded() override { return _onAllThemesLoaded; }
     engine::Event<>& OnLoadDataCompleted() { return _onLoadDataCompleted; }
     engine::Event<>& OnCompletedLevel() { return _onCompletedLevel; }

@@ -9,12 +9,14 @@
 
 #include "data/crypto/AESHelper.h"
 #include "engine/io/Files.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "model/LocalWallTime.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
 #include "services/testing/PictureBytes.h"
 #include "services/textures/TexturesManager.h"
 #include "services/themes/testing/ThemeDocuments.h"
 #include "services/themes/testing/ThemesContentFixture.h"
+#include "ui/localization/AppLocalization.h"
 
 namespace Client::Scripts::DataManger::Services {
 namespace {
@@ -122,6 +124,7 @@ class ThemesDataServiceTest : public testing::ThemesContentFixture {
         return keys;
     }
     pb::ProgressData& Progress() { return progressDataService->ProgressData(); }
+    engine::Task<> SwitchTo(ThemesDataService::Language language);
 
     // Loads from a start with no cache up to a full queue of the road g: 0..3 (keys 100..103).
     void LoadFullQueue() {
@@ -195,6 +198,55 @@ TEST_F(ThemesDataServiceTest, ARestartTakesTheQueueAndPositionFromTheCacheWithou
     EXPECT_THAT(CachedKeys(), ElementsAre(100, 101, 102, 103));
     EXPECT_EQ(RequestsFor("db/last-user-themegroup/g/0/-1").size(), 1u) << "asked in the first run only";
     EXPECT_EQ(RequestsFor("db/last-user-themegroup/g/3/-1").size(), 1u);
+}
+
+// A change of language as the reload makes it: the language stored, then the services under the themes
+// service re-initialised for it; gives the themes service's re-initialisation.
+engine::Task<> ThemesDataServiceTest::SwitchTo(ThemesDataService::Language language) {
+    engine::PlayerPrefs::SetInt(Orvanta::Localizations::AppLocalization::LANGUAGE_PREFS_KEY,
+                                static_cast<std::int32_t>(language));
+    engine::Task<> paths = levels->ReInit(language);
+    Await(paths);
+    engine::Task<> progress = progressDataService->ReInit(language);
+    Await(progress);
+    engine::Task<> pictures = images->ReInit(language);
+    Await(pictures);
+    return service->ReInit(language);
+}
+
+// With no theme of the new language on the device, the change waits for its first theme a bounded time,
+// then gives up with nothing of that language still loading; once the theme can be had the change lands, and
+// going back finds the first language's cache.
+TEST_F(ThemesDataServiceTest, AChangeOfLanguageWaitsABoundedTimeForItsFirstThemeAndLeavesTheCacheAlone) {
+    using Language = ThemesDataService::Language;
+    LoadFullQueue();
+    Restart();
+    engine::Task<> second = service->LoadDataAsync();
+    Await(second);
+    Orvanta::RemoteConfig::RemoteDefaults german;
+    german.Add("themesSuburlDE",
+               std::make_shared<Orvanta::RemoteConfig::RemoteConfigValue>("themes/gde/", "unset"));
+    RemoteConfigManager::RegisterValues(german);
+
+    engine::Task<> unanswered = SwitchTo(Language::German);
+    Steps(60 * (ThemesDataService::REINIT_FIRST_THEME_WAIT_SECONDS - 1));
+    EXPECT_FALSE(unanswered.IsCompleted()) << "it waits while the server does not answer";
+    StepUntil([&] { return unanswered.IsCompleted(); });
+    EXPECT_THROW(unanswered.GetResult(), Client::Services::Reload::ContentUnavailableError);
+    const std::size_t asked = ThemeRequests().size();
+    EXPECT_EQ(ThemeRequests().back(), "db/last-user-themegroup/gde/0/-1");
+    Steps(60 * 12);
+    EXPECT_EQ(ThemeRequests().size(), asked) << "no request of the language goes on";
+
+    engine::Task<> back = SwitchTo(Language::English);
+    Await(back);
+    EXPECT_THAT(CachedKeys(), ElementsAre(100, 101, 102, 103)) << "the first language's cache is kept";
+
+    ServeMainRoad("gde", 0, 3, 200);
+    engine::Task<> landed = SwitchTo(Language::German);
+    Await(landed);
+    EXPECT_EQ(service->GetCurrentLoadedTheme()->key(), 200);
+    EXPECT_EQ(service->GroupKey(), "gde");
 }
 
 TEST_F(ThemesDataServiceTest, WinningTheHeadsLastLevelWithAFullQueueAsksForTheNextTheme) {

@@ -8,6 +8,8 @@
 #include "data/providers/ServerRequestControl.h"
 #include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
+#include "engine/tasks/Await.h"
+#include "gametools/GameConstants.h"
 
 namespace Client::Scripts::DataManger {
 
@@ -48,6 +50,8 @@ engine::Task<> ThemesQueueLoader::LoadThemes() {
     const std::shared_ptr<std::uint64_t> current = _generation;
     const std::uint64_t generation = *current;
     _loading = true;
+    std::size_t failedTries = 0;
+    std::string lastError;
     while (!_themesQueue.empty()) {
         ThemeRequestData head = _themesQueue.front();
         bool loaded = false;
@@ -58,15 +62,26 @@ engine::Task<> ThemesQueueLoader::LoadThemes() {
                 EndLoop(generation);
             co_return;
         } catch (const std::exception& error) {
-            if (generation == *current)
+            // Logged once while it repeats: the same request is tried again below.
+            if (generation == *current && lastError != error.what()) {
+                lastError = error.what();
                 engine::Log::Exception(error);
+            }
         }
         if (generation != *current)
             co_return;
         if (!loaded) {
-            EndLoop(generation);
-            co_return;
+            // The request stays at the head and is tried again after the content retry delay.
+            const std::vector<float>& delays = GameConstants::Retries::DEFAULT;
+            engine::Task<> delay = engine::DelaySeconds(delays[std::min(failedTries++, delays.size() - 1)],
+                                                        engine::DelayType::Realtime);
+            co_await delay;
+            if (generation != *current)
+                co_return;
+            continue;
         }
+        failedTries = 0;
+        lastError.clear();
         if (!_themesQueue.empty())
             _themesQueue.pop_front();
     }

@@ -18,9 +18,10 @@ namespace Client::Scripts::DataManger {
 // Loads requested themes from the content servers strictly one after another, with the provider's retry
 // policy. The request being loaded stays at the head of the queue until its load ends, so an equal request
 // added meanwhile is ignored. Each theme that comes gets its pictures started and is handed on through
-// OnThemeLoaded. A load that brings nothing, or fails, empties the queue and ends the loop until the next
-// request. CancelLoading stops everything at once; a load it stopped that ends later changes nothing, so a
-// loop started after it runs alone. Main thread only.
+// OnThemeLoaded. A load that brings nothing (the provider was stopped from elsewhere) or fails (a theme the
+// converters refuse, logged once while it repeats) keeps its request at the head, and the loop tries it
+// again after the content retry delay, so the queue goes on. CancelLoading stops everything at once; a load
+// it stopped that ends later changes nothing, so a loop started after it runs alone. Main thread only.
 class ThemesQueueLoader {
   public:
     using ThemeData = com::orvanta::quintavo::ThemeData;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -88,40 +89,40 @@ TEST_F(ThemesQueueLoaderTest, RequestsEqualToALoadingOrQueuedOneAreIgnoredAndThe
     });
 }
 
-TEST_F(ThemesQueueLoaderTest, AHeadThatBringsNothingDropsTheQueueUntilTheNextRequest) {
-    // Base64 of a block that is no encrypted document: the load gives nothing.
-    ServeRaw(PathOf(first), TestReply().Body("aGVsbG8gd29ybGQ="));
-    ServeTheme(second, 11);
-    ServeTheme(otherGroup, 12);
+// A head that fails, whether its document is damaged or its theme is one the converters refuse, keeps its
+// place: the request behind it waits, and the queue goes on once the head's document is mended.
+TEST_F(ThemesQueueLoaderTest, AFailingHeadIsTriedAgainAndTheQueueGoesOnOnceItLoads) {
+    struct Case {
+        const char* fault;
+        ThemeRequestData head, next;
+        std::function<void(const std::string& path)> serveHead;
+    };
+    const Case cases[] = {
+        // Base64 of a block that is no encrypted document.
+        {"damaged", first, second,
+         [&](const std::string& path) { ServeRaw(path, TestReply().Body("aGVsbG8gd29ybGQ=")); }},
+        // A theme without a name.
+        {"refused", otherGroup, ThemeRequestData{"h", 1, -1},
+         [&](const std::string& path) { Serve(path, R"({"key": 10, "lang": "en", "levels": []})"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        loaded.clear();
+        c.serveHead(PathOf(c.head));
+        ServeTheme(c.next, 11);
+        loader.AddThemeToQueue(c.head);
+        loader.AddThemeToQueue(c.next);
+        StepUntil([&] { return RequestsFor(PathOf(c.head)).size() >= 2; });
+        EXPECT_THAT(loaded, IsEmpty());
+        EXPECT_TRUE(loader.Loading());
+        EXPECT_THAT(loader.Queue(), ElementsAre(c.head, c.next));
+        EXPECT_TRUE(RequestsFor(PathOf(c.next)).empty());
 
-    loader.AddThemeToQueue(first);
-    loader.AddThemeToQueue(second);
-    loader.AddThemeToQueue(otherGroup);
-    StepUntilIdle();
-    EXPECT_THAT(loaded, IsEmpty());
-    EXPECT_THAT(loader.Queue(), IsEmpty());
-    EXPECT_TRUE(RequestsFor(PathOf(second)).empty());
-
-    loader.AddThemeToQueue(second);
-    StepUntilIdle();
-    EXPECT_THAT(loaded, ElementsAre(11));
-}
-
-TEST_F(ThemesQueueLoaderTest, ALoadThatThrowsEndsItsLoopAndTheNextRequestStartsANewOne) {
-    // A theme without a name, which the content converters refuse.
-    Serve(PathOf(first), R"({"key": 10, "lang": "en", "levels": []})");
-    ServeTheme(second, 11);
-    loader.AddThemeToQueue(first);
-    loader.AddThemeToQueue(second);
-    StepUntilIdle();
-    EXPECT_THAT(loaded, IsEmpty());
-    EXPECT_THAT(loader.Queue(), IsEmpty());
-    EXPECT_THAT(loader.ServerRequestPaths(), IsEmpty());
-    EXPECT_GT(log->Count(engine::LogLevel::Exception), 0u);
-
-    loader.AddThemeToQueue(second);
-    StepUntilIdle();
-    EXPECT_THAT(loaded, ElementsAre(11));
+        ServeTheme(c.head, 10);
+        StepUntilIdle();
+        EXPECT_THAT(loaded, ElementsAre(10, 11));
+    }
+    EXPECT_EQ(log->Count(engine::LogLevel::Exception), 1u) << "the refused theme, once while it repeats";
 }
 
 TEST_F(ThemesQueueLoaderTest, CancelWhileIdleOrDuringALoad) {

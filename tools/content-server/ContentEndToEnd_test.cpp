@@ -30,7 +30,7 @@ constexpr std::chrono::sys_days Today{std::chrono::year{2026} / 3 / 15};
 class ContentEndToEndTest : public Client::DataManger::AppDataProvider::testing::ContentServerFixture {
   protected:
     ContentEndToEndTest() {
-        ContentCompiler::Compile({sources.Path(), "content", Tree(), std::nullopt, Today});
+        ContentCompiler::Compile({sources.Path(), "content", Tree(), std::nullopt, Today, {}});
         keys->quizGroup = ContentFolder::QuizGroup;
         keys->dailyGoalsGroup = ContentFolder::GoalsGroup;
         content = std::make_unique<ContentServer>(
@@ -168,7 +168,7 @@ TEST_F(ContentEndToEndTest, ABadDocumentIsRefusedAndTheCachedCopyStays) {
     expectCacheKept();
 
     content->SetMisbehaviour({});
-    std::filesystem::path file = Tree() / ContentPaths::Theme(ContentFolder::ThemeGroup, 7001);
+    std::filesystem::path file = Tree() / path;
     std::string text;
     {
         std::ifstream in(file, std::ios::binary);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -61,6 +63,14 @@ std::string UnderWrongPassphrase(const std::string& body) {
     return AESHelper::EncryptAes(plain, other);
 }
 
+std::string RandomBytes(size_t count) {
+    std::random_device source;
+    std::string bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(source() & 0xFF);
+    return bytes;
+}
+
 std::string ContentType(const fs::path& file, const std::string& body) {
     if (body.rfind("\x89PNG", 0) == 0)
         return "image/png";
@@ -73,11 +83,13 @@ std::string ContentType(const fs::path& file, const std::string& body) {
 
 struct ContentServer::Impl {
     ContentServerOptions options;
-    ThemeSequences sequences;
     httplib::Server server;
     std::thread thread;
     int port = -1;
     std::mutex mutex;
+    // A delay ends early when the server stops, so that stopping never waits for it.
+    std::condition_variable stopping;
+    bool stopped = false;
     Misbehaviour misbehaviour;
     std::atomic<bool> listenEnded{false};
 
@@ -90,28 +102,48 @@ struct ContentServer::Impl {
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
 
-    void Answer(const httplib::Request& request, httplib::Response& response) {
-        Misbehaviour now;
-        {
-            std::lock_guard lock(mutex);
-            now = misbehaviour;
-        }
-        bool misbehave = now.onlyPaths.empty() || request.path.find(now.onlyPaths) != std::string::npos;
-        if (misbehave && now.delay.count() > 0)
-            std::this_thread::sleep_for(now.delay);
+    // How to answer the request: as told for a path it applies to, while its count lasts; else plainly.
+    Misbehaviour For(const httplib::Request& request) {
+        std::lock_guard lock(mutex);
+        if (!misbehaviour.onlyPaths.empty() && request.path.find(misbehaviour.onlyPaths) == std::string::npos)
+            return {};
+        Misbehaviour now = misbehaviour;
+        if (misbehaviour.times > 0 && --misbehaviour.times == 0)
+            misbehaviour = {};
+        return now;
+    }
 
-        auto served = ServedPath::Resolve(options.root, sequences, request.path);
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        const Misbehaviour now = For(request);
+        if (now.delay.count() > 0) {
+            std::unique_lock lock(mutex);
+            stopping.wait_for(lock, now.delay, [this] { return stopped; });
+        }
+
+        auto served = ServedPath::Resolve(options.root, request.path);
         if (served.kind == ServedPath::Kind::Refused) {
             response.status = 400;
             response.set_content("refused path\n", "text/plain");
         } else if (served.kind == ServedPath::Kind::Missing) {
             response.status = 404;
             response.set_content("not found\n", "text/plain");
-        } else if (misbehave && now.failStatus != 0) {
+        } else if (now.failStatus != 0) {
             response.status = now.failStatus;
             response.set_content("failing as told\n", "text/plain");
+        } else if (now.redirectLoop) {
+            response.set_redirect(request.path);
+        } else if (now.garbage) {
+            response.status = 200;
+            response.set_content(RandomBytes(4096), "application/octet-stream");
+        } else if (now.oversize > 0) {
+            response.status = 200;
+            response.set_content_provider(
+                now.oversize, "application/octet-stream", [](size_t, size_t length, httplib::DataSink& sink) {
+                    static const std::string letters(64 * 1024, 'A');
+                    return sink.write(letters.data(), std::min(length, letters.size()));
+                });
         } else {
-            ServeFile(request, response, served.file, misbehave ? now : Misbehaviour{});
+            ServeFile(request, response, served.file, now);
         }
         std::string line = "[content-server] " + request.method + " " + request.path + " " +
                            std::to_string(response.status) + " X-Client-Id=" +
@@ -134,10 +166,6 @@ struct ContentServer::Impl {
             }
         }
         std::string body = ReadFile(file);
-        if (file.filename() == ContentPaths::ServersList) {
-            for (size_t at = body.find("{self}"); at != std::string::npos; at = body.find("{self}", at))
-                body.replace(at, 6, BaseUrl());
-        }
         if (now.wrongPassphrase)
             body = UnderWrongPassphrase(body);
         std::string type = ContentType(file, body);
@@ -161,7 +189,6 @@ ContentServer::ContentServer(ContentServerOptions options) : _impl(std::make_uni
     Impl& impl = *_impl;
     impl.options = std::move(options);
     impl.misbehaviour = impl.options.misbehaviour;
-    impl.sequences = ThemeSequences::Load(impl.options.root / ContentPaths::ThemeSequences);
     impl.server.new_task_queue = [] { return new httplib::ThreadPool(8); };
     impl.server.Get(".*", [&impl](const httplib::Request& request, httplib::Response& response) {
         impl.Answer(request, response);
@@ -205,6 +232,11 @@ void ContentServer::Wait() {
 }
 
 void ContentServer::Stop() {
+    {
+        std::lock_guard lock(_impl->mutex);
+        _impl->stopped = true;
+    }
+    _impl->stopping.notify_all();
     _impl->server.stop();
 }
 

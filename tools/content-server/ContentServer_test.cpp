@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <mutex>
 
 #include "data/crypto/AESHelper.h"
@@ -28,7 +31,7 @@ constexpr std::chrono::sys_days Today{std::chrono::year{2026} / 3 / 15};
 class ContentServerTest : public ::testing::Test {
   protected:
     ContentServerTest() {
-        ContentCompiler::Compile({sources.Path(), "content", out.Path() / "tree", std::nullopt, Today});
+        ContentCompiler::Compile({sources.Path(), "content", out.Path() / "tree", std::nullopt, Today, {}});
         server = std::make_unique<ContentServer>(
             ContentServerOptions{out.Path() / "tree", 0, {}, [this](const std::string& line) {
                                      std::lock_guard lock(mutex);
@@ -38,6 +41,13 @@ class ContentServerTest : public ::testing::Test {
     }
 
     std::string ThemePath() const { return "/" + ContentPaths::Theme(ContentFolder::ThemeGroup, 7001); }
+    // The theme's answer once the server is told to misbehave so.
+    httplib::Result ThemeWhile(const std::function<void(Misbehaviour&)>& misbehave) {
+        Misbehaviour misbehaviour;
+        misbehave(misbehaviour);
+        server->SetMisbehaviour(misbehaviour);
+        return client->Get(ThemePath());
+    }
 
     ContentFolder sources;
     engine::io::testing::TempFolder out;
@@ -69,29 +79,21 @@ TEST_F(ContentServerTest, GetAndHeadCarryLengthAndLastModifiedAndHonourIfModifie
     EXPECT_EQ(changed->status, 200);
 }
 
-TEST_F(ContentServerTest, TheNextThemeFollowsTheMainSequenceThenLoops) {
-    struct Case {
-        int index, loop;
-        int status;
-        std::int64_t key;
-    };
-    // One main theme (7001), one looped theme (7002, prior 50).
-    const Case cases[] = {{0, -1, 200, 7001}, {1, -1, 200, 7002}, {1, 50, 200, 7002}, {4, 12, 200, 7002}};
-    for (const Case& c : cases) {
-        auto answer = client->Get("/" + ContentPaths::NextTheme(ContentFolder::ThemeGroup, c.index, c.loop));
-        ASSERT_TRUE(answer);
-        ASSERT_EQ(answer->status, c.status) << c.index << "/" << c.loop;
-        EXPECT_THAT(AESHelper::DecryptTheme(answer->body),
-                    HasSubstr("{\"key\":" + std::to_string(c.key) + ","))
-            << c.index << "/" << c.loop;
+// The server adds nothing of its own: what it answers is the compiled file, as a static web server would.
+TEST_F(ContentServerTest, ServesTheCompiledFilesAsTheyAre) {
+    for (const std::string& path :
+         {ContentPaths::NextTheme(ContentFolder::ThemeGroup, 1, -1), std::string(ContentPaths::ServersList),
+          ContentPaths::Daily(ContentFolder::DailyGroup, Today)}) {
+        auto answer = client->Get("/" + path);
+        ASSERT_TRUE(answer) << path;
+        EXPECT_EQ(answer->status, 200) << path;
+        std::filesystem::path file = out.Path() / "tree" / path;
+        if (std::filesystem::is_directory(file))
+            file /= ContentPaths::FolderDocument;
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(answer->body, std::string(std::istreambuf_iterator<char>(in), {})) << path;
     }
-    for (const char* missing :
-         {"/db/last-user-themegroup/EN_Test/x/-1", "/db/last-user-themegroup/Other/0/-1",
-          "/db/last-user-themegroup/EN_Test/-1/-1"}) {
-        auto answer = client->Get(missing);
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->status, 404) << missing;
-    }
+    EXPECT_EQ(client->Get("/" + ContentPaths::NextTheme(ContentFolder::ThemeGroup, 2, -1))->status, 404);
 }
 
 TEST_F(ContentServerTest, RefusesPathsThatCouldLeaveTheRootAndHidesItsOwnFiles) {
@@ -118,10 +120,9 @@ TEST_F(ContentServerTest, RefusesPathsThatCouldLeaveTheRootAndHidesItsOwnFiles) 
     }
 }
 
-TEST_F(ContentServerTest, TheHostListNamesTheServerAndEachRequestIsLoggedWithItsClientHeaders) {
+TEST_F(ContentServerTest, EachRequestIsLoggedWithItsClientHeaders) {
     auto answer = client->Get("/servers.json", {{"X-Client-Id", "device-1"}, {"X-Session-Id", "session-9"}});
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->body, "{\"servers\":[\"" + server->BaseUrl() + "\"]}\n");
     std::lock_guard lock(mutex);
     EXPECT_THAT(log, ::testing::Contains("[content-server] GET /servers.json 200 X-Client-Id=device-1 "
                                          "X-Session-Id=session-9"));
@@ -135,23 +136,14 @@ TEST_F(ContentServerTest, MisbehavesAsToldOnTheChosenPathsOnly) {
     EXPECT_EQ(client->Get(ThemePath())->status, 500);
     EXPECT_EQ(client->Get("/servers.json")->status, 200);
 
-    Misbehaviour truncating;
-    truncating.truncate = true;
-    server->SetMisbehaviour(truncating);
-    auto cut = client->Get(ThemePath());
+    auto cut = ThemeWhile([](Misbehaviour& m) { m.truncate = true; });
     EXPECT_FALSE(cut && cut->status == 200 &&
                  std::to_string(cut->body.size()) == cut->get_header_value("Content-Length"));
 
-    Misbehaviour dropping;
-    dropping.drop = true;
-    server->SetMisbehaviour(dropping);
-    auto dropped = client->Get(ThemePath());
+    auto dropped = ThemeWhile([](Misbehaviour& m) { m.drop = true; });
     EXPECT_FALSE(dropped && !dropped->body.empty());
 
-    Misbehaviour wrongKey;
-    wrongKey.wrongPassphrase = true;
-    server->SetMisbehaviour(wrongKey);
-    auto rekeyed = client->Get(ThemePath());
+    auto rekeyed = ThemeWhile([](Misbehaviour& m) { m.wrongPassphrase = true; });
     ASSERT_TRUE(rekeyed);
     EXPECT_EQ(rekeyed->status, 200);
     // A wrong key fails the padding check, except about once in 256 salts, when it gives other bytes instead.
@@ -167,6 +159,34 @@ TEST_F(ContentServerTest, MisbehavesAsToldOnTheChosenPathsOnly) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
     EXPECT_EQ(picture->body.substr(0, 4), "\x89PNG");
+
+    auto random = ThemeWhile([](Misbehaviour& m) { m.garbage = true; });
+    ASSERT_TRUE(random);
+    EXPECT_EQ(random->status, 200);
+    EXPECT_NE(random->body, client->Get("/servers.json")->body);
+
+    auto redirect = ThemeWhile([](Misbehaviour& m) { m.redirectLoop = true; });
+    ASSERT_TRUE(redirect);
+    EXPECT_EQ(redirect->status, 302);
+    EXPECT_EQ(redirect->get_header_value("Location"), ThemePath());
+
+    auto large = ThemeWhile([](Misbehaviour& m) { m.oversize = 300000; });
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->body.size(), 300000u);
+}
+
+// With a count the server misbehaves that many times on the chosen paths, then serves plainly again.
+TEST_F(ContentServerTest, ACountedMisbehaviourRecovers) {
+    Misbehaviour failing;
+    failing.failStatus = 503;
+    failing.onlyPaths = "themegroup-id";
+    failing.times = 2;
+    server->SetMisbehaviour(failing);
+    EXPECT_EQ(client->Get("/servers.json")->status, 200) << "another path leaves the count alone";
+    EXPECT_EQ(client->Get(ThemePath())->status, 503);
+    EXPECT_EQ(client->Get(ThemePath())->status, 503);
+    EXPECT_EQ(client->Get(ThemePath())->status, 200);
+    EXPECT_EQ(client->Get(ThemePath())->status, 200);
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 #include "tools/content-server/ServedPath.h"
 
 #include <algorithm>
-#include <charconv>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "tools/content/ContentPaths.h"
 
@@ -29,15 +25,6 @@ std::vector<std::string_view> Split(std::string_view path) {
     return parts;
 }
 
-template <class T>
-std::optional<T> Number(std::string_view text) {
-    T value{};
-    auto [stop, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failure != std::errc() || stop != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 bool IsInside(const fs::path& root, const fs::path& file) {
     std::error_code failure;
     fs::path canonicalRoot = fs::weakly_canonical(root, failure);
@@ -51,44 +38,7 @@ bool IsInside(const fs::path& root, const fs::path& file) {
 
 }  // namespace
 
-ThemeSequences ThemeSequences::Load(const fs::path& file) {
-    ThemeSequences sequences;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return sequences;
-    try {
-        nlohmann::json document = nlohmann::json::parse(in);
-        for (const auto& [name, group] : document.items()) {
-            Group& target = sequences.groups[name];
-            target.main = group.at("main").get<std::vector<std::int64_t>>();
-            for (const auto& looped : group.at("looped"))
-                target.looped.push_back(Looped{looped.at("prior").get<std::int32_t>(), looped.at("key").get<std::int64_t>()});
-            std::sort(target.looped.begin(), target.looped.end(),
-                      [](const Looped& a, const Looped& b) { return a.prior < b.prior; });
-        }
-    } catch (const nlohmann::json::exception& failure) {
-        throw std::runtime_error(file.string() + " is damaged: " + failure.what());
-    }
-    return sequences;
-}
-
-std::optional<std::int64_t> ThemeSequences::NextTheme(std::string_view group, std::int32_t index,
-                                                      std::int32_t loopIndex) const {
-    auto found = groups.find(group);
-    if (found == groups.end() || index < 0)
-        return std::nullopt;
-    const Group& sequence = found->second;
-    if (static_cast<size_t>(index) < sequence.main.size())
-        return sequence.main[static_cast<size_t>(index)];
-    if (sequence.looped.empty())
-        return std::nullopt;
-    for (const Looped& looped : sequence.looped)
-        if (looped.prior > loopIndex)
-            return looped.key;
-    return sequence.looped.front().key;
-}
-
-ServedPath::Result ServedPath::Resolve(const fs::path& root, const ThemeSequences& sequences, std::string_view path) {
+ServedPath::Result ServedPath::Resolve(const fs::path& root, std::string_view path) {
     if (path.empty() || path[0] != '/')
         return {Kind::Refused, {}};
     path.remove_prefix(1);
@@ -101,16 +51,8 @@ ServedPath::Result ServedPath::Resolve(const fs::path& root, const ThemeSequence
         return {Kind::Refused, {}};
 
     std::string relative(path);
-    if (parts.size() == 5 && parts[0] == ContentPaths::Host && parts[1] == "last-user-themegroup") {
-        auto index = Number<std::int32_t>(parts[3]);
-        auto loop = Number<std::int32_t>(parts[4]);
-        auto key = index && loop ? sequences.NextTheme(parts[2], *index, *loop) : std::nullopt;
-        if (!key)
-            return {Kind::Missing, {}};
-        relative = ContentPaths::Theme(parts[2], *key);
-    } else if (parts[0] != ContentPaths::Host && relative != ContentPaths::ServersList) {
+    if (parts[0] != ContentPaths::Host && relative != ContentPaths::ServersList)
         return {Kind::Missing, {}};
-    }
     fs::path file = root / relative;
     if (fs::is_directory(file))
         file /= ContentPaths::FolderDocument;

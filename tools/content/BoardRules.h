@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "model/SystemLanguageOrvanta.h"
 
 namespace Quintavo::Content {
 
@@ -16,8 +19,10 @@ struct BoardRules {
     static bool IsSkipped(char32_t character);
     // Mask characters that lock a cell.
     static bool IsLock(char16_t character);
-    // The text upper-cased as the board shows it, in UTF-16 (one cell per unit for the letters content uses).
-    static std::u16string Cells(std::string_view utf8);
+    // The text upper-cased as the board of its language shows it (Turkish keeps the dot of i and its absence
+    // on ı; no language is the invariant rule), in UTF-16 (one cell per unit for the letters content uses).
+    static std::u16string Cells(std::string_view utf8,
+                                std::optional<Orvanta::Localizations::SystemLanguageOrvanta> language);
 };
 
 }  // namespace Quintavo::Content

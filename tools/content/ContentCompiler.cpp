@@ -25,6 +25,8 @@ namespace {
 
 // The packaged folder that the content owns inside the streaming assets.
 constexpr std::string_view EmbeddedFolder = "embedded/";
+// In the host list, the address the tree is served from.
+constexpr std::string_view SelfHost = "{self}";
 
 struct IconSize {
     const char* type;
@@ -71,18 +73,43 @@ std::vector<const ThemeSource*> InPriorOrder(const LanguageSource& language, boo
     return themes;
 }
 
-void AddThemes(DocumentTree& tree, Pictures& pictures, const LanguageSource& language, nlohmann::json& sequences) {
+// The theme the game is given next at a position of its road: main theme `index` while there is one, else
+// the first looped theme whose prior is above `loopIndex`, else the first looped theme again; none when the
+// group has no looped theme.
+const ThemeSource* NextTheme(const std::vector<const ThemeSource*>& mainThemes,
+                             const std::vector<const ThemeSource*>& loopedThemes, int index, int loopIndex) {
+    if (static_cast<size_t>(index) < mainThemes.size())
+        return mainThemes[static_cast<size_t>(index)];
+    if (loopedThemes.empty())
+        return nullptr;
+    for (const ThemeSource* looped : loopedThemes)
+        if (looped->prior > loopIndex)
+            return looped;
+    return loopedThemes.front();
+}
+
+// The next-theme documents of every position the game can ask for (see ContentCompiler), each a copy of the
+// theme document it names.
+void AddNextThemes(DocumentTree& tree, const LanguageSource& language, const BuildSettings& settings) {
     const std::string& group = language.themeGroup;
-    nlohmann::json& sequence = sequences[group];
-    sequence["main"] = nlohmann::json::array();
-    sequence["looped"] = nlohmann::json::array();
     auto mainThemes = InPriorOrder(language, false);
     auto loopedThemes = InPriorOrder(language, true);
-    for (const ThemeSource* theme : mainThemes)
-        sequence["main"].push_back(theme->key);
-    for (const ThemeSource* theme : loopedThemes)
-        sequence["looped"].push_back({{"prior", theme->prior}, {"key", theme->key}});
+    std::vector<int> loopIndexes;
+    for (int loop = -1; loop <= settings.maxLoopIndex; ++loop)
+        loopIndexes.push_back(loop);
+    for (const ThemeSource* looped : loopedThemes)
+        if (looped->prior > settings.maxLoopIndex)
+            loopIndexes.push_back(looped->prior);
+    for (int index = 0; index <= static_cast<int>(mainThemes.size()); ++index)
+        for (int loop : loopIndexes)
+            if (const ThemeSource* theme = NextTheme(mainThemes, loopedThemes, index, loop))
+                tree.Add(ContentPaths::NextTheme(group, index, loop),
+                         tree.Find(ContentPaths::Theme(group, theme->key))->bytes, theme->updatedMs);
+}
 
+void AddThemes(DocumentTree& tree, Pictures& pictures, const LanguageSource& language) {
+    const std::string& group = language.themeGroup;
+    auto mainThemes = InPriorOrder(language, false);
     for (const ThemeSource& theme : language.themes) {
         tree.Add(ContentPaths::Theme(group, theme.key), AESHelper::EncryptTheme(ThemeDocument(theme, language.code)),
                  theme.updatedMs);
@@ -192,21 +219,27 @@ void KeepOthersStreamingEntries(DocumentTree& packaged, const fs::path& existing
 
 }  // namespace
 
-CompiledContent ContentCompiler::Build(const ContentSources& sources, std::chrono::sys_days today) {
+CompiledContent ContentCompiler::Build(const ContentSources& sources, std::chrono::sys_days today,
+                                       const BuildSettings& settings) {
     CompiledContent compiled;
     Pictures pictures(sources.pictures);
-    nlohmann::json sequences = nlohmann::json::object();
     for (const LanguageSource& language : sources.languages) {
-        AddThemes(compiled.served, pictures, language, sequences);
+        AddThemes(compiled.served, pictures, language);
+        AddNextThemes(compiled.served, language, settings);
         AddDaily(compiled.served, language, today);
         AddQuizzes(compiled.served, language);
         std::string goalsPath = ContentPaths::DailyGoals(language.goalsGroup);
         if (!compiled.served.Find(goalsPath))
             compiled.served.Add(goalsPath, sources.goals.SerializeAsString(), sources.goalsUpdatedMs);
     }
+    std::vector<std::string> servers;
+    for (std::string host : sources.servers) {
+        for (size_t at = host.find(SelfHost); at != std::string::npos; at = host.find(SelfHost, at + 1))
+            host.replace(at, SelfHost.size(), settings.baseUrl);
+        servers.push_back(std::move(host));
+    }
     compiled.served.Add(std::string(ContentPaths::ServersList),
-                        nlohmann::json{{"servers", sources.servers}}.dump() + "\n", sources.serversUpdatedMs);
-    compiled.served.Add(std::string(ContentPaths::ThemeSequences), sequences.dump(2) + "\n", 0);
+                        nlohmann::json{{"servers", servers}}.dump() + "\n", sources.serversUpdatedMs);
     AddPackaged(compiled.packaged, pictures, sources);
     return compiled;
 }
@@ -216,7 +249,7 @@ void ContentCompiler::Compile(const CompileOptions& options) {
     std::vector<ContentError> errors = ContentValidator::Validate(sources, options.today);
     if (!errors.empty())
         throw ContentFailure(std::move(errors));
-    CompiledContent compiled = Build(sources, options.today);
+    CompiledContent compiled = Build(sources, options.today, options.build);
     compiled.served.WriteReplacing(options.outFolder);
     if (options.resourcesFolder) {
         KeepOthersStreamingEntries(compiled.packaged, *options.resourcesFolder / "StreamingConfig.asset");

@@ -30,7 +30,9 @@ constexpr std::chrono::sys_days Today{std::chrono::year{2026} / 3 / 15};
 
 class ContentCompilerTest : public ::testing::Test {
   protected:
-    CompiledContent Build() { return ContentCompiler::Build(ContentParser::Parse(folder.Path(), "content"), Today); }
+    CompiledContent Build(const BuildSettings& settings = {}) {
+        return ContentCompiler::Build(ContentParser::Parse(folder.Path(), "content"), Today, settings);
+    }
 
     // A served JSON document as the game reads it: decrypted with the configured pass phrase, then parsed.
     template <class T>
@@ -119,7 +121,46 @@ TEST_F(ContentCompilerTest, QuizzesTheirCountGoalsAndHostsReadBack) {
     ASSERT_TRUE(goals.ParseFromString(compiled.served.Find(ContentPaths::DailyGoals(ContentFolder::GoalsGroup))->bytes));
     std::string error;
     EXPECT_TRUE(com::orvanta::quintavo::DailyGoalsConfigValidator::Validate(&goals, error)) << error;
-    EXPECT_EQ(compiled.served.Find(std::string(ContentPaths::ServersList))->bytes, "{\"servers\":[\"{self}\"]}\n");
+    EXPECT_EQ(compiled.served.Find(std::string(ContentPaths::ServersList))->bytes,
+              "{\"servers\":[\"http://127.0.0.1:8080/\"]}\n");
+}
+
+// The host list names the address the tree is served from wherever the sources say "{self}".
+TEST_F(ContentCompilerTest, TheHostListTakesTheBaseAddressForSelf) {
+    folder.Write("servers.txt", "host {self}\nhost https://mirror.example/content/\n");
+    CompiledContent compiled = Build({.baseUrl = "https://cdn.example/quintavo/"});
+    EXPECT_EQ(compiled.served.Find(std::string(ContentPaths::ServersList))->bytes,
+              "{\"servers\":[\"https://cdn.example/quintavo/\",\"https://mirror.example/content/\"]}\n");
+}
+
+// Every position of the road the game can ask for is a plain file: main theme INDEX while there is one, then
+// the looped themes by prior, from the first again after the last.
+TEST_F(ContentCompilerTest, TheNextThemeOfEveryPositionIsAFileOfItsOwn) {
+    // A second looped theme, of a prior above the loop bound.
+    folder.Write(
+        "en/themes/03-loop.txt",
+        "theme 7003\nname Once more\nprior 120\nlooped\npicture hearth\nupdated 2026-01-05\n\n"
+        "level 700301\nfact Ash is what fire leaves.\nsolution Ash\nclue ASH = Grey dust of a fire\n");
+    CompiledContent compiled = Build({.maxLoopIndex = 60});
+    struct Case {
+        int index, loop;
+        std::int64_t key;  // 0: no document
+    };
+    // One main theme (7001), looped themes 7002 (prior 50) and 7003 (prior 120).
+    const Case cases[] = {{0, -1, 7001}, {0, 50, 7001},  {1, -1, 7002}, {1, 49, 7002}, {1, 50, 7003},
+                          {1, 60, 7003}, {1, 120, 7002}, {1, 61, 0},    {2, -1, 0},    {0, -2, 0}};
+    for (const Case& c : cases) {
+        const std::string path = ContentPaths::NextTheme(ContentFolder::ThemeGroup, c.index, c.loop);
+        const DocumentTree::Document* document = compiled.served.Find(path);
+        if (c.key == 0) {
+            EXPECT_EQ(document, nullptr) << path;
+            continue;
+        }
+        ASSERT_NE(document, nullptr) << path;
+        EXPECT_EQ(document->bytes,
+                  compiled.served.Find(ContentPaths::Theme(ContentFolder::ThemeGroup, c.key))->bytes)
+            << path;
+    }
 }
 
 TEST_F(ContentCompilerTest, TheTutorialIsPackagedAsOneLevelWithItsFactPictures) {
@@ -137,15 +178,16 @@ TEST_F(ContentCompilerTest, TheTutorialIsPackagedAsOneLevelWithItsFactPictures) 
 
 TEST_F(ContentCompilerTest, TheOutputIsReplacedWholeAndOnlyAfterASuccessfulBuild) {
     engine::io::testing::TempFolder out;
-    CompileOptions options{folder.Path(), "content", out.Path() / "tree", std::nullopt, Today};
+    CompileOptions options{folder.Path(), "content", out.Path() / "tree", std::nullopt, Today, {}};
     std::filesystem::create_directories(options.outFolder);
     std::ofstream(options.outFolder / "stale") << "left from before";
 
     ContentCompiler::Compile(options);
     EXPECT_FALSE(std::filesystem::exists(options.outFolder / "stale"));
-    // A day's puzzle shares its path with the folder of its stamp: it is that folder's index file.
+    // A day's puzzle shares its path with the folder of its stamp: it is the folder document a static web
+    // server gives for the folder's address.
     std::string day = ContentPaths::Daily(ContentFolder::DailyGroup, Today);
-    EXPECT_TRUE(std::filesystem::is_regular_file(options.outFolder / day / "index"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(options.outFolder / day / "index.html"));
     EXPECT_TRUE(std::filesystem::is_regular_file(options.outFolder / day / "lastupdate"));
     auto stamp = std::filesystem::last_write_time(options.outFolder / ContentPaths::Theme(ContentFolder::ThemeGroup, 7001));
     EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(std::filesystem::file_time_type::clock::to_sys(stamp))
@@ -166,7 +208,7 @@ TEST_F(ContentCompilerTest, PackagingKeepsTheStreamingEntriesOfOtherFilesAndRene
         << R"({"$type": "StreamingConfig", "_embeddedPathDictionary": {"m_keys": ["Localizations/lockit_en.bin",)"
         << R"( "embedded/tutorials/tutorial_gone"], "m_values": [0, 0]}, "_ignorePaths": []})";
 
-    ContentCompiler::Compile({folder.Path(), "content", out.Path() / "tree", resources.Path(), Today});
+    ContentCompiler::Compile({folder.Path(), "content", out.Path() / "tree", resources.Path(), Today, {}});
 
     std::ifstream in(resources.Path() / "StreamingConfig.asset");
     auto config = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));

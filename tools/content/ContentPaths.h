@@ -14,12 +14,9 @@ namespace ContentPaths {
 inline constexpr std::string_view Host = "db";
 // The host list, at the top of the tree.
 inline constexpr std::string_view ServersList = "servers.json";
-// The compiled theme sequence of every group, which the server reads to answer the themes-by-index paths;
-// outside the served tree.
-inline constexpr std::string_view ThemeSequences = "server/theme-sequences.json";
 // A document whose path is also a folder (a day's puzzle beside the day's stamp) lies in that folder under
-// this name.
-inline constexpr std::string_view FolderDocument = "index";
+// this name, the folder document a static web server answers for the folder's address.
+inline constexpr std::string_view FolderDocument = "index.html";
 
 std::string Day(std::chrono::sys_days day);  // "yyyy-MM-dd"
 

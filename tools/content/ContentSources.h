@@ -105,7 +105,7 @@ struct ContentSources {
     com::orvanta::quintavo::DailyGoalsConfig goals;
     SourcePlace goalsPlace;
     std::int64_t goalsUpdatedMs = 0;
-    std::vector<std::string> servers;  // the host list; "{self}" stands for the content server's own address
+    std::vector<std::string> servers;  // the host list; "{self}": the address the tree is served from
     SourcePlace serversPlace;
     std::int64_t serversUpdatedMs = 0;
     std::vector<PictureSource> pictures;

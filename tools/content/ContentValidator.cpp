@@ -7,6 +7,7 @@
 #include "engine/text/CharacterClass.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
+#include "keyboard/data/KeyboardData.h"
 #include "model/goals/DailyGoalsConfigValidator.h"
 #include "tools/content/BoardRules.h"
 #include "tools/content/ContentPaths.h"
@@ -18,6 +19,7 @@ namespace Quintavo::Content {
 namespace {
 
 using Errors = std::vector<ContentError>;
+using Language = std::optional<Orvanta::Localizations::SystemLanguageOrvanta>;
 
 void Add(Errors& errors, const SourcePlace& place, std::string message) {
     errors.push_back(ContentError{place.file, place.line, std::move(message)});
@@ -67,16 +69,18 @@ class KeyRegister {
     std::map<std::int64_t, SourcePlace> _first;
 };
 
-void CheckLevels(Errors& errors, KeyRegister& keys, const std::vector<LevelSource>& levels) {
+void CheckLevels(Errors& errors, KeyRegister& keys, const std::vector<LevelSource>& levels,
+                 Language language) {
     for (const LevelSource& level : levels) {
         keys.Check(errors, level.key, level.place);
-        Errors own = ContentValidator::ValidateLevel(level);
+        Errors own = ContentValidator::ValidateLevel(level, language);
         errors.insert(errors.end(), own.begin(), own.end());
     }
 }
 
-void CheckDaily(Errors& errors, KeyRegister& levelKeys, const DailySource& daily, std::chrono::sys_days today) {
-    CheckLevels(errors, levelKeys, daily.pool);
+void CheckDaily(Errors& errors, KeyRegister& levelKeys, const DailySource& daily, std::chrono::sys_days today,
+                Language language) {
+    CheckLevels(errors, levelKeys, daily.pool, language);
     std::map<std::chrono::sys_days, SourcePlace> seen;
     for (const DaySource& day : daily.days) {
         auto [found, added] = seen.emplace(std::chrono::sys_days(day.date), day.place);
@@ -87,7 +91,7 @@ void CheckDaily(Errors& errors, KeyRegister& levelKeys, const DailySource& daily
             Add(errors, day.place,
                 engine::Format("the day {0} has {1} levels; a daily day has {2}", DayText(std::chrono::sys_days(day.date)), day.levels.size(),
                             DailyCalendar::LevelsPerDay));
-        CheckLevels(errors, levelKeys, day.levels);
+        CheckLevels(errors, levelKeys, day.levels, language);
     }
     if (daily.rotate && daily.pool.size() < static_cast<size_t>(DailyCalendar::LevelsPerDay))
         Add(errors, daily.windowPlace,
@@ -118,9 +122,22 @@ void CheckQuizzes(Errors& errors, KeyRegister& quizKeys, KeyRegister& questionKe
     }
 }
 
+// Each letter of the cells that no keyboard of the language types, once, at the place that writes it.
+void CheckTypeable(Errors& errors, const std::u16string& cells, const SourcePlace& place,
+                   Orvanta::Localizations::SystemLanguageOrvanta language, const std::string& subject) {
+    using ClientMigration::Scripts::KeyboardData;
+    const std::string code = Orvanta::Localizations::AppLocalization::GetLanguageString(language);
+    std::set<char16_t> reported;
+    for (char16_t c : cells)
+        if (engine::IsLetter(c) && !KeyboardData::IsLetterTypeable(language, c) && reported.insert(c).second)
+            Add(errors, place,
+                subject + " has the letter \"" + Utf8(std::u16string(1, c)) +
+                    "\", which no keyboard of the language \"" + code + "\" types");
+}
+
 }  // namespace
 
-Errors ContentValidator::ValidateLevel(const LevelSource& level) {
+Errors ContentValidator::ValidateLevel(const LevelSource& level, Language language) {
     Errors errors;
     if (level.fact.empty())
         Add(errors, level.place, "the level has no \"fact\"");
@@ -131,8 +148,8 @@ Errors ContentValidator::ValidateLevel(const LevelSource& level) {
     if (level.clues.empty())
         Add(errors, level.place, "the level has no clue");
 
-    std::u16string solution = BoardRules::Cells(level.solution);
-    if (!level.fact.empty() && BoardRules::Cells(level.fact).find(solution) == std::u16string::npos)
+    std::u16string solution = BoardRules::Cells(level.solution, language);
+    if (!level.fact.empty() && BoardRules::Cells(level.fact, language).find(solution) == std::u16string::npos)
         Add(errors, level.place, "the fact does not contain the solution \"" + level.solution + "\"");
     for (const std::u16string& word : SplitAtSpaces(solution))
         if (word.size() > static_cast<size_t>(BoardRules::PhraseRowCells))
@@ -142,7 +159,7 @@ Errors ContentValidator::ValidateLevel(const LevelSource& level) {
 
     std::set<char16_t> given;
     for (const ClueSource& clue : level.clues) {
-        std::u16string word = BoardRules::Cells(clue.word);
+        std::u16string word = BoardRules::Cells(clue.word, language);
         given.insert(word.begin(), word.end());
         if (!std::all_of(word.begin(), word.end(), [](char16_t c) { return engine::IsLetter(c); }))
             Add(errors, clue.place, "the clue word \"" + clue.word + "\" holds a character that is not a letter");
@@ -159,6 +176,13 @@ Errors ContentValidator::ValidateLevel(const LevelSource& level) {
                             word.size(), clue.word));
         else if (std::all_of(mask.begin(), mask.end(), BoardRules::IsLock))
             Add(errors, clue.place, "the mask \"" + clue.mask + "\" locks every cell of \"" + clue.word + "\"");
+    }
+
+    if (language) {
+        CheckTypeable(errors, solution, level.place, *language, "the solution");
+        for (const ClueSource& clue : level.clues)
+            CheckTypeable(errors, BoardRules::Cells(clue.word, language), clue.place, *language,
+                          "the clue word \"" + clue.word + "\"");
     }
 
     std::set<char16_t> reported;
@@ -194,7 +218,8 @@ Errors ContentValidator::Validate(const ContentSources& sources, std::chrono::sy
     };
 
     for (const LanguageSource& language : sources.languages) {
-        if (!Orvanta::Localizations::AppLocalization::TryGetSupportedLanguage(language.code))
+        const Language game = Orvanta::Localizations::AppLocalization::TryGetSupportedLanguage(language.code);
+        if (!game)
             Add(errors, language.place, "the code \"" + language.code + "\" is not one of the game's languages");
         bool hasMain = false;
         for (const ThemeSource& theme : language.themes) {
@@ -205,15 +230,15 @@ Errors ContentValidator::Validate(const ContentSources& sources, std::chrono::sy
             if (theme.levels.empty())
                 Add(errors, theme.place, "the theme has no levels");
             checkPicture(theme.picture, theme.place);
-            CheckLevels(errors, levelKeys, theme.levels);
+            CheckLevels(errors, levelKeys, theme.levels, game);
         }
         if (!hasMain)
             Add(errors, language.place, "the language has no theme outside the loop");
-        CheckDaily(errors, levelKeys, language.daily, today);
+        CheckDaily(errors, levelKeys, language.daily, today, game);
         CheckQuizzes(errors, quizKeys, questionKeys, language.quizzes);
         if (language.tutorial) {
             levelKeys.Check(errors, language.tutorial->key, language.tutorial->place);
-            Errors own = ValidateLevel(*language.tutorial);
+            Errors own = ValidateLevel(*language.tutorial, game);
             errors.insert(errors.end(), own.begin(), own.end());
             checkPicture(TutorialPicture, language.tutorial->place);
         }

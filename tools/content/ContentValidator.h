@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
+#include "model/SystemLanguageOrvanta.h"
 #include "tools/content/ContentError.h"
 #include "tools/content/ContentSources.h"
 
@@ -18,8 +20,10 @@ class ContentValidator {
 
     static std::vector<ContentError> Validate(const ContentSources& sources, std::chrono::sys_days today);
 
-    // The faults of one level alone (the board rules).
-    static std::vector<ContentError> ValidateLevel(const LevelSource& level);
+    // The faults of one level alone: the board rules of its language (none: the invariant upper-casing), and
+    // with a language, letters no keyboard of that language types.
+    static std::vector<ContentError> ValidateLevel(
+        const LevelSource& level, std::optional<Orvanta::Localizations::SystemLanguageOrvanta> language);
 };
 
 }  // namespace Quintavo::Content

@@ -101,6 +101,66 @@ TEST_P(ContentRefusalTest, NamesTheFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(Sources, ContentRefusalTest, ::testing::ValuesIn(Refusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ContentValidatorTest, ALetterNoKeyboardOfTheLanguageTypesIsRefusedWhereItIsWritten) {
+    ContentFolder folder;
+    folder.Write("en/language.txt", std::string("code de\nthemes ") + ContentFolder::ThemeGroup + "\ndaily " +
+                                        ContentFolder::DailyGroup + "\nquizzes " + ContentFolder::QuizGroup +
+                                        "\ngoals " + ContentFolder::GoalsGroup + "\n");
+    folder.Write(ContentFolder::ThemeFile,
+                 "theme 7001\nname N\npicture hearth\nlevel 1\nfact Die große Tür.\nsolution Große Tür\n"
+                 "clue GROßE = Nicht klein\nclue TÜR = Ein Eingang\n");
+    EXPECT_THAT(
+        Faults(folder),
+        ::testing::ElementsAre(
+            "content/en/themes/01-hearth.txt:4: the solution has the letter \"ß\", which no keyboard of "
+            "the language \"de\" types",
+            "content/en/themes/01-hearth.txt:7: the clue word \"GROßE\" has the letter \"ß\", which no "
+            "keyboard of the language \"de\" types"));
+}
+
+// Turkish letters are upper-cased as the Turkish board shows them: i and İ are one letter, ı and I another.
+struct LetterCaseCase {
+    const char* name;
+    std::optional<Orvanta::Localizations::SystemLanguageOrvanta> language;
+    const char* solution;
+    const char* clue;
+    const char* fault;  // empty: the level is accepted
+};
+
+const LetterCaseCase LetterCaseCases[] = {
+    {"TurkishDottedIGivenByDottedCapital", Orvanta::Localizations::SystemLanguageOrvanta::Turkish, "Bir iki",
+     "BİRKİ", ""},
+    {"TurkishDotlessIGivenByPlainCapital", Orvanta::Localizations::SystemLanguageOrvanta::Turkish, "Ilık ırmak",
+     "ILKRMA", ""},
+    {"TurkishDotlessINotGivenByDottedCapital", Orvanta::Localizations::SystemLanguageOrvanta::Turkish, "Ilık",
+     "İLİK", "the solution's letter \"I\" is given by no clue word"},
+    {"TurkishDottedINotGivenByPlainCapital", Orvanta::Localizations::SystemLanguageOrvanta::Turkish, "Bir",
+     "BIR", "the solution's letter \"İ\" is given by no clue word"},
+    {"EnglishIGivenByPlainCapital", Orvanta::Localizations::SystemLanguageOrvanta::English, "Iris", "IRIS", ""},
+};
+
+class LetterCaseTest : public ::testing::TestWithParam<LetterCaseCase> {};
+
+TEST_P(LetterCaseTest, SolutionLettersAreMatchedAsTheLanguagesBoardShowsThem) {
+    const LetterCaseCase& c = GetParam();
+    LevelSource level;
+    level.place = {"level.txt", 1};
+    level.key = 1;
+    level.fact = std::string(c.solution) + ".";
+    level.solution = c.solution;
+    level.clues.push_back(ClueSource{{"level.txt", 2}, c.clue, "A clue", ""});
+    std::vector<std::string> faults;
+    for (const ContentError& error : ContentValidator::ValidateLevel(level, c.language))
+        faults.push_back(error.message);
+    if (*c.fault)
+        EXPECT_THAT(faults, ::testing::ElementsAre(c.fault));
+    else
+        EXPECT_THAT(faults, ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LetterCaseTest, ::testing::ValuesIn(LetterCaseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ContentValidatorTest, RotationCoversTheWholeWindowAndKeepsADaysLevels) {
     ContentFolder folder;
     auto sources = ContentParser::Parse(folder.Path(), "content");

@@ -41,8 +41,9 @@ void SfxManager::Play(const std::string& id, float volume, float pitch, bool all
             engine::Log::Warning("Audio clip with id '" + id + "' not found.");
         return;
     }
-    if (!allowMultiple &&
-        std::ranges::any_of(_playingSfxes, [&](const auto& source) { return source->PlayingClip() == clip; }))
+    if (!allowMultiple && std::ranges::any_of(_playingSfxes, [&clip = clip](const auto& source) {
+            return source->PlayingClip() == clip;
+        }))
         return;
     std::shared_ptr<Source> source = _pool->Get();
     std::weak_ptr<Source> weak = source;

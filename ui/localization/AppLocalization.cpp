@@ -112,10 +112,16 @@ SystemLanguageOrvanta AppLocalization::CurrentLanguage() {
 }
 
 void AppLocalization::SetCurrentLanguage(SystemLanguageOrvanta language) {
+    SetCurrentLanguageAsync(language).Forget();
+}
+
+engine::Task<bool> AppLocalization::SetCurrentLanguageAsync(SystemLanguageOrvanta language) {
     if (!IsSupported(language))
-        return;
+        return engine::Task<bool>::FromResult(false);
     engine::PlayerPrefs::SetInt(LANGUAGE_PREFS_KEY, static_cast<std::int32_t>(language));
-    LocalizationManager::SetLanguage(language).Forget();
+    // Written at once: the next start follows the choice, however this run ends.
+    engine::PlayerPrefs::Save();
+    return LocalizationManager::SetLanguage(language);
 }
 
 std::string AppLocalization::GetCurrentLanguageString() {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "User.pb.h"
+#include "engine/tasks/Task.h"
 #include "model/SystemLanguageOrvanta.h"
 
 namespace Orvanta::Localizations {
@@ -47,6 +48,8 @@ class AppLocalization {
     // Ignored for a language that is not offered. Otherwise stores the choice, then starts the switch of the
     // localisation without waiting for it: the choice stays stored even when the switch fails.
     static void SetCurrentLanguage(SystemLanguageOrvanta language);
+    // The same, giving the localisation's switch to wait for (false when nothing was switched).
+    static engine::Task<bool> SetCurrentLanguageAsync(SystemLanguageOrvanta language);
 
     static std::string GetCurrentLanguageString();
     // The language's code; for a language outside the mapping, the first two letters of the current game

@@ -4,6 +4,7 @@
 
 #include "core/tools/KeyTranslation.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/testing/LocalizationFixture.h"
 
@@ -63,6 +64,8 @@ TEST_F(AppLocalizationTest, SettingAnOfferedLanguageStoresItAndSwitchesTheLocali
     AppLocalization::SetCurrentLanguage(Language::Turkish);
     EXPECT_EQ(PlayerPrefs::GetInt("lang", -1), static_cast<int>(Language::Turkish))
         << "stored before the switch";
+    EXPECT_EQ(engine::PrefsStore(app->PersistentDataPath()).GetInt("lang", -1), static_cast<int>(Language::Turkish))
+        << "written to the preferences file, so the next start follows it however this run ends";
     EXPECT_EQ(AppLocalization::CurrentLanguage(), Language::Turkish);
     StepUntil([] { return LocalizationManager::TranslateKey("play", false) == "Oyna"; });
 }

@@ -69,6 +69,15 @@ void LocalizationText::TranslateAll() {
             Translate(*component, rule);
 }
 
+void LocalizationText::Show(engine::Component& component, Rule rule) {
+    if (auto* view = component.GetGameObject().GetComponent<LocalizationText>()) {
+        view->rule = rule;
+        Add(*view, std::move(rule));
+        return;
+    }
+    Add(component, std::move(rule));
+}
+
 void LocalizationText::UpdateView() {
     Translate(*this, rule);
 }

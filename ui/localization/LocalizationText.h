@@ -21,6 +21,10 @@ class LocalizationText : public engine::Component {
     static void Translate(engine::Component& component, const Rule& rule);
     // Every registered view with its rule, in registration order.
     static void TranslateAll();
+    // The text of the component's object shows the rule's text now and after every change of language: the
+    // object's LocalizationText takes the rule when it has one, else the component is registered with it.
+    // The way code sets a translated text.
+    static void Show(engine::Component& component, Rule rule);
 
     void UpdateView();
 

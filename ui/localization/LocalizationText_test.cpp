@@ -93,6 +93,23 @@ TEST_F(LocalizationTextTest, RegisteredViewsFollowEverySwitchWithTheirLatestRule
     EXPECT_EQ(removed.GetText(), "istanbul");
 }
 
+// A text set from code keeps its rule across switches, whether its object has a view of its own (which the
+// rule replaces, so the view's first key never comes back) or not.
+TEST_F(LocalizationTextTest, ATextShownFromCodeFollowsEverySwitchWithItsLatestRule) {
+    engine::ui::Text& plain = NewText();
+    engine::ui::Text& viewed = NewText();
+    viewed.GetGameObject().AddComponent<LocalizationText>().rule = Rule::Create("street");
+    LocalizationText::Show(plain, Rule::Create("greet", "a", "b"));
+    LocalizationText::Show(viewed, Rule::Create("city"));
+    EXPECT_EQ(plain.GetText(), "Hello, a and b!");
+    EXPECT_EQ(viewed.GetText(), "istanbul");
+
+    SwitchTo(Language::Turkish);
+    EXPECT_EQ(plain.GetText(), "Merhaba a ve b!");
+    EXPECT_EQ(viewed.GetText(), "izmir ılık");
+    EXPECT_EQ(viewed.GetComponent<LocalizationText>()->rule.key, "city");
+}
+
 TEST_F(LocalizationTextTest, TheViewRegistersWhenItWakesAndLeavesWhenDestroyed) {
     auto& object = engine::GameObject::Create("Label");
     object.SetActive(false);

@@ -16,9 +16,9 @@ enum class SectorColorType : std::int32_t { Light = 0, Dark = 1, Rainbow = 2 };
 
 struct SectorColorScheme {
     SectorColorType Type = SectorColorType::Light;
-    engine::Color InnerColor;
-    engine::Color OuterColor;
-    engine::Color FontColor;
+    engine::Color InnerColor{};
+    engine::Color OuterColor{};
+    engine::Color FontColor{};
     // Which custom background to show; none when -1.
     std::int32_t CustomColorGOIndex = -1;
 };

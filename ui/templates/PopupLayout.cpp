@@ -1,5 +1,8 @@
 #include "ui/templates/PopupLayout.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+
 namespace Orvanta::UI::Templates::PopupLayout {
 
 namespace ui = engine::ui;
@@ -37,6 +40,30 @@ ui::Button& PillButton(ui::RectTransform& parent, std::string name, float bottom
 ui::Button& CloseButton(ui::RectTransform& parent) {
     return IconButton(Place(parent, "CloseButton", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-90, -90}, {110, 110}),
                       "icon_close");
+}
+
+ui::Button& BackButton(ui::RectTransform& parent) {
+    return IconButton(Place(parent, "BackButton", {0, 1}, {0, 1}, {0.5f, 0.5f}, {90, -90}, {110, 110}),
+                      "icon_back");
+}
+
+ChoiceRowParts ChoiceRow(ui::RectTransform& list, std::string name) {
+    ui::RectTransform& rect = ui::CreateUiObject(std::move(name), &list);
+    engine::GameObject& object = rect.GetGameObject();
+    object.AddComponent<ui::LayoutElement>().SetPreferredHeight(kChoiceRowHeight);
+    ChoiceRowParts parts;
+    parts.button = &ImageButton(Plain(rect, engine::Color::White()));
+    parts.title = &Label(rect, "Title", 0, kChoiceRowHeight, 46, kInk, ui::TextAnchor::MiddleLeft);
+
+    ui::RectTransform& arrow =
+        Place(rect, "SelectionArrow", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-50, 0}, {56, 56});
+    Picture(arrow, "icon_check");
+    arrow.GetGameObject().SetActive(false);
+    parts.arrow = &arrow.GetGameObject();
+    ui::RectTransform& line = Place(rect, "Line", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-60, 3});
+    Plain(line, engine::Color::FromBytes(0xE1, 0xEF, 0xFF));
+    parts.line = &line.GetGameObject();
+    return parts;
 }
 
 }  // namespace Orvanta::UI::Templates::PopupLayout

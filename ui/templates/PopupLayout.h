@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -35,5 +36,19 @@ engine::ui::Button& PillButton(engine::ui::RectTransform& parent, std::string na
                                engine::Color color, std::string key);
 // A round close button in the parent's top right corner.
 engine::ui::Button& CloseButton(engine::ui::RectTransform& parent);
+// A round back button in the parent's top left corner, named "BackButton".
+engine::ui::Button& BackButton(engine::ui::RectTransform& parent);
+
+// The parts of one row of a choice list.
+struct ChoiceRowParts {
+    engine::ui::Text* title = nullptr;
+    engine::ui::Button* button = nullptr;
+    engine::GameObject* arrow = nullptr;  // the check mark of the chosen row, hidden at first
+    engine::GameObject* line = nullptr;   // the separator under the row
+};
+inline constexpr float kChoiceRowHeight = 128;
+// A row of a choice list, for a vertical layout group: a white band with its title on the left, the check
+// mark on the right and a separator line along its bottom.
+ChoiceRowParts ChoiceRow(engine::ui::RectTransform& list, std::string name);
 
 }  // namespace Orvanta::UI::Templates::PopupLayout

@@ -82,6 +82,7 @@ ui::Text& Label(ui::RectTransform& rect, float size, engine::Color color, ui::Te
     auto& text = rect.GetGameObject().AddComponent<ui::Text>();
     text.SetFont(std::move(font));
     text.SetFontSize(size);
+    text.SetBestFit(ui::Text::kBestFitShare);
     text.SetColor(color);
     text.SetAlignment(alignment);
     text.SetRaycastTarget(false);

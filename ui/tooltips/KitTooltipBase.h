@@ -65,8 +65,9 @@ void KitTooltipBase::InitContent(const KitTooltipDynamicData<T>& data) {
         UseDefaultContent(true);
         // Only a request made for exactly the default content's class may fill it.
         if constexpr (std::is_base_of_v<KitTooltipLocalizedTextContent, T>) {
-            if (data.ContentInit && typeid(*defaultContent) == typeid(T))
-                data.ContentInit(static_cast<T&>(*defaultContent));
+            KitTooltipLocalizedTextContent* content = defaultContent.Get();
+            if (data.ContentInit && typeid(*content) == typeid(T))
+                data.ContentInit(static_cast<T&>(*content));
         }
     }
     RebuildBody();

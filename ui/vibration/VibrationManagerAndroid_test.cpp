@@ -67,7 +67,7 @@ TEST_F(VibrationTest, PresetsUseEffectsFromApiLevel26AndTheLegacyCallsBefore) {
         for (const Case& c : cases) {
             manager.VibrateIfSupportAndEnabled(c.type);
             expected.push_back(apiLevel >= 26 ? Call{Kind::OneShot, {c.duration}, {c.amplitude}}
-                                              : Call{Kind::LegacyOneShot, {c.duration}});
+                                              : Call{Kind::LegacyOneShot, {c.duration}, {}});
         }
         manager.Vibrate(static_cast<VibrationType>(7));  // not a preset
         EXPECT_EQ(device->Calls(), expected) << "API level " << apiLevel;

@@ -90,8 +90,8 @@ void BaseWindow::OnShowed() {
 
 void BaseWindow::OnStartHide() {
     SetRaycasterEnabled(false);
-    if (BackButtonEnabled)
-        UnsubscribeEscapeButton();
+    // Whatever the flag says now: it may have been switched off while the window listened.
+    UnsubscribeEscapeButton();
 }
 
 void BaseWindow::OnStartShow() {

@@ -9,6 +9,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/log/Log.h"
 #include "engine/object/Lifetime.h"
 #include "engine/tween/Ease.h"
 #include "ui/windows/BaseGameWindow.h"
@@ -147,27 +148,31 @@ TEST_F(BaseWindowTest, EachVariantShowsAndHidesFromAndToItsPlacesWithItsEase) {
         const bool fades = window->GetComponent<engine::ui::CanvasGroup>() != nullptr;
         manager->Open(*window);
         EXPECT_EQ(Position(*window), variant.showFrom);
-        if (fades)
+        if (fades) {
             EXPECT_FLOAT_EQ(Alpha(*window), variant.alphaFrom);
+        }
 
         Steps(31);  // every show is over within 0.5 s
         EXPECT_EQ(Position(*window), (Vector2{0, 0}));
-        if (fades)
+        if (fades) {
             EXPECT_FLOAT_EQ(Alpha(*window), 1);
+        }
 
         window->IsDestroyAfterClose = false;
         manager->Close(window);
         EXPECT_EQ(Position(*window), (Vector2{0, 0}));
         Step(0.15f);  // half of the 0.3 s hide
         const float half = engine::EvaluateEase(variant.hideEase, 0.5f);
-        if (variant.hideMovesPosition)
+        if (variant.hideMovesPosition) {
             EXPECT_NEAR(Position(*window).y, variant.hideTo.y * half, 1.0f);
-        else
+        } else {
             EXPECT_NEAR(Alpha(*window), 1 - half, 0.01f);
+        }
         Steps(20);
         EXPECT_EQ(Position(*window), variant.hideTo);
-        if (fades)
+        if (fades) {
             EXPECT_FLOAT_EQ(Alpha(*window), variant.alphaTo);
+        }
         EXPECT_FALSE(window->IsShowing());
     }
 }
@@ -299,6 +304,29 @@ TEST_F(BaseWindowTest, TheBackKeyClosesOnlyTheTopWindowOfTheHighestOpenLayer) {
     EXPECT_EQ(screen->steps.back(), "Dispose");
 }
 
+TEST_F(BaseWindowTest, AWindowStopsHearingTheBackKeyWhenItHidesThoughItsFlagWasSwitchedOffMeanwhile) {
+    for (bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "fast" : "animated");
+        PopupWindow* hidden = manager->OpenFast<PopupWindow>();
+        hidden->IsDestroyAfterClose = false;
+        hidden->BackButtonEnabled = false;  // while it listens
+        if (fast) {
+            manager->CloseFast(hidden);
+        } else {
+            manager->Close(hidden);
+            Steps(31);
+        }
+        OtherPopup* shown = manager->OpenFast<OtherPopup>();
+        hidden->steps.clear();
+
+        PressBack();  // one press closes one window
+        EXPECT_EQ(shown->steps.back(), "Dispose");
+        EXPECT_EQ(std::count(hidden->steps.begin(), hidden->steps.end(), "CloseButton"), 0);
+        hidden->BackButtonEnabled = true;
+        Steps(31);
+    }
+}
+
 // A game screen whose exit window is a real pop-up; the test answers it.
 class GameScreen : public BaseGameWindow {
   public:
@@ -405,6 +433,18 @@ TEST_F(BaseWindowTest, TheLoadingSpinnerRunsFromTheEndOfTheShowToTheEndOfTheHide
     EXPECT_TRUE(shown.ActiveSelf());  // still fading out
     Steps(9);
     EXPECT_FALSE(shown.ActiveSelf());
+}
+
+TEST_F(BaseWindowTest, ALoadingWindowWithoutASpinnerLogsAndCloses) {
+    AddWindow<LoadingWindow>("LoadingWindow", WindowLayersEnum::Splash);
+    engine::ScopedLogCapture log;
+    LoadingWindow* window = manager->Open<LoadingWindow>();
+    Steps(19);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "has no loader animation"));
+    Steps(19);
+    EXPECT_FALSE(manager->IsOpenedAny(WindowLayersEnum::Splash));
+    EXPECT_FALSE(window->IsShowing());
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ class StandInThemes final : public Data::IThemesDataService {
         _journal.push_back("theme update check");
         co_return;
     }
+    void LoadMissingThemes() override { _journal.push_back("load missing themes"); }
+    engine::Event<>& OnFirstThemeLoaded() override { return firstThemeLoaded; }
     engine::Event<>& OnAllThemesLoaded() override { return allThemesLoaded; }
     engine::Event<const std::string&>& OnSolutionWasChangedInProcess() override { return solutionChanged; }
     engine::Event<const Words&>& OnQuestionWasChangedInProcess() override { return questionsChanged; }
@@ -107,6 +109,7 @@ class StandInThemes final : public Data::IThemesDataService {
     std::optional<ThemeData> theme;
     std::int32_t cachedThemes = 4;
     std::int32_t completedThemes = 0;
+    engine::Event<> firstThemeLoaded;
     engine::Event<> allThemesLoaded;
     engine::Event<const std::string&> solutionChanged;
     engine::Event<const Words&> questionsChanged;

@@ -185,8 +185,9 @@ TEST_F(ButtonsTest, AppearingTogglesInteractabilityAndAHiddenOrCancelledAppearLe
         EXPECT_TRUE(appear.IsCompleted());
         EXPECT_EQ(appear.IsCanceled(), c.cancel);
         EXPECT_EQ(group.Interactable(), c.interactableAfter) << c.show << c.cancel;
-        if (c.scaleAfter >= 0)
+        if (c.scaleAfter >= 0) {
             EXPECT_NEAR(Scale(button), c.scaleAfter, 0.001f);
+        }
         engine::Destroy(button.GetGameObject());
         Step();
     }

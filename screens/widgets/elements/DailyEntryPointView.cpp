@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "gametools/GameConstants.h"
-#include "core/tools/StringExtensions.h"
 #include "engine/object/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/time/DateTime.h"
@@ -11,6 +9,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Display.h"
+#include "gametools/GameConstants.h"
+#include "ui/localization/LocalizationText.h"
 
 namespace Client::Widgets {
 
@@ -38,16 +38,19 @@ void DailyEntryPointView::Init(bool isUnlocked) {
             _lockButtonContainer->SetActive(false);
         if (_buttonBackground)
             _buttonBackground->SetColor(GameConstants::Colors::BLUE_COLOR);
-        if (_buttonText)
+        if (_buttonText) {
             _buttonText->SetColor(engine::Color::White());
+            engine::ui::RectTransform& label = _buttonText->GetRectTransform();
+            label.SetAnchoredPosition({0, label.AnchoredPosition().y});  // centred, the lock gone
+        }
         if (_calendarIcon && _unlockedIcon)
             _calendarIcon->SetSprite(_unlockedIcon);
     }
     if (_date) {
         const engine::DateTime today = engine::DateTime::Now();
-        const std::string month =
-            Orvanta::Core::Tools::Extensions::Translate(engine::Format(MONTH_FORMAT, today.Month() - 1));
-        _date->SetText(month + " " + std::to_string(today.Day()));
+        Orvanta::Localizations::LocalizationText::Show(
+            *_date, Orvanta::Localizations::Rule::CreateP(engine::Format(MONTH_FORMAT, today.Month() - 1), "",
+                                                          " " + std::to_string(today.Day())));
     }
 }
 

@@ -62,8 +62,9 @@ TEST_F(ElementsTest, SliderDotsLightByTheFillWithTheirThresholds) {
         EXPECT_EQ(Active(slider, slider.middlePoint), c.middle) << c.value;
         EXPECT_EQ(Active(slider, slider.rightPoint), c.right) << c.value;
         EXPECT_EQ(slider.middlePoint->GetGameObject().ActiveSelf(), c.middleShown) << c.value;
-        if (c.value > 0)
+        if (c.value > 0) {
             EXPECT_FLOAT_EQ(slider.middlePoint->GetRectTransform().AnchoredPosition().x, 1000 * c.value - 20);
+        }
         engine::Destroy(slider.GetGameObject());
     }
 }

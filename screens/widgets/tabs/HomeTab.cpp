@@ -1,12 +1,9 @@
 #include "screens/widgets/tabs/HomeTab.h"
 
-#include "core/tools/StringExtensions.h"
 #include "engine/tasks/Await.h"
-#include "engine/text/Format.h"
+#include "ui/localization/LocalizationText.h"
 
 namespace Client::Tabs {
-
-using Orvanta::Core::Tools::Extensions::Translate;
 
 void HomeTab::SetParts(const Parts& parts) {
     _content = parts.content;
@@ -53,11 +50,15 @@ void HomeTab::SetActiveTab(bool active) {
 void HomeTab::UpdateView() {
     if (_content)
         _content->SetBlocksRaycasts(true);
+    using Orvanta::Localizations::LocalizationText;
+    using Orvanta::Localizations::Rule;
     if (_playButtonDescription)
-        _playButtonDescription->SetText(Translate(_isContentEnded ? "continue_but" : "start_but"));
+        LocalizationText::Show(*_playButtonDescription,
+                               Rule::Create(_isContentEnded ? "continue_but" : "start_but"));
     if (_playButtonSubTitle)
-        _playButtonSubTitle->SetText(
-            engine::Format(Translate("start_game_text"), static_cast<std::int64_t>(_nextLevelNumber) + 1));
+        LocalizationText::Show(
+            *_playButtonSubTitle,
+            Rule::Create("start_game_text", static_cast<std::int64_t>(_nextLevelNumber) + 1));
 }
 
 bool HomeTab::IsOutOfLives() const {

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 const char* const Usage =
     "Usage: quintavo-content-server --root DIR [--port N] [--port-file FILE] [--resources DIR]\n"
-    "         [--delay MS] [--fail STATUS] [--truncate] [--drop] [--wrong-passphrase] [--only TEXT]\n"
+    "         [--delay MS] [--fail STATUS] [--truncate] [--drop] [--wrong-passphrase] [--garbage]\n"
+    "         [--redirect-loop] [--oversize BYTES] [--only TEXT] [--times N]\n"
     "  --root DIR          the tree written by quintavo-content --out DIR\n"
     "  --port N            the loopback port (default: a free one, printed and written to --port-file)\n"
     "  --resources DIR     where ContentCryptoConfig.asset is looked for (default: resources)\n"
@@ -26,7 +27,11 @@ const char* const Usage =
     "  --truncate          send half of each body, then close the connection\n"
     "  --drop              close the connection before any body\n"
     "  --wrong-passphrase  encrypt documents with another pass phrase\n"
-    "  --only TEXT         misbehave only on paths that contain TEXT\n";
+    "  --garbage           answer random bytes\n"
+    "  --redirect-loop     answer with a redirect to the same path\n"
+    "  --oversize BYTES    answer a body of that many bytes\n"
+    "  --only TEXT         misbehave only on paths that contain TEXT\n"
+    "  --times N           misbehave on the first N such requests only, then serve plainly\n";
 
 int Number(const std::string& option, const std::string& text) {
     int value = 0;
@@ -68,8 +73,16 @@ int main(int argc, char** argv) {
                 options.misbehaviour.drop = true;
             else if (argument == "--wrong-passphrase")
                 options.misbehaviour.wrongPassphrase = true;
+            else if (argument == "--garbage")
+                options.misbehaviour.garbage = true;
+            else if (argument == "--redirect-loop")
+                options.misbehaviour.redirectLoop = true;
+            else if (argument == "--oversize")
+                options.misbehaviour.oversize = static_cast<std::uint64_t>(Number(argument, value()));
             else if (argument == "--only")
                 options.misbehaviour.onlyPaths = value();
+            else if (argument == "--times")
+                options.misbehaviour.times = Number(argument, value());
             else if (argument == "--help") {
                 std::cout << Usage;
                 return 0;

@@ -1,4 +1,5 @@
 // quintavo-content: validates the content sources and writes the content servers' document tree.
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -16,11 +17,17 @@ using namespace Quintavo::Content;
 namespace fs = std::filesystem;
 
 const char* const Usage =
-    "Usage: quintavo-content --out DIR [--content DIR] [--resources DIR] [--no-packaged] [--today YYYY-MM-DD]\n"
+    "Usage: quintavo-content --out DIR [--content DIR] [--resources DIR] [--no-packaged] [--today "
+    "YYYY-MM-DD]\n"
+    "                        [--base-url URL] [--max-loop N]\n"
     "  --out DIR        the document tree to write; replaced whole after a successful build\n"
+    "  --base-url URL   the address the tree is served from, which \"{self}\" in the host list becomes\n"
+    "                   (default: http://127.0.0.1:8080/)\n"
+    "  --max-loop N     write the next-theme documents for loop indexes up to N (default: 100)\n"
     "  --content DIR    the sources (default: content)\n"
     "  --resources DIR  the packaged resources: the pass phrase comes from its ContentCryptoConfig.asset\n"
-    "                   when there is one, and the packaged defaults are written into it (default: resources)\n"
+    "                   when there is one, and the packaged defaults are written into it (default: "
+    "resources)\n"
     "  --no-packaged    leave the packaged resources as they are\n"
     "  --today DATE     the day the daily window is centred on (default: today, UTC)\n";
 
@@ -34,6 +41,24 @@ std::chrono::sys_days ParseToday(const std::string& text) {
     if (!in || dash1 != '-' || dash2 != '-' || !date.ok())
         throw std::invalid_argument("--today expects a date YYYY-MM-DD, not \"" + text + "\"");
     return date;
+}
+
+// An http or https address, ending in "/" so that the game's paths go below it.
+std::string BaseUrl(std::string text) {
+    if (!text.starts_with("http://") && !text.starts_with("https://"))
+        throw std::invalid_argument("--base-url expects an http or https address, not \"" + text + "\"");
+    if (!text.ends_with('/'))
+        text += '/';
+    return text;
+}
+
+int MaxLoop(const std::string& text) {
+    int value = 0;
+    auto [stop, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failure != std::errc() || stop != text.data() + text.size() || value < -1 || value > 100000)
+        throw std::invalid_argument("--max-loop expects a whole number from -1 to 100000, not \"" + text +
+                                    "\"");
+    return value;
 }
 
 }  // namespace
@@ -61,6 +86,10 @@ int main(int argc, char** argv) {
                 packaged = false;
             else if (argument == "--today")
                 options.today = ParseToday(value());
+            else if (argument == "--base-url")
+                options.build.baseUrl = BaseUrl(value());
+            else if (argument == "--max-loop")
+                options.build.maxLoopIndex = MaxLoop(value());
             else if (argument == "--help") {
                 std::cout << Usage;
                 return 0;
