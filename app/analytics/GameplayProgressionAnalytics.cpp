@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "DailyGoals.pb.h"
 #include "platform/analytics/AnalyticsManager.h"
 
 namespace Client::Analytics {
@@ -59,6 +60,16 @@ void GameplayProgressionAnalytics::SendTodayChallengeShow(const std::string& the
     parameters.Add("level", level);
     parameters.Add("level_total_mode", levelTotalMode);
     AnalyticsManager::LogEvent(TODAY_CHALLENGE_SHOW_EVENT, parameters, AnalyticPlatforms::Firebase);
+}
+
+void GameplayProgressionAnalytics::SendGoalCompleted(std::int32_t goalType) {
+    EventParameters parameters;
+    parameters.Add("type", com::orvanta::quintavo::GoalType_Name(goalType));
+    AnalyticsManager::LogEvent(GOAL_COMPLETED_EVENT, parameters, AnalyticPlatforms::Firebase);
+}
+
+void GameplayProgressionAnalytics::SendGoalsCompleted() {
+    AnalyticsManager::LogEvent(GOALS_ALL_COMPLETED_EVENT, EventParameters(), AnalyticPlatforms::Firebase);
 }
 
 }  // namespace Client::Analytics

@@ -99,5 +99,16 @@ TEST_F(GameplayProgressionAnalyticsTest, TodayChallengeShowCarriesTheLevelInItsO
                                        {"level_total_mode", std::int64_t{41}}}}));
 }
 
+// A reached goal names its type as the schema spells it; the day's completion carries no parameters.
+TEST_F(GameplayProgressionAnalyticsTest, GoalEventsNameTheGoalType) {
+    GameplayProgressionAnalytics analytics;
+    analytics.SendGoalCompleted(0);
+    analytics.SendGoalCompleted(8);
+    analytics.SendGoalsCompleted();
+    EXPECT_EQ(Sent(), (std::vector<LoggedEvent>{{"goal_completed", {{"type", std::string("basic_levels")}}},
+                                               {"goal_completed", {{"type", std::string("quiz_solved")}}},
+                                               {"goals_all_completed", {}}}));
+}
+
 }  // namespace
 }  // namespace Client::Analytics

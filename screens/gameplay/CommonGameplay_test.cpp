@@ -293,7 +293,11 @@ TEST_F(CommonGameplayTest, AHeldKeyOffersItsVariantsAndTheReleaseTypesThePickedO
 TEST_F(CommonGameplayTest, AHintFromTheBalanceRevealsTheLetterEverywhereAndIsPaidOnce) {
     Load();
     int usedHints = 0;
-    dailyGoals->OnUseHint().Add([&] { ++usedHints; });
+    std::u16string lettersAtReport;
+    dailyGoals->OnUseHint().Add([&] {
+        ++usedHints;
+        lettersAtReport = Letters(Sea);
+    });
     Select(Sea, 1);
     TakeSounds();
     const int saves = saver->saves;
@@ -307,6 +311,7 @@ TEST_F(CommonGameplayTest, AHintFromTheBalanceRevealsTheLetterEverywhereAndIsPai
     EXPECT_EQ(hints->Get(), 2);
     EXPECT_THAT(TakeSounds(), ::testing::Contains("hint"));
     EXPECT_EQ(usedHints, 1);
+    EXPECT_EQ(lettersAtReport, u"_E_") << "the hint is reported after its letter is set";
     EXPECT_EQ(saver->saves - saves, 1);
     EXPECT_THAT(Record().completedlettersindexes(), ElementsAre(E));
     EXPECT_EQ(gameplay->CurrentLetterIndex(), A) << "the caret moves on";
@@ -411,9 +416,17 @@ using CommonGameplayWinTest = CommonGameplayTest;
 TEST_F(CommonGameplayWinTest, TheWinIsBookedOnceAndRaisesWinAfterOnePointTwoSeconds) {
     Load();
     int wins = 0, readOut = -1, basicLevels = 0;
+    std::vector<std::string> reports;
     gameplay->Win().Add([&] { ++wins; });
-    dailyGoals->OnReadOutWord().Add([&](int32_t count) { readOut = count; });
-    dailyGoals->OnFinishBasicLevel().Add([&] { ++basicLevels; });
+    // The level is booked before the goals hear of it, the words before the mode's finish.
+    dailyGoals->OnReadOutWord().Add([&](int32_t count) {
+        readOut = count;
+        reports.push_back(gameplay->completions == 1 ? "words after booking" : "words before booking");
+    });
+    dailyGoals->OnFinishBasicLevel().Add([&] {
+        ++basicLevels;
+        reports.push_back("finish");
+    });
     notificationHelper->SetQuestion("Pet that purrs");
     notificationHelper->SetLetter(u'C');
     Type(u'C');  // one wrong answer on the way
@@ -430,6 +443,7 @@ TEST_F(CommonGameplayWinTest, TheWinIsBookedOnceAndRaisesWinAfterOnePointTwoSeco
     EXPECT_EQ(gameplay->completions, 1);
     EXPECT_EQ(readOut, 3);
     EXPECT_EQ(basicLevels, 1);
+    EXPECT_EQ(reports, (std::vector<std::string>{"words after booking", "finish"}));
     EXPECT_TRUE(notificationHelper->HasEmptyFields());
     EXPECT_EQ(onboarding->ends, 1);
     ASSERT_EQ(Count("game_win"), 1);

@@ -140,6 +140,7 @@ void MenuRouting::OpenMenuWindow() {
             ListenWindow(statistics->OnClick(), [this] { OnClickStatistics(); });
     }
 
+    InitializeDailyGoals(dailyGoalsEnabled);
     ListenWindow(menu->OnOpenDailyButtonWasClicked(), [this] { DailyEntryPointViewClick(); });
 
     if (Widgets::AnimatedButton* play = menu->PlayButton()) {
@@ -420,6 +421,20 @@ void MenuRouting::OnClickLeaderboard() {
     _c.leaderboardDataService->OpenLeaderboardWindow(
         Scripts::Data::Place::MenuWindow, _c.progressDataService->WasProgressCurrentLevel(),
         [this] { OpenMenuWindow(); }, params);
+}
+
+void MenuRouting::InitializeDailyGoals(bool isEnabled) {
+    Widgets::ADailyGoalsView* goals = _menuWindow ? _menuWindow->DailyGoalsView() : nullptr;
+    if (!goals)
+        return;
+    goals->GetGameObject().SetActive(isEnabled);
+    if (!isEnabled)
+        return;
+    ListenWindow(goals->OnOpenGoalsTooltip(),
+                 [this](const Widgets::ADailyGoalsView::TooltipRequest& request) {
+                     if (_menuWindow)
+                         _menuWindow->ShowTooltip(request);
+                 });
 }
 
 void MenuRouting::InitializeClasses() {

@@ -132,6 +132,8 @@ class MenuRouting : public GameLifecycle::Modes::IMenuRouting, public engine::di
     void UpdateInfoOnMain();
     void SendAnalyticsEvent();
     void InitializeClasses();
+    // Shows the goals card only while the daily goals are on, and its tooltip through the menu's.
+    void InitializeDailyGoals(bool isEnabled);
     void InitializeLeaderboardPanel();
     void OnClickLeaderboard();
     void PlayAudioClick();

@@ -230,7 +230,9 @@ TEST_F(MenuWindowTest, TheGiftButtonsWaitHiddenForTheRoutingAndAMenuWithoutGoals
     ASSERT_NE(menu.BonusHintsButton(), nullptr);
     EXPECT_FALSE(menu.FreeGiftButton()->GetGameObject().ActiveSelf());
     EXPECT_FALSE(menu.BonusHintsButton()->GetGameObject().ActiveSelf());
-    EXPECT_EQ(menu.DailyGoalsView(), nullptr);
+    ASSERT_NE(menu.DailyGoalsView(), nullptr);
+    EXPECT_FALSE(menu.DailyGoalsView()->GetGameObject().ActiveSelf())
+        << "without the goals service the card hides";
     ASSERT_NE(menu.ThemeEntryPointView(), nullptr);  // the theme card slides in with the other parts
     EXPECT_FLOAT_EQ(engine::ui::RequireRectTransform(*menu.ThemeEntryPointView()).AnchoredPosition().x, 0);
     EXPECT_FLOAT_EQ(menu.ThemeEntryPointView()->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 1);

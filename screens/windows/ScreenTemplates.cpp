@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "screens/widgets/menu/ClassBadge.h"
 #include "screens/widgets/menu/PlaceLeaderboardPanel.h"
+#include "screens/windows/DailyGoalsCardTemplate.h"
 #include "screens/windows/ThemeCardTemplate.h"
 #include "ui/templates/TemplateParts.h"
 #include "ui/tooltips/KitTooltipTemplates.h"
@@ -180,7 +181,7 @@ std::shared_ptr<Widgets::MenuTooltip> BuildMenuTooltipTemplate() {
 // shows the one of the gift's kind.
 Widgets::AnimatedButton& BuildGiftButton(ui::RectTransform& content, std::string name, const char* mark) {
     ui::RectTransform& rect =
-        Place(content, std::move(name), {1, 1}, {1, 1}, {1, 1}, {-75, -1010}, {180, 180});
+        Place(content, std::move(name), {1, 1}, {1, 1}, {1, 1}, {-75, -1380}, {180, 180});
     rect.GetGameObject().AddComponent<ui::CanvasGroup>();
     ui::Image& plate = Tinted(rect, "board_circle", engine::Color::FromBytes(0xFF, 0xA9, 0x59));
     Picture(Stretch(rect, "Mark", 40), mark).SetRaycastTarget(false);
@@ -211,6 +212,7 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
 
     parts.dailyEntryPointView = &BuildDailyEntry(Slot(column, "DailySlot", 280));
     parts.themeEntryPointView = &BuildThemeCard(Slot(column, "ThemeSlot", 360));
+    parts.dailyGoalsView = &BuildDailyGoalsCard(Slot(column, "GoalsSlot", 300));
     Spacer(column);
     parts.levelNumberText = &Label(Slot(column, "Level", 110), 80, kMenuInk, ui::TextAnchor::MiddleCenter);
 

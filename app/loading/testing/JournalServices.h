@@ -40,7 +40,9 @@ class JournalDailyService final : public Scripts::DataManger::Services::DailySer
 
 class JournalDailyGoalsService final : public Scripts::DataManger::Services::DailyGoalsService {
   public:
-    explicit JournalDailyGoalsService(Journal& journal) : _journal(journal) {}
+    explicit JournalDailyGoalsService(Journal& journal)
+        : DailyGoalsService(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+          _journal(journal) {}
     void Dispose() override { _journal.calls.push_back("goals dispose"); }
     engine::Task<> LoadDataAsync() override { return _journal.Load("goals load"); }
     void AddListeners() override { _journal.calls.push_back("goals listeners"); }
