@@ -17,6 +17,7 @@
 #include "modules/WindowsManagerTemplate.h"
 #include "modules/core/CoreConfig.h"
 #include "platform/analytics/platforms/AdjustKeys.h"
+#include "platform/consent/tcf/TcfScriptable.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/windows/WindowsConfig.h"
 
@@ -45,6 +46,7 @@ void RegisterPackagedContent() {
     Orvanta::Modules::ModuleConfigContainer::RegisterAssetType();
     Core::CoreConfig::RegisterAssetType();
     Orvanta::Analytics::AdjustKeys::RegisterAssetType();
+    Orvanta::Legal::Tcf::TcfScriptable::RegisterAssetType();
     Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
     SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);
     SettingsAsset<NetworkConnectionCheckerConfig>::RegisterAssetType(kNetworkConnectionCheckerConfig);
