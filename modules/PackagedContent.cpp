@@ -16,6 +16,7 @@
 #include "modules/SettingsAsset.h"
 #include "modules/WindowsManagerTemplate.h"
 #include "modules/core/CoreConfig.h"
+#include "modules/rateus/RateUsConfig.h"
 #include "platform/analytics/platforms/AdjustKeys.h"
 #include "platform/consent/tcf/TcfScriptable.h"
 #include "ui/audio/SoundsConfig.h"
@@ -45,6 +46,7 @@ constexpr const char* kWindowsConfig = "WindowsConfig";
 void RegisterPackagedContent() {
     Orvanta::Modules::ModuleConfigContainer::RegisterAssetType();
     Core::CoreConfig::RegisterAssetType();
+    Orvanta::RateUs::RateUsConfig::RegisterAssetType();
     Orvanta::Analytics::AdjustKeys::RegisterAssetType();
     Orvanta::Legal::Tcf::TcfScriptable::RegisterAssetType();
     Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
