@@ -87,7 +87,7 @@ void GoogleConsentPlatform::Inject(std::shared_ptr<IConsentAdsController> adsCon
         if (auto config = engine::Resources::Load<Tcf::TcfScriptable>(Tcf::TcfScriptable::kAssetName))
             Tcf::TcfClient::I().Initialize(*config);
         else
-            engine::Log::Error(
+            engine::Log::Warning(
                 "[Consent] The vendor list \"TcfConfig\" is not packaged: no purpose is counted");
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[Consent] The vendor list \"TcfConfig\" cannot be read: ") +
