@@ -9,11 +9,9 @@
 namespace Orvanta::RateUs {
 
 // The prompt's thresholds from remote configuration, read at start-up and again after every completed
-// fetch.
+// fetch. The container disposes it (Dispose unsubscribes) before the App ends.
 class LevelsProvider : public engine::di::IInitializable, public engine::di::IDisposable {
   public:
-    ~LevelsProvider() override { Dispose(); }
-
     // The completed-level count at which the prompt is first due.
     std::int32_t LevelForRateUs() const { return _levelForRateUs; }
     // After it, the prompt is due every this many levels; 0 or less: never again.

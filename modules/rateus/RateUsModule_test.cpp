@@ -35,6 +35,11 @@ class RateUsModuleTest : public engine::testing::AppFixture {
         EXPECT_TRUE(RateUsLoadingStage(thresholds).LoadAsync({}).IsCompletedSuccessfully());
     }
 
+    void TearDown() override {
+        thresholds->Dispose();
+        AppFixture::TearDown();
+    }
+
     // The service's thresholds, fetched and in force.
     void Fetch(int first, int repeat) {
         sdks::firebase::RemoteConfigControl::Current().SetServiceValues(
