@@ -17,7 +17,9 @@
 #include "modules/SettingsAsset.h"
 #include "modules/WindowsManagerTemplate.h"
 #include "modules/core/CoreConfig.h"
+#include "modules/rateus/RateUsConfig.h"
 #include "platform/analytics/platforms/AdjustKeys.h"
+#include "platform/consent/tcf/TcfScriptable.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/windows/WindowsConfig.h"
 
@@ -46,7 +48,9 @@ void RegisterPackagedContent() {
     Orvanta::Modules::ModuleConfigContainer::RegisterAssetType();
     Core::CoreConfig::RegisterAssetType();
     Orvanta::Ads::Module::AdsModuleConfig::RegisterAssetType();
+    Orvanta::RateUs::RateUsConfig::RegisterAssetType();
     Orvanta::Analytics::AdjustKeys::RegisterAssetType();
+    Orvanta::Legal::Tcf::TcfScriptable::RegisterAssetType();
     Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
     SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);
     SettingsAsset<NetworkConnectionCheckerConfig>::RegisterAssetType(kNetworkConnectionCheckerConfig);
