@@ -3,6 +3,7 @@
 #include "app/WindowTemplates.h"
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
+#include "app/analytics/BannerAnalyticsService.h"
 #include "app/analytics/CpaConditionMetAnalyticsService.h"
 #include "app/analytics/EraseDataAnalytics.h"
 #include "app/analytics/GameOnboardingAnalytics.h"
@@ -20,6 +21,7 @@
 #include "app/loading/FinalInitializationLoadingStage.h"
 #include "app/loading/FirebaseModuleValuesOverrideStage.h"
 #include "app/loading/FirstLaunchInitServerDependedServicesStage.h"
+#include "app/loading/InitCpaAnalyticsLoadingStage.h"
 #include "app/loading/InitLocalDataServicesLoadingStage.h"
 #include "app/loading/InitProvidersFoldersLoadingStage.h"
 #include "app/loading/InitServerDependedServicesStage.h"
@@ -161,6 +163,7 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
     RegisterSingleton<Analytics::GameOnboardingAnalytics>(builder);
     RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
     RegisterSingleton<Analytics::CpaConditionMetAnalyticsService>(builder);
+    RegisterSingleton<Analytics::BannerAnalyticsService>(builder);
     RegisterSingleton<Orvanta::Analytics::AnalyticsDevice>(builder);
     RegisterSingleton<Analytics::EraseDataAnalytics>(builder);
 }
@@ -175,6 +178,7 @@ void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& bu
     RegisterSingleton<FirebaseModuleValuesOverrideStage>(builder);
     RegisterAttributionTokens(builder);
     RegisterSingleton<FeaturesServiceInitializeStage>(builder);
+    RegisterSingleton<InitCpaAnalyticsLoadingStage>(builder);
     RegisterSingleton<InitProvidersFoldersLoadingStage>(builder);
     RegisterSingleton<LoadGameProgressStage>(builder);
     RegisterSingleton<DeepLinkInitializeStage>(builder);
