@@ -6,6 +6,7 @@
 #include "app/analytics/BannerAnalyticsService.h"
 #include "app/analytics/CpaConditionMetAnalyticsService.h"
 #include "app/analytics/EraseDataAnalytics.h"
+#include "app/analytics/ExitWindowAnalytics.h"
 #include "app/analytics/GameOnboardingAnalytics.h"
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
@@ -170,6 +171,7 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
     RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
     RegisterSingleton<Analytics::CpaConditionMetAnalyticsService>(builder);
     RegisterSingleton<Analytics::BannerAnalyticsService>(builder);
+    RegisterSingleton<Analytics::ExitWindowAnalytics>(builder);
     RegisterSingleton<Orvanta::Analytics::AnalyticsDevice>(builder);
     RegisterSingleton<Analytics::EraseDataAnalytics>(builder);
 }

@@ -72,6 +72,7 @@
 #include "main/StartScene.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
+#include "platform/analytics/AnalyticsEventRecorder.h"
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
@@ -88,6 +89,7 @@
 #include "screens/windows/DailyGameWindow.h"
 #include "screens/windows/DeleteAccountBottomPopup.h"
 #include "screens/windows/EraseDataWindow.h"
+#include "screens/windows/ExitWindow.h"
 #include "screens/windows/GameWindow.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "screens/windows/GiftDeliveryWindow.h"
@@ -607,6 +609,43 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
         EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
     }
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// The exit pop-ups report through the root's view of the windows' analytics: their opening and the answer.
+TEST_F(StartUpTest, TheExitPopUpsReportTheirOpeningAndTheAnswer) {
+    using Client::Windows::ExitWindow;
+    using Orvanta::Analytics::AnalyticsEventRecorder;
+    RunStartUp();
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    struct Case {
+        ExitWindow::ExitType type;
+        bool leave;
+        std::vector<std::string> events;
+        std::string action;
+    };
+    const Case cases[] = {
+        {ExitWindow::ExitType::App, true, {"quit_app_popup_show", "quit_app_popup_action"}, "yes"},
+        {ExitWindow::ExitType::Game, false, {"exit_game_popup_show", "exit_game_popup_action"}, "no"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        ExitWindow* popup = windowsManager->Open<ExitWindow>();
+        ASSERT_NE(popup, nullptr);
+        AnalyticsEventRecorder::Clear();
+        popup->Initialize(c.type, [] {}, [] {});
+        Steps(30);
+        (c.leave ? popup->ExitButton() : popup->CancelButton())->Press();
+        Steps(30);
+        std::vector<std::string> names;
+        for (const auto& event : AnalyticsEventRecorder::Events())
+            if (event.Name.find("popup") != std::string::npos)
+                names.push_back(event.Name);
+        EXPECT_EQ(names, c.events);
+        ASSERT_FALSE(AnalyticsEventRecorder::Events().empty());
+        for (const auto& event : AnalyticsEventRecorder::Events())
+            if (event.Name == c.events[1])
+                EXPECT_EQ(event.Parameters.at("action"), Orvanta::Analytics::ParameterValue{c.action});
+    }
 }
 
 // Each window of the packaged catalogue, opened in each offered language, shows translated texts that fit:
