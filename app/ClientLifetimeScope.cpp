@@ -40,7 +40,6 @@
 #include "app/loading/WaitForDataLoadingStage.h"
 #include "app/notifications/LocalNotificationManager.h"
 #include "app/remoteconfig/RemoteInfo.h"
-#include "app/review/RateUsModule.h"
 #include "core/container/ContainerExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -227,7 +226,8 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<FeaturesStateService>(builder);
     RegisterSingleton<ThemeImagesDataService>(builder);
     RegisterSingleton<ThemesDataService>(builder);
-    RegisterSingleton<UserDataService>(builder);
+    // Also the completed-level count of the SDK modules (the rating prompt, the onboarding events).
+    RegisterSingleton<UserDataService>(builder).As<Orvanta::Core::DataModel::ILevelsCompletedDataProvider>();
     // The board's view of the user record.
     RegisterSingleton<GameplayUserData>(builder);
     RegisterSingleton<ProgressDataService>(builder);
@@ -280,10 +280,9 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
         .As<Scripts::Services::IAlertPopups>()
         .AsSelf();
     RegisterSingleton<RealTimeNewDayCheckService>(builder);
-    // The levels' screens and the rating prompt the win screen may ask for.
+    // The levels' screens.
     RegisterSingleton<Gameplay::GameScreens>(builder);
     RegisterSingleton<Gameplay::QuizScreens>(builder);
-    RegisterSingleton<Review::RateUsModule>(builder);
 }
 
 // The routers, with the menu's views of the services and its gift pop-over. The main and daily modes start on

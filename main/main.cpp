@@ -19,6 +19,7 @@
 #include "main/Script.h"
 #include "main/StartScene.h"
 #include "modules/PackagedContent.h"
+#include "sdks/consent/ConsentControl.h"
 #include "sdks/firebase/RemoteConfigControl.h"
 
 namespace {
@@ -115,6 +116,10 @@ int main(int argc, char** argv) {
     // Without a file the service holds what it last delivered to this data folder.
     if (remoteValues)
         sdks::firebase::RemoteConfigControl::Current().SetServiceValues(std::move(*remoteValues));
+    if (line.consentRegion)
+        sdks::consent::ConsentControl::Current().SetConsentRequired(true);
+    if (!line.deeplink.empty())
+        app.GetPlatform().links->SetAbsoluteUrl(line.deeplink);
     if (!line.headless || line.audio)
         engine::MixerAudioBackend::InstallIfAvailable();
 
