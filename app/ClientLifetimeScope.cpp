@@ -56,6 +56,7 @@
 #include "gameplay/modes/MainGameplayStateMachine.h"
 #include "gameplay/modes/QuizGameplay.h"
 #include "gameplay/modes/QuizGameplayStateMachine.h"
+#include "gametools/AssetsFabric.h"
 #include "gametools/WindowsAnalyticsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
@@ -236,6 +237,7 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<QuizDataService>(builder);
     RegisterSingleton<StatisticsDataService>(builder);
     builder.RegisterSingleton<Scripts::Tools::Classes::ClassesConfig>();
+    builder.RegisterSingleton<Scripts::Tools::AssetsFabric>();
     RegisterSingleton<ClassesFeaturesView>(builder);
     RegisterSingleton<ClassesQuizzesView>(builder);
     RegisterSingleton<ClassesDataService>(builder);
