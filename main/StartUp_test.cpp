@@ -110,6 +110,7 @@
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "sdks/firebase/RemoteConfigControl.h"
 #include "sdks/plugins/anr/ANRPluginControl.h"
+#include "sdks/plugins/push/PushManagerControl.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -802,15 +803,15 @@ TEST_F(StartUpTest, TheHintGiftIsLoadedAtStartUpAndItsClaimPlansItsNotification)
     EXPECT_EQ(dynamic_cast<const void*>(sources[0].get()), dynamic_cast<const void*>(hints.get()));
     EXPECT_TRUE(dynamic_cast<Client::Windows::GiftPopover*>(root.Resolve<Client::Routing::IGiftPopover>().get()));
 
-    auto notifications = root.Resolve<Client::Managers::LocalNotificationManager>();
-    const std::size_t before = notifications->Recorded().Calls().size();
+    const auto scheduledGift = [] {
+        const auto& scheduled = sdks::plugins::PushManagerControl::Current().Scheduled();
+        return std::count_if(scheduled.begin(), scheduled.end(), [](const auto& n) { return n.id == 600; });
+    };
+    EXPECT_EQ(scheduledGift(), 0);
     hints->GiveUserFreeHint("main_free_gift");
     EXPECT_FALSE(hints->IsFreeHintAvailable());
-    const std::vector<std::string> planned(notifications->Recorded().Calls().begin() + before,
-                                           notifications->Recorded().Calls().end());
-    ASSERT_EQ(planned.size(), 1u);
-    EXPECT_TRUE(planned[0].starts_with("Schedule notification 600 \"notification_free_hint\" at "))
-        << planned[0];
+    Steps(2);
+    EXPECT_EQ(scheduledGift(), 1) << "the next gift's notification";
     auto windowsManager = root.Resolve<Orvanta::UI::WindowsManager>();
     EXPECT_TRUE(windowsManager->IsOpened<Client::Windows::GiveShopsGiftSplash>());
     Steps(240);
@@ -821,7 +822,7 @@ TEST_F(StartUpTest, TheHintGiftIsLoadedAtStartUpAndItsClaimPlansItsNotification)
 // open; a later launch skips the language stage and starts them before the game scene.
 TEST_F(StartUpTest, OnlyTheFirstLaunchChoosesTheLanguageAndStartsTheServicesBehindTheFirstWindow) {
     using Client::Loading::CheckSupportedLanguageStage;
-    const std::string servicesStarted = "[LocalNotificationManager] AddListener";
+    const std::string servicesStarted = "[LocalNotificationManager] Listening";
     RunStartUp();
     EXPECT_TRUE(CheckSupportedLanguageStage::CHOSEN_ON_THIS_SESSION());
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("lang")) << "the device's English is stored";
