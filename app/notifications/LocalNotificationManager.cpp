@@ -96,10 +96,12 @@ engine::Task<> SendAsync(std::vector<LocalNotificationManager::NotificationInfo>
 LocalNotificationManager::LocalNotificationManager(
     std::shared_ptr<Scripts::DataManger::Services::UserDataService> user,
     std::shared_ptr<Scripts::Services::HintNotificationHelper> helper,
-    std::vector<std::shared_ptr<IClientNotification>> clientNotifications)
+    std::vector<std::shared_ptr<IClientNotification>> clientNotifications,
+    std::shared_ptr<Tutorials::TutorialDataService> tutorial)
     : _user(std::move(user)),
       _helper(std::move(helper)),
-      _clientNotifications(std::move(clientNotifications)) {}
+      _clientNotifications(std::move(clientNotifications)),
+      _tutorial(std::move(tutorial)) {}
 
 LocalNotificationManager::~LocalNotificationManager() {
     Dispose();
@@ -107,7 +109,9 @@ LocalNotificationManager::~LocalNotificationManager() {
 
 void LocalNotificationManager::LoadData() {
     Services::Reload::GlobalReinitService::AddReinitableEntity(shared_from_this());
-    if (_user->TutorialCompleted())
+    // Where no tutorial is due (the tutorial gameplay is not offered), its end never comes to start the
+    // planning, so it starts now.
+    if (_user->TutorialCompleted() || (_tutorial && !_tutorial->IsNeededShowGameplayTutorial()))
         InitializeNotification();
 }
 

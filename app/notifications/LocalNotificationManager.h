@@ -16,6 +16,7 @@
 #include "services/quiz/IQuizNotifications.h"
 #include "services/reload/IGlobalReInitable.h"
 #include "services/user/UserDataService.h"
+#include "tutorials/TutorialDataService.h"
 
 namespace Client::Managers {
 
@@ -35,7 +36,7 @@ class LocalNotificationManager : public Services::Reload::IGlobalReInitable,
     using IClientNotification = Scripts::Data::Notifications::IClientNotification;
     using Dependencies =
         std::tuple<Scripts::DataManger::Services::UserDataService, Scripts::Services::HintNotificationHelper,
-                   engine::di::All<IClientNotification>>;
+                   engine::di::All<IClientNotification>, Tutorials::TutorialDataService>;
     using NotificationInfo =
         Scripts::Data::Notifications::NotificationInfo<Orvanta::Notifications::Notification>;
 
@@ -48,10 +49,12 @@ class LocalNotificationManager : public Services::Reload::IGlobalReInitable,
 
     LocalNotificationManager(std::shared_ptr<Scripts::DataManger::Services::UserDataService> user,
                              std::shared_ptr<Scripts::Services::HintNotificationHelper> helper,
-                             std::vector<std::shared_ptr<IClientNotification>> clientNotifications = {});
+                             std::vector<std::shared_ptr<IClientNotification>> clientNotifications = {},
+                             std::shared_ptr<Tutorials::TutorialDataService> tutorial = nullptr);
     ~LocalNotificationManager() override;
 
-    // Registers for re-initialisation; once the tutorial is completed, InitializeNotification.
+    // Registers for re-initialisation; once the tutorial is completed, or when the player is not to be sent
+    // into it, InitializeNotification.
     virtual void LoadData();
     // Starts the SDK's manager under the game's scheme, deletes its default channel and plans everything.
     void InitializeNotification();
@@ -94,6 +97,7 @@ class LocalNotificationManager : public Services::Reload::IGlobalReInitable,
     std::shared_ptr<Scripts::DataManger::Services::UserDataService> _user;
     std::shared_ptr<Scripts::Services::HintNotificationHelper> _helper;
     std::vector<std::shared_ptr<IClientNotification>> _clientNotifications;
+    std::shared_ptr<Tutorials::TutorialDataService> _tutorial;
     // What the client sources' own planning sent, so that a source that cancels every second while its gift
     // is ready withdraws something only once.
     std::set<std::int32_t> _plannedClientIds;

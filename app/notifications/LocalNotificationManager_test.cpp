@@ -138,6 +138,24 @@ TEST_F(LocalNotificationManagerTest, APlanningSchedulesBothSeriesFromNowWithThei
     EXPECT_EQ(LocalNotificationManager::Plan().size(), 7u + 26u + 1u);
 }
 
+// Planning waits for the tutorial's end, unless no tutorial is due.
+TEST_F(LocalNotificationManagerTest, NothingIsPlannedBeforeTheTutorialEndsWhileOneIsDue) {
+    userDataService->SetTutorialCompleted(false);
+    auto waiting = std::make_shared<LocalNotificationManager>(userDataService, helper);
+    waiting->LoadData();
+    Steps(30);
+    EXPECT_FALSE(LocalNotificationManager::IsPlaningNotificationCompleted());
+    EXPECT_TRUE(PushManagerControl::Current().Scheduled().empty());
+
+    auto notDue = std::make_shared<LocalNotificationManager>(
+        userDataService, helper, std::vector<std::shared_ptr<IClientNotification>>{},
+        std::make_shared<Tutorials::TutorialDataService>());
+    notDue->LoadData();
+    StepUntil([] { return LocalNotificationManager::IsPlaningNotificationCompleted(); });
+    Steps(60);
+    EXPECT_NE(Scheduled(301), nullptr);
+}
+
 TEST_F(LocalNotificationManagerTest, TheFourteenDayTextsContinueFromTheInstallationDay) {
     Orvanta::Core::Tools::VersionManager::SetInstallDateTime(engine::DateTime::Now().AddDays(-2));
     const auto manager = Planned();
