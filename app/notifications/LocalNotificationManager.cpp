@@ -305,6 +305,7 @@ void LocalNotificationManager::AcceptPermission(bool) {
     if (engine::PlayerPrefs::HasKey(PERMISSION_SENT_KEY))
         return;
     engine::PlayerPrefs::SetInt(PERMISSION_SENT_KEY, 1);
+    engine::PlayerPrefs::Save();
     Orvanta::Analytics::AnalyticsManager::SendNotificationPermissionAction(
         NotificationsManager::Instance().IsNotificationsAllowed() ? "ok" : "cancel");
 }
