@@ -5,8 +5,10 @@
 #include "app/WindowTemplates.h"
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
+#include "app/analytics/BannerAnalyticsService.h"
 #include "app/analytics/CpaConditionMetAnalyticsService.h"
 #include "app/analytics/EraseDataAnalytics.h"
+#include "app/analytics/ExitWindowAnalytics.h"
 #include "app/analytics/GameOnboardingAnalytics.h"
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
@@ -22,6 +24,7 @@
 #include "app/loading/FinalInitializationLoadingStage.h"
 #include "app/loading/FirebaseModuleValuesOverrideStage.h"
 #include "app/loading/FirstLaunchInitServerDependedServicesStage.h"
+#include "app/loading/InitCpaAnalyticsLoadingStage.h"
 #include "app/loading/InitLocalDataServicesLoadingStage.h"
 #include "app/loading/InitProvidersFoldersLoadingStage.h"
 #include "app/loading/InitServerDependedServicesStage.h"
@@ -55,6 +58,7 @@
 #include "gameplay/modes/MainGameplayStateMachine.h"
 #include "gameplay/modes/QuizGameplay.h"
 #include "gameplay/modes/QuizGameplayStateMachine.h"
+#include "gametools/AssetsFabric.h"
 #include "gametools/WindowsAnalyticsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "model/progress/ProgressListDataModel.h"
@@ -173,6 +177,8 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
     RegisterSingleton<Analytics::GameOnboardingAnalytics>(builder);
     RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
     RegisterSingleton<Analytics::CpaConditionMetAnalyticsService>(builder);
+    RegisterSingleton<Analytics::BannerAnalyticsService>(builder);
+    RegisterSingleton<Analytics::ExitWindowAnalytics>(builder);
     RegisterSingleton<Orvanta::Analytics::AnalyticsDevice>(builder);
     RegisterSingleton<Analytics::EraseDataAnalytics>(builder);
 }
@@ -187,6 +193,7 @@ void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& bu
     RegisterSingleton<FirebaseModuleValuesOverrideStage>(builder);
     RegisterAttributionTokens(builder);
     RegisterSingleton<FeaturesServiceInitializeStage>(builder);
+    RegisterSingleton<InitCpaAnalyticsLoadingStage>(builder);
     RegisterSingleton<InitProvidersFoldersLoadingStage>(builder);
     RegisterSingleton<LoadGameProgressStage>(builder);
     RegisterSingleton<DeepLinkInitializeStage>(builder);
@@ -237,6 +244,7 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<QuizDataService>(builder);
     RegisterSingleton<StatisticsDataService>(builder);
     builder.RegisterSingleton<Scripts::Tools::Classes::ClassesConfig>();
+    builder.RegisterSingleton<Scripts::Tools::AssetsFabric>();
     RegisterSingleton<ClassesFeaturesView>(builder);
     RegisterSingleton<ClassesQuizzesView>(builder);
     RegisterSingleton<ClassesDataService>(builder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tools/StringExtensions.h"
+#include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 
@@ -69,6 +70,20 @@ const ClassResource* ClassesConfig::Find(pb::ClassType type) const {
     const auto found = std::find_if(_classes.begin(), _classes.end(),
                                     [type](const auto& entry) { return entry.first == type; });
     return found == _classes.end() ? nullptr : &found->second;
+}
+
+pb::ClassType ClassesConfig::GetTypeClass(const ClassResource& resource) const {
+    for (const auto& [type, entry] : _classes)
+        if (&entry == &resource)
+            return type;
+    throw engine::ArgumentError("Resource not found in Classes.");
+}
+
+std::vector<const ClassResource*> ClassesConfig::AllInfo() const {
+    std::vector<const ClassResource*> resources;
+    for (const auto& entry : _classes)
+        resources.push_back(&entry.second);
+    return resources;
 }
 
 std::string ClassesConfig::GetClassIcon(pb::ClassType type, bool isFinal) const {

@@ -33,6 +33,11 @@ class ClassesConfig {
     explicit ClassesConfig(std::vector<std::pair<com::orvanta::quintavo::ClassType, ClassResource>> classes)
         : _classes(std::move(classes)) {}
 
+    // The class whose row is this very resource (compared by identity); ArgumentError "Resource not found in
+    // Classes." for one that is not in the table.
+    com::orvanta::quintavo::ClassType GetTypeClass(const ClassResource& resource) const;
+    // A new list of the table's resources themselves, in the table's order.
+    std::vector<const ClassResource*> AllInfo() const;
     // The locked emblem when isFinal is false and the class has one, otherwise its emblem; empty (logged)
     // for a class missing from the table.
     std::string GetClassIcon(com::orvanta::quintavo::ClassType type, bool isFinal) const;

@@ -4,18 +4,23 @@
 #include <string>
 #include <tuple>
 
+#include "DailyGoals.pb.h"
 #include "gameplay/common/CommonGameplayServices.h"
+#include "gameplay/common/StartArgs.h"
+#include "gameplay/lifecycle/IGameplayContext.h"
 #include "gameplay/modes/ModesServices.h"
+#include "gametools/ADefaultAnalyticsService.h"
 #include "services/dailygoals/IDailyGoalsAnalytics.h"
 #include "services/themes/IGameplayProgressionAnalytics.h"
 
 namespace Client::Analytics {
 
 // The player's progress through the game's content, reported to Firebase with the default parameters: the
-// words of a level, solved or failed, the challenge of the day shown after a level, and the completion of the
-// main content, the daily goals reached.
+// words of a level, solved or failed, the daily goals, the challenge of the day shown after a level, and the
+// completion of the main content.
 class GameplayProgressionAnalytics final
-    : public Scripts::DataManger::Services::IGameplayProgressionAnalytics,
+    : public Scripts::Analytics::Services::ADefaultAnalyticsService,
+      public Scripts::DataManger::Services::IGameplayProgressionAnalytics,
       public GameLifecycle::Data::IWordProgressionAnalytics,
       public GameLifecycle::Modes::ITodayChallengeAnalytics,
       public Scripts::DataManger::Services::IDailyGoalsAnalytics {
@@ -24,13 +29,6 @@ class GameplayProgressionAnalytics final
                                   GameLifecycle::Data::IWordProgressionAnalytics,
                                   GameLifecycle::Modes::ITodayChallengeAnalytics,
                                   Scripts::DataManger::Services::IDailyGoalsAnalytics>;
-
-    static constexpr const char* MAIN_CONTENT_COMPLETION_EVENT = "main_content_completion";
-    static constexpr const char* GAME_WORD_END_EVENT = "game_word_end";
-    static constexpr const char* GAME_WORD_FAIL_EVENT = "game_word_fail";
-    static constexpr const char* TODAY_CHALLENGE_SHOW_EVENT = "today_challenge_show";
-    static constexpr const char* GOAL_COMPLETED_EVENT = "goal_completed";
-    static constexpr const char* GOALS_ALL_COMPLETED_EVENT = "goals_all_completed";
 
     // "main_content_completion" with "level_count" and "theme_count", at most once per installation (the
     // event's name is also its preference key).
@@ -43,9 +41,14 @@ class GameplayProgressionAnalytics final
     void SendTodayChallengeShow(const std::string& themeName, const std::string& themeId,
                                 std::int64_t levelId, std::int32_t level,
                                 std::int32_t levelTotalMode) override;
-    // "goal_completed" with "type", the goal type's name; "goals_all_completed" without parameters.
+    // "goal_completed" with "type", the goal's name ("basic_levels", "hints_used", ...).
     void SendGoalCompleted(std::int32_t goalType) override;
+    // "goals_all_completed", without parameters.
     void SendGoalsCompleted() override;
+
+    // The start arguments of a theme or daily context; an empty record (zeros, no texts) for any other.
+    static GameLifecycle::Data::StartArgs GetStartArgs(
+        const Orvanta::Core::GameLifecycle::Gameplay::IGameplayContext& context);
 };
 
 }  // namespace Client::Analytics

@@ -55,7 +55,7 @@ void ClassesDataService::InjectFrom(engine::di::IObjectResolver& resolver) {
         tutorials.empty() ? nullptr : tutorials.back(),
         resolver.Resolve<IClassesFeatures>(),
         audio.empty() ? nullptr : audio.back(),
-        resolver.Resolve<Analytics::WindowsAnalyticsService>(),
+        resolver.Resolve<::Client::Analytics::WindowsAnalyticsService>(),
         ::Client::Services::Windows::ResolveWindowSource<AKnowledgeClassesWindow>(resolver),
         ::Client::Services::Windows::ResolveWindowSource<AProgressClassesPopup>(resolver),
         ::Client::Services::Windows::ResolveWindowSource<ACongratulationClassesPopup>(resolver),

@@ -55,7 +55,7 @@ class ClassesDataService : public ::Client::Services::Reload::IGlobalReInitable,
         std::shared_ptr<GameLifecycle::Modes::ITutorialModule> tutorialModule;
         std::shared_ptr<IClassesFeatures> featuresStateService;
         std::shared_ptr<Orvanta::Core::Audio::AudioManager> audioManager;
-        std::shared_ptr<Analytics::WindowsAnalyticsService> windowsAnalyticsService;
+        std::shared_ptr<::Client::Analytics::WindowsAnalyticsService> windowsAnalyticsService;
         std::shared_ptr<::Client::Services::Windows::IWindowSource<AKnowledgeClassesWindow>> classesWindow;
         std::shared_ptr<::Client::Services::Windows::IWindowSource<AProgressClassesPopup>> progressPopup;
         std::shared_ptr<::Client::Services::Windows::IWindowSource<ACongratulationClassesPopup>>

@@ -129,7 +129,7 @@ class ClassesDataServiceTest : public testing::WithLiveProgress<Orvanta::UI::tes
             nullptr,
             features,
             nullptr,
-            std::make_shared<Analytics::WindowsAnalyticsService>(),
+            std::make_shared<::Client::Analytics::WindowsAnalyticsService>(),
             std::make_shared<
                 ::Client::Services::Windows::WindowSource<AKnowledgeClassesWindow, TestClassesWindow>>(),
             std::make_shared<

@@ -43,7 +43,7 @@ void LeaderboardDataService::InjectFrom(engine::di::IObjectResolver& resolver) {
         resolver.Resolve<Game::ISettingsService>(),
         resolver.Resolve<IGameStarter>(),
         resolver.Resolve<::Client::Scripts::Services::IAlertPopups>(),
-        resolver.Resolve<Analytics::WindowsAnalyticsService>(),
+        resolver.Resolve<::Client::Analytics::WindowsAnalyticsService>(),
         audio.empty() ? nullptr : audio.back(),
         resolver.Resolve<Orvanta::Ads::IAdsController>(),
         ::Client::Services::Windows::ResolveWindowSource<ALeaderboardWindow>(resolver),

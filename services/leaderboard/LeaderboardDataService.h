@@ -68,7 +68,7 @@ class LeaderboardDataService : public ::Client::Services::Reload::IGlobalReInita
         std::shared_ptr<Game::ISettingsService> settingsService;
         std::shared_ptr<IGameStarter> gameplayRouting;
         std::shared_ptr<::Client::Scripts::Services::IAlertPopups> alertPopupsBehaviorService;
-        std::shared_ptr<Analytics::WindowsAnalyticsService> windowsAnalyticsService;
+        std::shared_ptr<::Client::Analytics::WindowsAnalyticsService> windowsAnalyticsService;
         std::shared_ptr<Orvanta::Core::Audio::AudioManager> audioManager;
         std::shared_ptr<Orvanta::Ads::IAdsController> adsController;
         std::shared_ptr<::Client::Services::Windows::IWindowSource<ALeaderboardWindow>> leaderboardWindow;

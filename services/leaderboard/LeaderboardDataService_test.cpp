@@ -116,7 +116,7 @@ class LeaderboardDataServiceTest : public testing::WithLiveProgress<ClockedWindo
             nullptr,
             starter,
             nullptr,
-            std::make_shared<Analytics::WindowsAnalyticsService>(),
+            std::make_shared<::Client::Analytics::WindowsAnalyticsService>(),
             nullptr,
             adsController,
             std::make_shared<
