@@ -3,8 +3,10 @@
 #include "app/WindowTemplates.h"
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
+#include "app/analytics/BannerAnalyticsService.h"
 #include "app/analytics/CpaConditionMetAnalyticsService.h"
 #include "app/analytics/EraseDataAnalytics.h"
+#include "app/analytics/ExitWindowAnalytics.h"
 #include "app/analytics/GameOnboardingAnalytics.h"
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
@@ -20,6 +22,7 @@
 #include "app/loading/FinalInitializationLoadingStage.h"
 #include "app/loading/FirebaseModuleValuesOverrideStage.h"
 #include "app/loading/FirstLaunchInitServerDependedServicesStage.h"
+#include "app/loading/InitCpaAnalyticsLoadingStage.h"
 #include "app/loading/InitLocalDataServicesLoadingStage.h"
 #include "app/loading/InitProvidersFoldersLoadingStage.h"
 #include "app/loading/InitServerDependedServicesStage.h"
@@ -37,7 +40,6 @@
 #include "app/loading/WaitForDataLoadingStage.h"
 #include "app/notifications/LocalNotificationManager.h"
 #include "app/remoteconfig/RemoteInfo.h"
-#include "app/review/RateUsModule.h"
 #include "core/container/ContainerExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -54,6 +56,7 @@
 #include "gameplay/modes/MainGameplayStateMachine.h"
 #include "gameplay/modes/QuizGameplay.h"
 #include "gameplay/modes/QuizGameplayStateMachine.h"
+#include "gametools/AssetsFabric.h"
 #include "gametools/WindowsAnalyticsService.h"
 #include "keyboard/input/InputHandler.h"
 #include "migration/providers/MigrationAnalyticsProvider.h"
@@ -75,14 +78,19 @@
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
 #include "screens/routing/AppRouting.h"
+#include "screens/routing/GameplayGameStarter.h"
 #include "screens/routing/MenuServiceViews.h"
 #include "screens/routing/PendingGameplayMachine.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
 #include "screens/windows/GiftPopover.h"
 #include "screens/windows/GiftSplashOpener.h"
+#include "screens/widgets/classes/ClassesPopups.h"
+#include "screens/windows/KnowledgeClassesWindow.h"
+#include "screens/windows/LeaderboardWindow.h"
 #include "screens/windows/LoadingWindow.h"
 #include "services/classes/ClassesDataService.h"
+#include "services/classes/ClassesServiceViews.h"
 #include "services/daily/DailyService.h"
 #include "services/dailygoals/DailyGoalsService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -92,6 +100,7 @@
 #include "services/interstitial/DynamicInterstitialDelayService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
 #include "services/leaderboard/LeaderboardDataService.h"
+#include "services/leaderboard/ThemesLeaderboardView.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/progress/RealTimeNewDayCheckService.h"
 #include "services/providers/BotsDataProvider.h"
@@ -190,6 +199,8 @@ void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder
     RegisterSingleton<Analytics::GameOnboardingAnalytics>(builder);
     RegisterSingleton<Analytics::WindowsAnalyticsService>(builder);
     RegisterSingleton<Analytics::CpaConditionMetAnalyticsService>(builder);
+    RegisterSingleton<Analytics::BannerAnalyticsService>(builder);
+    RegisterSingleton<Analytics::ExitWindowAnalytics>(builder);
     RegisterSingleton<Orvanta::Analytics::AnalyticsDevice>(builder);
     RegisterSingleton<Analytics::EraseDataAnalytics>(builder);
 }
@@ -204,6 +215,7 @@ void ClientLifetimeScope::RegisterLoadingStages(engine::di::ContainerBuilder& bu
     RegisterSingleton<FirebaseModuleValuesOverrideStage>(builder);
     RegisterAttributionTokens(builder);
     RegisterSingleton<FeaturesServiceInitializeStage>(builder);
+    RegisterSingleton<InitCpaAnalyticsLoadingStage>(builder);
     RegisterSingleton<InitProvidersFoldersLoadingStage>(builder);
     RegisterSingleton<LoadGameProgressStage>(builder);
     RegisterSingleton<DeepLinkInitializeStage>(builder);
@@ -244,7 +256,8 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<FeaturesStateService>(builder);
     RegisterSingleton<ThemeImagesDataService>(builder);
     RegisterSingleton<ThemesDataService>(builder);
-    RegisterSingleton<UserDataService>(builder);
+    // Also the completed-level count of the SDK modules (the rating prompt, the onboarding events).
+    RegisterSingleton<UserDataService>(builder).As<Orvanta::Core::DataModel::ILevelsCompletedDataProvider>();
     // The board's view of the user record.
     RegisterSingleton<GameplayUserData>(builder);
     RegisterSingleton<ProgressDataService>(builder);
@@ -252,8 +265,13 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<DailyGoalsService>(builder);
     RegisterSingleton<QuizDataService>(builder);
     RegisterSingleton<StatisticsDataService>(builder);
+    builder.RegisterSingleton<Scripts::Tools::Classes::ClassesConfig>();
+    builder.RegisterSingleton<Scripts::Tools::AssetsFabric>();
+    RegisterSingleton<ClassesFeaturesView>(builder);
+    RegisterSingleton<ClassesQuizzesView>(builder);
     RegisterSingleton<ClassesDataService>(builder);
     RegisterSingleton<Tutorials::TutorialDataService>(builder);
+    RegisterSingleton<ThemesLeaderboardView>(builder);
     RegisterSingleton<LeaderboardDataService>(builder);
     RegisterSingleton<KeyboardTypeChangeService>(builder);
     RegisterSingleton<FactImageService>(builder);
@@ -269,6 +287,18 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<DynamicInterstitialDelayService>(builder);
     // The reload reaches the game's loading window through the opener.
     builder.RegisterSingleton<LoadingWindowOpener<Windows::LoadingWindow>>().As<ILoadingWindowOpener>();
+    // The services reach the windows above them through their sources.
+    using Client::Services::Windows::IWindowSource;
+    using Client::Services::Windows::WindowSource;
+    builder.RegisterSingleton<WindowSource<ALeaderboardWindow, Windows::LeaderboardWindow>>()
+        .As<IWindowSource<ALeaderboardWindow>>();
+    builder.RegisterSingleton<WindowSource<AKnowledgeClassesWindow, Windows::KnowledgeClassesWindow>>()
+        .As<IWindowSource<AKnowledgeClassesWindow>>();
+    builder.RegisterSingleton<WindowSource<AProgressClassesPopup, Widgets::ProgressClassesPopup>>()
+        .As<IWindowSource<AProgressClassesPopup>>();
+    builder
+        .RegisterSingleton<WindowSource<ACongratulationClassesPopup, Widgets::CongratulationClassesPopup>>()
+        .As<IWindowSource<ACongratulationClassesPopup>>();
     RegisterSingleton<AppReloadService>(builder);
     RegisterSingleton<Scripts::Game::SettingsService>(builder).As<Scripts::Game::ISettingsService>().AsSelf();
     builder.RegisterSingleton<Scripts::Game::ConsentSettings>().As<Scripts::Game::IConsentSettings>();
@@ -281,10 +311,9 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
         .As<Scripts::Services::IAlertPopups>()
         .AsSelf();
     RegisterSingleton<RealTimeNewDayCheckService>(builder);
-    // The levels' screens and the rating prompt the win screen may ask for.
+    // The levels' screens.
     RegisterSingleton<Gameplay::GameScreens>(builder);
     RegisterSingleton<Gameplay::QuizScreens>(builder);
-    RegisterSingleton<Review::RateUsModule>(builder);
 }
 
 // The routers, with the menu's views of the services and its gift pop-over. The main and daily modes start on
@@ -295,6 +324,7 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
     using Scripts::DataManger::Services::UserDataService;
     using StartArgs = GameLifecycle::Data::StartArgs;
     RegisterSingleton<ThemesMenuView>(builder);
+    RegisterSingleton<GameplayGameStarter>(builder);
     RegisterSingleton<ProgressMenuView>(builder);
     RegisterSingleton<FeaturesMenuView>(builder);
     RegisterSingleton<Windows::GiftPopover>(builder);

@@ -3,24 +3,22 @@
 #include <cstdint>
 #include <string>
 
+#include "Leaderboard.pb.h"
+#include "Quizzes.pb.h"
 #include "User.pb.h"
+#include "gametools/ADefaultAnalyticsService.h"
 #include "model/SystemLanguageOrvanta.h"
 
 namespace Client::Analytics {
 
-// The analytics events of the game's windows and pop-ups, all sent to the Firebase platform.
-class WindowsAnalyticsService {
+// The analytics events of the game's windows and pop-ups, all sent to the Firebase platform with the default
+// parameters (the language chosen at the first start goes without them). Stateless. Its operations are
+// virtual, so callers may take a recording one in tests.
+class WindowsAnalyticsService : public Scripts::Analytics::Services::ADefaultAnalyticsService {
   public:
-    static constexpr const char* KEYBOARD_UPDATE_EVENT = "keyboard_update";
     // The keyboard opened from the game screen has no type to change from.
     static constexpr const char* GAME_SCREEN_PLACEMENT = "game_screen";
-    static constexpr const char* FONT_SIZE_SHOW_EVENT = "font_size_show";
-    static constexpr const char* FONT_SIZE_CLOSE_EVENT = "font_size_close";
-    static constexpr const char* LANGUAGE_UPDATE_EVENT = "language_update";
-    static constexpr const char* NO_CONNECTION_SHOW_EVENT = "no_connection_show";
     static constexpr const char* NO_INTERNET_REASON = "no_internet";
-
-    virtual ~WindowsAnalyticsService() = default;
 
     // "keyboard_update" with "old" ("undefined" from the game screen, else the old type's name), "new",
     // "placement" and "language" (the language's two-letter code).
@@ -71,6 +69,50 @@ class WindowsAnalyticsService {
     virtual void SendLanguageUpdateOnStart(const std::string& deviceLanguage,
                                            Orvanta::Localizations::SystemLanguageOrvanta newLanguage);
 
+    // "leaderboard_show" with the theme's "themeName", "theme_id" (text), "level_id", "level" and
+    // "level_total_mode", then "placement", "league_number" (3 − the league: gold 1, bronze 3),
+    // "league_position" and "total_position".
+    virtual void SendLeaderboardWindowShowWithThemeParams(
+        const std::string& themeName, const std::string& themeId, std::int64_t levelId, std::int32_t level,
+        std::int32_t levelTotalMode, const std::string& placement, com::orvanta::quintavo::RankType rankType,
+        std::int32_t leaguePosition, std::int32_t totalPosition);
+    // The same event with the last four parameters only.
+    virtual void SendLeaderboardWindowShowWithoutThemeParams(const std::string& placement,
+                                                             com::orvanta::quintavo::RankType rankType,
+                                                             std::int32_t leaguePosition,
+                                                             std::int32_t totalPosition);
+    // "name_show" with "userName"; "name_action" with "userName" and "action" ("save" or "close").
+    virtual void SendChangeNamePopupShow(const std::string& userName);
+    virtual void SendChangeNamePopupAction(const std::string& userName, const std::string& action);
+    // "classes_open" without parameters; "classes_update" with "old_classes" and "new_classes", the classes'
+    // display names.
+    virtual void SendClassesOpen();
+    virtual void SendClassesUpdated(com::orvanta::quintavo::ClassType oldClass,
+                                    com::orvanta::quintavo::ClassType newClass);
+
+    // "daily_levels_show", "daily_calendar_show", "daily_trophies_show": the daily window's tabs.
+    virtual void SendDailyLevelsWindowOpen();
+    virtual void SendDailyCalendarWindowOpen();
+    virtual void SendDailyTrophiesWindowOpen();
+    // "trophy_achieve" and "trophy_claim" with "type" and "month", both numbers.
+    virtual void SendTrophyAchieved(std::int32_t type, std::int32_t month);
+    virtual void SendTrophyClaimed(std::int32_t type, std::int32_t month);
+    // The exit pop-ups: "exit_game_popup_show" and "quit_app_popup_show", and their "..._action" with
+    // "action" ("yes", "no", "close").
+    virtual void SendExitGameWindowOpen();
+    virtual void SendExitGameWindowAction(const std::string& action);
+    virtual void SendQuitAppWindowOpen();
+    virtual void SendQuitAppWindowAction(const std::string& action);
+    // "block_start_popup_show" with "type" ("start" or "continue"); "block_start_popup_action" with "type"
+    // and "action" ("start" or "continue", "cancel", "close").
+    virtual void SendStartGamePopupOpen(const std::string& type);
+    virtual void SendStartGamePopupAction(const std::string& type, const std::string& action);
+
+    // The league's number: gold 1, silver 2, bronze 3; 0 for any other value.
+    static std::int32_t MapRankToLeagueNumber(com::orvanta::quintavo::RankType rank);
+    // "Class J" ... "Class A", then the titles ("Candidate Expert" ... "Senior Magister"); "unknown" for any
+    // other value.
+    static std::string MapClassToString(com::orvanta::quintavo::ClassType type);
     // The analytics name of a font size: "normal", "medium", "large"; "unknown" for any other value.
     static std::string FontSizeName(com::orvanta::quintavo::FontSize size);
     // The analytics name of a keyboard type: "QWERTY", "QWERTZ", "AZERTY", "turkish_f" (both F layouts),

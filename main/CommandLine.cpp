@@ -23,7 +23,9 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE  save the last frame as a PNG\n"
            "  --audio          play sound in a headless run too\n"
            "  --remote-config FILE  the remote configuration's values for this run (a JSON object of "
-           "texts)\n";
+           "texts)\n"
+           "  --consent-region  the player is where consent to advertising is asked for\n"
+           "  --deeplink URL   start the game with a link, as a tapped notification does\n";
 }
 
 const char* CommandLine::DefaultResourcesFolder() {
@@ -99,6 +101,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.screenshotFile = FileAfter(arguments, i);
         } else if (argument == "--remote-config") {
             line.remoteConfigFile = FileAfter(arguments, i);
+        } else if (argument == "--consent-region") {
+            line.consentRegion = true;
+        } else if (argument == "--deeplink") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                throw std::invalid_argument("--deeplink needs a link");
+            line.deeplink = arguments[++i];
         } else if (argument == "--audio") {
             line.audio = true;
         } else {

@@ -19,6 +19,8 @@ struct CommandLine {
     std::string screenshotFile;    // empty: no screenshot
     bool audio = false;            // sound in a headless run
     std::string remoteConfigFile;  // empty: the remote configuration service holds no values
+    bool consentRegion = false;    // the consent platform finds the player where consent is required
+    std::string deeplink;          // empty: the game is started without a link
 
     static const char* Usage();
     // The repository's resources folder, fixed when the program is built.

@@ -35,6 +35,8 @@ TEST(CommandLineTest, RejectsBadArguments) {
                                                                 {"--script"},
                                                                 {"--screenshot", ""},
                                                                 {"--remote-config"},
+                                                                {"--deeplink"},
+                                                                {"--deeplink", ""},
                                                                 {"--fast"}}) {
         EXPECT_THROW(CommandLine::Parse(arguments), std::invalid_argument) << arguments.back();
     }
@@ -62,11 +64,15 @@ TEST(CommandLineTest, FoldersThatCannotServeAreNamed) {
 TEST(CommandLineTest, ParsesTheWindowScriptAndScreenshotOptions) {
     CommandLine line =
         CommandLine::Parse({"--size", "540x960", "--script", "demo.txt", "--screenshot", "out.png", "--audio",
-                            "--headless", "--remote-config", "values.json"});
+                            "--headless", "--remote-config", "values.json", "--consent-region", "--deeplink",
+                            "zizaruderav://notification?key=a&notification_time=b"});
     EXPECT_EQ(line.size, std::make_pair(540, 960));
     EXPECT_EQ(line.scriptFile, "demo.txt");
     EXPECT_EQ(line.screenshotFile, "out.png");
     EXPECT_TRUE(line.audio);
     EXPECT_EQ(line.remoteConfigFile, "values.json");
+    EXPECT_TRUE(line.consentRegion);
+    EXPECT_EQ(line.deeplink, "zizaruderav://notification?key=a&notification_time=b");
+    EXPECT_FALSE(CommandLine::Parse({}).consentRegion);
     EXPECT_FALSE(CommandLine::Parse({}).size.has_value());
 }

@@ -58,6 +58,8 @@
 #include "gameplay/modes/MainGameplay.h"
 #include "gameplay/modes/MainGameplayStateMachine.h"
 #include "gameplay/modes/ModesServices.h"
+#include "gameplay/modes/QuizGameplayStateMachine.h"
+#include "gameplay/modes/QuizGameplayStates.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
 #include "gameplay/popups/StartGamePopup.h"
 #include "gameplay/popups/TrophyClaimPopup.h"
@@ -72,6 +74,7 @@
 #include "main/StartScene.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
+#include "platform/analytics/AnalyticsEventRecorder.h"
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
@@ -88,6 +91,7 @@
 #include "screens/windows/DailyGameWindow.h"
 #include "screens/windows/DeleteAccountBottomPopup.h"
 #include "screens/windows/EraseDataWindow.h"
+#include "screens/windows/ExitWindow.h"
 #include "screens/windows/GameWindow.h"
 #include "screens/windows/GameWindowTemplate.h"
 #include "screens/windows/GiftDeliveryWindow.h"
@@ -96,6 +100,7 @@
 #include "screens/windows/MenuWindow.h"
 #include "screens/windows/NoInternetConnectionWindow.h"
 #include "screens/windows/NotEnoughLivesWindow.h"
+#include "screens/windows/QuizWindow.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
@@ -105,6 +110,7 @@
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "sdks/firebase/RemoteConfigControl.h"
 #include "sdks/plugins/anr/ANRPluginControl.h"
+#include "sdks/plugins/push/PushManagerControl.h"
 #include "services/classes/ClassesDataService.h"
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -609,6 +615,43 @@ TEST_F(StartUpTest, EachWindowOfThePackagedCatalogueOpensThroughTheRootScopesMan
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// The exit pop-ups report through the root's view of the windows' analytics: their opening and the answer.
+TEST_F(StartUpTest, TheExitPopUpsReportTheirOpeningAndTheAnswer) {
+    using Client::Windows::ExitWindow;
+    using Orvanta::Analytics::AnalyticsEventRecorder;
+    RunStartUp();
+    auto windowsManager = RootContainer().Resolve<Orvanta::UI::WindowsManager>();
+    struct Case {
+        ExitWindow::ExitType type;
+        bool leave;
+        std::vector<std::string> events;
+        std::string action;
+    };
+    const Case cases[] = {
+        {ExitWindow::ExitType::App, true, {"quit_app_popup_show", "quit_app_popup_action"}, "yes"},
+        {ExitWindow::ExitType::Game, false, {"exit_game_popup_show", "exit_game_popup_action"}, "no"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        ExitWindow* popup = windowsManager->Open<ExitWindow>();
+        ASSERT_NE(popup, nullptr);
+        AnalyticsEventRecorder::Clear();
+        popup->Initialize(c.type, [] {}, [] {});
+        Steps(30);
+        (c.leave ? popup->ExitButton() : popup->CancelButton())->Press();
+        Steps(30);
+        std::vector<std::string> names;
+        for (const auto& event : AnalyticsEventRecorder::Events())
+            if (event.Name.find("popup") != std::string::npos)
+                names.push_back(event.Name);
+        EXPECT_EQ(names, c.events);
+        ASSERT_FALSE(AnalyticsEventRecorder::Events().empty());
+        for (const auto& event : AnalyticsEventRecorder::Events())
+            if (event.Name == c.events[1])
+                EXPECT_EQ(event.Parameters.at("action"), Orvanta::Analytics::ParameterValue{c.action});
+    }
+}
+
 // Each window of the packaged catalogue, opened in each offered language, shows translated texts that fit:
 // no shown text is a key of the tables (one whose text is not the key itself), no label with a key is empty,
 // and every label that shrinks to fit lies within its box, each word whole on its line.
@@ -760,15 +803,15 @@ TEST_F(StartUpTest, TheHintGiftIsLoadedAtStartUpAndItsClaimPlansItsNotification)
     EXPECT_EQ(dynamic_cast<const void*>(sources[0].get()), dynamic_cast<const void*>(hints.get()));
     EXPECT_TRUE(dynamic_cast<Client::Windows::GiftPopover*>(root.Resolve<Client::Routing::IGiftPopover>().get()));
 
-    auto notifications = root.Resolve<Client::Managers::LocalNotificationManager>();
-    const std::size_t before = notifications->Recorded().Calls().size();
+    const auto scheduledGift = [] {
+        const auto& scheduled = sdks::plugins::PushManagerControl::Current().Scheduled();
+        return std::count_if(scheduled.begin(), scheduled.end(), [](const auto& n) { return n.id == 600; });
+    };
+    EXPECT_EQ(scheduledGift(), 0);
     hints->GiveUserFreeHint("main_free_gift");
     EXPECT_FALSE(hints->IsFreeHintAvailable());
-    const std::vector<std::string> planned(notifications->Recorded().Calls().begin() + before,
-                                           notifications->Recorded().Calls().end());
-    ASSERT_EQ(planned.size(), 1u);
-    EXPECT_TRUE(planned[0].starts_with("Schedule notification 600 \"notification_free_hint\" at "))
-        << planned[0];
+    Steps(2);
+    EXPECT_EQ(scheduledGift(), 1) << "the next gift's notification";
     auto windowsManager = root.Resolve<Orvanta::UI::WindowsManager>();
     EXPECT_TRUE(windowsManager->IsOpened<Client::Windows::GiveShopsGiftSplash>());
     Steps(240);
@@ -779,7 +822,7 @@ TEST_F(StartUpTest, TheHintGiftIsLoadedAtStartUpAndItsClaimPlansItsNotification)
 // open; a later launch skips the language stage and starts them before the game scene.
 TEST_F(StartUpTest, OnlyTheFirstLaunchChoosesTheLanguageAndStartsTheServicesBehindTheFirstWindow) {
     using Client::Loading::CheckSupportedLanguageStage;
-    const std::string servicesStarted = "[LocalNotificationManager] AddListener";
+    const std::string servicesStarted = "[LocalNotificationManager] Listening";
     RunStartUp();
     EXPECT_TRUE(CheckSupportedLanguageStage::CHOSEN_ON_THIS_SESSION());
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("lang")) << "the device's English is stored";
@@ -1253,6 +1296,27 @@ TEST_F(ContentRoadTest, AFaultAfterACachedThemeKeepsTheCachedOneAndLogs) {
         documents.insert(line.substr(0, line.find(" failed")));
     }
     EXPECT_EQ(documents.size(), warnings.size()) << "once a document";
+}
+
+// The day's quiz, asked for as the daily goals ask: the sample server's quiz arrives behind the loading
+// pop-up, and the routing starts the quiz machine of the root, which shows its first question.
+TEST_F(ContentRoadTest, TheDaysQuizFromTheServerStartsTheQuizMachineThroughTheRouting) {
+    SetOnline(true);
+    RunStartUp();
+    using Client::Scripts::DataManger::Services::QuizDataService;
+    auto quiz = RootContainer().Resolve<QuizDataService>();
+    ASSERT_TRUE(quiz->IsFeatureEnabled()) << "the sample's remote values switch the quiz on";
+    quiz->StartQuizFromDailyGoals();
+    auto machine = RootContainer().Resolve<Client::GameLifecycle::Modes::QuizGameplayStateMachine>();
+    ASSERT_TRUE(Within(10, [&] {
+        return dynamic_cast<Client::GameLifecycle::Modes::GameLoopStateQuizGameplay*>(machine->ActiveState()) !=
+               nullptr;
+    }));
+    ASSERT_NE(quiz->CurrentQuiz(), nullptr);
+    EXPECT_TRUE(IsOpened<Client::Windows::QuizWindow>());
+    EXPECT_FALSE(IsOpened<Client::Game::Loadings::LoadingLevelPopup>());
+    EXPECT_FALSE(InTheLevel()) << "the main machine stays idle";
+    ExpectNoErrorLogged();
 }
 
 // The game, the compiler and the server read one pass phrase: the packaged "ContentCryptoConfig" asset's.

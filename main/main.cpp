@@ -20,6 +20,7 @@
 #include "main/StartScene.h"
 #include "migration/storage/ReactConstants.h"
 #include "modules/PackagedContent.h"
+#include "sdks/consent/ConsentControl.h"
 #include "sdks/firebase/RemoteConfigControl.h"
 
 namespace {
@@ -117,6 +118,10 @@ int main(int argc, char** argv) {
     // Without a file the service holds what it last delivered to this data folder.
     if (remoteValues)
         sdks::firebase::RemoteConfigControl::Current().SetServiceValues(std::move(*remoteValues));
+    if (line.consentRegion)
+        sdks::consent::ConsentControl::Current().SetConsentRequired(true);
+    if (!line.deeplink.empty())
+        app.GetPlatform().links->SetAbsoluteUrl(line.deeplink);
     if (!line.headless || line.audio)
         engine::MixerAudioBackend::InstallIfAvailable();
 

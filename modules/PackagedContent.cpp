@@ -16,7 +16,9 @@
 #include "modules/SettingsAsset.h"
 #include "modules/WindowsManagerTemplate.h"
 #include "modules/core/CoreConfig.h"
+#include "modules/rateus/RateUsConfig.h"
 #include "platform/analytics/platforms/AdjustKeys.h"
+#include "platform/consent/tcf/TcfScriptable.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/windows/WindowsConfig.h"
 
@@ -44,7 +46,9 @@ constexpr const char* kWindowsConfig = "WindowsConfig";
 void RegisterPackagedContent() {
     Orvanta::Modules::ModuleConfigContainer::RegisterAssetType();
     Core::CoreConfig::RegisterAssetType();
+    Orvanta::RateUs::RateUsConfig::RegisterAssetType();
     Orvanta::Analytics::AdjustKeys::RegisterAssetType();
+    Orvanta::Legal::Tcf::TcfScriptable::RegisterAssetType();
     Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
     SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);
     SettingsAsset<NetworkConnectionCheckerConfig>::RegisterAssetType(kNetworkConnectionCheckerConfig);

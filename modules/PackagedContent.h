@@ -6,10 +6,10 @@
 namespace Modules {
 
 // Makes the program's packaged content known to the packaged resources of the current App: the asset types
-// "ModuleConfigContainer", "CoreConfig" and "StreamingConfig", the settings asset types "GeoToolConfig",
-// "NetworkConnectionCheckerConfig", "SupportLinksConfig", "ContentCryptoConfig" and "ContentLoadingConfig",
-// the window manager template "WindowsManager" and the root scope template "GameLifetimeScope", whose module
-// configuration list is the asset "ModuleConfigContainer".
+// "ModuleConfigContainer", "CoreConfig", "RateUsConfig", "TcfScriptable" and "StreamingConfig", the settings
+// asset types "GeoToolConfig", "NetworkConnectionCheckerConfig", "SupportLinksConfig", "ContentCryptoConfig"
+// and "ContentLoadingConfig", the window manager template "WindowsManager" and the root scope template
+// "GameLifetimeScope", whose module configuration list is the asset "ModuleConfigContainer".
 void RegisterPackagedContent();
 
 // Hands the tools the settings the build ships: the assets "GeoToolConfig" (the IP-geolocation service),

@@ -5,6 +5,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "gametools/AnalyticsConstants.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/remoteconfig/CoreModuleRemoteKey.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
@@ -43,8 +44,11 @@ GameOnboardingAnalytics::GameOnboardingAnalytics(
 void GameOnboardingAnalytics::SendOnboardingGameStart(std::int32_t completedLevels) {
     if (completedLevels != 1)
         return;
-    AnalyticsManager::LogOnce(ONBOARDING_GAME_1_START_EVENT, ONBOARDING_GAME_1_START_EVENT, {},
-                              AnalyticPlatforms::Firebase);
+    SendOnce(Scripts::Analytics::AnalyticsConstants::ONBOARDING_GAME_1_START);
+}
+
+const Orvanta::Analytics::ParameterGetters* GameOnboardingAnalytics::DefaultParams() const {
+    return &AnalyticsManager::OnboardingDefaultParams();
 }
 
 void GameOnboardingAnalytics::SendOnboardingGameNEnd() {

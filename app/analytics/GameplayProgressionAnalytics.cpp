@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "platform/analytics/AnalyticsManager.h"
+#include "gameplay/common/GameplayStartArgs.h"
+#include "gametools/AnalyticsConstants.h"
 
 namespace Client::Analytics {
 
-using Orvanta::Analytics::AnalyticPlatforms;
-using Orvanta::Analytics::AnalyticsManager;
+namespace Constants = Scripts::Analytics::AnalyticsConstants;
 using Orvanta::Analytics::EventParameters;
 
 namespace {
@@ -35,18 +35,15 @@ void GameplayProgressionAnalytics::SendMainContentCompleted(std::int32_t levelCo
     EventParameters parameters;
     parameters.Add("level_count", levelCount);
     parameters.Add("theme_count", themeCount);
-    AnalyticsManager::LogOnce(MAIN_CONTENT_COMPLETION_EVENT, MAIN_CONTENT_COMPLETION_EVENT, parameters,
-                              AnalyticPlatforms::Firebase);
+    SendOnce(Constants::MAIN_CONTENT_COMPLETION, parameters);
 }
 
 void GameplayProgressionAnalytics::SendGameWordEnd(const WordEvent& word) {
-    AnalyticsManager::LogEvent(GAME_WORD_END_EVENT, WordParameters(word, std::nullopt),
-                               AnalyticPlatforms::Firebase);
+    Send(Constants::GAME_WORD_END, WordParameters(word, std::nullopt));
 }
 
 void GameplayProgressionAnalytics::SendGameWordFailed(const WordEvent& word, const std::string& result) {
-    AnalyticsManager::LogEvent(GAME_WORD_FAIL_EVENT, WordParameters(word, result),
-                               AnalyticPlatforms::Firebase);
+    Send(Constants::GAME_WORD_FAIL, WordParameters(word, result));
 }
 
 void GameplayProgressionAnalytics::SendTodayChallengeShow(const std::string& themeName,
@@ -58,7 +55,22 @@ void GameplayProgressionAnalytics::SendTodayChallengeShow(const std::string& the
     parameters.Add("level_id", std::to_string(levelId));
     parameters.Add("level", level);
     parameters.Add("level_total_mode", levelTotalMode);
-    AnalyticsManager::LogEvent(TODAY_CHALLENGE_SHOW_EVENT, parameters, AnalyticPlatforms::Firebase);
+    Send(Constants::TODAY_CHALLENGE_SHOW, parameters);
+}
+
+void GameplayProgressionAnalytics::SendGoalCompleted(com::orvanta::quintavo::GoalType type) {
+    EventParameters parameters;
+    parameters.Add("type", com::orvanta::quintavo::GoalType_Name(type));
+    Send(Constants::GOAL_COMPLETED, parameters);
+}
+
+void GameplayProgressionAnalytics::SendGoalsCompleted() {
+    Send(Constants::GOALS_ALL_COMPLETED);
+}
+
+GameLifecycle::Data::StartArgs GameplayProgressionAnalytics::GetStartArgs(
+    const Orvanta::Core::GameLifecycle::Gameplay::IGameplayContext& context) {
+    return GameLifecycle::Data::GetStartArgs(context);
 }
 
 }  // namespace Client::Analytics

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/testing/RestartFixture.h"
+#include "gameplay/common/WordGameplayContexts.h"
 #include "platform/analytics/testing/AcceptedEvents.h"
 
 namespace Client::Analytics {
@@ -97,6 +98,46 @@ TEST_F(GameplayProgressionAnalyticsTest, TodayChallengeShowCarriesTheLevelInItsO
                                        {"level_id", std::string("9000000000123")},
                                        {"level", std::int64_t{3}},
                                        {"level_total_mode", std::int64_t{41}}}}));
+}
+
+TEST_F(GameplayProgressionAnalyticsTest, GoalEventsNameTheGoalAndAreSentEachTime) {
+    namespace pb = com::orvanta::quintavo;
+    GameplayProgressionAnalytics analytics;
+    const std::vector<std::pair<pb::GoalType, std::string>> goals = {
+        {pb::basic_levels, "basic_levels"},   {pb::any_levels, "any_levels"},
+        {pb::daily_levels, "daily_levels"},   {pb::themes_passed, "themes_passed"},
+        {pb::words_solved, "words_solved"},   {pb::phrases_solved, "phrases_solved"},
+        {pb::facts_learned, "facts_learned"}, {pb::hints_used, "hints_used"},
+        {pb::quiz_solved, "quiz_solved"},
+    };
+    std::vector<LoggedEvent> expected;
+    for (const auto& [type, text] : goals) {
+        analytics.SendGoalCompleted(type);
+        expected.push_back({"goal_completed", {{"type", text}}});
+    }
+    analytics.SendGoalsCompleted();
+    analytics.SendGoalsCompleted();
+    expected.push_back({"goals_all_completed", {}});
+    expected.push_back({"goals_all_completed", {}});
+    EXPECT_EQ(Sent(), expected);
+}
+
+// The theme and daily levels carry their start arguments into the level reports; the tutorial and the quiz
+// carry none, whatever their context holds.
+TEST_F(GameplayProgressionAnalyticsTest, StartArgsComeOnlyFromTheThemeAndDailyContexts) {
+    GameLifecycle::Data::StartArgs args;
+    args.LevelTotalMode = 12;
+    args.ThemeName = "Birds";
+    GameLifecycle::Data::MainGameplayContext main;
+    GameLifecycle::Data::DailyGameplayContext daily;
+    GameLifecycle::Data::TutorialGameplayContext tutorial;
+    main.StartArgs = daily.StartArgs = tutorial.StartArgs = args;
+
+    EXPECT_EQ(GameplayProgressionAnalytics::GetStartArgs(main).LevelTotalMode, 12);
+    EXPECT_EQ(GameplayProgressionAnalytics::GetStartArgs(daily).ThemeName, "Birds");
+    const auto none = GameplayProgressionAnalytics::GetStartArgs(tutorial);
+    EXPECT_EQ(none.LevelTotalMode, 0);
+    EXPECT_FALSE(none.ThemeName.has_value());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/loading/ClientLoadingPriorities.h"
+#include "engine/log/Log.h"
 
 namespace Client::Loading {
 
@@ -39,8 +40,11 @@ void DeepLinkInitializeStage::Dispose() {
 }
 
 void DeepLinkInitializeStage::CheckDeepLink() {
-    if (auto link = _deepLinksManager->GrabDeeplink())
+    if (auto link = _deepLinksManager->GrabDeeplink()) {
+        engine::Log::Info("[DeepLinkInitializeStage] The start link of type " + link->Type +
+                          " goes to the routing's deep-link data");
         _deepLinkDataService->OnReceiveDynamicLinkHandle(link->Type, link->Query);
+    }
 }
 
 }  // namespace Client::Loading

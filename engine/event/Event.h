@@ -130,6 +130,18 @@ class Event {
 
     void operator()(Args... args) const { Invoke(args...); }
 
+    // The current handlers as one function, as a copy of a multicast delegate is: handlers added or removed
+    // later do not change it. Empty when there are none.
+    Handler Delegate() const {
+        auto snapshot = Snapshot();
+        if (!snapshot)
+            return nullptr;
+        return [snapshot](Args... args) {
+            for (const auto& entry : *snapshot)
+                entry.handler(args...);
+        };
+    }
+
   private:
     struct Entry {
         HandlerId id;

@@ -26,6 +26,16 @@ std::string Escape(std::string_view text, std::string_view space) {
     return escaped;
 }
 
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 }  // namespace
 
 std::string EscapeUrl(std::string_view text) {
@@ -34,6 +44,21 @@ std::string EscapeUrl(std::string_view text) {
 
 std::string EscapeUrlPercent(std::string_view text) {
     return Escape(text, "%20");
+}
+
+std::string UnescapeUrlPercent(std::string_view text) {
+    std::string unescaped;
+    unescaped.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+            HexValue(text[i + 2]) >= 0) {
+            unescaped += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+            i += 2;
+        } else {
+            unescaped += text[i];
+        }
+    }
+    return unescaped;
 }
 
 }  // namespace engine::net

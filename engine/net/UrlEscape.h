@@ -13,5 +13,8 @@ namespace engine::net {
 std::string EscapeUrl(std::string_view text);
 // Percent-encoding only: a space becomes "%20".
 std::string EscapeUrlPercent(std::string_view text);
+// The inverse of EscapeUrlPercent: "%" and two hexadecimal digits (either case) become that byte; a "%" not
+// followed by two hexadecimal digits, and a "+", stay as they are.
+std::string UnescapeUrlPercent(std::string_view text);
 
 }  // namespace engine::net

@@ -25,7 +25,16 @@ TEST(UrlEscapeTest, EscapesEverythingButUnreservedCharacters) {
     for (const auto& c : cases) {
         EXPECT_EQ(EscapeUrl(c.text), c.form) << "text \"" << c.text << "\"";
         EXPECT_EQ(EscapeUrlPercent(c.text), c.percent) << "text \"" << c.text << "\"";
+        EXPECT_EQ(UnescapeUrlPercent(c.percent), c.text) << "text \"" << c.text << "\"";
     }
+}
+
+TEST(UrlEscapeTest, UnescapingLeavesWhatIsNotAnEscapeAsItIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a+b", "a+b"}, {"%", "%"}, {"%4", "%4"}, {"%zz1", "%zz1"}, {"%4a%4A", "JJ"}, {"x%2", "x%2"},
+    };
+    for (const auto& [text, unescaped] : cases)
+        EXPECT_EQ(UnescapeUrlPercent(text), unescaped) << text;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ Platform DesktopPlatform(ApplicationInfo application, ScreenInfo screen) {
                     std::make_shared<DesktopUrlOpener>(),
                     std::make_shared<LoggingShareSheet>(),
                     std::make_shared<LoggedAlertDialogs>(),
-                    std::make_shared<DesktopDeviceStatus>()};
+                    std::make_shared<DesktopDeviceStatus>(),
+                    std::make_shared<DesktopNotificationPermission>()};
 }
 
 }  // namespace engine

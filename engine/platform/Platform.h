@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "engine/platform/AlertDialogs.h"
+#include "engine/platform/AppLinks.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/DeviceStatus.h"
 #include "engine/platform/NetworkStatus.h"
+#include "engine/platform/NotificationPermission.h"
 #include "engine/platform/ScreenInfo.h"
 #include "engine/platform/ShareSheet.h"
 #include "engine/platform/UrlOpener.h"
@@ -23,6 +25,8 @@ struct Platform {
     std::shared_ptr<IShareSheet> shareSheet;
     std::shared_ptr<IAlertDialogs> alerts;
     std::shared_ptr<IDeviceStatus> deviceStatus;
+    std::shared_ptr<INotificationPermission> notificationPermission;
+    std::shared_ptr<AppLinks> links = std::make_shared<AppLinks>();
 };
 
 // This machine's facts and services; the screen is the window's, which the caller knows.

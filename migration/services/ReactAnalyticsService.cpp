@@ -1,18 +1,15 @@
 #include "migration/services/ReactAnalyticsService.h"
 
-#include "platform/analytics/AnalyticsManager.h"
-
 namespace Client::Scripts::React::Services {
 
 using Orvanta::Analytics::AnalyticPlatforms;
-using Orvanta::Analytics::AnalyticsManager;
 
 void ReactAnalyticsService::StartMigrationProgress() {
-    AnalyticsManager::LogEvent(MIGRATION_START, AnalyticPlatforms::Firebase, false);
+    Send(MIGRATION_START, {}, AnalyticPlatforms::Firebase);
 }
 
 void ReactAnalyticsService::FinishMigrationProgress() {
-    AnalyticsManager::LogEvent(MIGRATION_END, AnalyticPlatforms::Firebase, false);
+    Send(MIGRATION_END, {}, AnalyticPlatforms::Firebase);
 }
 
 }  // namespace Client::Scripts::React::Services

@@ -31,6 +31,10 @@ struct AnalyticsParameters {
     std::shared_ptr<ParameterGetters> SsValueConvertParamsGetters;
     std::function<float()> RevenueThreshold;
     std::function<std::int32_t()> CpeNAll;
+    // Whether the shown interstitial and rewarded ads and the ad impressions on iOS are reported.
+    std::function<bool()> IsAdsInterShownActive;
+    std::function<bool()> IsAdsRewardShownActive;
+    std::function<bool()> IsAdImpressionForIosActive;
     bool IsSendBannerImpressionToFirebase = true;
     bool IsSendAdsPotentialToFirebase = true;
     bool IsSendInterstitialPotential = true;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/consent/ConsentViews.h"
+
 namespace Orvanta::Legal {
 
 // A privacy-regulation gate: it decides whether the game's privacy-regulation window must be shown and
@@ -20,6 +22,10 @@ class AGdprPlatform {
     virtual void RequestToCheckShouldShowGDPR(std::function<void(bool)> result) = 0;
     // The player accepted in the window.
     virtual void OnGdprClickedAccept() = 0;
+    // Nothing in the base.
+    virtual void Initialize(std::function<void(GdprError)> error) {}
+    virtual void ShowConsent(std::function<void(bool)> onSuccess) {}
+    virtual void ShowConsentFromSettings(std::function<void(bool)> onSuccess) {}
 
   protected:
     const std::string& OverrideGdprKey() const { return _overrideGdprKey; }

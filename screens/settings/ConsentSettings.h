@@ -6,12 +6,11 @@
 
 namespace Client::Scripts::Game {
 
-// The consent platform's answers for the settings: a consent region is where the platform found consent
-// required (given already or not), and the form is its privacy options form.
+// The consent manager's answers for the settings: OrvantaLegal's consent region and its privacy options form.
 class ConsentSettings final : public IConsentSettings {
   public:
     bool IsConsentRegion() const override;
-    // onSuccess runs on the main thread once the form is closed without an error; an error is logged.
+    // onSuccess runs once the form is closed agreed; a form that failed or did not show runs nothing.
     void ShowConsentFromSettings(std::function<void()> onSuccess) override;
 };
 

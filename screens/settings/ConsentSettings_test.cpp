@@ -2,50 +2,52 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log/Log.h"
 #include "engine/testing/AppFixture.h"
-#include "sdks/consent/ConsentControl.h"
-#include "sdks/consent/ConsentInformation.h"
+#include "platform/consent/OrvantaLegal.h"
 
 namespace Client::Scripts::Game {
 namespace {
 
-using sdks::consent::ConsentControl;
+// A consent platform whose region and privacy-options answer the test sets.
+class AnsweringPlatform final : public Orvanta::Legal::AConsentPlatform {
+  public:
+    bool IsConsentRegion() override { return region; }
+    bool IsConsentNeed() override { return false; }
+    void PrepareConsent() override {}
+    void ShowConsent(std::function<void(bool)>) override {}
+    void ShowConsentFromSettings(std::function<void(bool)> onSuccess) override {
+        ++shown;
+        withCallback.push_back(static_cast<bool>(onSuccess));
+        if (onSuccess)
+            onSuccess(agreed);
+    }
+    bool region = false;
+    bool agreed = true;
+    int shown = 0;
+    std::vector<bool> withCallback;
+};
 
 class ConsentSettingsTest : public engine::testing::AppFixture {
   protected:
-    // Asks the platform where the player is and waits for its answer.
-    void Update() {
-        bool answered = false;
-        sdks::consent::ConsentInformation::Update({}, [&](auto) { answered = true; });
-        StepUntil([&] { return answered; });
-    }
+    ConsentSettingsTest() { Orvanta::Legal::OrvantaLegal::UseConsentPlatform(platform); }
 
+    std::shared_ptr<AnsweringPlatform> platform = std::make_shared<AnsweringPlatform>();
     ConsentSettings consent;
 };
 
-TEST_F(ConsentSettingsTest, AConsentRegionIsWhereThePlatformFoundConsentRequired) {
-    EXPECT_FALSE(consent.IsConsentRegion()) << "before the platform answered";
-    Update();
+TEST_F(ConsentSettingsTest, AnswersThroughTheConsentManager) {
     EXPECT_FALSE(consent.IsConsentRegion());
-    ConsentControl::Current().SetConsentRequired(true);
-    Update();
+    platform->region = true;
     EXPECT_TRUE(consent.IsConsentRegion());
-}
 
-TEST_F(ConsentSettingsTest, TheFormsAnswerReachesTheMainThreadAndAFailureIsOnlyLogged) {
     int successes = 0;
     consent.ShowConsentFromSettings([&] { ++successes; });
-    StepUntil([&] { return successes == 1; });
-    EXPECT_EQ(ConsentControl::Current().PrivacyFormsShown(), 1);
-
-    engine::ScopedLogCapture log;
-    ConsentControl::Current().PrivacyOptions().FailOnce({3, "no form"});
+    platform->agreed = false;
     consent.ShowConsentFromSettings([&] { ++successes; });
-    StepUntil([&] { return log->Contains(engine::LogLevel::Error, "no form"); });
-    EXPECT_EQ(successes, 1);
-    consent.ShowConsentFromSettings(nullptr);  // no action given
-    StepUntil([&] { return ConsentControl::Current().PrivacyFormsShown() == 3; });
+    consent.ShowConsentFromSettings(nullptr);
+    EXPECT_EQ(platform->shown, 3);
+    EXPECT_EQ(successes, 1) << "only an agreed form runs the action";
+    EXPECT_EQ(platform->withCallback, (std::vector<bool>{true, true, false})) << "no action, no callback";
 }
 
 }  // namespace

@@ -51,14 +51,7 @@ class BitWriter {
             Bit(ids.contains(id));
     }
 
-    std::string UrlSafeBase64() const {
-        std::string text = engine::Base64Encode(_bytes);
-        while (!text.empty() && text.back() == '=')
-            text.pop_back();
-        for (char& c : text)
-            c = c == '+' ? '-' : c == '/' ? '_' : c;
-        return text;
-    }
+    std::string UrlSafeBase64() const { return consent::UrlSafeBase64(_bytes); }
 
   private:
     std::vector<std::uint8_t> _bytes;
@@ -70,6 +63,15 @@ std::uint64_t Deciseconds(engine::DateTime time) {
 }
 
 }  // namespace
+
+std::string UrlSafeBase64(std::span<const std::uint8_t> bytes) {
+    std::string text = engine::Base64Encode(bytes);
+    while (!text.empty() && text.back() == '=')
+        text.pop_back();
+    for (char& c : text)
+        c = c == '+' ? '-' : c == '/' ? '_' : c;
+    return text;
+}
 
 std::string EncodeTcString(const TcStringContent& content) {
     BitWriter out;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 
 #include "engine/time/DateTime.h"
@@ -33,6 +35,9 @@ struct TcStringContent {
 // publisher restrictions), zero-padded to whole bytes, in URL-safe Base64 without padding. Throws
 // ArgumentError for an id or a letter outside its field.
 std::string EncodeTcString(const TcStringContent& content);
+
+// Bytes in the URL-safe Base64 of TC strings: "-" and "_" for "+" and "/", no padding.
+std::string UrlSafeBase64(std::span<const std::uint8_t> bytes);
 
 // What the desktop consent form stores when the user agrees: consent to the ten ad purposes 1 to 10, made
 // at the given time.

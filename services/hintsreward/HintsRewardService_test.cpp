@@ -75,7 +75,7 @@ struct GameRun {
     std::shared_ptr<RecordingSplash> splash = std::make_shared<RecordingSplash>();
     std::shared_ptr<HintsRewardService> service = std::make_shared<HintsRewardService>(
         user, std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), windows.manager), hints, ads,
-        std::make_shared<Analytics::WindowsAnalyticsService>(), audio, splash);
+        std::make_shared<::Client::Analytics::WindowsAnalyticsService>(), audio, splash);
 
     std::vector<bool> changes;
     std::vector<TimeSpan> timers;

@@ -12,6 +12,7 @@ FakePlatform::FakePlatform()
                urlOpener,
                shareSheet,
                alerts,
-               deviceStatus} {}
+               deviceStatus,
+               notificationPermission} {}
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/platform/testing/FakeDeviceStatus.h"
 #include "engine/platform/testing/FakeNetworkStatus.h"
 #include "engine/platform/testing/RecordingPlatformServices.h"
+#include "engine/platform/testing/ScriptedNotificationPermission.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ struct FakePlatform {
     std::shared_ptr<RecordingShareSheet> shareSheet = std::make_shared<RecordingShareSheet>();
     std::shared_ptr<LoggedAlertDialogs> alerts = std::make_shared<LoggedAlertDialogs>();
     std::shared_ptr<FakeDeviceStatus> deviceStatus = std::make_shared<FakeDeviceStatus>();
+    std::shared_ptr<ScriptedNotificationPermission> notificationPermission =
+        std::make_shared<ScriptedNotificationPermission>();
     // Holds the fakes above; its facts may be changed freely.
     Platform platform;
 };

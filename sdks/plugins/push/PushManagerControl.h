@@ -35,7 +35,12 @@ struct CancelRequest {
     bool operator==(const CancelRequest&) const = default;
 };
 
-// The test control of the notification plug-in, one per App.
+// The name of the file in the data folder that keeps what is scheduled, as the device would across runs.
+inline constexpr const char* kScheduledNotificationsFile = "scheduled-notifications.json";
+
+// The test control of the notification plug-in, one per App. What is scheduled is read from the data folder's
+// "scheduled-notifications.json" when the control is first used and written back after every change; a file
+// that cannot be written is logged once per App.
 class PushManagerControl : public NativePluginControl {
   public:
     static PushManagerControl& Current();
@@ -53,6 +58,8 @@ class PushManagerControl : public NativePluginControl {
     friend class PushManager;
 
     void Cancel(std::int32_t id, bool repeating);
+    void Load();
+    void Save();
 
     bool _enabled = true;
     bool _initialized = false;
@@ -61,6 +68,8 @@ class PushManagerControl : public NativePluginControl {
     std::vector<CancelRequest> _cancelRequests;
     int _clears = 0;
     std::vector<std::string> _deletedChannels;
+    bool _loaded = false;
+    bool _saveFailureLogged = false;
 };
 
 }  // namespace sdks::plugins

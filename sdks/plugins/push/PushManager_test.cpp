@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/AppFixture.h"
+#include "engine/io/Files.h"
+#include "engine/log/Log.h"
+#include "engine/testing/RestartFixture.h"
 #include "sdks/common/SdkError.h"
+#include "sdks/common/StateFile.h"
 #include "sdks/plugins/push/PushManagerControl.h"
 
 namespace sdks::plugins {
 namespace {
 
-class PushManagerTest : public engine::testing::AppFixture {
+class PushManagerTest : public engine::testing::RestartFixture {
   protected:
     PushManagerControl& control = PushManagerControl::Current();
     Activity activity = CurrentActivity();
@@ -37,7 +40,8 @@ TEST_F(PushManagerTest, KeepsOneScheduledNotificationPerIdUntilCancelledOrCleare
     ASSERT_EQ(control.Scheduled().size(), 1u);
     EXPECT_EQ(control.CancelRequests(), (std::vector<CancelRequest>{{2, true}}));
     PushManager::ClearAllNotifications(activity);
-    EXPECT_TRUE(control.Scheduled().empty());
+    EXPECT_EQ(control.Clears(), 1);
+    EXPECT_EQ(control.Scheduled().size(), 1u) << "clearing what is shown leaves what is scheduled";
     EXPECT_TRUE(control.Initialized());
     EXPECT_EQ(control.ChannelsCreated(), 1);
 }
@@ -52,6 +56,33 @@ TEST_F(PushManagerTest, ReportsTheUsersPermissionAndDeletedChannels) {
     control.FailCalls("no such method");
     EXPECT_THROW(Fire(3, "x"), SdkError);
     EXPECT_THROW(PushManager::CancelNotification(activity, 3), SdkError);
+}
+
+TEST_F(PushManagerTest, WhatIsScheduledIsKeptInTheDataFolderAcrossRuns) {
+    Fire(7, "weekly", 604800);
+    Fire(8, "once");
+    PushManager::CancelNotification(activity, 8);
+    const auto file = ReadStateFile(StateFilePath(kScheduledNotificationsFile));
+    ASSERT_TRUE(file.has_value());
+    ASSERT_EQ(file->at("notifications").size(), 1u);
+    EXPECT_EQ(file->at("notifications")[0].at("title"), "weekly");
+    EXPECT_EQ(file->at("notifications")[0].at("fire_at"), "2026-01-01T11:00:00Z");
+
+    Restart();
+    const auto& kept = PushManagerControl::Current().Scheduled();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].id, 7);
+    EXPECT_EQ(kept[0].repeatIntervalSeconds, 604800);
+    EXPECT_EQ(kept[0].link, "scheme://notification?key=a");
+}
+
+TEST_F(PushManagerTest, AnUnwritableFileIsLoggedOnceAndTheScheduleStillKept) {
+    engine::io::CreateFolder(StateFilePath(kScheduledNotificationsFile));
+    engine::ScopedLogCapture log;
+    Fire(1, "first");
+    Fire(2, "second");
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(control.Scheduled().size(), 2u);
 }
 
 }  // namespace
