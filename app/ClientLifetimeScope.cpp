@@ -61,6 +61,18 @@
 #include "gametools/AssetsFabric.h"
 #include "gametools/WindowsAnalyticsService.h"
 #include "keyboard/input/InputHandler.h"
+#include "migration/providers/MigrationAnalyticsProvider.h"
+#include "migration/providers/MigrationDailyGoalsProvider.h"
+#include "migration/providers/MigrationDailyProvider.h"
+#include "migration/providers/MigrationKeyboardProvider.h"
+#include "migration/providers/MigrationLeaderboardProvider.h"
+#include "migration/providers/MigrationRemoteConfigProvider.h"
+#include "migration/providers/MigrationThemeProvider.h"
+#include "migration/providers/ReactLevelProgressProvider.h"
+#include "migration/services/MigrationReactToEngineService.h"
+#include "migration/services/ReactAnalyticsService.h"
+#include "migration/states/MigrationReactToEngineState.h"
+#include "migration/storage/AndroidLocalStorage.h"
 #include "model/progress/ProgressListDataModel.h"
 #include "modules/PackagedContent.h"
 #include "modules/SettingsAsset.h"
@@ -168,6 +180,23 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     RegisterDailyGameplay(builder);
     RegisterQuizGameplay(builder);
     RegisterTutorials(builder);
+    RegisterMigrationServices(builder);
+}
+
+void ClientLifetimeScope::RegisterMigrationServices(engine::di::ContainerBuilder& builder) {
+    namespace React = Scripts::React;
+    RegisterSingleton<React::Data::AndroidLocalStorage>(builder);
+    RegisterSingleton<React::Providers::ReactLevelProgressProvider>(builder);
+    RegisterSingleton<React::Providers::Migrations::MigrationAnalyticsProvider>(builder);
+    RegisterSingleton<React::Providers::Migrations::MigrationKeyboardProvider>(builder);
+    RegisterSingleton<React::Providers::Migrations::MigrationLeaderboardProvider>(builder);
+    RegisterSingleton<React::Providers::Migrations::MigrationRemoteConfigProvider>(builder);
+    RegisterSingleton<React::Providers::Migrations::MigrationThemeProvider>(builder);
+    RegisterSingleton<React::Providers::Migrations::MigrationDailyProvider>(builder);
+    RegisterSingleton<React::Providers::Migrations::MigrationDailyGoalsProvider>(builder);
+    RegisterSingleton<React::Services::ReactAnalyticsService>(builder);
+    RegisterSingleton<React::Services::MigrationReactToEngineService>(builder);
+    RegisterSingleton<React::States::MigrationReactToEngineState>(builder);
 }
 
 void ClientLifetimeScope::RegisterAnalyticsServices(engine::di::ContainerBuilder& builder) {

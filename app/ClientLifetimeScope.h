@@ -33,6 +33,8 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
     void RegisterDailyGameplay(engine::di::ContainerBuilder& builder);
     void RegisterQuizGameplay(engine::di::ContainerBuilder& builder);
     void RegisterTutorials(engine::di::ContainerBuilder& builder);
+    // The conversion of the previous edition's data: its storage, providers, service and loading stage.
+    void RegisterMigrationServices(engine::di::ContainerBuilder& builder);
     // The game's sound configuration, from the packaged resources.
     void RegisterSounds(engine::di::ContainerBuilder& builder);
 };

@@ -8,10 +8,12 @@
 #include <system_error>
 
 const char* CommandLine::Usage() {
-    return "Usage: quintavo [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
+    return "Usage: quintavo [--headless] [--frames N] [--data-dir DIR] [--legacy-dir DIR] [--resources DIR]\n"
            "  --headless       run without a window, on a fixed 60 frames-per-second clock\n"
            "  --frames N       stop after N frames\n"
            "  --data-dir DIR   keep saved data in DIR instead of the user's data folder\n"
+           "  --legacy-dir DIR convert the previous edition's files folder DIR (default: the Android files "
+           "folder)\n"
            "  --resources DIR  read the packaged resources from DIR instead of the repository's resources "
            "folder\n"
            "  --size WxH       the window's size in screen points (default 432x768), or the headless "
@@ -85,6 +87,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.frames = frames;
         } else if (argument == "--data-dir") {
             line.dataFolder = FolderAfter(arguments, i);
+        } else if (argument == "--legacy-dir") {
+            line.legacyFolder = FolderAfter(arguments, i);
         } else if (argument == "--resources") {
             line.resourcesFolder = FolderAfter(arguments, i);
         } else if (argument == "--size") {

@@ -10,6 +10,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<int> frames;
     std::string dataFolder;  // empty: the user's data folder
+    std::string legacyFolder;  // empty: the previous edition's Android files folder
     std::string resourcesFolder = DefaultResourcesFolder();
     bool help = false;
     // The window's size in screen points, or the headless surface's in pixels; none: the default.

@@ -5,10 +5,12 @@
 #include <filesystem>
 
 TEST(CommandLineTest, ParsesHeadlessFrames) {
-    CommandLine line = CommandLine::Parse({"--headless", "--frames", "3", "--data-dir", "/tmp/q"});
+    CommandLine line =
+        CommandLine::Parse({"--headless", "--frames", "3", "--data-dir", "/tmp/q", "--legacy-dir", "/tmp/l"});
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.frames, 3);
     EXPECT_EQ(line.dataFolder, "/tmp/q");
+    EXPECT_EQ(line.legacyFolder, "/tmp/l");
     EXPECT_FALSE(CommandLine::Parse({}).frames.has_value());
 }
 
@@ -21,6 +23,7 @@ TEST(CommandLineTest, ResourcesDefaultToTheRepositoryFolder) {
 TEST(CommandLineTest, RejectsBadArguments) {
     for (auto arguments : std::vector<std::vector<std::string>>{{"--frames"},
                                                                 {"--data-dir"},
+                                                                {"--legacy-dir"},
                                                                 {"--resources"},
                                                                 {"--resources", ""},
                                                                 {"--frames", "x"},

@@ -18,6 +18,7 @@
 #include "main/RemoteValues.h"
 #include "main/Script.h"
 #include "main/StartScene.h"
+#include "migration/storage/ReactConstants.h"
 #include "modules/PackagedContent.h"
 #include "sdks/consent/ConsentControl.h"
 #include "sdks/firebase/RemoteConfigControl.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     options.dataFolder = line.dataFolder;
     options.platform = ProgramPlatform(options.productName);
     engine::App app(options);
+    Client::Scripts::React::ReactConstants::SetApplicationReact(line.legacyFolder);
     Client::UsePackagedFolders(line.resourcesFolder);
     try {
         Client::RegisterPackagedContent();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/remoteconfig/MigratedRemoteDefaults.h"
 #include "core/loader/LoadingPriorities.h"
 #include "platform/remoteconfig/CoreModuleRemoteKey.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
@@ -24,6 +25,7 @@ int SetupStartupParametersLoadingStage::Priority() const {
 engine::Task<> SetupStartupParametersLoadingStage::LoadAsync(engine::CancellationToken) {
     Orvanta::Core::Loading::StartupParameters parameters;
     parameters.CurrentLanguage = Orvanta::Localizations::AppLocalization::CurrentLanguage();
+    RemoteConfig::MigratedRemoteDefaults::ApplyKept(*_remoteInfo);
     parameters.RemoteDefaults = RemoteConfigManager::PrepareParameters(_remoteInfo->Defaults());
     parameters.CmpDays = [] { return RemoteConfigManager::GetInt(CoreModuleRemoteKey::cmp_tcf_days); };
     _startupParametersProvider->SetParameters(std::move(parameters));

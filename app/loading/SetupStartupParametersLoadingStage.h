@@ -10,7 +10,8 @@
 namespace Client::Loading {
 
 // 100: publishes the start-up values the core stages read from 300 on: the game language, the game's remote
-// defaults (the RemoteInfo table keyed by the key names) and the consent's day count, which reads the remote
+// defaults (the RemoteInfo table keyed by the key names, with the defaults converted from the previous
+// edition's data put back) and the consent's day count, which reads the remote
 // "cmp_tcf_days" each time it is asked.
 class SetupStartupParametersLoadingStage : public Orvanta::Modules::Base::ALoadingStage {
   public:

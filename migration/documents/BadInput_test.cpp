@@ -69,6 +69,8 @@ TEST(SampleFolderTest, EveryFileOfBothFormsReadsAsTheDocumentItsPathNames) {
         {"persistStore/persist-levelDaily", [](const std::string& t) { ReadDocument<PersistLevelDaily>(t); }},
         {"persistStore/persist-quiz", [](const std::string& t) { ReadDocument<PersistQuiz>(t); }},
         {"persistStore/persist-rate", [](const std::string& t) { ReadDocument<PersistRate>(t); }},
+        {"persistStore/persist-remoteConfig",
+         [](const std::string& t) { ReadDocument<PersistRemoteConfig>(t); }},
         {"persistStore/persist-settingsScreen",
          [](const std::string& t) { ReadDocument<PersistSettingsScreen>(t); }},
         {"persistStore/persist-themes", [](const std::string& t) { ReadDocument<PersistThemes>(t); }},

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Saves.pb.h"
+#include "User.pb.h"
+#include "engine/io/testing/TempFolder.h"
+#include "engine/testing/AppFixture.h"
+#include "engine/time/WallTime.h"
+#include "migration/fixtures/LegacyFolder.h"
+#include "migration/services/MigrationReactToEngineService.h"
+#include "migration/storage/AndroidLocalStorage.h"
+#include "platform/analytics/services/GameEconomyAnalytics.h"
+#include "services/daily/DailyService.h"
+#include "services/providers/ServerRequestControlHeadersService.h"
+#include "services/providers/testing/ContentServerFixture.h"
+
+namespace Client::Scripts::React::Testing {
+
+// The start and end events a run reports.
+class RecordingReactAnalytics : public Services::ReactAnalyticsService {
+  public:
+    void StartMigrationProgress() override { Events.push_back(MIGRATION_START); }
+    void FinishMigrationProgress() override { Events.push_back(MIGRATION_END); }
+    std::vector<std::string> Events;
+};
+
+// A fresh App whose legacy files folder is a temporary folder, on the local day 2024-03-05 (noon, two hours
+// ahead of UTC), with the conversion's services built as the root scope builds them.
+class ConversionFixture : public engine::testing::AppFixture {
+  protected:
+    ConversionFixture();
+    ~ConversionFixture() override;
+
+    template <class T>
+    T Await(engine::Task<T> task) {
+        StepUntil([&] { return task.IsCompleted(); });
+        return task.GetResult();
+    }
+
+    // Puts the local clock at the given local time.
+    void At(int year, int month, int day, int hour = 12);
+    void Write(const std::vector<LegacyFile>& files) { WriteFolder(legacy.Path(), files); }
+    void Write(const std::string& relative, const std::string& text) { Write({{relative, text}}); }
+
+    // A new service over the same storage and services: the state of a new start.
+    std::shared_ptr<Services::MigrationReactToEngineService> MakeService();
+    // Runs the conversion once with a new service.
+    void Run();
+
+    std::optional<com::orvanta::quintavo::ProgressData> Progress(
+        Orvanta::Localizations::SystemLanguageOrvanta language);
+    std::optional<com::orvanta::quintavo::UserData> User();
+    std::string DataPath(const std::string& relative) const;
+
+    engine::io::testing::TempFolder legacy;
+    engine::io::testing::TempFolder resources;  // no packaged files
+    std::unique_ptr<engine::ScopedWallTime> wallTime;
+    std::shared_ptr<Data::IAsyncLocalStorage> storage = std::make_shared<Data::AndroidLocalStorage>();
+    std::shared_ptr<RecordingReactAnalytics> analytics = std::make_shared<RecordingReactAnalytics>();
+    // What the run's service is built from, kept across the service's restarts.
+    struct Collaborators {
+        std::shared_ptr<Orvanta::Analytics::Services::GameEconomyAnalytics> economy =
+            std::make_shared<Orvanta::Analytics::Services::GameEconomyAnalytics>();
+        std::shared_ptr<Client::Currencies::DefaultHintCurrencyManager> hints =
+            std::make_shared<Client::Currencies::DefaultHintCurrencyManager>(economy);
+        std::shared_ptr<Client::Currencies::FiftyFiftyHintCurrencyManager> fiftyFifty =
+            std::make_shared<Client::Currencies::FiftyFiftyHintCurrencyManager>(economy);
+        std::shared_ptr<Client::Scripts::DataManger::Services::UserDataService> user =
+            std::make_shared<Client::Scripts::DataManger::Services::UserDataService>(
+                std::make_shared<Client::DataManger::AppDataProvider::UserDataProvider>());
+        std::shared_ptr<Client::DataManger::AppDataProvider::LevelsDataProvider> levels =
+            std::make_shared<Client::DataManger::AppDataProvider::LevelsDataProvider>(
+                std::make_shared<Client::DataManger::AppDataProvider::testing::FixedGroupKeys>(),
+                std::make_shared<Client::DataManger::AppDataProvider::ServerRequestControlHeadersService>(
+                    user));
+        std::shared_ptr<Orvanta::Core::Audio::DataModel::AudioManagerDataModel> audio =
+            std::make_shared<Orvanta::Core::Audio::DataModel::AudioManagerDataModel>();
+        std::shared_ptr<Client::Scripts::DataManger::Services::DailyService> daily =
+            std::make_shared<Client::Scripts::DataManger::Services::DailyService>();
+        std::shared_ptr<Client::RemoteConfig::RemoteInfo> remoteInfo =
+            std::make_shared<Client::RemoteConfig::RemoteInfo>();
+        std::shared_ptr<Providers::ReactLevelProgressProvider> levelProgress =
+            std::make_shared<Providers::ReactLevelProgressProvider>();
+    };
+    std::unique_ptr<Collaborators> with;
+    std::shared_ptr<Services::MigrationReactToEngineService> service;
+};
+
+}  // namespace Client::Scripts::React::Testing
