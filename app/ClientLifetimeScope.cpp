@@ -9,6 +9,7 @@
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
 #include "app/competition/DailyCompetitionService.h"
+#include "app/gameplay/DailyScreens.h"
 #include "app/gameplay/GameScreens.h"
 #include "app/gameplay/QuizScreens.h"
 #include "app/loading/CheckSupportedLanguageStage.h"
@@ -255,6 +256,13 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     // The levels' screens and the rating prompt the win screen may ask for.
     RegisterSingleton<Gameplay::GameScreens>(builder);
     RegisterSingleton<Gameplay::QuizScreens>(builder);
+    builder
+        .RegisterSingleton<Gameplay::DailyScreens>([](engine::di::IObjectResolver& resolver) {
+            return std::make_shared<Gameplay::DailyScreens>(
+                resolver.Resolve<Orvanta::UI::WindowsManager>(),
+                [&resolver] { return resolver.Resolve<Routing::GameplayRouting>(); });
+        })
+        .As<Scripts::DataManger::Services::IDailyScreens>();
     RegisterSingleton<Review::RateUsModule>(builder);
 }
 

@@ -32,6 +32,25 @@ void WindowsAnalyticsService::SendLanguageUpdateOnStart(
     AnalyticsManager::LogEvent(LANGUAGE_UPDATE_EVENT, parameters, AnalyticPlatforms::Firebase, true);
 }
 
+namespace {
+
+void SendTrophyEvent(const char* name, std::int32_t type, std::int32_t month) {
+    EventParameters parameters;
+    parameters.Add("type", type);
+    parameters.Add("month", month);
+    AnalyticsManager::LogEvent(name, parameters, AnalyticPlatforms::Firebase);
+}
+
+}  // namespace
+
+void WindowsAnalyticsService::SendTrophyAchieved(std::int32_t type, std::int32_t month) {
+    SendTrophyEvent("trophy_achieve", type, month);
+}
+
+void WindowsAnalyticsService::SendTrophyClaimed(std::int32_t type, std::int32_t month) {
+    SendTrophyEvent("trophy_claim", type, month);
+}
+
 void WindowsAnalyticsService::SendStatisticsWindowOpen() {
     AnalyticsManager::LogEvent("statistics_show", {}, AnalyticPlatforms::Firebase);
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/object/Object.h"
+#include "screens/routing/GameplayRouting.h"
+#include "services/daily/IDailyScreens.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace Client::Gameplay {
+
+// The daily puzzles' screens from the window manager, and the daily game's start through the routing. The
+// routing is asked for at the first start: it reaches the daily service through the daily game.
+class DailyScreens final : public Scripts::DataManger::Services::IDailyScreens {
+  public:
+    using RoutingSource = std::function<std::shared_ptr<Routing::GameplayRouting>()>;
+
+    DailyScreens(std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager, RoutingSource gameplayRouting);
+
+    Scripts::DataManger::Services::IDailyWindow* GetDailyWindow() override;
+    void ReplaceCurrent(Scripts::DataManger::Services::IDailyWindow& window) override;
+    void CloseDailyWindow() override;
+    void OpenTrophyClaimPopup(std::shared_ptr<engine::ui::Sprite> icon, const std::string& text,
+                              std::function<void(const std::string&)> winSound,
+                              std::function<void()> claimed) override;
+    void CloseLoadingLevelPopup() override;
+    bool StartDailyGame(bool isNewGame) override;
+
+  private:
+    engine::Ref<Orvanta::UI::WindowsManager> _windowsManager;
+    RoutingSource _gameplayRouting;
+};
+
+}  // namespace Client::Gameplay
