@@ -256,13 +256,7 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     // The levels' screens and the rating prompt the win screen may ask for.
     RegisterSingleton<Gameplay::GameScreens>(builder);
     RegisterSingleton<Gameplay::QuizScreens>(builder);
-    builder
-        .RegisterSingleton<Gameplay::DailyScreens>([](engine::di::IObjectResolver& resolver) {
-            return std::make_shared<Gameplay::DailyScreens>(
-                resolver.Resolve<Orvanta::UI::WindowsManager>(),
-                [&resolver] { return resolver.Resolve<Routing::GameplayRouting>(); });
-        })
-        .As<Scripts::DataManger::Services::IDailyScreens>();
+    RegisterSingleton<Gameplay::DailyScreens>(builder).AsSelf();
     RegisterSingleton<Review::RateUsModule>(builder);
 }
 
@@ -282,12 +276,14 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
     RegisterSingleton<DeeplinkRouting>(builder);
     builder
         .RegisterSingleton<GameplayRouting>([](engine::di::IObjectResolver& resolver) {
-            return std::make_shared<GameplayRouting>(
+            auto routing = std::make_shared<GameplayRouting>(
                 Unowned(resolver.Resolve<GameLifecycle::Modes::MainGameplayStateMachine>()),
                 Unowned(resolver.Resolve<GameLifecycle::Modes::QuizGameplayStateMachine>()),
                 Unowned(resolver.Resolve<GameLifecycle::Modes::DailyGameplayStateMachine>()),
                 std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"),
                 resolver.Resolve<UserDataService>());
+            resolver.Resolve<Gameplay::DailyScreens>()->SetRouting(routing);
+            return routing;
         })
         .As<Scripts::DataManger::Services::IQuizGameRouting>()
         .AsSelf();

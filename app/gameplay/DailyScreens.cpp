@@ -11,9 +11,8 @@ namespace Client::Gameplay {
 
 using Scripts::DataManger::Services::IDailyWindow;
 
-DailyScreens::DailyScreens(std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager,
-                           RoutingSource gameplayRouting)
-    : _windowsManager(windowsManager.get()), _gameplayRouting(std::move(gameplayRouting)) {}
+DailyScreens::DailyScreens(std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager)
+    : _windowsManager(windowsManager.get()) {}
 
 IDailyWindow* DailyScreens::GetDailyWindow() {
     return _windowsManager->GetWindow<Windows::DailyWindow>();
@@ -52,7 +51,12 @@ void DailyScreens::CloseLoadingLevelPopup() {
 }
 
 bool DailyScreens::StartDailyGame(bool isNewGame) {
-    return _gameplayRouting()->StartDailyGame(isNewGame, std::nullopt);
+    std::shared_ptr<Routing::GameplayRouting> routing = _gameplayRouting.lock();
+    if (!routing) {
+        engine::Log::Error("[DailyScreens] No gameplay routing to start the daily game with");
+        return false;
+    }
+    return routing->StartDailyGame(isNewGame, std::nullopt);
 }
 
 }  // namespace Client::Gameplay

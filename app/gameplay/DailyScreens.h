@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/object/Object.h"
 #include "screens/routing/GameplayRouting.h"
@@ -12,12 +13,17 @@
 namespace Client::Gameplay {
 
 // The daily puzzles' screens from the window manager, and the daily game's start through the routing. The
-// routing is asked for at the first start: it reaches the daily service through the daily game.
+// routing reaches the daily service through the daily game, so it is handed over once made (SetRouting) and
+// held weakly.
 class DailyScreens final : public Scripts::DataManger::Services::IDailyScreens {
   public:
-    using RoutingSource = std::function<std::shared_ptr<Routing::GameplayRouting>()>;
+    using Interfaces = std::tuple<Scripts::DataManger::Services::IDailyScreens>;
+    using Dependencies = std::tuple<Orvanta::UI::WindowsManager>;
 
-    DailyScreens(std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager, RoutingSource gameplayRouting);
+    explicit DailyScreens(std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager);
+    void SetRouting(const std::shared_ptr<Routing::GameplayRouting>& gameplayRouting) {
+        _gameplayRouting = gameplayRouting;
+    }
 
     Scripts::DataManger::Services::IDailyWindow* GetDailyWindow() override;
     void ReplaceCurrent(Scripts::DataManger::Services::IDailyWindow& window) override;
@@ -30,7 +36,7 @@ class DailyScreens final : public Scripts::DataManger::Services::IDailyScreens {
 
   private:
     engine::Ref<Orvanta::UI::WindowsManager> _windowsManager;
-    RoutingSource _gameplayRouting;
+    std::weak_ptr<Routing::GameplayRouting> _gameplayRouting;
 };
 
 }  // namespace Client::Gameplay

@@ -88,7 +88,7 @@ DailyService::DailyService(std::shared_ptr<ProgressDataService> progressDataServ
       _userDataService(std::move(userDataService)),
       _screens(std::move(screens)),
       _featuresStateService(std::move(featuresStateService)),
-      _settingsService(std::move(settingsService)),
+      _settingsService(settingsService),
       _alertPopups(std::move(alertPopups)),
       _audioManager(std::move(audioManager)),
       _windowsAnalyticsService(std::move(windowsAnalyticsService)),
@@ -529,7 +529,8 @@ void DailyService::OpenMainMenu() {
 
 void DailyService::OpenSettingsWindow() {
     PlayAudioClick();
-    _settingsService->OpenSettingsWindow(::Client::Scripts::Data::Place::Daily);
+    if (std::shared_ptr<ISettingsService> settings = _settingsService.lock())
+        settings->OpenSettingsWindow(::Client::Scripts::Data::Place::Daily);
 }
 
 void DailyService::PlayAudioClick(const std::string& soundId) {

@@ -44,8 +44,9 @@ class DailyService : public ::Client::Services::Reload::IGlobalReInitable,
                      public ::Client::GameLifecycle::Modes::IDailyService,
                      public engine::di::IDisposable {
   public:
-    using Interfaces =
-        std::tuple<::Client::GameLifecycle::Modes::IDailyService, IDataStatistics, IAdsAnalyticsParamsGetter>;
+    // Not bound as an IAdsAnalyticsParamsGetter: the ads controller that holds those is one of its
+    // collaborators.
+    using Interfaces = std::tuple<::Client::GameLifecycle::Modes::IDailyService, IDataStatistics>;
     using LevelsDataProvider = ::Client::DataManger::AppDataProvider::LevelsDataProvider;
     using IAlertPopups = ::Client::Scripts::Services::IAlertPopups;
     using ISettingsService = ::Client::Scripts::Game::ISettingsService;
@@ -179,7 +180,8 @@ class DailyService : public ::Client::Services::Reload::IGlobalReInitable,
     std::shared_ptr<UserDataService> _userDataService;
     std::shared_ptr<IDailyScreens> _screens;
     std::shared_ptr<FeaturesStateService> _featuresStateService;
-    std::shared_ptr<ISettingsService> _settingsService;
+    // Held weakly: the levels' listeners on the settings window's events hold the daily service.
+    std::weak_ptr<ISettingsService> _settingsService;
     std::shared_ptr<IAlertPopups> _alertPopups;
     std::shared_ptr<AudioManager> _audioManager;
     std::shared_ptr<WindowsAnalyticsService> _windowsAnalyticsService;
