@@ -8,6 +8,7 @@
 #include "gameplay/popups/PopupTemplates.h"
 #include "gameplay/settings/SettingsPopupTemplates.h"
 #include "screens/windows/AlertTemplates.h"
+#include "screens/windows/ClassesWindowTemplates.h"
 #include "screens/windows/DailyWindowTemplate.h"
 #include "screens/windows/DeleteAccountBottomPopupTemplate.h"
 #include "screens/windows/EraseDataWindowTemplates.h"
@@ -16,6 +17,7 @@
 #include "screens/windows/GiftTemplates.h"
 #include "screens/windows/NotEnoughLivesWindowTemplate.h"
 #include "screens/windows/QuizWindowTemplate.h"
+#include "screens/windows/LeaderboardWindowTemplate.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
@@ -79,12 +81,14 @@ void RegisterWindowTemplates() {
         {"TermsWindow", RootOf<TermsWindow>(&BuildTermsWindowTemplate)},
         // The pop-ups of the settings and of play.
         {"ChangeFontSizePopup", RootOf<ChangeFontSizePopup>(&CreateChangeFontSizePopupTemplate)},
-        {"ChangeLanguageBottomPopup", RootOf<ChangeLanguageBottomPopup>(&CreateChangeLanguageBottomPopupTemplate)},
+        {"ChangeLanguageBottomPopup",
+         RootOf<ChangeLanguageBottomPopup>(&CreateChangeLanguageBottomPopupTemplate)},
         {"ChangeLanguageConfirmationPopup",
          RootOf<ChangeLanguageConfirmationPopup>(&CreateChangeLanguageConfirmationPopupTemplate)},
         {"SetKeyboardTypePopup", RootOf<SetKeyboardTypePopup>(&CreateSetKeyboardTypePopupTemplate)},
         {"PrivacyBottomPopup", RootOf<PrivacyBottomPopup>(&CreatePrivacyBottomPopupTemplate)},
-        {"DeleteAccountBottomPopup", RootOf<DeleteAccountBottomPopup>(&CreateDeleteAccountBottomPopupTemplate)},
+        {"DeleteAccountBottomPopup",
+         RootOf<DeleteAccountBottomPopup>(&CreateDeleteAccountBottomPopupTemplate)},
         {"EraseDataWindow", RootOf<EraseDataWindow>(&CreateEraseDataWindowTemplate)},
         {"ConfirmEraseWindow", RootOf<ConfirmEraseWindow>(&CreateConfirmEraseWindowTemplate)},
         {"ChangeUserNamePopup", RootOf<ChangeUserNamePopup>(&CreateChangeUserNamePopupTemplate)},
@@ -99,6 +103,11 @@ void RegisterWindowTemplates() {
         {"DailyWindow", RootOf<DailyWindow>(&BuildDailyWindowTemplate)},
         {"QuizMistakePopup", RootOf<Client::Game::Quizzes::QuizMistakePopup>(&BuildQuizMistakePopupTemplate)},
         {"StatisticsPopup", RootOf<Client::Game::Statistics::StatisticsPopup>(&BuildStatisticsPopupTemplate)},
+        {"LeaderboardWindow", RootOf<LeaderboardWindow>(&BuildLeaderboardWindowTemplate)},
+        {"KnowledgeClassesWindow", RootOf<KnowledgeClassesWindow>(&BuildKnowledgeClassesWindowTemplate)},
+        {"ProgressClassesPopup", RootOf<Widgets::ProgressClassesPopup>(&BuildProgressClassesPopupTemplate)},
+        {"CongratulationClassesPopup",
+         RootOf<Widgets::CongratulationClassesPopup>(&BuildCongratulationClassesPopupTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,
