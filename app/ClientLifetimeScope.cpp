@@ -13,6 +13,7 @@
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
 #include "app/competition/DailyCompetitionService.h"
+#include "app/gameplay/DailyScreens.h"
 #include "app/gameplay/GameScreens.h"
 #include "app/gameplay/QuizScreens.h"
 #include "app/loading/CheckSupportedLanguageStage.h"
@@ -321,6 +322,7 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     // The levels' screens.
     RegisterSingleton<Gameplay::GameScreens>(builder);
     RegisterSingleton<Gameplay::QuizScreens>(builder);
+    RegisterSingleton<Gameplay::DailyScreens>(builder).AsSelf();
 }
 
 // The routers, with the menu's views of the services and its gift pop-over. The main and daily modes start on
@@ -340,12 +342,14 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
     RegisterSingleton<DeeplinkRouting>(builder);
     builder
         .RegisterSingleton<GameplayRouting>([](engine::di::IObjectResolver& resolver) {
-            return std::make_shared<GameplayRouting>(
+            auto routing = std::make_shared<GameplayRouting>(
                 Unowned(resolver.Resolve<GameLifecycle::Modes::MainGameplayStateMachine>()),
                 Unowned(resolver.Resolve<GameLifecycle::Modes::QuizGameplayStateMachine>()),
                 Unowned(resolver.Resolve<GameLifecycle::Modes::DailyGameplayStateMachine>()),
                 std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"),
                 resolver.Resolve<UserDataService>());
+            resolver.Resolve<Gameplay::DailyScreens>()->SetRouting(routing);
+            return routing;
         })
         .As<Scripts::DataManger::Services::IQuizGameRouting>()
         .AsSelf();

@@ -9,6 +9,7 @@
 #include "gameplay/settings/SettingsPopupTemplates.h"
 #include "screens/windows/AlertTemplates.h"
 #include "screens/windows/ClassesWindowTemplates.h"
+#include "screens/windows/DailyWindowTemplate.h"
 #include "screens/windows/DeleteAccountBottomPopupTemplate.h"
 #include "screens/windows/EraseDataWindowTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
@@ -94,10 +95,12 @@ void RegisterWindowTemplates() {
         {"NewLanguagePopover", RootOf<NewLanguagePopover>(&CreateNewLanguagePopoverTemplate)},
         {"StartGamePopup", RootOf<StartGamePopup>(&BuildStartGamePopupTemplate)},
         {"TrophyClaimPopup", RootOf<TrophyClaimPopup>(&BuildTrophyClaimPopupTemplate)},
+        {"DailyUnlockPopup", RootOf<Client::Game::DailyUnlockPopup>(&Client::Game::BuildDailyUnlockPopupTemplate)},
         {"LoadingLevelPopup", RootOf<LoadingLevelPopup>(&BuildLoadingLevelPopupTemplate)},
         {"GiveShopsGiftSplash", RootOf<GiveShopsGiftSplash>(&BuildGiveShopsGiftSplashTemplate)},
         {"FreeGiftPopover", RootOf<FreeGiftPopover>(&BuildFreeGiftPopoverTemplate)},
         {"QuizWindow", RootOf<QuizWindow>(&BuildQuizWindowTemplate)},
+        {"DailyWindow", RootOf<DailyWindow>(&BuildDailyWindowTemplate)},
         {"QuizMistakePopup", RootOf<Client::Game::Quizzes::QuizMistakePopup>(&BuildQuizMistakePopupTemplate)},
         {"StatisticsPopup", RootOf<Client::Game::Statistics::StatisticsPopup>(&BuildStatisticsPopupTemplate)},
         {"LeaderboardWindow", RootOf<LeaderboardWindow>(&BuildLeaderboardWindowTemplate)},

@@ -37,6 +37,9 @@ class WindowsAnalyticsService : public Scripts::Analytics::Services::ADefaultAna
     // "daily_mode_popup_show", without parameters, and "daily_mode_popup_action" with "action".
     virtual void SendDailyWelcomePopupShow();
     virtual void SendDailyWelcomePopupAction(const std::string& action);
+    // "trophy_achieve" and "trophy_claim" with the integers "type" (the trophy's number from 1) and "month".
+    virtual void SendTrophyAchieved(std::int32_t type, std::int32_t month);
+    virtual void SendTrophyClaimed(std::int32_t type, std::int32_t month);
 
     // "font_size_show", when the font-size pop-up opens.
     virtual void SendChangeFontSizePopupOpen();

@@ -86,6 +86,7 @@
 #include "screens/windows/AlertTemplates.h"
 #include "screens/windows/ChangeFontSizePopup.h"
 #include "screens/windows/ChangeLanguageBottomPopup.h"
+#include "screens/windows/DailyWindow.h"
 #include "screens/windows/ConfirmEraseWindow.h"
 #include "screens/routing/MenuServices.h"
 #include "screens/windows/DailyGameWindow.h"
@@ -534,10 +535,9 @@ TEST_F(StartUpTest, EachModesMachineAndGameplayShareOneScopeAndTheRoutingStartsT
     EXPECT_TRUE(windowsManager->IsOpened<Client::Windows::MenuWindow>());
     EXPECT_NE(root.Resolve<Modes::MainGameplayStateMachine>()->ActiveState(), nullptr);
 
-    auto daily = root.Resolve<Client::Scripts::DataManger::Services::DailyService>();
     EXPECT_TRUE(routing->StartDailyGame(true, std::string("menu")));
     Steps(60);
-    EXPECT_EQ(daily->Recorded().Calls().back(), "OpenDailyWindow(false, true)");
+    EXPECT_TRUE(windowsManager->IsOpened<Client::Windows::DailyWindow>());
     EXPECT_NE(root.Resolve<Modes::DailyGameplayStateMachine>()->ActiveState(), nullptr);
     EXPECT_FALSE(log->Contains("cannot be played yet"));
     EXPECT_EQ(log->Count(engine::LogLevel::Exception), 0u);
@@ -711,7 +711,7 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     EXPECT_TRUE(ads->IsInitialized()) << "the last stage initialises it";
     EXPECT_EQ(ads->DefaultInterstitialDelay(), 90) << "the built-in delay table's, for the first level";
 
-    EXPECT_FALSE(RootContainer().Resolve<DailyService>()->IsUnlocked());
+    EXPECT_TRUE(RootContainer().Resolve<DailyService>()->IsUnlocked()) << "no remote unlock count: at once";
     EXPECT_FALSE(RootContainer().Resolve<ClassesDataService>()->IsVisible());
     EXPECT_FALSE(RootContainer().Resolve<QuizDataService>()->StartQuizDeeplink());
     EXPECT_TRUE(

@@ -12,6 +12,10 @@ namespace Client::Game {
 // open-daily button and Destroyed.
 class DailyUnlockPopup : public Orvanta::UI::BaseWindowAnimatedPos {
   public:
+    static constexpr const char* KEY_TITLE = "daily_unlock_title";
+    static constexpr const char* KEY_TEXT = "daily_unlock_text";
+    static constexpr const char* KEY_OPEN = "daily_unlock_open";
+
     void SetParts(engine::ui::Button* openDailyButton, Animations::ConfettiAnimation* confettiAnimation) {
         _openDailyButton = openDailyButton;
         _confettiAnimation = confettiAnimation;

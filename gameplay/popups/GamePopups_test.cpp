@@ -184,6 +184,22 @@ TEST_F(GamePopupsTest, DailyUnlockPopupCelebratesReportsItsCloseAndTellsWhenDest
     EXPECT_EQ(destroyed, 1);
 }
 
+TEST_F(GamePopupsTest, TheDailyWelcomeShowsItsTextsAndItsOpenButton) {
+    config->AddWindow("DailyUnlockPopup", BuildDailyUnlockPopupTemplate());
+    auto* popup = manager->GetWindow<DailyUnlockPopup>();
+    ASSERT_NE(popup->OpenDailyButton(), nullptr);
+    EXPECT_EQ(popup->GetTransform().Find("Panel/Button") , &popup->OpenDailyButton()->GetTransform());
+    for (const char* path : {"Panel/Title", "Panel/Text", "Panel/Button/Text"})
+        EXPECT_FALSE(popup->GetTransform().Find(path)->GetGameObject().GetComponent<ui::Text>()->GetText().empty())
+            << path;
+    int opened = 0;
+    popup->OpenDailyButton()->OnClick().Add([&] { ++opened; });
+    ShowAndSettle(*popup);
+    EXPECT_TRUE(popup->GetGameObject().GetComponentInChildren<Animations::ConfettiAnimation>(true)->IsPlaying());
+    popup->OpenDailyButton()->OnClick().Invoke();
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(GamePopupsTest, TrophyClaimPlaysWinOnShowAndClaimsOnceAfterTapOnClose) {
     config->AddWindow("TrophyClaimPopup", BuildTrophyClaimPopupTemplate());
 
@@ -254,7 +270,8 @@ TEST(GamePopupTexts, EveryShippedTableTranslatesThePopUpsTexts) {
         {StartGamePopup::KEY_CONTINUE, StartGamePopup::KEY_NEW_GAME, StartGamePopup::KEY_LEVEL,
          StartGamePopup::KEY_DESCRIPTION_NEW, StartGamePopup::KEY_DESCRIPTION_CONTINUE,
          PopoverWithoutBanner::KEY_TITLE, PopoverWithoutBanner::KEY_DESCRIPTION,
-         PopoverWithoutBanner::KEY_YES, PopoverWithoutBanner::KEY_NO, TrophyClaimPopup::KEY_CLAIM}));
+         PopoverWithoutBanner::KEY_YES, PopoverWithoutBanner::KEY_NO, TrophyClaimPopup::KEY_CLAIM,
+         DailyUnlockPopup::KEY_TITLE, DailyUnlockPopup::KEY_TEXT, DailyUnlockPopup::KEY_OPEN}));
     const testing::ShippedTexts english("en");
     for (auto language : Orvanta::Localizations::AppLocalization::SUPPORT_LANGUAGES) {
         const std::string code = Orvanta::Localizations::AppLocalization::GetLanguageString(language);

@@ -67,6 +67,24 @@ std::shared_ptr<TrophyClaimPopup> BuildTrophyClaimPopupTemplate() {
     return window;
 }
 
+std::shared_ptr<DailyUnlockPopup> BuildDailyUnlockPopupTemplate() {
+    auto window = Orvanta::UI::CreateWindowTemplate<DailyUnlockPopup>("DailyUnlockPopup",
+                                                                      Orvanta::UI::WindowLayersEnum::Popup);
+    ui::RectTransform& panel = Panel(ui::RequireRectTransform(*window), {900, 1000});
+    window->SetWindowTransform(&panel);
+    ui::RectTransform& icon = At(panel, "Calendar", {0.5f, 1}, {0, -60}, {280, 280});
+    Picture(icon, "icon_calendar");
+    Localized(WrappedLabel(Row(panel, "Title", 1, -380, 110), 64, kPopupInk), DailyUnlockPopup::KEY_TITLE);
+    Localized(WrappedLabel(Row(panel, "Text", 1, -510, 200), 44, kPopupInk), DailyUnlockPopup::KEY_TEXT);
+    ui::Text* openText = nullptr;
+    ui::Button& open = MainButton(panel, openText);
+    Localized(*openText, DailyUnlockPopup::KEY_OPEN);
+    ui::Button& closeButton = IconButton(At(panel, "Close", {1, 1}, {-30, -30}, {100, 100}), "icon_close");
+    window->SetCloseButton(&closeButton);
+    window->SetParts(&open, &Animations::BuildConfettiAnimation(icon));
+    return window;
+}
+
 std::shared_ptr<Loadings::LoadingLevelPopup> BuildLoadingLevelPopupTemplate() {
     auto window = Orvanta::UI::CreateWindowTemplate<Loadings::LoadingLevelPopup>(
         "LoadingLevelPopup", Orvanta::UI::WindowLayersEnum::Popup);

@@ -92,6 +92,7 @@ class FakeFeatures final : public IMenuFeatures {
 // The daily puzzles with the lock and the way back under the test's control.
 class FakeDaily final : public Scripts::DataManger::Services::DailyService {
   public:
+    FakeDaily() : DailyService(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) {}
     bool IsUnlocked() const override { return unlocked; }
     std::int32_t CountOfLevelsForUnlockDaily() const override { return missing; }
     void OpenDailyWindow(std::function<void()> openMainMenu, bool needToAnimate, bool isBack) override {

@@ -60,9 +60,7 @@ FeaturesMenuView::FeaturesMenuView(std::shared_ptr<FeaturesStateService> feature
     : _features(std::move(features)) {}
 
 bool FeaturesMenuView::IsDailyEnabled() const {
-    // The daily puzzles cannot be played yet (their service has no puzzles and no screen): the menu offers no
-    // entry to them, whatever the remote configuration enables, rather than a locked one promising an unlock.
-    return false;
+    return _features->IsDailyEnabled();
 }
 
 bool FeaturesMenuView::IsDailyGoalsEnabled() const {

@@ -1,14 +1,11 @@
 #include "services/themes/ThemesLastUpdateMergeHelper.h"
 
-#include <exception>
 #include <utility>
 
 #include "engine/time/TimestampConversion.h"
 
 namespace Client::Scripts::DataManger {
 
-namespace pb = com::orvanta::quintavo;
-using Orvanta::Core::DataManager::Provider::ServerRequestControl;
 
 ThemesLastUpdateMergeHelper::ThemesLastUpdateMergeHelper(
     std::shared_ptr<Client::DataManger::AppDataProvider::LevelsDataProvider> levelsDataProvider)
@@ -30,51 +27,24 @@ engine::Task<bool> ThemesLastUpdateMergeHelper::CheckLastUpdate(ThemeData cached
         co_return false;
     const engine::DateTime cachedTime = LastUpdateOf(cached).ToUniversalTime();
 
-    auto stampControl = std::make_shared<ServerRequestControl>();
-    std::string stampPath = LevelsDataProvider->GetThemeLastUpdatePath(GroupKey, key);
-    RemoveAndCancelDuplicateIfRequired(key, stampPath);
-    _stepControls[key] = stampControl;
-    engine::DateTime serverTime;
-    std::exception_ptr error;
-    try {
-        serverTime = co_await GetLevelLastUpdateFromServerAsync(stampPath, stampControl);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    EndStep(key, stampPath, stampControl);
-    if (error)
-        std::rethrow_exception(error);
-    if (stampControl->ShouldCancel() || serverTime.ToUniversalTime() <= cachedTime)
+    StepResult<engine::DateTime> stamp = co_await RunStep<engine::DateTime>(
+        key, LevelsDataProvider->GetThemeLastUpdatePath(GroupKey, key),
+        [this](std::string path, ControlPtr control) {
+            return GetLevelLastUpdateFromServerAsync(std::move(path), std::move(control));
+        });
+    if (stamp.control->ShouldCancel() || stamp.value.ToUniversalTime() <= cachedTime)
         co_return false;
 
-    auto themeControl = std::make_shared<ServerRequestControl>();
-    std::string themePath = LevelsDataProvider->GetPathForUniqueTheme(GroupKey, key);
-    RemoveAndCancelDuplicateIfRequired(key, themePath);
-    _stepControls[key] = themeControl;
-    std::optional<ThemeData> theme;
-    try {
-        theme = co_await GetLevelFromServerAsync(themePath, GroupKey, themeControl);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    EndStep(key, themePath, themeControl);
-    if (error)
-        std::rethrow_exception(error);
-    if (!theme || themeControl->ShouldCancel() || LastUpdateOf(*theme).ToUniversalTime() <= cachedTime)
+    StepResult<std::optional<ThemeData>> theme = co_await RunStep<std::optional<ThemeData>>(
+        key, LevelsDataProvider->GetPathForUniqueTheme(GroupKey, key),
+        [this](std::string path, ControlPtr control) {
+            return GetLevelFromServerAsync(std::move(path), GroupKey, std::move(control));
+        });
+    if (!theme.value || theme.control->ShouldCancel() ||
+        LastUpdateOf(*theme.value).ToUniversalTime() <= cachedTime)
         co_return false;
-    _onUpdateItem.Invoke(*theme);
+    _onUpdateItem.Invoke(*theme.value);
     co_return true;
-}
-
-void ThemesLastUpdateMergeHelper::EndStep(std::int64_t key, const std::string& path,
-                                          const ControlPtr& control) {
-    auto step = _stepControls.find(key);
-    if (step == _stepControls.end() || step->second != control)
-        return;
-    _stepControls.erase(step);
-    auto entry = ServerRequestPaths.find(key);
-    if (entry != ServerRequestPaths.end() && entry->second == path)
-        ServerRequestPaths.erase(entry);
 }
 
 engine::Task<engine::DateTime> ThemesLastUpdateMergeHelper::GetLevelLastUpdateFromServerAsync(
@@ -99,23 +69,10 @@ void ThemesLastUpdateMergeHelper::CheckInProcessThemeLevelChanges(const ThemeDat
 void ThemesLastUpdateMergeHelper::CheckInProcessLevelChanges(const ThemeData& oldData,
                                                              const ThemeData& newData,
                                                              int currentLevelIndex) {
-    if (oldData.levels_size() != newData.levels_size())
-        return;
-    for (int i = 0; i < oldData.levels_size(); ++i) {
-        const pb::ThemeLevel& oldLevel = oldData.levels(i);
-        const pb::ThemeLevel& newLevel = newData.levels(i);
-        if (oldLevel.words_size() != newLevel.words_size())
-            return;
-        if (i != currentLevelIndex)
-            continue;
-        if (oldLevel.solution() != newLevel.solution()) {
-            _onSolutionWasChangedInCurrentLevel.Invoke(newData);
-            continue;
-        }
-        for (int j = 0; j < oldLevel.words_size(); ++j)
-            if (oldLevel.words(j).question() != newLevel.words(j).question())
-                _onQuestionWasChangedInCurrentLevel.Invoke(newData);
-    }
+    CompareCurrentLevel(
+        oldData.levels(), newData.levels(), currentLevelIndex,
+        [&] { _onSolutionWasChangedInCurrentLevel.Invoke(newData); },
+        [&] { _onQuestionWasChangedInCurrentLevel.Invoke(newData); });
 }
 
 }  // namespace Client::Scripts::DataManger

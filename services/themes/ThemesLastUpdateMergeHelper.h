@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +20,6 @@ namespace Client::Scripts::DataManger {
 class ThemesLastUpdateMergeHelper final : public ALastUpdateMergeHelper<com::orvanta::quintavo::ThemeData> {
   public:
     using ThemeData = com::orvanta::quintavo::ThemeData;
-    using ControlPtr = Client::DataManger::AppDataProvider::LevelsDataProvider::ControlPtr;
-
     explicit ThemesLastUpdateMergeHelper(
         std::shared_ptr<Client::DataManger::AppDataProvider::LevelsDataProvider> levelsDataProvider);
 
@@ -51,12 +48,6 @@ class ThemesLastUpdateMergeHelper final : public ALastUpdateMergeHelper<com::orv
                                                                    ControlPtr control);
     void CheckInProcessLevelChanges(const ThemeData& oldData, const ThemeData& newData,
                                     int currentLevelIndex);
-    // Forgets the key's request when it is still this step's one.
-    void EndStep(std::int64_t key, const std::string& path, const ControlPtr& control);
-
-    // The control of each key's step in flight, so that a step stopped and followed by a newer one of the
-    // same key leaves the newer one's entry alone.
-    std::map<std::int64_t, ControlPtr> _stepControls;
     engine::Event<const ThemeData&> _onUpdateItem;
     engine::Event<const ThemeData&> _onSolutionWasChangedInCurrentLevel;
     engine::Event<const ThemeData&> _onQuestionWasChangedInCurrentLevel;

@@ -31,7 +31,9 @@ struct Journal {
 
 class JournalDailyService final : public Scripts::DataManger::Services::DailyService {
   public:
-    explicit JournalDailyService(Journal& journal) : _journal(journal) {}
+    explicit JournalDailyService(Journal& journal)
+        : DailyService(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+          _journal(journal) {}
     engine::Task<> LoadLocalDataAsync() override { return _journal.Load("daily load"); }
 
   private:

@@ -43,6 +43,21 @@ pb::ThemeData Theme(std::int64_t key, int levelCount, std::int64_t lastUpdateMs,
     return theme;
 }
 
+std::vector<Data::Levels::ReactThemeLevel> LevelRecords(
+    const google::protobuf::RepeatedPtrField<pb::ThemeLevel>& levels) {
+    std::vector<Data::Levels::ReactThemeLevel> records;
+    for (const pb::ThemeLevel& level : levels) {
+        Data::Levels::ReactThemeLevel& out = records.emplace_back();
+        out.Key = level.key();
+        out.Prior = level.prior();
+        out.Phrase = level.phrase();
+        out.Solution = level.solution();
+        for (const pb::ThemeLevelWord& word : level.words())
+            out.Words.push_back({word.question(), word.word(), word.mask()});
+    }
+    return records;
+}
+
 std::string ThemeDocument(const pb::ThemeData& theme) {
     using Client::Scripts::React::ServerResponses::ServerResponseThemeData;
     ServerResponseThemeData record;
@@ -52,15 +67,7 @@ std::string ThemeDocument(const pb::ThemeData& theme) {
     record.LastUpdate = theme.lastupdate().seconds() * 1000 + theme.lastupdate().nanos() / 1000000;
     record.Lang = theme.lang();
     record.IsLooped = theme.islooped();
-    for (const pb::ThemeLevel& level : theme.levels()) {
-        Data::Levels::ReactThemeLevel& out = record.Levels.emplace_back();
-        out.Key = level.key();
-        out.Prior = level.prior();
-        out.Phrase = level.phrase();
-        out.Solution = level.solution();
-        for (const pb::ThemeLevelWord& word : level.words())
-            out.Words.push_back({word.question(), word.word(), word.mask()});
-    }
+    record.Levels = LevelRecords(theme.levels());
     return engine::json::ToJson(record);
 }
 
