@@ -17,6 +17,7 @@
 #include "modules/WindowsManagerTemplate.h"
 #include "modules/core/CoreConfig.h"
 #include "platform/analytics/platforms/AdjustKeys.h"
+#include "tutorials/module/TutorialModuleConfig.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/windows/WindowsConfig.h"
 
@@ -44,6 +45,7 @@ constexpr const char* kWindowsConfig = "WindowsConfig";
 void RegisterPackagedContent() {
     Orvanta::Modules::ModuleConfigContainer::RegisterAssetType();
     Core::CoreConfig::RegisterAssetType();
+    Orvanta::Tutorials::TutorialModuleConfig::RegisterAssetType();
     Orvanta::Analytics::AdjustKeys::RegisterAssetType();
     Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
     SettingsAsset<GeoToolConfig>::RegisterAssetType(kGeoToolConfig);
