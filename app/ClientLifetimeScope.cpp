@@ -16,6 +16,7 @@
 #include "app/gameplay/DailyScreens.h"
 #include "app/gameplay/GameScreens.h"
 #include "app/gameplay/QuizScreens.h"
+#include "app/gameplay/TutorialDataWhileUnplayable.h"
 #include "app/loading/CheckSupportedLanguageStage.h"
 #include "app/loading/CheckTutorialLoadingStage.h"
 #include "app/loading/DeepLinkInitializeStage.h"
@@ -114,8 +115,7 @@
 #include "services/statistics/StatisticsDataService.h"
 #include "services/themes/ThemesDataService.h"
 #include "services/user/GameplayUserData.h"
-#include "tutorials/TutorialDataService.h"
-#include "tutorials/TutorialModule.h"
+#include "tutorials/data/TutorialDataService.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/localization/FontAsset.h"
 #include "ui/localization/FontsSystem.h"
@@ -278,7 +278,7 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<ClassesFeaturesView>(builder);
     RegisterSingleton<ClassesQuizzesView>(builder);
     RegisterSingleton<ClassesDataService>(builder);
-    RegisterSingleton<Tutorials::TutorialDataService>(builder);
+    RegisterSingleton<Gameplay::TutorialDataWhileUnplayable>(builder).As<Tutorials::TutorialDataService>();
     RegisterSingleton<ThemesLeaderboardView>(builder);
     RegisterSingleton<LeaderboardDataService>(builder);
     RegisterSingleton<KeyboardTypeChangeService>(builder);
@@ -374,10 +374,9 @@ void ClientLifetimeScope::RegisterQuizGameplay(engine::di::ContainerBuilder& bui
     RegisterGameplaySet<QuizGameplayContext, QuizGameplay, QuizGameplayStateMachine>(builder);
 }
 
-// The tutorial module; the game's tutorials join it as they are built.
-void ClientLifetimeScope::RegisterTutorials(engine::di::ContainerBuilder& builder) {
-    RegisterSingleton<Orvanta::Tutorials::TutorialModule>(builder);
-}
+// The game's tutorials, which the tutorial module (installed from its configuration) runs in this order; none
+// is built yet.
+void ClientLifetimeScope::RegisterTutorials(engine::di::ContainerBuilder&) {}
 
 void ClientLifetimeScope::RegisterAttributionTokens(engine::di::ContainerBuilder& builder) {
     using Tokens = Modules::SettingsAsset<Loading::OnboardingAttributionTokens>;

@@ -20,6 +20,7 @@
 #include "modules/rateus/RateUsConfig.h"
 #include "platform/analytics/platforms/AdjustKeys.h"
 #include "platform/consent/tcf/TcfScriptable.h"
+#include "tutorials/module/TutorialModuleConfig.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/windows/WindowsConfig.h"
 
@@ -49,6 +50,7 @@ void RegisterPackagedContent() {
     Core::CoreConfig::RegisterAssetType();
     Orvanta::Ads::Module::AdsModuleConfig::RegisterAssetType();
     Orvanta::RateUs::RateUsConfig::RegisterAssetType();
+    Orvanta::Tutorials::TutorialModuleConfig::RegisterAssetType();
     Orvanta::Analytics::AdjustKeys::RegisterAssetType();
     Orvanta::Legal::Tcf::TcfScriptable::RegisterAssetType();
     Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();

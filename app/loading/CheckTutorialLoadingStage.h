@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "core/loader/ALoadingStage.h"
-#include "tutorials/TutorialModule.h"
+#include "tutorials/module/TutorialModule.h"
 
 namespace Client::Loading {
 

@@ -8,7 +8,7 @@
 #include "services/leaderboard/LeaderboardDataService.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/reload/AppReloadService.h"
-#include "tutorials/TutorialDataService.h"
+#include "tutorials/data/TutorialDataService.h"
 
 namespace Client::Loading {
 

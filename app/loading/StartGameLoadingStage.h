@@ -10,7 +10,7 @@
 #include "services/deeplinks/DeepLinkDataService.h"
 #include "services/quiz/QuizDataService.h"
 #include "services/reload/AppReloadService.h"
-#include "tutorials/TutorialDataService.h"
+#include "tutorials/data/TutorialDataService.h"
 
 namespace Client::Loading {
 

@@ -31,7 +31,7 @@ class JournalRouting final : public IFirstWindowRouting {
 
 class JournalTutorialData final : public Tutorials::TutorialDataService {
   public:
-    explicit JournalTutorialData(Calls& calls) : _calls(calls) {}
+    explicit JournalTutorialData(Calls& calls) : TutorialDataService(nullptr, nullptr, nullptr), _calls(calls) {}
     bool IsNeededShowGameplayTutorial() const override { return needed; }
     void OpenTutorialGameplay() override { _calls.push_back("tutorial"); }
     bool needed = false;

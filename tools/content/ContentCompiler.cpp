@@ -154,23 +154,6 @@ void AddQuizzes(DocumentTree& tree, const LanguageSource& language) {
              AESHelper::EncryptTheme(QuizCountDocument(static_cast<std::int32_t>(language.quizzes.size()))), newest);
 }
 
-com::orvanta::quintavo::ThemeLevel TutorialLevel(const LevelSource& source) {
-    com::orvanta::quintavo::ThemeLevel level;
-    level.set_key(source.key);
-    level.set_prior(1);
-    level.set_phrase(source.fact);
-    level.set_solution(source.solution);
-    for (const ClueSource& clue : source.clues) {
-        auto* word = level.add_words();
-        word->set_question(clue.question);
-        word->set_word(clue.word);
-        word->set_mask(clue.mask);
-    }
-    level.set_hasfactimg(true);
-    level.set_hasfacttabimg(true);
-    return level;
-}
-
 void AddPackaged(DocumentTree& packaged, Pictures& pictures, const ContentSources& sources) {
     const std::string streaming = std::string(ContentCompiler::StreamingFolder) + "/";
     std::vector<std::string> shipped;
@@ -218,6 +201,23 @@ void KeepOthersStreamingEntries(DocumentTree& packaged, const fs::path& existing
 }
 
 }  // namespace
+
+com::orvanta::quintavo::ThemeLevel TutorialLevel(const LevelSource& source) {
+    com::orvanta::quintavo::ThemeLevel level;
+    level.set_key(source.key);
+    level.set_prior(1);
+    level.set_phrase(source.fact);
+    level.set_solution(source.solution);
+    for (const ClueSource& clue : source.clues) {
+        auto* word = level.add_words();
+        word->set_question(clue.question);
+        word->set_word(clue.word);
+        word->set_mask(clue.mask);
+    }
+    level.set_hasfactimg(true);
+    level.set_hasfacttabimg(true);
+    return level;
+}
 
 CompiledContent ContentCompiler::Build(const ContentSources& sources, std::chrono::sys_days today,
                                        const BuildSettings& settings) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Levels.pb.h"
 #include "tools/content/ContentSources.h"
 #include "tools/content/DocumentTree.h"
 
@@ -38,6 +39,9 @@ struct CompileOptions {
     std::chrono::sys_days today;
     BuildSettings build;
 };
+
+// The packaged tutorial level of a language's tutorial source.
+com::orvanta::quintavo::ThemeLevel TutorialLevel(const LevelSource& source);
 
 // Turns validated sources into documents, every path the game asks for as a plain file, so that any static
 // web server can serve the tree. The next-theme path of a group ("last-user-themegroup/G/INDEX/LOOP") holds

@@ -169,8 +169,8 @@ TEST_F(ContentCompilerTest, TheTutorialIsPackagedAsOneLevelWithItsFactPictures) 
     ASSERT_NE(tutorial, nullptr);
     com::orvanta::quintavo::ThemeLevel level;
     ASSERT_TRUE(level.ParseFromString(tutorial->bytes));
-    EXPECT_EQ(level.solution(), "Slow");
-    EXPECT_EQ(level.words_size(), 2);
+    EXPECT_EQ(level.solution(), "Slow and steady");
+    EXPECT_EQ(level.words_size(), 4);
     EXPECT_NE(compiled.packaged.Find("StreamingAssets/embedded/fact_image/tutorial_fact_table.png"), nullptr);
     auto config = engine::json::Parse(compiled.packaged.Find("StreamingConfig.asset")->bytes);
     EXPECT_EQ(config["_embeddedPathDictionary"]["m_keys"].size(), 3u);

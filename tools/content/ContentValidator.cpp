@@ -10,8 +10,10 @@
 #include "keyboard/data/KeyboardData.h"
 #include "model/goals/DailyGoalsConfigValidator.h"
 #include "tools/content/BoardRules.h"
+#include "tools/content/ContentCompiler.h"
 #include "tools/content/ContentPaths.h"
 #include "tools/content/DailyCalendar.h"
+#include "tutorials/data/TutorialLevelQueries.h"
 #include "ui/localization/AppLocalization.h"
 
 namespace Quintavo::Content {
@@ -135,6 +137,20 @@ void CheckTypeable(Errors& errors, const std::u16string& cells, const SourcePlac
                     "\", which no keyboard of the language \"" + code + "\" types");
 }
 
+// The first level's lesson needs four clue words, and a letter of the fourth that the first three lack in a
+// phrase word: its last step is about that word.
+void CheckTutorialLesson(Errors& errors, const LevelSource& source) {
+    if (source.clues.size() != 4) {
+        Add(errors, source.place,
+            "the tutorial has " + std::to_string(source.clues.size()) + " clues; its lesson needs four");
+        return;
+    }
+    if (Client::Tutorials::CorrectWordForStep(TutorialLevel(source), 4).empty())
+        Add(errors, source.place,
+            "no phrase word holds a letter of the fourth clue that the first three lack; the lesson's last step "
+            "has no word");
+}
+
 }  // namespace
 
 Errors ContentValidator::ValidateLevel(const LevelSource& level, Language language) {
@@ -240,6 +256,7 @@ Errors ContentValidator::Validate(const ContentSources& sources, std::chrono::sy
             levelKeys.Check(errors, language.tutorial->key, language.tutorial->place);
             Errors own = ValidateLevel(*language.tutorial, game);
             errors.insert(errors.end(), own.begin(), own.end());
+            CheckTutorialLesson(errors, *language.tutorial);
             checkPicture(TutorialPicture, language.tutorial->place);
         }
     }

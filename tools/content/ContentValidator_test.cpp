@@ -86,6 +86,12 @@ const Refusal Refusals[] = {
     {"MissingPicture", ContentFolder::ThemeFile,
      "theme 7001\nname N\npicture nowhere\nlevel 1\nfact Fire.\nsolution Fire\nclue FIRE = F\n",
      "content/en/themes/01-hearth.txt:1: no picture \"nowhere.svg\" in the pictures folder"},
+    {"TutorialOfThreeClues", "en/tutorial.txt", "level 1\nfact Slow.\nsolution Slow\nclue LOW = L\nclue SO = S\nclue OWL = O\n",
+     "content/en/tutorial.txt:1: the tutorial has 3 clues; its lesson needs four"},
+    {"TutorialLastStepWithoutAWord", "en/tutorial.txt",
+     "level 1\nfact Slow and sad.\nsolution Slow and sad\nclue LOW = L\nclue SAND = S\nclue TEA = T\nclue SEAT = Y\n",
+     "content/en/tutorial.txt:1: no phrase word holds a letter of the fourth clue that the first three lack; the "
+     "lesson's last step has no word"},
     {"GoalsTheGameWouldNotApply", "goals.txt", "set words_solved quiz_solved\nmetric words_solved 1 2 3\n",
      "content/goals.txt: the goals configuration is refused: QuizSolved must not be present in config goals."},
 };

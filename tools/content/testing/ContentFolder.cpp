@@ -39,7 +39,9 @@ ContentFolder::ContentFolder() {
     Write("en/quizzes.txt",
           "quiz 7101\nquestion 710101 How many legs has a cat?\nanswer Two\nright Four\n"
           "question 710102 What is ice?\nright Frozen water\nanswer Sand\n");
-    Write("en/tutorial.txt", "level 700001\nfact Slow and steady.\nsolution Slow\nclue LOW = Not high\nclue SO = Thus\n");
+    Write("en/tutorial.txt",
+          "level 700001\nfact Slow and steady.\nsolution Slow and steady\nclue LOW = Not high\nclue SAND = Grains\n"
+          "clue TEA = A drink\nclue YET = So far\n");
 }
 
 void ContentFolder::Write(const std::string& relativePath, std::string_view text) const {
