@@ -40,15 +40,26 @@ TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
         std::function<void(Transform& grandparent, Transform& parent, Transform& other)> change;
     };
     const std::vector<Case> cases = {
-        {"grandparent moved", [](Transform& g, Transform&, Transform&) { g.SetLocalPosition({3, 4, 0}); }},
-        {"grandparent turned", [](Transform& g, Transform&, Transform&) { g.SetLocalEulerAngles({0, 0, 30}); }},
-        {"parent scaled", [](Transform&, Transform& p, Transform&) { p.SetLocalScale({2, 3, 1}); }},
-        {"parent rotated in the world", [](Transform&, Transform& p, Transform&) {
+        {"grandparent moved",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetLocalPosition({3, 4, 0});
+         }},
+        {"grandparent turned",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"parent scaled",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalScale({2, 3, 1});
+         }},
+        {"parent rotated in the world",
+         [](Transform&, Transform& p, Transform&) {
              p.SetRotation(Quaternion::Euler({0, 0, 45}));
          }},
         {"parent moved under another, keeping its local pose",
          [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); }},
-        {"parent moved to the root", [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr, false); }},
+        {"parent moved to the root",
+         [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr, false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

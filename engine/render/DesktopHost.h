@@ -44,7 +44,7 @@ class DesktopHost {
     // events without running frames.
     int Run(std::optional<int> maxFrames, const std::function<void()>& afterFrame = {});
 
-    // The last frame, as a PNG (rasterised first if it was not yet). Throws SdlError when it cannot be written.
+    // The last frame, as a PNG, rasterised first when it was not. Throws SdlError when it cannot be written.
     void SaveScreenshot(const std::string& path);
     // Whether the target holds the pixels of the last frame's draw lists.
     bool PictureCurrent() const { return _pictureCurrent; }

@@ -108,8 +108,8 @@ void CollectGraphics(GameObject& object, Canvas* canvas, int group, std::vector<
     if (canvas && (roles & Component::kGraphicRole))
         for (const auto& component : object.Components())
             if ((component->Roles() & Component::kGraphicRole) && component->Enabled())
-                groups[group].items.push_back({static_cast<Graphic*>(component.get()), canvas, groups[group].order,
-                                               effect.alpha, effect.clip});
+                groups[group].items.push_back({static_cast<Graphic*>(component.get()), canvas,
+                                               groups[group].order, effect.alpha, effect.clip});
     for (const auto& child : object.Children())
         CollectGraphics(*child, canvas, group, groups, groupCount, path, effect);
     path.groups.resize(groupsBefore);

@@ -23,7 +23,7 @@ struct DrawItem {
     Graphic* graphic;
     Canvas* canvas;  // the nearest canvas above the graphic
     int sortingOrder;
-    float groupAlpha = 1;       // the combined canvas groups' alpha (CombinedGroupState)
+    float groupAlpha = 1;      // the combined canvas groups' alpha (CombinedGroupState)
     std::optional<Rect> clip;  // the combined masks' rectangle (CombinedClipRect)
 };
 
