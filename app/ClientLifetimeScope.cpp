@@ -63,14 +63,19 @@
 #include "platform/deeplinks/DeepLinksManager.h"
 #include "screens/alerts/AlertPopupsBehaviorService.h"
 #include "screens/routing/AppRouting.h"
+#include "screens/routing/GameplayGameStarter.h"
 #include "screens/routing/MenuServiceViews.h"
 #include "screens/routing/PendingGameplayMachine.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
 #include "screens/windows/GiftPopover.h"
 #include "screens/windows/GiftSplashOpener.h"
+#include "screens/widgets/classes/ClassesPopups.h"
+#include "screens/windows/KnowledgeClassesWindow.h"
+#include "screens/windows/LeaderboardWindow.h"
 #include "screens/windows/LoadingWindow.h"
 #include "services/classes/ClassesDataService.h"
+#include "services/classes/ClassesServiceViews.h"
 #include "services/daily/DailyService.h"
 #include "services/dailygoals/DailyGoalsService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
@@ -80,6 +85,7 @@
 #include "services/interstitial/DynamicInterstitialDelayService.h"
 #include "services/keyboard/KeyboardTypeChangeService.h"
 #include "services/leaderboard/LeaderboardDataService.h"
+#include "services/leaderboard/ThemesLeaderboardView.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/progress/RealTimeNewDayCheckService.h"
 #include "services/providers/BotsDataProvider.h"
@@ -223,8 +229,12 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<DailyGoalsService>(builder);
     RegisterSingleton<QuizDataService>(builder);
     RegisterSingleton<StatisticsDataService>(builder);
+    builder.RegisterSingleton<Scripts::Tools::Classes::ClassesConfig>();
+    RegisterSingleton<ClassesFeaturesView>(builder);
+    RegisterSingleton<ClassesQuizzesView>(builder);
     RegisterSingleton<ClassesDataService>(builder);
     RegisterSingleton<Tutorials::TutorialDataService>(builder);
+    RegisterSingleton<ThemesLeaderboardView>(builder);
     RegisterSingleton<LeaderboardDataService>(builder);
     RegisterSingleton<KeyboardTypeChangeService>(builder);
     RegisterSingleton<FactImageService>(builder);
@@ -240,6 +250,18 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<DynamicInterstitialDelayService>(builder);
     // The reload reaches the game's loading window through the opener.
     builder.RegisterSingleton<LoadingWindowOpener<Windows::LoadingWindow>>().As<ILoadingWindowOpener>();
+    // The services reach the windows above them through their sources.
+    using Client::Services::Windows::IWindowSource;
+    using Client::Services::Windows::WindowSource;
+    builder.RegisterSingleton<WindowSource<ALeaderboardWindow, Windows::LeaderboardWindow>>()
+        .As<IWindowSource<ALeaderboardWindow>>();
+    builder.RegisterSingleton<WindowSource<AKnowledgeClassesWindow, Windows::KnowledgeClassesWindow>>()
+        .As<IWindowSource<AKnowledgeClassesWindow>>();
+    builder.RegisterSingleton<WindowSource<AProgressClassesPopup, Widgets::ProgressClassesPopup>>()
+        .As<IWindowSource<AProgressClassesPopup>>();
+    builder
+        .RegisterSingleton<WindowSource<ACongratulationClassesPopup, Widgets::CongratulationClassesPopup>>()
+        .As<IWindowSource<ACongratulationClassesPopup>>();
     RegisterSingleton<AppReloadService>(builder);
     RegisterSingleton<Scripts::Game::SettingsService>(builder).As<Scripts::Game::ISettingsService>().AsSelf();
     builder.RegisterSingleton<Scripts::Game::ConsentSettings>().As<Scripts::Game::IConsentSettings>();
@@ -266,6 +288,7 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
     using Scripts::DataManger::Services::UserDataService;
     using StartArgs = GameLifecycle::Data::StartArgs;
     RegisterSingleton<ThemesMenuView>(builder);
+    RegisterSingleton<GameplayGameStarter>(builder);
     RegisterSingleton<ProgressMenuView>(builder);
     RegisterSingleton<FeaturesMenuView>(builder);
     RegisterSingleton<Windows::GiftPopover>(builder);

@@ -8,6 +8,7 @@
 #include "gameplay/popups/PopupTemplates.h"
 #include "gameplay/settings/SettingsPopupTemplates.h"
 #include "screens/windows/AlertTemplates.h"
+#include "screens/windows/ClassesWindowTemplates.h"
 #include "screens/windows/DeleteAccountBottomPopupTemplate.h"
 #include "screens/windows/EraseDataWindowTemplates.h"
 #include "screens/windows/GameWindowTemplate.h"
@@ -15,6 +16,7 @@
 #include "screens/windows/GiftTemplates.h"
 #include "screens/windows/NotEnoughLivesWindowTemplate.h"
 #include "screens/windows/QuizWindowTemplate.h"
+#include "screens/windows/LeaderboardWindowTemplate.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
@@ -78,12 +80,14 @@ void RegisterWindowTemplates() {
         {"TermsWindow", RootOf<TermsWindow>(&BuildTermsWindowTemplate)},
         // The pop-ups of the settings and of play.
         {"ChangeFontSizePopup", RootOf<ChangeFontSizePopup>(&CreateChangeFontSizePopupTemplate)},
-        {"ChangeLanguageBottomPopup", RootOf<ChangeLanguageBottomPopup>(&CreateChangeLanguageBottomPopupTemplate)},
+        {"ChangeLanguageBottomPopup",
+         RootOf<ChangeLanguageBottomPopup>(&CreateChangeLanguageBottomPopupTemplate)},
         {"ChangeLanguageConfirmationPopup",
          RootOf<ChangeLanguageConfirmationPopup>(&CreateChangeLanguageConfirmationPopupTemplate)},
         {"SetKeyboardTypePopup", RootOf<SetKeyboardTypePopup>(&CreateSetKeyboardTypePopupTemplate)},
         {"PrivacyBottomPopup", RootOf<PrivacyBottomPopup>(&CreatePrivacyBottomPopupTemplate)},
-        {"DeleteAccountBottomPopup", RootOf<DeleteAccountBottomPopup>(&CreateDeleteAccountBottomPopupTemplate)},
+        {"DeleteAccountBottomPopup",
+         RootOf<DeleteAccountBottomPopup>(&CreateDeleteAccountBottomPopupTemplate)},
         {"EraseDataWindow", RootOf<EraseDataWindow>(&CreateEraseDataWindowTemplate)},
         {"ConfirmEraseWindow", RootOf<ConfirmEraseWindow>(&CreateConfirmEraseWindowTemplate)},
         {"ChangeUserNamePopup", RootOf<ChangeUserNamePopup>(&CreateChangeUserNamePopupTemplate)},
@@ -96,6 +100,11 @@ void RegisterWindowTemplates() {
         {"QuizWindow", RootOf<QuizWindow>(&BuildQuizWindowTemplate)},
         {"QuizMistakePopup", RootOf<Client::Game::Quizzes::QuizMistakePopup>(&BuildQuizMistakePopupTemplate)},
         {"StatisticsPopup", RootOf<Client::Game::Statistics::StatisticsPopup>(&BuildStatisticsPopupTemplate)},
+        {"LeaderboardWindow", RootOf<LeaderboardWindow>(&BuildLeaderboardWindowTemplate)},
+        {"KnowledgeClassesWindow", RootOf<KnowledgeClassesWindow>(&BuildKnowledgeClassesWindowTemplate)},
+        {"ProgressClassesPopup", RootOf<Widgets::ProgressClassesPopup>(&BuildProgressClassesPopupTemplate)},
+        {"CongratulationClassesPopup",
+         RootOf<Widgets::CongratulationClassesPopup>(&BuildCongratulationClassesPopupTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,

@@ -1,6 +1,7 @@
 #include "gametools/WindowsAnalyticsService.h"
 
 #include "core/tools/SessionManager.h"
+#include "model/quizzes/ClassesProgress.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "ui/localization/AppLocalization.h"
 
@@ -86,6 +87,74 @@ void WindowsAnalyticsService::SendGameStartTouch(const std::string& themeName, s
     parameters.Add("type", type);
     parameters.Add("placement", placement);
     AnalyticsManager::LogEvent("game_start_touch", parameters, AnalyticPlatforms::Firebase);
+}
+
+namespace {
+
+void AddLeaguePlaces(EventParameters& parameters, const std::string& placement,
+                     com::orvanta::quintavo::RankType rankType, std::int32_t leaguePosition,
+                     std::int32_t totalPosition) {
+    parameters.Add("placement", placement);
+    parameters.Add("league_number", 3 - static_cast<std::int32_t>(rankType));
+    parameters.Add("league_position", leaguePosition);
+    parameters.Add("total_position", totalPosition);
+}
+
+std::string ClassText(com::orvanta::quintavo::ClassType type) {
+    for (const auto& [value, name] : com::orvanta::quintavo::ClassDisplayNames())
+        if (value == type)
+            return name;
+    return com::orvanta::quintavo::ClassType_Name(type);
+}
+
+}  // namespace
+
+void WindowsAnalyticsService::SendLeaderboardWindowShowWithThemeParams(
+    const std::string& themeName, const std::string& themeId, std::int64_t levelId, std::int32_t level,
+    std::int32_t levelTotalMode, const std::string& placement, com::orvanta::quintavo::RankType rankType,
+    std::int32_t leaguePosition, std::int32_t totalPosition) {
+    EventParameters parameters;
+    parameters.Add("themeName", themeName);
+    parameters.Add("theme_id", themeId);
+    parameters.Add("level_id", levelId);
+    parameters.Add("level", level);
+    parameters.Add("level_total_mode", levelTotalMode);
+    AddLeaguePlaces(parameters, placement, rankType, leaguePosition, totalPosition);
+    AnalyticsManager::LogEvent("leaderboard_show", parameters, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendLeaderboardWindowShowWithoutThemeParams(
+    const std::string& placement, com::orvanta::quintavo::RankType rankType, std::int32_t leaguePosition,
+    std::int32_t totalPosition) {
+    EventParameters parameters;
+    AddLeaguePlaces(parameters, placement, rankType, leaguePosition, totalPosition);
+    AnalyticsManager::LogEvent("leaderboard_show", parameters, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendChangeNamePopupShow(const std::string& userName) {
+    EventParameters parameters;
+    parameters.Add("userName", userName);
+    AnalyticsManager::LogEvent("name_show", parameters, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendChangeNamePopupAction(const std::string& userName,
+                                                        const std::string& action) {
+    EventParameters parameters;
+    parameters.Add("userName", userName);
+    parameters.Add("action", action);
+    AnalyticsManager::LogEvent("name_action", parameters, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendClassesOpen() {
+    AnalyticsManager::LogEvent("classes_open", EventParameters{}, AnalyticPlatforms::Firebase);
+}
+
+void WindowsAnalyticsService::SendClassesUpdated(com::orvanta::quintavo::ClassType oldClass,
+                                                 com::orvanta::quintavo::ClassType newClass) {
+    EventParameters parameters;
+    parameters.Add("old_classes", ClassText(oldClass));
+    parameters.Add("new_classes", ClassText(newClass));
+    AnalyticsManager::LogEvent("classes_update", parameters, AnalyticPlatforms::Firebase);
 }
 
 void WindowsAnalyticsService::SendDailyWelcomePopupShow() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Leaderboard.pb.h"
+#include "Quizzes.pb.h"
 #include "User.pb.h"
 #include "model/SystemLanguageOrvanta.h"
 
@@ -70,6 +72,27 @@ class WindowsAnalyticsService {
     // first start), "new" (the chosen language's two-letter code) and the session's "session_id".
     virtual void SendLanguageUpdateOnStart(const std::string& deviceLanguage,
                                            Orvanta::Localizations::SystemLanguageOrvanta newLanguage);
+
+    // "leaderboard_show" with the theme's "themeName", "theme_id" (text), "level_id", "level" and
+    // "level_total_mode", then "placement", "league_number" (3 − the league: gold 1, bronze 3),
+    // "league_position" and "total_position".
+    virtual void SendLeaderboardWindowShowWithThemeParams(
+        const std::string& themeName, const std::string& themeId, std::int64_t levelId, std::int32_t level,
+        std::int32_t levelTotalMode, const std::string& placement, com::orvanta::quintavo::RankType rankType,
+        std::int32_t leaguePosition, std::int32_t totalPosition);
+    // The same event with the last four parameters only.
+    virtual void SendLeaderboardWindowShowWithoutThemeParams(const std::string& placement,
+                                                             com::orvanta::quintavo::RankType rankType,
+                                                             std::int32_t leaguePosition,
+                                                             std::int32_t totalPosition);
+    // "name_show" with "userName"; "name_action" with "userName" and "action" ("save" or "close").
+    virtual void SendChangeNamePopupShow(const std::string& userName);
+    virtual void SendChangeNamePopupAction(const std::string& userName, const std::string& action);
+    // "classes_open" without parameters; "classes_update" with "old_classes" and "new_classes", the classes'
+    // display names.
+    virtual void SendClassesOpen();
+    virtual void SendClassesUpdated(com::orvanta::quintavo::ClassType oldClass,
+                                    com::orvanta::quintavo::ClassType newClass);
 
     // The analytics name of a font size: "normal", "medium", "large"; "unknown" for any other value.
     static std::string FontSizeName(com::orvanta::quintavo::FontSize size);

@@ -3,7 +3,8 @@
 #         -DSCRIPT=<file>[;<file>...] -DWORK=<folder>
 #         (-DSERVER=quintavo-content-server [-DSERVER_ARGS=a;b] | -DSTATIC_SERVER=1)
 #         [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png] [-DEXPECTED_LOG=regex]
-#         [-DOFFLINE_FROM=n] -P PlayScript.cmake
+#         [-DOFFLINE_FROM=n] [-DSEED_PROGRESS=<text proto> -DPROTOC=<protoc> -DPROTO_ROOT=<dir>]
+#         -P PlayScript.cmake
 # WORK starts empty. The server serves WORK/content on a free loopback port: the project's content server (told
 # to misbehave by SERVER_ARGS), or with STATIC_SERVER a plain static web server (python3 -m http.server). Then
 # SOURCES are compiled into WORK/content with that server's address as the base address, the game reads a copy
@@ -15,7 +16,9 @@
 # again, on the same port, from the run after). From run OFFLINE_FROM on (counted from 1 over all runs) the
 # server stays stopped, so the game plays offline on what it cached. Each run's output is printed and follows
 # the last in WORK/game.log; the test fails unless every run exits with 0, each of SCREENSHOTS was saved and
-# the output of all runs matches EXPECTED_LOG.
+# the output of all runs matches EXPECTED_LOG. SEED_PROGRESS is the player's English progress in protobuf text,
+# where @TODAY_SECONDS@ stands for today's local midnight written as a UTC time (the form the day's records
+# keep); it is encoded into the data folder before the first run.
 foreach(required GAME COMPILER SOURCES RESOURCES WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
@@ -41,6 +44,22 @@ if(REMOTE_CONFIG)
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/content")
+if(SEED_PROGRESS)
+  string(TIMESTAMP today "%Y-%m-%d")
+  execute_process(COMMAND date -u -d "${today} 00:00:00" +%s OUTPUT_VARIABLE midnight
+    OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE dated)
+  file(READ "${SEED_PROGRESS}" seed)
+  string(REPLACE "@TODAY_SECONDS@" "${midnight}" seed "${seed}")
+  set(saves "${WORK}/data/LocalContainer/saves/progress")
+  file(MAKE_DIRECTORY "${saves}")
+  file(WRITE "${WORK}/seed.txtpb" "${seed}")
+  execute_process(COMMAND "${PROTOC}" --encode=com.orvanta.quintavo.ProgressData -I "${PROTO_ROOT}" Saves.proto
+    INPUT_FILE "${WORK}/seed.txtpb" OUTPUT_FILE "${saves}/progress_English.bin" RESULT_VARIABLE encoded
+    ERROR_VARIABLE ignored)
+  if(NOT dated EQUAL 0 OR NOT encoded EQUAL 0)
+    message(FATAL_ERROR "the seed progress ${SEED_PROGRESS} could not be encoded")
+  endif()
+endif()
 
 # The server runs in the background, its output appended to a file so that this call returns; `timeout` ends
 # it should this script be killed before it stops the server itself. Both servers serve the folder by its name,

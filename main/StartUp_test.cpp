@@ -58,6 +58,8 @@
 #include "gameplay/modes/MainGameplay.h"
 #include "gameplay/modes/MainGameplayStateMachine.h"
 #include "gameplay/modes/ModesServices.h"
+#include "gameplay/modes/QuizGameplayStateMachine.h"
+#include "gameplay/modes/QuizGameplayStates.h"
 #include "gameplay/popups/LoadingLevelPopup.h"
 #include "gameplay/popups/StartGamePopup.h"
 #include "gameplay/popups/TrophyClaimPopup.h"
@@ -96,6 +98,7 @@
 #include "screens/windows/MenuWindow.h"
 #include "screens/windows/NoInternetConnectionWindow.h"
 #include "screens/windows/NotEnoughLivesWindow.h"
+#include "screens/windows/QuizWindow.h"
 #include "screens/windows/ResultWindowTemplates.h"
 #include "screens/windows/ScreenTemplates.h"
 #include "screens/windows/SelectLanguageWindowTemplate.h"
@@ -1253,6 +1256,27 @@ TEST_F(ContentRoadTest, AFaultAfterACachedThemeKeepsTheCachedOneAndLogs) {
         documents.insert(line.substr(0, line.find(" failed")));
     }
     EXPECT_EQ(documents.size(), warnings.size()) << "once a document";
+}
+
+// The day's quiz, asked for as the daily goals ask: the sample server's quiz arrives behind the loading
+// pop-up, and the routing starts the quiz machine of the root, which shows its first question.
+TEST_F(ContentRoadTest, TheDaysQuizFromTheServerStartsTheQuizMachineThroughTheRouting) {
+    SetOnline(true);
+    RunStartUp();
+    using Client::Scripts::DataManger::Services::QuizDataService;
+    auto quiz = RootContainer().Resolve<QuizDataService>();
+    ASSERT_TRUE(quiz->IsFeatureEnabled()) << "the sample's remote values switch the quiz on";
+    quiz->StartQuizFromDailyGoals();
+    auto machine = RootContainer().Resolve<Client::GameLifecycle::Modes::QuizGameplayStateMachine>();
+    ASSERT_TRUE(Within(10, [&] {
+        return dynamic_cast<Client::GameLifecycle::Modes::GameLoopStateQuizGameplay*>(machine->ActiveState()) !=
+               nullptr;
+    }));
+    ASSERT_NE(quiz->CurrentQuiz(), nullptr);
+    EXPECT_TRUE(IsOpened<Client::Windows::QuizWindow>());
+    EXPECT_FALSE(IsOpened<Client::Game::Loadings::LoadingLevelPopup>());
+    EXPECT_FALSE(InTheLevel()) << "the main machine stays idle";
+    ExpectNoErrorLogged();
 }
 
 // The game, the compiler and the server read one pass phrase: the packaged "ContentCryptoConfig" asset's.

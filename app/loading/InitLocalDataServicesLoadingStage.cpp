@@ -29,11 +29,17 @@ engine::Task<> InitLocalDataServicesLoadingStage::LoadAsync(engine::Cancellation
     _leaderboardDataService->AddListener();
     _hintsRewardService->LoadData();
     _hintsRewardService->AddListener();
-    // Both stay subscribed for the run.
+    // Both stay subscribed for the run. They hold the services weakly: the leaderboard reaches the reload
+    // service through the settings, and a strong hold would keep both alive past the run.
+    _appReloadService->OnAppReloadAfterNewSession().Add([progress = std::weak_ptr(_progressDataService)] {
+        if (auto service = progress.lock())
+            service->ClearTempProgressDataIfRequired();
+    });
     _appReloadService->OnAppReloadAfterNewSession().Add(
-        [progress = _progressDataService] { progress->ClearTempProgressDataIfRequired(); });
-    _appReloadService->OnAppReloadAfterNewSession().Add(
-        [leaderboard = _leaderboardDataService] { leaderboard->StartNewDayIfRequired(); });
+        [leaderboard = std::weak_ptr(_leaderboardDataService)] {
+            if (auto service = leaderboard.lock())
+                service->StartNewDayIfRequired();
+        });
 }
 
 }  // namespace Client::Loading

@@ -25,7 +25,7 @@ ClassState StatusOf(const ClassesProgressData& classes, ClassType type, const Cl
     if (type == classes.userclass()) {
         return InProgress;
     }
-    return info.targetvalue() == goal ? Achieved : IsBlocked;
+    return info.targetvalue() >= goal ? Achieved : IsBlocked;
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void ConvertClassDict(ClassesProgressData& classes,
 
 bool IsCompletedStepClass(ClassesProgressData& classes) {
     ClassInfoData* current = FindClassInfo(classes, classes.userclass());
-    if (current == nullptr || current->targetvalue() != current->maxvalue()) {
+    if (current == nullptr || current->targetvalue() < current->maxvalue()) {
         return false;
     }
     current->set_status(Achieved);
@@ -148,7 +148,7 @@ bool IsCompletedLastClass(const ClassesProgressData& classes) {
 
 bool IsCompletedClass(const ClassesProgressData& classes, ClassType type) {
     const ClassInfoData* info = FindClassInfo(classes, type);
-    return info != nullptr && info->targetvalue() == info->maxvalue();
+    return info != nullptr && info->targetvalue() >= info->maxvalue();
 }
 
 void AddProgressForTargetClass(ClassesProgressData& classes, int32_t value) {

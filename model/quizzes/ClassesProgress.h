@@ -11,7 +11,8 @@
 namespace com::orvanta::quintavo {
 
 // The class ladder's operations. A class is a ClassType number, 0 (ClassJ) up to 18 (ClassSeniorMagister),
-// the last; "the entry" of a class is its ClassInfoData in ClassesData.
+// the last; "the entry" of a class is its ClassInfoData in ClassesData. A class is complete once its count
+// has reached its goal (TargetValue >= MaxValue), so a goal lowered below the count strands nobody.
 
 // The display name of each declared class, in ladder order ("Class J" ... "Senior Magister"): the vocabulary
 // in which the remote class table names classes.

@@ -110,6 +110,18 @@ TEST(ClassesProgress, CompletingAStepAndPromotion) {
     EXPECT_FALSE(classes.iscompleted());
 }
 
+TEST(ClassesProgress, AGoalLoweredBelowTheCountCompletesTheClass) {
+    pb::ClassesProgressData classes;
+    classes.set_userclass(pb::CLASS_I);
+    Entry(classes, pb::CLASS_J, 4, 4, pb::Achieved);
+    Entry(classes, pb::CLASS_I, 6, 8, pb::InProgress);
+    pb::ConvertClassDict(classes, {{"Class J", 2}, {"Class I", 5}});
+    EXPECT_EQ(pb::FindClassInfo(classes, pb::CLASS_J)->status(), pb::Achieved);
+    EXPECT_TRUE(pb::IsCompletedClass(classes, pb::CLASS_I));
+    EXPECT_TRUE(pb::IsCompletedStepClass(classes));
+    EXPECT_EQ(pb::FindClassInfo(classes, pb::CLASS_I)->status(), pb::Achieved);
+}
+
 TEST(ClassesProgress, TheLastClassCompletesWithoutPromotion) {
     pb::ClassesProgressData classes;
     classes.set_userclass(pb::CLASS_SENIOR_MAGISTER);

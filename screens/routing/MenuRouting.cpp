@@ -14,6 +14,8 @@
 #include "gameplay/popups/LoadingLevelPopup.h"
 #include "gameplay/popups/StartGamePopup.h"
 #include "screens/widgets/ScreenSounds.h"
+#include "screens/widgets/menu/ClassBadge.h"
+#include "screens/widgets/menu/PlaceLeaderboardPanel.h"
 #include "services/analytics/AdditionalParamsProvider.h"
 #include "ui/tooltips/KitTooltipDynamicData.h"
 #include "ui/tooltips/KitTooltipLocalizedTextContent.h"
@@ -22,9 +24,9 @@ namespace Client::Routing {
 
 using Hints = DataManger::AppDataProvider::Hints::HintsType;
 using Orvanta::Core::Tools::NetworkConnectionChecker;
+using Orvanta::Core::Tools::Extensions::Translate;
 using Scripts::Analytics::AdditionalParamsProvider;
 using Scripts::Analytics::ModeType;
-using Orvanta::Core::Tools::Extensions::Translate;
 using Scripts::Routing::MenuThemeViewData;
 using Scripts::Services::NoInternetPlace;
 namespace Tooltips = Orvanta::UI::Tooltips;
@@ -68,6 +70,7 @@ void MenuRouting::InjectFrom(engine::di::IObjectResolver& resolver) {
         Widgets::ResolveAudioManager(resolver),
         resolver.Resolve<Scripts::DataManger::Services::HintsRewardService>(),
         resolver.Resolve<IGiftPopover>(),
+        resolver.Resolve<Scripts::DataManger::Services::LeaderboardDataService>(),
     });
 }
 
@@ -120,7 +123,8 @@ void MenuRouting::OpenMenuWindow() {
 
     _c.windowsManager->ReplaceCurrent(*menu);
 
-    menu->Initialize(viewData, static_cast<std::int64_t>(_c.progressDataService->TotalCompletedThemesLevels()) + 1,
+    menu->Initialize(viewData,
+                     static_cast<std::int64_t>(_c.progressDataService->TotalCompletedThemesLevels()) + 1,
                      _c.progressDataService->WasProgressCurrentLevel());
     InitGiftButtons(_c.hintsRewardService->IsFreeHintAvailable());
 
@@ -153,6 +157,7 @@ void MenuRouting::OpenMenuWindow() {
     if (viewData.ThemeName.empty())
         ListenService(_c.themesDataService->OnFirstThemeLoaded(), [this] { UpdateInfoOnMain(); });
 
+    InitializeLeaderboardPanel();
     InitializeClasses();
     _c.mainMenuOpenedSignal->SendSignal();
 
@@ -271,7 +276,8 @@ void MenuRouting::DailyEntryPointViewClick() {
         return;
     const auto corners = button->GetWorldCorners();
     Tooltips::KitTooltipDynamicData<Tooltips::KitTooltipLocalizedTextContent> data;
-    // Under the button's middle: its centre less half its height and the gap, so its bottom edge less the gap.
+    // Under the button's middle: its centre less half its height and the gap, so its bottom edge less the
+    // gap.
     data.WorldPoint = {(corners[0].x + corners[2].x) / 2, corners[0].y - kUnlockHintGap};
     data.Position = Tooltips::PreferredPosition::Lower;
     const std::string text =
@@ -391,11 +397,57 @@ void MenuRouting::UpdateInfoOnMain() {
             card->Initialize(viewData);
 }
 
+void MenuRouting::InitializeLeaderboardPanel() {
+    Widgets::MainTopPanel* header = _menuWindow ? _menuWindow->MainTopPanel() : nullptr;
+    auto* panel =
+        header ? dynamic_cast<Widgets::PlaceLeaderboardPanel*>(header->LeaderboardPanel()) : nullptr;
+    if (!panel || !_c.leaderboardDataService)
+        return;
+    panel->Initialize(_c.leaderboardDataService->GetPlaceUser());
+    if (engine::ui::Button* button = panel->LeaderboardButton())
+        ListenWindow(button->OnClick(), [this] { OnClickLeaderboard(); });
+}
+
+void MenuRouting::OnClickLeaderboard() {
+    PlayAudioClick();
+    const auto [themeName, themeId, levelId, level] = _c.themesDataService->GetParamsForAnalytics();
+    Scripts::DataManger::Services::LeaderboardAnalyticsParams params;
+    params.ThemeName = themeName.value_or("");
+    params.ThemeID = std::to_string(themeId);
+    params.LevelID = levelId;
+    params.Level = level;
+    params.LevelTotalMode = _c.progressDataService->TotalCompletedThemesLevels();
+    _c.leaderboardDataService->OpenLeaderboardWindow(
+        Scripts::Data::Place::MenuWindow, _c.progressDataService->WasProgressCurrentLevel(),
+        [this] { OpenMenuWindow(); }, params);
+}
+
 void MenuRouting::InitializeClasses() {
-    // The badge is filled and bound once the classes have badges to give; until then it only shows or hides.
-    if (Widgets::MainTopPanel* panel = _menuWindow ? _menuWindow->MainTopPanel() : nullptr)
-        if (Widgets::AClassBadge* badge = panel->ClassBadge())
-            badge->GetGameObject().SetActive(_c.classesDataService->IsVisible());
+    Widgets::MainTopPanel* header = _menuWindow ? _menuWindow->MainTopPanel() : nullptr;
+    auto* badge = header ? dynamic_cast<Widgets::ClassBadge*>(header->ClassBadge()) : nullptr;
+    if (!badge)
+        return;
+    const bool visible = _c.classesDataService->IsVisible();
+    badge->ActivatedBadge(visible);
+    if (!visible)
+        return;
+    badge->UpdatedBadge(_c.classesDataService->GetBadgeInfo());
+    if (engine::ui::Button* button = badge->OpenClassesButton())
+        ListenWindow(button->OnClick(), [this] {
+            PlayAudioClick();
+            _c.classesDataService->OpenClassesWindow([this] { OpenMenuWindow(); });
+        });
+    if (!_c.featuresStateService->IsDailyGoalsEnabled())
+        return;
+    ListenWindow(badge->OnOpenGoalsTooltip(), [this](const Widgets::ClassBadge::TooltipRequest& request) {
+        if (_menuWindow)
+            _menuWindow->ShowTooltip(request);
+    });
+    engine::Ref<Widgets::ClassBadge> badgeRef = badge;
+    ListenWindow(_menuWindow->OnOpened(), [badgeRef] {
+        if (badgeRef)
+            badgeRef->OpenTooltip();
+    });
 }
 
 void MenuRouting::SendAnalyticsEvent() {

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "gametools/WindowsAnalyticsService.h"
 #include "core/signals/BaseSignalProducers.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/event/Event.h"
@@ -17,6 +16,7 @@
 #include "gameplay/common/IAlertPopups.h"
 #include "gameplay/modes/ModesServices.h"
 #include "gameplay/settings/ISettingsService.h"
+#include "gametools/WindowsAnalyticsService.h"
 #include "screens/routing/GameplayRouting.h"
 #include "screens/routing/MenuServices.h"
 #include "screens/widgets/menu/MenuThemeViewData.h"
@@ -25,6 +25,7 @@
 #include "services/daily/DailyService.h"
 #include "services/deeplinks/DeepLinkDataService.h"
 #include "services/hintsreward/HintsRewardService.h"
+#include "services/leaderboard/LeaderboardDataService.h"
 #include "services/reload/AppReloadService.h"
 #include "services/statistics/StatisticsDataService.h"
 #include "ui/audio/AudioManager.h"
@@ -40,7 +41,8 @@ class LoadingLevelPopup;
 namespace Client::Routing {
 
 // Puts the main menu on screen and wires its controls to what they open: the next main level (at once or
-// through the start-game pop-up), the daily puzzles, the statistics, the settings and the gift pop-over.
+// through the start-game pop-up), the daily puzzles, the statistics, the settings, the gift pop-over, the
+// leaderboard (from the header's place panel) and the classes (from the header's class badge).
 // After the menu has appeared it opens the first pop-up that applies (a free-hint notification, then the
 // one-time daily welcome). Every opening subscribes its own handlers; they are all removed once that
 // opening's window has finished hiding. Lives for the whole run; main thread only.
@@ -67,6 +69,7 @@ class MenuRouting : public GameLifecycle::Modes::IMenuRouting, public engine::di
         std::shared_ptr<Orvanta::Core::Audio::AudioManager> audioManager;
         std::shared_ptr<Scripts::DataManger::Services::HintsRewardService> hintsRewardService;
         std::shared_ptr<IGiftPopover> giftPopover;
+        std::shared_ptr<Scripts::DataManger::Services::LeaderboardDataService> leaderboardDataService;
     };
 
     static constexpr const char* FREE_HINT_NOTIFICATION = "notification_free_hint";
@@ -129,6 +132,8 @@ class MenuRouting : public GameLifecycle::Modes::IMenuRouting, public engine::di
     void UpdateInfoOnMain();
     void SendAnalyticsEvent();
     void InitializeClasses();
+    void InitializeLeaderboardPanel();
+    void OnClickLeaderboard();
     void PlayAudioClick();
     void RemoveAllMenuListeners(const std::shared_ptr<Opening>& opening);
 

@@ -185,7 +185,7 @@ class MenuRoutingTest : public Client::testing::ScreensFixture {
         routing.Construct({std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), manager),
                            settings, gameplay, classes, statistics, daily, signal, themes, progress, features,
                            alerts, deepLinks, reload, std::make_shared<Analytics::WindowsAnalyticsService>(),
-                           audio, hints, std::move(giftPopover)});
+                           audio, hints, std::move(giftPopover), nullptr});
     }
 
     Windows::MenuWindow& OpenMenu() {

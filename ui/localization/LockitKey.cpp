@@ -44,7 +44,34 @@ std::vector<std::string> LockitKey::UsedKeys() {
                                   SETTINGS_FONT_SIZE,
                                   SETTINGS_KEYBOARD,
                                   SETTINGS_PRIVACY,
-                                  SETTINGS_SUPPORT};
+                                  SETTINGS_SUPPORT,
+                                  YOU,
+                                  LEADERBOARD_TITLE,
+                                  LEADERBOARD_GOLD,
+                                  LEADERBOARD_SILVER,
+                                  LEADERBOARD_BRONZE,
+                                  LEADERBOARD_NOBODY,
+                                  CLASSES_TITLE,
+                                  CLASS_N,
+                                  CLASS_CANDIDATE_EXPERT,
+                                  CLASS_EXPERT,
+                                  CLASS_SENIOR_EXPERT,
+                                  CLASS_CANDIDATE_MASTER,
+                                  CLASS_MASTER,
+                                  CLASS_SENIOR_MASTER,
+                                  CLASS_CANDIDATE_MAGISTER,
+                                  CLASS_MAGISTER,
+                                  CLASS_SENIOR_MAGISTER,
+                                  CLASS_ACHIEVED,
+                                  CLASS_ACHIEVED_TITLE,
+                                  CLASS_ACHIEVED_CONGRATULATION_MOBILE,
+                                  CLASS_ACHIEVED_CONGRATULATION_TABLET,
+                                  HIGHEST_CLASS_ACHIEVED,
+                                  QUIZZES,
+                                  CLASSES_PROGRESS_0,
+                                  CLASSES_PROGRESS_1};
+    for (int bot = BOT_FIRST; bot <= BOT_LAST; ++bot)
+        keys.push_back(engine::Format(BOT_FORMAT, bot));
     for (int user = USER_FIRST; user <= USER_LAST; ++user)
         keys.push_back(engine::Format(USER_FORMAT, user));
     for (int day = DAY_FIRST; day <= DAY_LAST; ++day)

@@ -58,6 +58,38 @@ struct LockitKey {
     static constexpr const char* SETTINGS_PRIVACY = "settings_privacy";
     static constexpr const char* SETTINGS_SUPPORT = "settings_support";
 
+    // The leaderboard and the knowledge classes.
+    static constexpr const char* YOU = "you";
+    static constexpr const char* LEADERBOARD_TITLE = "leaderboard_title";
+    static constexpr const char* LEADERBOARD_GOLD = "leaderboard_gold";
+    static constexpr const char* LEADERBOARD_SILVER = "leaderboard_silver";
+    static constexpr const char* LEADERBOARD_BRONZE = "leaderboard_bronze";
+    static constexpr const char* LEADERBOARD_NOBODY = "leaderboard_nobody";
+    static constexpr const char* CLASSES_TITLE = "classes_title";
+    // A letter class's name from its letter ({0}); the higher classes have keys of their own.
+    static constexpr const char* CLASS_N = "class_n";
+    static constexpr const char* CLASS_CANDIDATE_EXPERT = "class_candidate_expert";
+    static constexpr const char* CLASS_EXPERT = "class_expert";
+    static constexpr const char* CLASS_SENIOR_EXPERT = "class_senior_expert";
+    static constexpr const char* CLASS_CANDIDATE_MASTER = "class_candidate_master";
+    static constexpr const char* CLASS_MASTER = "class_master";
+    static constexpr const char* CLASS_SENIOR_MASTER = "class_senior_master";
+    static constexpr const char* CLASS_CANDIDATE_MAGISTER = "class_candidate_magister";
+    static constexpr const char* CLASS_MAGISTER = "class_magister";
+    static constexpr const char* CLASS_SENIOR_MAGISTER = "class_senior_magister";
+    // The badge's tooltip and the congratulation pop-up, each with the class's name as {0}.
+    static constexpr const char* CLASS_ACHIEVED = "class_achieved";
+    static constexpr const char* CLASS_ACHIEVED_TITLE = "class_achieved_title";
+    static constexpr const char* CLASS_ACHIEVED_CONGRATULATION_MOBILE =
+        "class_achieved_congratulation_mobile";
+    static constexpr const char* CLASS_ACHIEVED_CONGRATULATION_TABLET =
+        "class_achieved_congratulation_tablet";
+    static constexpr const char* HIGHEST_CLASS_ACHIEVED = "highest_class_achieved";
+    static constexpr const char* QUIZZES = "quizzes";
+    // The class's name ({0}) and the quizzes still needed ({1}): while some are, and once none are.
+    static constexpr const char* CLASSES_PROGRESS_0 = "classes_progress_0";
+    static constexpr const char* CLASSES_PROGRESS_1 = "classes_progress_1";
+
     // Generated opponents' names, 1 to 150, and players' names, 1 to 33.
     static constexpr const char* BOT_FORMAT = "bot_{0}";
     static constexpr int BOT_FIRST = 1, BOT_LAST = 150;
@@ -71,8 +103,7 @@ struct LockitKey {
     // An offered language's name in the language selection, by the language's code.
     static constexpr const char* LANG_NEW_FORMAT = "lang_new_{0}";
 
-    // Every key the built game looks up, templates filled in; each shipped table holds all of them. The
-    // opponents' names join when the leaderboard that shows them does.
+    // Every key the built game looks up, templates filled in; each shipped table holds all of them.
     static std::vector<std::string> UsedKeys();
 };
 

@@ -2,9 +2,9 @@
 
 #include "engine/event/Event.h"
 #include "engine/object/Component.h"
-#include "engine/ui/Button.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Button.h"
 #include "screens/widgets/buttons/IAppearable.h"
 #include "screens/widgets/menu/MenuThemeViewData.h"
 #include "ui/tooltips/KitTooltipDynamicData.h"
