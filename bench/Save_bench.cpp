@@ -59,8 +59,8 @@ void ReplaceAtomicallyOfTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(ReplaceAtomicallyOfTheSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the game pays for a progress save: encoding, then the ".tmp" twin and the target, each replaced
-// safely.
+// What the game pays for a progress save: encoding, then the ".tmp" twin and the target, replaced safely
+// from one synced write with one folder flush (against RawSerialise plus ReplaceAtomicallyOfTheSameBytes).
 void FileProviderProtobufSave(benchmark::State& state) {
     pb::ProgressList list;
     list.ParseFromString(LargeProgress());
@@ -74,5 +74,14 @@ void FileProviderProtobufSave(benchmark::State& state) {
     }
 }
 BENCHMARK(FileProviderProtobufSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The encoding alone, the floor of a save's cost on the thread that asks for it.
+void RawSerialise(benchmark::State& state) {
+    pb::ProgressList list;
+    list.ParseFromString(LargeProgress());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.SerializeAsString());
+}
+BENCHMARK(RawSerialise)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <optional>
+
 #include "app/ClientLifetimeScope.h"
 #include "core/loader/GameLoader.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
+#include "engine/render/DesktopHost.h"
 #include "engine/resources/Resources.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
@@ -42,29 +46,56 @@ void StartUpToItsEnd(benchmark::State& state) {
 }
 BENCHMARK(StartUpToItsEnd)->Unit(benchmark::kMillisecond);
 
-// The start-up until the main menu has finished opening (its OnOpened), on a fresh data folder each time:
-// the first screen a player can touch.
-void StartUpToTheMenu(benchmark::State& state) {
+// Frames of the started game until the main menu has finished opening (its OnOpened), each followed by
+// afterFrame; nothing when it does not open.
+std::optional<int> FramesToTheOpenedMenu(engine::App& app, const std::function<void()>& afterFrame) {
+    bool opened = false;
+    Client::Windows::MenuWindow* menu = nullptr;
+    int frames = 0;
+    for (; !opened && frames < kMaxFrames; ++frames) {
+        app.Step(kFrame);
+        afterFrame();
+        if (!menu && (menu = app.Scenes().FindObjectOfType<Client::Windows::MenuWindow>(true)))
+            menu->OnOpened().Add([&opened] { opened = true; });
+    }
+    return opened ? std::optional(frames) : std::nullopt;
+}
+
+// The start-up until the main menu has opened, on a fresh data folder each time: the first screen a player
+// can touch. With a host, as a headless run at 1080 x 1920 makes it, every frame's draw lists built:
+// rasterised every frame as a window draws (rasterise:1), or only when looked at, as a headless run does
+// (rasterise:0).
+void StartUpToTheMenuWith(benchmark::State& state, bool host) {
+    const bool rasterise = host && state.range(0) == 1;
     engine::Log::SetConsoleEnabled(false);
     for (auto _ : state) {
         engine::App app;
+        std::optional<engine::render::DesktopHost> drawing;
+        if (host)
+            drawing.emplace(app, false, engine::Vector2(1080, 1920));
         StartTheGame(app);
-        bool opened = false;
-        Client::Windows::MenuWindow* menu = nullptr;
-        int frames = 0;
-        for (; !opened && frames < kMaxFrames; ++frames) {
-            app.Step(kFrame);
-            if (!menu && (menu = app.Scenes().FindObjectOfType<Client::Windows::MenuWindow>(true)))
-                menu->OnOpened().Add([&opened] { opened = true; });
-        }
-        if (!opened) {
+        std::optional<int> frames = FramesToTheOpenedMenu(app, [&] {
+            if (rasterise)
+                drawing->Draw();
+            else if (drawing)
+                drawing->Renderer().BuildDrawLists();
+        });
+        if (!frames) {
             state.SkipWithError("the main menu did not open");
             break;
         }
-        state.counters["frames"] = frames;
+        state.counters["frames"] = *frames;
     }
     engine::Log::SetConsoleEnabled(true);
 }
+void StartUpToTheMenu(benchmark::State& state) {
+    StartUpToTheMenuWith(state, false);
+}
 BENCHMARK(StartUpToTheMenu)->Unit(benchmark::kMillisecond);
+
+void HeadlessStartUpToTheMenu(benchmark::State& state) {
+    StartUpToTheMenuWith(state, true);
+}
+BENCHMARK(HeadlessStartUpToTheMenu)->ArgName("rasterise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/io/AtomicReplace.h"
 #include "engine/io/FileStream.h"
 #include "engine/io/Files.h"
+#include "engine/io/IoError.h"
 #include "engine/tasks/Await.h"
 
 namespace Orvanta::Core::DataManager::Provider {
@@ -129,14 +130,20 @@ LoadedValue LoadMessage(const StreamDecoder& parse, const std::string& path) {
 // old content or its new one, never a mix.
 
 // The forms that keep the temporary file: it is replaced first, then the target, both with the same
-// content, so a load finds a complete copy in one or the other. False when the temporary file cannot be
-// written (the target is untouched); an error replacing the target is thrown.
-template <class Content>
-bool ReplaceWithTemp(const std::string& path, const Content& content) {
-    if (!Succeeds([&] { io::ReplaceAtomically(FileProvider::TempPath(path), content); }))
+// content (written once, with one folder sync for both), so a load finds a complete copy in one or the other.
+// False when the temporary file cannot be written (the target is untouched); an error replacing the target
+// is thrown.
+bool ReplaceWithTemp(const std::string& path, std::string_view content) {
+    try {
+        io::ReplaceAtomicallyWithTwin(path, FileProvider::TempPath(path), content);
+        return true;
+    } catch (const io::IoError& error) {
+        if (error.Path() == std::filesystem::path(path))
+            throw;
         return false;
-    io::ReplaceAtomically(path, content);
-    return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // The forms that end without a temporary file: the target is replaced, then a temporary file left by an

@@ -85,11 +85,13 @@ void WriteSynced(const fs::path& temporary, const void* data, std::size_t size) 
     }
 }
 
-void Replace(const fs::path& path, const void* data, std::size_t size) {
+fs::path FolderOf(const fs::path& path) {
     fs::path folder = path.parent_path();
-    if (folder.empty()) {
-        folder = ".";
-    }
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+void Replace(const fs::path& path, const void* data, std::size_t size) {
+    const fs::path folder = FolderOf(path);
     RemoveLeftoversOnce(folder);
     fs::path temporary = TemporarySibling(path);
     try {
@@ -105,6 +107,35 @@ void Replace(const fs::path& path, const void* data, std::size_t size) {
 }
 
 }  // namespace
+
+void ReplaceAtomicallyWithTwin(const fs::path& path, const fs::path& twin, std::string_view content) {
+    const fs::path folder = FolderOf(path);
+    RemoveLeftoversOnce(folder);
+    const fs::path twinTemporary = TemporarySibling(twin);
+    const fs::path temporary = TemporarySibling(path);
+    try {
+        WriteSynced(twinTemporary, content.data(), content.size());
+        if (::link(twinTemporary.c_str(), temporary.c_str()) != 0)
+            WriteSynced(temporary, content.data(), content.size());
+        if (::rename(twinTemporary.c_str(), twin.c_str()) != 0)
+            ThrowErrno("replace", twin);
+    } catch (const IoError& error) {
+        ::unlink(twinTemporary.c_str());
+        ::unlink(temporary.c_str());
+        throw IoError("replace", twin, error.what());
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int reason = errno;
+        ::unlink(temporary.c_str());
+        errno = reason;
+        ThrowErrno("replace", path);
+    }
+    try {
+        SyncFolder(folder);
+    } catch (const IoError& error) {
+        throw IoError("replace", path, error.what());
+    }
+}
 
 void ReplaceAtomically(const fs::path& path, std::string_view content) {
     Replace(path, content.data(), content.size());

@@ -16,6 +16,15 @@ namespace engine::io {
 void ReplaceAtomically(const std::filesystem::path& path, std::string_view content);
 void ReplaceAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> content);
 
+// Replaces a file and its fallback copy (the twin, in the same folder) with the same content, each
+// atomically: the twin first, then the file, so that at every moment one of them holds a whole record. The
+// content is written and synced once (the file's new name is a second link to the twin's new file where the
+// file system has links, else a second synced copy), and one folder sync covers both renames. Throws IoError:
+// naming the twin when nothing was replaced, naming the file when the twin was replaced and the file not (or
+// not durably).
+void ReplaceAtomicallyWithTwin(const std::filesystem::path& path, const std::filesystem::path& twin,
+                               std::string_view content);
+
 // Deletes the temporary files of replaces that never finished because their process died: those directly in
 // the folder whose process id names no running process. Those of this process and of live processes stay. A
 // missing folder and files that cannot be deleted are no error. Returns how many were deleted.

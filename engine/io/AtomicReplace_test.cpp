@@ -54,6 +54,45 @@ TEST_F(AtomicReplaceTest, AFullDiskKeepsTheOldContent) {
     EXPECT_THAT(ListFiles(_folder.Path()), ElementsAre(path));
 }
 
+TEST_F(AtomicReplaceTest, AFileAndItsTwinTakeTheSameContentOrReportWhichOneWasNotReplaced) {
+    const std::string path = _folder / "progress", twin = _folder / "progress.tmp";
+    ReplaceAtomicallyWithTwin(path, twin, "first");
+    ReplaceAtomicallyWithTwin(path, twin, "second");
+    EXPECT_EQ(ReadAllText(path), "second");
+    EXPECT_EQ(ReadAllText(twin), "second");
+    EXPECT_THAT(ListFiles(_folder.Path()), UnorderedElementsAre(path, twin));
+    // The next save replaces the file by a new one: the twin keeps what it held until its own turn.
+    ReplaceAtomically(path, std::string_view("alone"));
+    EXPECT_EQ(ReadAllText(twin), "second");
+
+    // A full disk replaces neither, and the error names the twin.
+    try {
+        testing::ScopedFileSizeLimit full(4);
+        ReplaceAtomicallyWithTwin(path, twin, "much longer than four bytes");
+        ADD_FAILURE() << "the write fitted";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.Path(), twin);
+    }
+    EXPECT_EQ(ReadAllText(path), "alone");
+    EXPECT_EQ(ReadAllText(twin), "second");
+    EXPECT_THAT(ListFiles(_folder.Path()), UnorderedElementsAre(path, twin));
+
+    // A file that cannot be replaced (a non-empty folder is in its place): the twin was, the error names the
+    // file.
+    const std::string blocked = _folder / "blocked";
+    CreateFolder(blocked);
+    WriteAllText(blocked + "/inside", "kept");
+    try {
+        ReplaceAtomicallyWithTwin(blocked, blocked + ".tmp", "new");
+        ADD_FAILURE() << "the folder was replaced";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.Path(), blocked);
+    }
+    EXPECT_EQ(ReadAllText(blocked + ".tmp"), "new");
+    EXPECT_EQ(ReadAllText(blocked + "/inside"), "kept");
+    EXPECT_THAT(ListFiles(_folder.Path()), UnorderedElementsAre(path, twin, blocked + ".tmp"));
+}
+
 // The id of a process that has ended.
 pid_t EndedProcess() {
     pid_t child = ::fork();

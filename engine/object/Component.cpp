@@ -18,7 +18,8 @@ void Guarded(const Component& component, const char* callback, F&& call) {
 
 }  // namespace
 
-Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+Component::Component(const Component& other)
+    : Object(other), _roles(other._roles), _enabled(other._enabled) {}
 
 Component::~Component() = default;
 

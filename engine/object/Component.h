@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,17 @@ class Component : public Object {
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
+    // The kinds the engine's per-frame passes look for. An object keeps the union of its components' roles,
+    // so a pass skips the objects without them instead of casting every component.
+    enum Role : std::uint8_t {
+        kGraphicRole = 1,
+        kTextRole = 2,
+        kCanvasRole = 4,
+        kCanvasGroupRole = 8,
+        kRectMaskRole = 16
+    };
+    std::uint8_t Roles() const { return _roles; }
+
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -61,6 +73,8 @@ class Component : public Object {
     void StopAllCoroutines();
 
   protected:
+    explicit Component(std::uint8_t roles) : _roles(roles) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -87,6 +101,7 @@ class Component : public Object {
     void DestroyNow();
 
     GameObject* _gameObject = nullptr;
+    std::uint8_t _roles = 0;
     bool _enabled = true;
     bool _awoken = false;
     bool _enableCalled = false;

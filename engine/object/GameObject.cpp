@@ -69,6 +69,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::shared_ptr<Component> component, Cloner cloner) {
     Component& added = *component;
     added._gameObject = this;
+    _roles |= added.Roles();
     _components.push_back(std::move(component));
     _cloners.push_back(cloner);
     if (!IsLive())
@@ -81,6 +82,7 @@ void GameObject::Attach(std::shared_ptr<Component> component, Cloner cloner) {
 void GameObject::ReplaceTransform(std::shared_ptr<Transform> transform, Cloner cloner) {
     transform->CopyPoseFrom(GetTransform());
     transform->_gameObject = this;
+    _roles |= transform->Roles();
     std::shared_ptr<Component> old = std::exchange(_components.front(), transform);
     _cloners.front() = cloner;
     old->MarkDestroyed();
@@ -156,10 +158,12 @@ std::shared_ptr<GameObject> GameObject::DetachFromOwner() {
         }
     }
     _parent = nullptr;
+    Transform::PoseChanged();
     return self;
 }
 
 void GameObject::AttachTo(GameObject* parent, Scene* scene, std::shared_ptr<GameObject> self, int index) {
+    Transform::PoseChanged();
     std::vector<std::shared_ptr<GameObject>>* siblings = nullptr;
     if (parent) {
         _parent = parent;

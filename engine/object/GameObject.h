@@ -56,6 +56,8 @@ class GameObject final : public Object {
     T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+    // The union of the roles of the components attached (destroyed ones may linger until they are removed).
+    std::uint8_t ComponentRoles() const { return _roles; }
 
     GameObject* Parent() const { return _parent; }
     const std::vector<std::shared_ptr<GameObject>>& Children() const { return _children; }
@@ -96,6 +98,7 @@ class GameObject final : public Object {
     std::vector<std::shared_ptr<GameObject>> _children;
     std::vector<std::shared_ptr<Component>> _components;
     std::vector<Cloner> _cloners;  // one per component, same order
+    std::uint8_t _roles = 0;
 };
 
 template <class T>

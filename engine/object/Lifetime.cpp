@@ -48,6 +48,9 @@ void Destroy(Object& object, float delaySeconds) {
     std::shared_ptr<Component> owned = std::move(*found);
     owner._components.erase(found);
     owner._cloners.erase(owner._cloners.begin() + index);
+    owner._roles = 0;
+    for (const auto& kept : owner._components)
+        owner._roles |= kept->Roles();
     if (app)
         app->Bury(std::move(owned));
 }
@@ -76,6 +79,7 @@ GameObject& CloneInto(const GameObject& original, Transform* parent, Scene* scen
     for (auto& [source, copy] : pairs) {
         copy->_components.clear();
         copy->_cloners = source->_cloners;
+        copy->_roles = source->_roles;
         for (size_t i = 0; i < source->_components.size(); ++i) {
             std::shared_ptr<Component> component = source->_cloners[i](*source->_components[i]);
             component->_gameObject = copy.get();

@@ -10,12 +10,18 @@ namespace engine {
 
 void Transform::SetLocalPosition(Vector3 position) {
     _localPosition = position;
+    PoseChanged();
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
+    const std::uint64_t epoch = _poseEpoch.load(std::memory_order_relaxed);
+    if (_world.epoch == epoch)
+        return _world.matrix;
     Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
     Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    _world.matrix = parent ? parent->LocalToWorldMatrix() * local : local;
+    _world.epoch = epoch;
+    return _world.matrix;
 }
 
 Vector3 Transform::Position() const {
@@ -36,6 +42,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     Transform* parent = Parent();
     _localRotation = parent ? parent->Rotation().Inverse() * rotation : rotation;
+    PoseChanged();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -82,6 +89,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto divide = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
         _localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)};
+        PoseChanged();
         SetPosition(worldPosition);
     }
 
@@ -158,6 +166,7 @@ void Transform::CopyPoseFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    PoseChanged();
 }
 
 }  // namespace engine

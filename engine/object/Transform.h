@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/Matrix4x4.h"
@@ -15,11 +17,17 @@ class Transform : public Component {
     Vector3 LocalPosition() const { return _localPosition; }
     virtual void SetLocalPosition(Vector3 position);
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        _localRotation = rotation;
+        PoseChanged();
+    }
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        PoseChanged();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -30,6 +38,7 @@ class Transform : public Component {
     // The world scale, ignoring any skew from rotated parents.
     Vector3 LossyScale() const;
 
+    // Kept from one call to the next while no local pose and no parent anywhere has changed.
     Matrix4x4 LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().InverseAffine(); }
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
@@ -53,15 +62,33 @@ class Transform : public Component {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Ends every kept world matrix: a local pose or a parent changed somewhere.
+    static void PoseChanged() { _poseEpoch.fetch_add(1, std::memory_order_relaxed); }
+
   protected:
     // Called after the local pose of a copy or a replaced transform has been set.
     void CopyPoseFrom(const Transform& other);
 
   private:
     friend class GameObject;
+
+    // The world matrix as last computed and the pose epoch it belongs to; a copy starts without one.
+    struct WorldCache {
+        Matrix4x4 matrix;
+        std::uint64_t epoch = 0;
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) {
+            epoch = 0;
+            return *this;
+        }
+    };
+
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    mutable WorldCache _world;
+    static inline std::atomic<std::uint64_t> _poseEpoch{1};
 };
 
 }  // namespace engine

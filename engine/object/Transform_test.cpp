@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/object/GameObject.h"
 #include "engine/testing/AppFixture.h"
 
@@ -28,6 +31,55 @@ TEST_F(TransformTest, WorldPoseComposesThroughParents) {
 
     child.SetPosition({10, 4, 0});
     ExpectNear(child.LocalPosition(), {2, 0, 0});
+}
+
+// The world matrix is kept between reads; every change that moves a descendant must end the kept one.
+TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& grandparent, Transform& parent, Transform& other)> change;
+    };
+    const std::vector<Case> cases = {
+        {"grandparent moved",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetLocalPosition({3, 4, 0});
+         }},
+        {"grandparent turned",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"parent scaled",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalScale({2, 3, 1});
+         }},
+        {"parent rotated in the world",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetRotation(Quaternion::Euler({0, 0, 45}));
+         }},
+        {"parent moved under another, keeping its local pose",
+         [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); }},
+        {"parent moved to the root",
+         [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& grandparent = GameObject::Create("Grandparent").GetTransform();
+        grandparent.SetLocalPosition({10, 0, 0});
+        Transform& parent = GameObject::Create("Parent", grandparent).GetTransform();
+        parent.SetLocalPosition({0, 5, 0});
+        Transform& child = GameObject::Create("Child", parent).GetTransform();
+        child.SetLocalPosition({1, 1, 0});
+        Transform& other = GameObject::Create("Other").GetTransform();
+        other.SetLocalPosition({-7, 2, 0});
+        child.LocalToWorldMatrix();  // kept
+
+        c.change(grandparent, parent, other);
+        Vector3 expected = child.LocalPosition();
+        for (Transform* above = child.Parent(); above; above = above->Parent())
+            expected = above->LocalPosition() +
+                       above->LocalRotation() * Vector3::Scale(above->LocalScale(), expected);
+        ExpectNear(child.LocalToWorldMatrix().MultiplyPoint({0, 0, 0}), expected);
+    }
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalPose) {

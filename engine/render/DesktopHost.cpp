@@ -95,6 +95,7 @@ bool DesktopHost::PumpEvents() {
 
 void DesktopHost::Draw() {
     _renderer->DrawFrame();
+    _pictureCurrent = true;
     _target->Present();
 }
 
@@ -110,10 +111,14 @@ int DesktopHost::Run(std::optional<int> maxFrames, const std::function<void()>& 
         auto started = std::chrono::steady_clock::now();
         _app.Step();
         _renderer->BuildDrawLists();
-        _renderer->Submit();
+        // Off screen nobody sees a frame until a screenshot reads it.
+        _pictureCurrent = _target->Window() != nullptr;
+        if (_pictureCurrent)
+            _renderer->Submit();
         if (afterFrame)
             afterFrame();
-        _target->Present();
+        if (_target->Window())
+            _target->Present();
         ++frames;
         if (paced)
             std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
@@ -121,7 +126,11 @@ int DesktopHost::Run(std::optional<int> maxFrames, const std::function<void()>& 
     return _app.ExitCode();
 }
 
-void DesktopHost::SaveScreenshot(const std::string& path) const {
+void DesktopHost::SaveScreenshot(const std::string& path) {
+    if (!_pictureCurrent) {
+        _renderer->Submit();
+        _pictureCurrent = true;
+    }
     _target->SavePng(path);
     Log::Info("Screenshot saved to " + path);
 }

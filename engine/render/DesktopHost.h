@@ -22,6 +22,10 @@ namespace engine::render {
 // restoring resumes, losing and gaining focus sends the focus notifications, and closing it ends the run after
 // the focus and pause notices. Its drawable size and density feed the Display and the platform's screen
 // facts, so canvases lay out again after a resize. Mouse, touch, keys and typed text are posted to Input.
+//
+// A window shows every frame. Off screen, a frame's draw lists are built every frame (so texts, textures and
+// what taps hit are as a drawn frame's), but its pixels are produced only when they are read: a screenshot
+// rasterises the last frame's lists, which gives the pixels that frame would have drawn.
 class DesktopHost {
   public:
     // size: the window's size in screen points, or the off-screen surface's in pixels. Throws SdlError when
@@ -35,12 +39,15 @@ class DesktopHost {
     bool PumpEvents();
     // Draws the UI model and shows it.
     void Draw();
-    // Frames until the App quits, the window closes or maxFrames have run: events, a step, a drawing, then
-    // afterFrame (scripts, screenshots). A minimised window waits for events without running frames.
+    // Frames until the App quits, the window closes or maxFrames have run: events, a step, a drawing (off
+    // screen, its draw lists only), then afterFrame (scripts, screenshots). A minimised window waits for
+    // events without running frames.
     int Run(std::optional<int> maxFrames, const std::function<void()>& afterFrame = {});
 
-    // The last frame drawn, as a PNG. Throws SdlError when it cannot be written.
-    void SaveScreenshot(const std::string& path) const;
+    // The last frame, as a PNG, rasterised first when it was not. Throws SdlError when it cannot be written.
+    void SaveScreenshot(const std::string& path);
+    // Whether the target holds the pixels of the last frame's draw lists.
+    bool PictureCurrent() const { return _pictureCurrent; }
     RenderTarget& Target() { return *_target; }
     UiRenderer& Renderer() { return *_renderer; }
     bool Minimised() const { return _minimised; }
@@ -56,6 +63,7 @@ class DesktopHost {
     std::vector<InputEvent> _events;
     bool _minimised = false;
     bool _closed = false;
+    bool _pictureCurrent = false;
 };
 
 }  // namespace engine::render

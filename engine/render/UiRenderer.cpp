@@ -11,9 +11,8 @@
 #include "engine/render/FontMetrics.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 
@@ -102,24 +101,22 @@ void UiRenderer::BeginBatch(SDL_Texture* texture, const std::optional<SDL_Rect>&
     _batches.push_back(batch);
 }
 
-SDL_Texture* UiRenderer::TextureOf(ui::Graphic& graphic) {
-    if (auto* image = dynamic_cast<ui::Image*>(&graphic)) {
-        const auto& sprite = image->ActiveSprite();
-        return sprite && sprite->GetTexture() ? _textures.Get(sprite->GetTexture()->Name()) : nullptr;
-    }
-    if (auto* raw = dynamic_cast<ui::RawImage*>(&graphic))
-        return raw->GetTexture() ? _textures.Get(raw->GetTexture()->Name()) : nullptr;
-    return nullptr;
+SDL_Texture* UiRenderer::TextureOf(const ui::Graphic& graphic) {
+    const ui::Texture* texture = graphic.MainTexture();
+    return texture ? _textures.Get(texture->Name()) : nullptr;
 }
 
 void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
     ui::Graphic& graphic = *item.graphic;
+    // The tint as Graphic::RenderTint gives it, with the groups' alpha the draw list carries.
+    Color tint = graphic.Tint();
+    tint.a *= item.groupAlpha;
     Placement placement{graphic.GetTransform().LocalToWorldMatrix(), item.canvas->DrawingCamera(),
-                        _target.PixelSize().y, graphic.RenderTint()};
+                        _target.PixelSize().y, tint};
     if (placement.tint.a <= 0)
         return;
     std::optional<SDL_Rect> clip;
-    if (std::optional<Rect> world = graphic.ClipRect()) {
+    if (const std::optional<Rect>& world = item.clip) {
         auto toPixels = [&](Vector2 corner) {
             Vector3 screen = placement.camera ? placement.camera->WorldToScreenPoint({corner.x, corner.y, 0})
                                               : Vector3(corner.x, corner.y, 0);
@@ -135,8 +132,8 @@ void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
             return;  // clipped away entirely
         clip = SDL_Rect{left, top, right - left, bottom - top};
     }
-    if (auto* text = dynamic_cast<ui::Text*>(&graphic)) {
-        AppendText(*text, placement, clip);
+    if (graphic.Roles() & ui::Graphic::kTextRole) {
+        AppendText(static_cast<ui::Text&>(graphic), placement, clip);
         return;
     }
     const ui::VertexHelper& mesh = graphic.Mesh();

@@ -103,7 +103,7 @@ class UiRenderer {
     // The quad of a drawn glyph whose cell's top left sits at (left, top).
     static GlyphQuad Quad(const AtlasGlyph& drawn, float left, float top, float unitsPerPixel, Color color);
     void BeginBatch(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
-    SDL_Texture* TextureOf(ui::Graphic& graphic);
+    SDL_Texture* TextureOf(const ui::Graphic& graphic);
 
     RenderTarget& _target;
     std::shared_ptr<FontLibrary> _fonts;

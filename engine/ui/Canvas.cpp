@@ -9,8 +9,9 @@ namespace engine::ui {
 
 Canvas* FindCanvas(const GameObject& object) {
     for (const GameObject* current = &object; current; current = current->Parent())
-        if (Canvas* canvas = current->GetComponent<Canvas>())
-            return canvas;
+        if (current->ComponentRoles() & Component::kCanvasRole)
+            if (Canvas* canvas = current->GetComponent<Canvas>())
+                return canvas;
     return nullptr;
 }
 

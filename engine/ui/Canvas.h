@@ -24,6 +24,7 @@ enum class RenderMode {
 // orders draw in hierarchy order.
 class Canvas : public Component {
   public:
+    Canvas() : Component(kCanvasRole) {}
     RenderMode GetRenderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode);
     int SortingOrder() const { return _sortingOrder; }

@@ -10,17 +10,26 @@ void CanvasGroup::SetAlpha(float alpha) {
     _alpha = std::clamp(alpha, 0.0f, 1.0f);
 }
 
+void GroupState::Add(const CanvasGroup& group) {
+    alpha *= group.Alpha();
+    interactable = interactable && group.Interactable();
+    blocksRaycasts = blocksRaycasts && group.BlocksRaycasts();
+}
+
 GroupState CombinedGroupState(const GameObject& object) {
     GroupState state;
     for (const GameObject* current = &object; current; current = current->Parent()) {
+        if (!(current->ComponentRoles() & Component::kCanvasGroupRole))
+            continue;
         bool stop = false;
-        for (CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
-            if (!group->IsActiveAndEnabled())
+        for (const auto& component : current->Components()) {
+            if (!(component->Roles() & Component::kCanvasGroupRole) || component->IsDestroyed())
                 continue;
-            state.alpha *= group->Alpha();
-            state.interactable = state.interactable && group->Interactable();
-            state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
-            stop = stop || group->IgnoreParentGroups();
+            const auto& group = static_cast<const CanvasGroup&>(*component);
+            if (!group.IsActiveAndEnabled())
+                continue;
+            state.Add(group);
+            stop = stop || group.IgnoreParentGroups();
         }
         if (stop)
             break;

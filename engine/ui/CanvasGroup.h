@@ -7,8 +7,11 @@ namespace engine::ui {
 // Settings shared by everything under an object: an alpha that multiplies the alpha of every graphic below,
 // whether the controls below take input, and whether the graphics below catch rays. Nested groups combine
 // (alphas multiply, the flags must all be set) up to a group that ignores its parent groups.
+struct GroupState;
+
 class CanvasGroup : public Component {
   public:
+    CanvasGroup() : Component(kCanvasGroupRole) {}
     float Alpha() const { return _alpha; }
     // Clamped to 0..1.
     void SetAlpha(float alpha);
@@ -31,6 +34,9 @@ struct GroupState {
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    // Adds one more group, the next one out.
+    void Add(const CanvasGroup& group);
 };
 GroupState CombinedGroupState(const GameObject& object);
 

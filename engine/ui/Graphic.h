@@ -9,6 +9,8 @@
 
 namespace engine::ui {
 
+class Texture;
+
 class Canvas;
 class RectTransform;
 
@@ -23,6 +25,8 @@ class RectTransform;
 // of the rectangle's size rebuilds the mesh by itself.
 class Graphic : public Component {
   public:
+    Graphic() : Component(kGraphicRole) {}
+
     engine::Color GetColor() const { return _color; }
     void SetColor(engine::Color color);
     float Alpha() const { return _color.a; }
@@ -53,7 +57,12 @@ class Graphic : public Component {
     // inside its rectangle and inside every mask above it, and every canvas group above lets rays through.
     virtual bool IsRaycastHit(Vector2 screenPoint) const;
 
+    // The texture the mesh is drawn with, or null for plain colour.
+    virtual const Texture* MainTexture() const { return nullptr; }
+
   protected:
+    explicit Graphic(std::uint8_t moreRoles) : Component(kGraphicRole | moreRoles) {}
+
     // Fills the mesh; the default is one quad over the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/object/Lifetime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Display.h"
@@ -153,6 +154,52 @@ TEST_F(GraphicTest, RendererReadsOrderTintAndClip) {
     ASSERT_TRUE(inner.ClipRect());
     EXPECT_EQ(*inner.ClipRect(), (Rect{100, 100, 300, 300}));
     EXPECT_FALSE(image.ClipRect());
+}
+
+// The draw list carries each graphic's combined group alpha and clip down the tree; they must be exactly what
+// the graphic's own walk up its ancestors gives, on a tree with every way of combining them.
+TEST_F(GraphicTest, TheDrawListCarriesTheSameAlphaAndClipAsEachGraphicsOwnWalk) {
+    RectTransform& outer = CreateRect("Outer", canvasRect, {10, 10, 500, 500});
+    outer.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.7f);
+    outer.GetGameObject().AddComponent<RectMask2D>();
+    RectTransform& twoGroups = CreateRect("TwoGroups", outer, {5, 5, 300, 300});
+    twoGroups.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.3f);
+    twoGroups.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.9f);
+    RectTransform& masked = CreateRect("Masked", twoGroups, {50, 50, 100, 400});
+    masked.GetGameObject().AddComponent<RectMask2D>();
+    CreateImage("Deep", masked, {-20, 10, 60, 60});
+    RectTransform& ignoring = CreateRect("Ignoring", masked, {0, 0, 40, 40});
+    auto& alone = ignoring.GetGameObject().AddComponent<CanvasGroup>();
+    alone.SetAlpha(0.6f);
+    alone.SetIgnoreParentGroups(true);
+    CreateImage("UnderIgnoring", ignoring, {0, 0, 10, 10});
+    // A disabled group counts for nothing; a disabled first mask hides the object's second one.
+    RectTransform& disabled = CreateRect("Disabled", outer, {0, 0, 80, 80});
+    auto& off = disabled.GetGameObject().AddComponent<CanvasGroup>();
+    off.SetAlpha(0.1f);
+    off.SetEnabled(false);
+    disabled.GetGameObject().AddComponent<RectMask2D>().SetEnabled(false);
+    disabled.GetGameObject().AddComponent<RectMask2D>();
+    CreateImage("UnderDisabled", disabled, {0, 0, 10, 10});
+    // A mask outside its parent's clips everything away.
+    RectTransform& outside = CreateRect("Outside", masked, {500, 500, 10, 10});
+    outside.GetGameObject().AddComponent<RectMask2D>();
+    CreateImage("ClippedAway", outside, {0, 0, 10, 10});
+    // A group destroyed on its object no longer counts.
+    RectTransform& destroyed = CreateRect("Destroyed", twoGroups, {0, 0, 10, 10});
+    Destroy(destroyed.GetGameObject().AddComponent<CanvasGroup>());
+    CreateImage("UnderDestroyed", destroyed, {0, 0, 5, 5});
+
+    auto list = UiSystem::Current().DrawList();
+    ASSERT_EQ(list.size(), 6u);
+    for (const DrawItem& item : list) {
+        SCOPED_TRACE(item.graphic->GetGameObject().Name());
+        EXPECT_EQ(item.groupAlpha, CombinedGroupState(item.graphic->GetGameObject()).alpha);
+        EXPECT_EQ(item.clip, item.graphic->ClipRect());
+    }
+    EXPECT_FLOAT_EQ(list[1].groupAlpha, 0.7f * 0.3f * 0.9f);
+    EXPECT_FLOAT_EQ(list[2].groupAlpha, 0.6f);
+    EXPECT_EQ(list[3].clip->width, 0) << "clipped away";
 }
 
 TEST_F(GraphicTest, PixelPerfectCanvasSnapsRectanglesToPixels) {

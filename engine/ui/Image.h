@@ -41,6 +41,9 @@ class Image : public Graphic, public ILayoutElement {
     const std::shared_ptr<Sprite>& ActiveSprite() const {
         return _overrideSprite ? _overrideSprite : _sprite;
     }
+    const Texture* MainTexture() const override {
+        return ActiveSprite() ? ActiveSprite()->GetTexture().get() : nullptr;
+    }
     ImageType Type() const { return _type; }
     void SetType(ImageType type);
     FillMethod GetFillMethod() const { return _fillMethod; }

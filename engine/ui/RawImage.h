@@ -16,6 +16,7 @@ class RawImage : public Graphic {
     void SetTexture(std::shared_ptr<Texture> texture);
     Rect UvRect() const { return _uvRect; }
     void SetUvRect(Rect uvRect);
+    const Texture* MainTexture() const override { return _texture.get(); }
 
   protected:
     void OnPopulateMesh(VertexHelper& vh) override;

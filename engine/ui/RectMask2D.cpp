@@ -19,22 +19,27 @@ Rect RectMask2D::WorldClipRect() const {
     return {xMin, yMin, xMax - xMin, yMax - yMin};
 }
 
+void IntersectClip(std::optional<Rect>& clip, const Rect& rect) {
+    if (!clip) {
+        clip = rect;
+        return;
+    }
+    float xMin = std::max(clip->XMin(), rect.XMin());
+    float yMin = std::max(clip->YMin(), rect.YMin());
+    float xMax = std::min(clip->XMax(), rect.XMax());
+    float yMax = std::min(clip->YMax(), rect.YMax());
+    clip = Rect{xMin, yMin, std::max(0.0f, xMax - xMin), std::max(0.0f, yMax - yMin)};
+}
+
 std::optional<Rect> CombinedClipRect(const GameObject& object) {
     std::optional<Rect> clip;
     for (const GameObject* current = &object; current; current = current->Parent()) {
+        if (!(current->ComponentRoles() & Component::kRectMaskRole))
+            continue;
         RectMask2D* mask = current->GetComponent<RectMask2D>();
         if (!mask || !mask->IsActiveAndEnabled())
             continue;
-        Rect rect = mask->WorldClipRect();
-        if (!clip) {
-            clip = rect;
-            continue;
-        }
-        float xMin = std::max(clip->XMin(), rect.XMin());
-        float yMin = std::max(clip->YMin(), rect.YMin());
-        float xMax = std::min(clip->XMax(), rect.XMax());
-        float yMax = std::min(clip->YMax(), rect.YMax());
-        clip = Rect{xMin, yMin, std::max(0.0f, xMax - xMin), std::max(0.0f, yMax - yMin)};
+        IntersectClip(clip, mask->WorldClipRect());
     }
     return clip;
 }

@@ -31,6 +31,7 @@ class ITextMetrics;
 // layout that sizes it to its preferred height keeps that size.
 class Text : public Graphic, public ILayoutElement {
   public:
+    Text() : Graphic(kTextRole) {}
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
     const std::shared_ptr<Font>& GetFont() const { return _font; }

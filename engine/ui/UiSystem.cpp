@@ -7,9 +7,11 @@
 #include "engine/loop/App.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -29,30 +31,89 @@ void ForEachActiveRoot(const std::function<void(GameObject&)>& visit) {
                 visit(*root);
 }
 
-// Graphics of one sorting group in hierarchy order. The lists are kept from frame to frame, so that a steady
-// frame collects its draw list without allocating.
+// What the groups and masks on the walk's path do to a graphic below them, combined innermost first as
+// CombinedGroupState and CombinedClipRect combine them.
+struct PathEffect {
+    float alpha = 1;
+    std::optional<Rect> clip;
+};
+
+float CombinedAlpha(const std::vector<UiSystem::DrawPath::Group>& groups) {
+    GroupState state;
+    for (size_t end = groups.size(); end > 0;) {
+        // The groups of one object count in their order on it; a group ignoring its parents stops after them.
+        size_t begin = end;
+        while (begin > 0 && groups[begin - 1].owner == groups[end - 1].owner)
+            --begin;
+        bool stop = false;
+        for (size_t i = begin; i < end; ++i) {
+            state.Add(*groups[i].group);
+            stop = stop || groups[i].group->IgnoreParentGroups();
+        }
+        if (stop)
+            break;
+        end = begin;
+    }
+    return state.alpha;
+}
+
+std::optional<Rect> CombinedClip(const std::vector<const RectMask2D*>& masks) {
+    std::optional<Rect> clip;
+    for (auto mask = masks.rbegin(); mask != masks.rend(); ++mask)
+        IntersectClip(clip, (*mask)->WorldClipRect());
+    return clip;
+}
+
+// Graphics of one sorting group in hierarchy order, each with the effect of the groups and masks above it.
+// The lists are kept from frame to frame, so that a steady frame collects its draw list without allocating.
 void CollectGraphics(GameObject& object, Canvas* canvas, int group, std::vector<UiSystem::DrawGroup>& groups,
-                     size_t& groupCount) {
+                     size_t& groupCount, UiSystem::DrawPath& path, PathEffect effect) {
     if (!object.ActiveSelf())
         return;
-    if (Canvas* own = object.GetComponent<Canvas>()) {
-        if (!own->Enabled())
-            return;
-        if (!canvas || own->OverrideSorting()) {
-            group = static_cast<int>(groupCount++);
-            if (groups.size() < groupCount)
-                groups.emplace_back();
-            groups[group].order = own->SortingOrder();
-            groups[group].items.clear();
+    const std::uint8_t roles = object.ComponentRoles();
+    if (roles & Component::kCanvasRole)
+        if (Canvas* own = object.GetComponent<Canvas>()) {
+            if (!own->Enabled())
+                return;
+            if (!canvas || own->OverrideSorting()) {
+                group = static_cast<int>(groupCount++);
+                if (groups.size() < groupCount)
+                    groups.emplace_back();
+                groups[group].order = own->SortingOrder();
+                groups[group].items.clear();
+            }
+            canvas = own;
         }
-        canvas = own;
+    const size_t groupsBefore = path.groups.size(), masksBefore = path.masks.size();
+    if (roles & (Component::kCanvasGroupRole | Component::kRectMaskRole)) {
+        bool maskSeen = false;
+        for (const auto& component : object.Components()) {
+            if (component->IsDestroyed())
+                continue;
+            if (component->Roles() & Component::kCanvasGroupRole) {
+                if (component->IsActiveAndEnabled())
+                    path.groups.push_back({&object, static_cast<const CanvasGroup*>(component.get())});
+            } else if ((component->Roles() & Component::kRectMaskRole) && !maskSeen) {
+                // The object's first mask decides, as GetComponent finds it.
+                maskSeen = true;
+                if (component->IsActiveAndEnabled())
+                    path.masks.push_back(static_cast<const RectMask2D*>(component.get()));
+            }
+        }
+        if (path.groups.size() != groupsBefore)
+            effect.alpha = CombinedAlpha(path.groups);
+        if (path.masks.size() != masksBefore)
+            effect.clip = CombinedClip(path.masks);
     }
-    if (canvas)
+    if (canvas && (roles & Component::kGraphicRole))
         for (const auto& component : object.Components())
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
-                groups[group].items.push_back({graphic, canvas, groups[group].order});
+            if ((component->Roles() & Component::kGraphicRole) && component->Enabled())
+                groups[group].items.push_back({static_cast<Graphic*>(component.get()), canvas,
+                                               groups[group].order, effect.alpha, effect.clip});
     for (const auto& child : object.Children())
-        CollectGraphics(*child, canvas, group, groups, groupCount);
+        CollectGraphics(*child, canvas, group, groups, groupCount, path, effect);
+    path.groups.resize(groupsBefore);
+    path.masks.resize(masksBefore);
 }
 
 void CollectRootCanvases(GameObject& object, std::vector<Canvas*>& found) {
@@ -90,7 +151,7 @@ void UiSystem::DrawList(std::vector<DrawItem>& list) const {
     auto collect = [&](const Scene& scene) {
         for (const auto& root : scene.Roots())
             if (root->ActiveInHierarchy())
-                CollectGraphics(*root, nullptr, -1, _drawGroups, groupCount);
+                CollectGraphics(*root, nullptr, -1, _drawGroups, groupCount, _drawPath, {});
     };
     for (int i = 0; i < scenes.SceneCount(); ++i)
         collect(scenes.GetSceneAt(i));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "engine/math/Rect.h"
 
 namespace engine {
 class GameObject;
@@ -9,15 +12,19 @@ class GameObject;
 namespace engine::ui {
 
 class Canvas;
+class CanvasGroup;
 class EventSystem;
 class Graphic;
+class RectMask2D;
 class Selectable;
 
-// A graphic in the drawing order, with the canvas it belongs to.
+// A graphic in the drawing order, with the canvas it belongs to and what the objects above it do to it.
 struct DrawItem {
     Graphic* graphic;
     Canvas* canvas;  // the nearest canvas above the graphic
     int sortingOrder;
+    float groupAlpha = 1;      // the combined canvas groups' alpha (CombinedGroupState)
+    std::optional<Rect> clip;  // the combined masks' rectangle (CombinedClipRect)
 };
 
 // The current App's UI: the drawing order of every canvas, and the work done at the end of each frame.
@@ -57,11 +64,22 @@ class UiSystem {
         int order = 0;
         std::vector<DrawItem> items;
     };
+    // The active canvas groups and masks on the path of the walk that collects the draw list, outermost
+    // first, so that each graphic gets their combined effect without walking its ancestors.
+    struct DrawPath {
+        struct Group {
+            const GameObject* owner;
+            const CanvasGroup* group;
+        };
+        std::vector<Group> groups;
+        std::vector<const RectMask2D*> masks;
+    };
 
   private:
     std::vector<Selectable*> _selectables;
     mutable std::vector<DrawGroup> _drawGroups;
     mutable std::vector<const DrawGroup*> _drawOrder;
+    mutable DrawPath _drawPath;
     std::vector<EventSystem*> _eventSystems;
 };
 

@@ -48,7 +48,7 @@ class ProtobufDataProvider {
             engine::Task<> done = engine::WaitUntil([completion] { return completion->isDone; });
             co_await done;
         }
-        co_return completion->result;
+        co_return std::move(completion->result);
     }
 
     // The message a host delivers, with one pass over the hosts; nothing when none delivers one (an empty
@@ -107,7 +107,7 @@ class ProtobufDataProvider {
                 [completion, control] { return completion->isDone || control->ShouldCancel(); });
             co_await done;
         }
-        co_return completion->isDone ? completion->result : std::nullopt;
+        co_return completion->isDone ? std::move(completion->result) : std::nullopt;
     }
 
     std::shared_ptr<ServerRequestControlHeadersService> _requestControlHeadersService;
