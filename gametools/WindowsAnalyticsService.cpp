@@ -33,25 +33,6 @@ void WindowsAnalyticsService::SendLanguageUpdateOnStart(
     Send(C::LANGUAGE_UPDATE, parameters, AnalyticPlatforms::Firebase, true);
 }
 
-namespace {
-
-void SendTrophyEvent(const char* name, std::int32_t type, std::int32_t month) {
-    EventParameters parameters;
-    parameters.Add("type", type);
-    parameters.Add("month", month);
-    AnalyticsManager::LogEvent(name, parameters, AnalyticPlatforms::Firebase);
-}
-
-}  // namespace
-
-void WindowsAnalyticsService::SendTrophyAchieved(std::int32_t type, std::int32_t month) {
-    SendTrophyEvent("trophy_achieve", type, month);
-}
-
-void WindowsAnalyticsService::SendTrophyClaimed(std::int32_t type, std::int32_t month) {
-    SendTrophyEvent("trophy_claim", type, month);
-}
-
 void WindowsAnalyticsService::SendStatisticsWindowOpen() {
     Send(C::STATISTICS_SHOW);
 }

@@ -37,9 +37,6 @@ class WindowsAnalyticsService : public Scripts::Analytics::Services::ADefaultAna
     // "daily_mode_popup_show", without parameters, and "daily_mode_popup_action" with "action".
     virtual void SendDailyWelcomePopupShow();
     virtual void SendDailyWelcomePopupAction(const std::string& action);
-    // "trophy_achieve" and "trophy_claim" with the integers "type" (the trophy's number from 1) and "month".
-    virtual void SendTrophyAchieved(std::int32_t type, std::int32_t month);
-    virtual void SendTrophyClaimed(std::int32_t type, std::int32_t month);
 
     // "font_size_show", when the font-size pop-up opens.
     virtual void SendChangeFontSizePopupOpen();
@@ -97,7 +94,7 @@ class WindowsAnalyticsService : public Scripts::Analytics::Services::ADefaultAna
     virtual void SendDailyLevelsWindowOpen();
     virtual void SendDailyCalendarWindowOpen();
     virtual void SendDailyTrophiesWindowOpen();
-    // "trophy_achieve" and "trophy_claim" with "type" and "month", both numbers.
+    // "trophy_achieve" and "trophy_claim" with the integers "type" (the trophy's number from 1) and "month".
     virtual void SendTrophyAchieved(std::int32_t type, std::int32_t month);
     virtual void SendTrophyClaimed(std::int32_t type, std::int32_t month);
     // The exit pop-ups: "exit_game_popup_show" and "quit_app_popup_show", and their "..._action" with

@@ -60,7 +60,8 @@ void GameplayProgressionAnalytics::SendTodayChallengeShow(const std::string& the
 
 void GameplayProgressionAnalytics::SendGoalCompleted(std::int32_t goalType) {
     EventParameters parameters;
-    parameters.Add("type", com::orvanta::quintavo::GoalType_Name(static_cast<com::orvanta::quintavo::GoalType>(goalType)));
+    namespace pb = com::orvanta::quintavo;
+    parameters.Add("type", pb::GoalType_Name(static_cast<pb::GoalType>(goalType)));
     Send(Constants::GOAL_COMPLETED, parameters);
 }
 
@@ -71,16 +72,6 @@ void GameplayProgressionAnalytics::SendGoalsCompleted() {
 GameLifecycle::Data::StartArgs GameplayProgressionAnalytics::GetStartArgs(
     const Orvanta::Core::GameLifecycle::Gameplay::IGameplayContext& context) {
     return GameLifecycle::Data::GetStartArgs(context);
-}
-
-void GameplayProgressionAnalytics::SendGoalCompleted(std::int32_t goalType) {
-    EventParameters parameters;
-    parameters.Add("type", com::orvanta::quintavo::GoalType_Name(goalType));
-    AnalyticsManager::LogEvent(GOAL_COMPLETED_EVENT, parameters, AnalyticPlatforms::Firebase);
-}
-
-void GameplayProgressionAnalytics::SendGoalsCompleted() {
-    AnalyticsManager::LogEvent(GOALS_ALL_COMPLETED_EVENT, EventParameters(), AnalyticPlatforms::Firebase);
 }
 
 }  // namespace Client::Analytics

@@ -16,7 +16,7 @@
 #include "services/quiz/IQuizNotifications.h"
 #include "services/reload/IGlobalReInitable.h"
 #include "services/user/UserDataService.h"
-#include "tutorials/TutorialDataService.h"
+#include "tutorials/data/TutorialDataService.h"
 
 namespace Client::Managers {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gameplay/TutorialDataWhileUnplayable.h"
 #include "core/tools/KeyTranslation.h"
 #include "core/tools/VersionManager.h"
 #include "engine/log/Log.h"
@@ -149,7 +150,7 @@ TEST_F(LocalNotificationManagerTest, NothingIsPlannedBeforeTheTutorialEndsWhileO
 
     auto notDue = std::make_shared<LocalNotificationManager>(
         userDataService, helper, std::vector<std::shared_ptr<IClientNotification>>{},
-        std::make_shared<Tutorials::TutorialDataService>());
+        std::make_shared<Client::Gameplay::TutorialDataWhileUnplayable>(userDataService, nullptr, nullptr));
     notDue->LoadData();
     StepUntil([] { return LocalNotificationManager::IsPlaningNotificationCompleted(); });
     Steps(60);

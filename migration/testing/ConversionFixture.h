@@ -80,8 +80,11 @@ class ConversionFixture : public engine::testing::AppFixture {
                     user));
         std::shared_ptr<Orvanta::Core::Audio::DataModel::AudioManagerDataModel> audio =
             std::make_shared<Orvanta::Core::Audio::DataModel::AudioManagerDataModel>();
+        // The conversion reads and writes only the welcome pop-up's flag, so the daily service has no screens,
+        // features, settings, alerts, sound, analytics or ads here.
         std::shared_ptr<Client::Scripts::DataManger::Services::DailyService> daily =
-            std::make_shared<Client::Scripts::DataManger::Services::DailyService>();
+            std::make_shared<Client::Scripts::DataManger::Services::DailyService>(
+                nullptr, levels, user, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         std::shared_ptr<Client::RemoteConfig::RemoteInfo> remoteInfo =
             std::make_shared<Client::RemoteConfig::RemoteInfo>();
         std::shared_ptr<Providers::ReactLevelProgressProvider> levelProgress =

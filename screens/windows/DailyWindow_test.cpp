@@ -62,8 +62,9 @@ TEST_F(DailyWindowTest, APageStartsOnTheSundayBeforeTheFirstWhicheverDayThatIs) 
         EXPECT_EQ(Calendar().DayCell(0)->Date(), c.firstCell);
         EXPECT_EQ(Calendar().DayCell(c.firstDayIndex)->Date(), DateTime(2023, c.month, 1));
         EXPECT_FALSE(Calendar().DayCell(c.firstDayIndex)->IsOtherMonth());
-        if (c.firstDayIndex > 0)
+        if (c.firstDayIndex > 0) {
             EXPECT_TRUE(Calendar().DayCell(c.firstDayIndex - 1)->IsOtherMonth());
+        }
         EXPECT_TRUE(Calendar().DayCell(Widgets::Calendar::DAYS_ON_PAGE - 1)->IsOtherMonth());
     }
 }
