@@ -152,15 +152,25 @@ std::shared_ptr<TStateMachine> Unowned(const std::shared_ptr<TStateMachine>& sta
 
 using Orvanta::Core::Tools::Extensions::RegisterSingleton;
 
+namespace {
+bool useMockupAds = false;
+}  // namespace
+
+void ClientLifetimeScope::UseMockupAds(bool use) {
+    useMockupAds = use;
+}
+
 void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     GameLifetimeScope::Configure(builder);
-    // Registered after the core module's default controller, so it takes its place. Without an ad engine it
-    // shows the mock-up platform's placeholders.
+    // Registered after the core module's default controller, so it takes its place. There is no ad engine: it
+    // shows no ad, or the mock-up platform's placeholders when asked for.
     RegisterSingleton<Managers::ClientAdsController>(builder);
-    builder.RegisterSingleton<Orvanta::Ads::Mockup::MockupAdsPlatform>()
-        .As<Orvanta::Ads::Base::IFacadePlatform>();
-    builder.RegisterSingleton<Orvanta::Ads::Mockup::MockupAdsDisableService>()
-        .As<Orvanta::Ads::IAdsDisableService>();
+    if (useMockupAds) {
+        builder.RegisterSingleton<Orvanta::Ads::Mockup::MockupAdsPlatform>()
+            .As<Orvanta::Ads::Base::IFacadePlatform>();
+        builder.RegisterSingleton<Orvanta::Ads::Mockup::MockupAdsDisableService>()
+            .As<Orvanta::Ads::IAdsDisableService>();
+    }
     builder.RegisterInstance(std::make_shared<RemoteConfig::RemoteInfo>())
         .As<Orvanta::RemoteConfig::IRemoteDefaultValues<RemoteConfig::RemoteKey>>()
         .AsSelf();

@@ -15,6 +15,11 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
   public:
     using GameLifetimeScope::GameLifetimeScope;
 
+    // Whether the scopes made from now on give the ads controller the mock-up ad platform, whose placeholder
+    // views stand in for an ad network. Off by default: without an ad platform the controller shows no ad,
+    // and no window makes room for a banner yet.
+    static void UseMockupAds(bool use);
+
   protected:
     void Configure(engine::di::ContainerBuilder& builder) override;
 

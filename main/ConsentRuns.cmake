@@ -1,5 +1,6 @@
 # Two headless runs in a consent region over one data folder, which starts empty:
-#   cmake -DPROGRAM=quintavo -DSCRIPT=consent-region.script -DDATA=folder -P ConsentRuns.cmake
+#   cmake -DPROGRAM=quintavo -DSCRIPT=consent-region.script -DREMOTE_CONFIG=file -DDATA=folder -P ConsentRuns.cmake
+# REMOTE_CONFIG keeps the daily puzzles locked, so their welcome pop-up does not cover the menu.
 # The first run asks for consent and the player agrees through the settings' privacy preferences: the log
 # shows the form shown and agreed, the purposes counted and advertising allowed to start. The second run
 # answers from the kept consent: no form, and advertising starts at once.
@@ -7,7 +8,8 @@ set(journal "${DATA}/analytics-events.jsonl")
 file(REMOVE_RECURSE "${DATA}")
 
 function(run_game expected)
-  execute_process(COMMAND "${PROGRAM}" --headless --consent-region --data-dir "${DATA}" ${ARGN}
+  execute_process(COMMAND "${PROGRAM}" --headless --consent-region --data-dir "${DATA}"
+    --remote-config "${REMOTE_CONFIG}" ${ARGN}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT code STREQUAL "0" OR out MATCHES "\\[(Error|Exception)\\]")
     message(FATAL_ERROR "the game ended with '${code}' or logged an error:\n${out}")

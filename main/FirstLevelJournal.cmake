@@ -2,6 +2,7 @@
 # The analytics journal holds, in this order, the menu, the level's start, its words and its win, each word
 # with its own parameters and the game's default parameters; "scheduled-notifications.json" holds the weekly
 # series (301 to 306 at least: today's may be past) and the fourteen-day series from its third day.
+cmake_policy(SET CMP0057 NEW)
 set(journal "${DATA}/analytics-events.jsonl")
 set(scheduled "${DATA}/scheduled-notifications.json")
 foreach(file "${journal}" "${scheduled}")

@@ -290,8 +290,8 @@ TEST_F(StartUpTest, TheGamesStagesRunByPriorityAndPrepareThePlayersRecord) {
     EXPECT_FALSE(userId.empty());
     auto features = RootContainer().Resolve<Client::Scripts::DataManger::Services::FeaturesStateService>();
     EXPECT_TRUE(features->IsDailyEnabled()) << "English has a daily group by default";
-    EXPECT_FALSE(RootContainer().Resolve<Client::Routing::IMenuFeatures>()->IsDailyEnabled())
-        << "the menu offers no entry to daily puzzles that cannot be played yet";
+    EXPECT_TRUE(RootContainer().Resolve<Client::Routing::IMenuFeatures>()->IsDailyEnabled())
+        << "the menu offers the daily puzzles' entry";
     EXPECT_FALSE(features->IsQuizEnabled());
     EXPECT_FALSE(features->IsClassesEnabled());
 
@@ -783,7 +783,9 @@ TEST_F(StartUpTest, TheWatchdogKnowsTheMenuAndAMissingPlugInStopsNothing) {
                 log->Contains(engine::LogLevel::Warning, "[ANRCatcher] The watchdog plug-in cannot be made"));
         } else {
             EXPECT_TRUE(sdks::plugins::ANRPluginControl::Current().Started());
-            EXPECT_EQ(params.at("last_window"), "MenuWindow");
+            // With no remote unlock count the daily puzzles are open at once: their welcome pop-up opens over
+            // the menu of a fresh install.
+            EXPECT_EQ(params.at("last_window"), "DailyUnlockPopup");
             EXPECT_EQ(params.at("session_id"), Orvanta::Core::Tools::SessionManager::SessionID());
         }
     }
@@ -960,6 +962,9 @@ class MenuPlayTest : public StartUpTest {
   protected:
     void SetUp() override {
         UseTestNetwork();
+        // The daily puzzles stay locked, so their welcome pop-up does not cover the menu's Play.
+        if (!remoteValues)
+            remoteValues = std::map<std::string, std::string>{{"levelsCountForDaily", "10"}};
         StartUpTest::SetUp();
     }
 
