@@ -116,8 +116,8 @@ void AdsDefaultController::SubscribeToHub(Base::Services::AdEventService& hub) {
         _isRewardPlaying = false;
         OnMainThread([this, info] { OnRewardedClosed().Invoke(info); });
     }));
-    auto onMain = [this](engine::Event<const AdInfo&>& event) {
-        return [this, &event](const AdInfo& info) { OnMainThread([&event, info] { event.Invoke(info); }); };
+    auto onMain = [](engine::Event<const AdInfo&>& event) {
+        return [&event](const AdInfo& info) { OnMainThread([&event, info] { event.Invoke(info); }); };
     };
     _unsubscribe.push_back(Relay(hub.OnBannerClicked, onMain(_bannerClicked)));
     _unsubscribe.push_back(Relay(hub.OnInterstitialClicked, onMain(_interstitialClicked)));
