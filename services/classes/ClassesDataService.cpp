@@ -26,16 +26,18 @@ constexpr pb::ClassType kLastClass = pb::CLASS_SENIOR_MAGISTER;
 bool SameTable(const ClassesDataService::RemoteTable& old, const ClassesDataService::RemoteTable& fresh) {
     if (old.size() != fresh.size())
         return false;
-    for (const auto& [language, goals] : old) {
+    for (const auto& entry : old) {
+        const std::string& language = entry.first;
         const auto found =
             std::find_if(fresh.begin(), fresh.end(), [&](const auto& e) { return e.first == language; });
-        if (found == fresh.end() || found->second.size() != goals.size())
+        if (found == fresh.end() || found->second.size() != entry.second.size())
             return false;
-        for (const auto& [name, goal] : goals) {
+        for (const auto& goal : entry.second) {
+            const std::string& name = goal.first;
             const auto& other = found->second;
             const auto same =
                 std::find_if(other.begin(), other.end(), [&](const auto& e) { return e.first == name; });
-            if (same == other.end() || same->second != goal)
+            if (same == other.end() || same->second != goal.second)
                 return false;
         }
     }
