@@ -21,8 +21,6 @@ using Tools::Extensions::TimerFormat;
 
 namespace {
 
-constexpr std::int32_t kMaxGoals = 4;
-
 bool IsValid(const std::optional<pb::DailyGoalsConfig>& config) {
     std::string error;
     return config && pb::DailyGoalsConfigValidator::Validate(&*config, error);
