@@ -26,7 +26,7 @@ const char* CommandLine::Usage() {
            "texts)\n"
            "  --consent-region  the player is where consent to advertising is asked for\n"
            "  --deeplink URL   start the game with a link, as a tapped notification does\n"
-           "  --mock-ads       show the mock-up ad platform's placeholder ads\n";
+           "  --mockup-ads     show the mock-up ad platform's placeholder ads\n";
 }
 
 const char* CommandLine::DefaultResourcesFolder() {
@@ -108,8 +108,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (i + 1 >= arguments.size() || arguments[i + 1].empty())
                 throw std::invalid_argument("--deeplink needs a link");
             line.deeplink = arguments[++i];
-        } else if (argument == "--mock-ads") {
-            line.mockAds = true;
+        } else if (argument == "--mockup-ads") {
+            line.mockupAds = true;
         } else if (argument == "--audio") {
             line.audio = true;
         } else {

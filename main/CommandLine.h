@@ -21,7 +21,7 @@ struct CommandLine {
     std::string remoteConfigFile;  // empty: the remote configuration service holds no values
     bool consentRegion = false;    // the consent platform finds the player where consent is required
     std::string deeplink;          // empty: the game is started without a link
-    bool mockAds = false;          // the mock-up ad platform's placeholders stand in for an ad network
+    bool mockupAds = false;          // the mock-up ad platform's placeholders stand in for an ad network
 
     static const char* Usage();
     // The repository's resources folder, fixed when the program is built.

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
         sdks::consent::ConsentControl::Current().SetConsentRequired(true);
     if (!line.deeplink.empty())
         app.GetPlatform().links->SetAbsoluteUrl(line.deeplink);
-    Client::ClientLifetimeScope::UseMockupAds(line.mockAds);
+    Client::ClientLifetimeScope::UseMockupAds(line.mockupAds);
     if (!line.headless || line.audio)
         engine::MixerAudioBackend::InstallIfAvailable();
 
