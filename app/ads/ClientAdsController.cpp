@@ -104,11 +104,11 @@ void ClientAdsController::UpdateBanner() {
         return;
     SendBannerEvent(visible ? "test_banner_show" : "test_banner_hide");
     ApplyBannerVisible(visible);
+    OnBannerEnableChange().Invoke(visible);
 }
 
-// Until the networks are up no banner can show, so the layout keeps no room for one.
 float ClientAdsController::GetBannerHeight(float canvasHeight) const {
-    if (!IsInternalInitialized())
+    if (!IsBannerVisible())
         return 0;
     return GetPlatform().GetBannerHeight() * canvasHeight /
            static_cast<float>(engine::App::Current().GetPlatform().screen.height);

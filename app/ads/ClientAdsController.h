@@ -28,9 +28,11 @@ class ClientAdsController final : public Orvanta::Ads::AdsDefaultController {
     void UpdateAdsSettings();
     // "ads_on_banners", at least "banner_start" completed levels, and more started levels than that.
     bool IsReadyToShowBanner();
+    // The base's refresh with the banner reports; a banner shown or hidden also raises OnBannerEnableChange,
+    // so the windows' banner areas make room for it or give the room back.
     void UpdateBanner() override;
-    // Once the networks are up, the platform's banner height on the canvas, whether or not the banner shows;
-    // 0 before.
+    // The platform's banner height on the canvas while the banner shows, else 0: the layout keeps no empty
+    // strip where no banner is.
     float GetBannerHeight(float canvasHeight) const override;
 
   private:

@@ -117,12 +117,24 @@ TEST_F(ClientAdsControllerTest, TheBannerReportsFollowTheirSwitch) {
     EXPECT_EQ(platform->Count("ShowBanner"), 2);
 }
 
-TEST_F(ClientAdsControllerTest, TheBannerHeightIsThePlatformsOnTheCanvasOnceTheNetworksAreUp) {
+TEST_F(ClientAdsControllerTest, TheBannerTakesRoomOnTheCanvasOnlyWhileItShowsAndEachChangeIsHeard) {
     app->GetPlatform().screen.height = 2400;
-    EXPECT_FLOAT_EQ(ads->GetBannerHeight(1920), 0) << "no room before the networks are up";
+    Levels(5, 6);
+    std::vector<bool> changes;
+    ads->OnBannerEnableChange().Add([&](bool shown) { changes.push_back(shown); });
+    EXPECT_FLOAT_EQ(ads->GetBannerHeight(1920), 0) << "no banner before the networks are up";
+
     StartAds();
-    ads->OnAdsChanged(false);
-    EXPECT_FLOAT_EQ(ads->GetBannerHeight(1920), 120) << "whether or not the banner shows";
+    ASSERT_TRUE(ads->IsBannerVisible());
+    EXPECT_FLOAT_EQ(ads->GetBannerHeight(1920), 120);  // 150 of 2400 pixels
+    ads->SetWindowsHidden(false);
+    EXPECT_FLOAT_EQ(ads->GetBannerHeight(1920), 0) << "a window without banner gets the room back";
+    ads->SetBannerHiddenCauseFullScreenAds(true);
+    ads->SetWindowsHidden(true);
+    EXPECT_FLOAT_EQ(ads->GetBannerHeight(1920), 0) << "nor is there room under a full-screen ad";
+    ads->SetBannerHiddenCauseFullScreenAds(false);
+    EXPECT_FLOAT_EQ(ads->GetBannerHeight(1920), 120);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true})) << "once per show and per hide";
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ class ChangeUserNamePopupTest : public testing::PopupFixture {
     engine::ui::RectTransform& PanelRect() const {
         return *popup->GetGameObject()
                     .GetTransform()
-                    .Find("Panel")
+                    .Find("AboveBanner/Panel")
                     ->GetComponent<engine::ui::RectTransform>();
     }
     void Type(const std::string& text) { Field().SetText(text); }
@@ -146,7 +146,7 @@ TEST_F(ChangeUserNamePopupTest, ContinueReportsTheNameAsTypedAndNeverABlankOne) 
         reported.clear();
         Open("Player");
         Type(c.typed);
-        ButtonAt(*popup, "Panel/ContinueButton").Press();
+        ButtonAt(*popup, "AboveBanner/Panel/ContinueButton").Press();
         EXPECT_EQ(reported, c.reported);
         EXPECT_FALSE(Field().IsFocused() && !c.reported.empty()) << "the keyboard closes with a report";
         Steps(60);

@@ -161,7 +161,7 @@ std::shared_ptr<KnowledgeClassesWindow> BuildKnowledgeClassesWindowTemplate() {
     Localized(Label(Place(header, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-360, 0}), 60, kInk,
                     ui::TextAnchor::MiddleCenter),
               "classes_title");
-    ui::RectTransform& area = Place(root, "Ladder", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -100}, {-120, -240});
+    ui::RectTransform& area = Place(AboveBanner(root), "Ladder", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -100}, {-120, -240});
     Picture(area, "panel", true);
     VerticalScroll scroll = BuildVerticalScroll(area, 10, 0);
     parts.scrollRect = scroll.scroll;

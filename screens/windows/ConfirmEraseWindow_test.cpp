@@ -73,11 +73,11 @@ class ConfirmEraseWindowTest : public Scripts::Game::testing::PopupFixture {
 TEST_F(ConfirmEraseWindowTest, TheFirstDeleteOnlyAsksAgain) {
     translator.texts = {{"delete_data_confirm_title", "Delete everything?"},
                         {"delete_data_confirm_text", "This cannot be undone."}};
-    ButtonAt(*popup, "Panel/DeleteButton").Press();
+    ButtonAt(*popup, "AboveBanner/Panel/DeleteButton").Press();
 
-    EXPECT_EQ(TextAt("Panel/Title").GetText(), "Delete everything?");
-    EXPECT_EQ(TextAt("Panel/Description").GetText(), "This cannot be undone.");
-    EXPECT_FALSE(ButtonAt(*popup, "Panel/DeleteButton").GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextAt("AboveBanner/Panel/Title").GetText(), "Delete everything?");
+    EXPECT_EQ(TextAt("AboveBanner/Panel/Description").GetText(), "This cannot be undone.");
+    EXPECT_FALSE(ButtonAt(*popup, "AboveBanner/Panel/DeleteButton").GetGameObject().ActiveSelf());
     EXPECT_TRUE(popup->ConfirmDeleteButton().GetGameObject().ActiveSelf());
     Steps(400, 0.05f);
     EXPECT_TRUE(analytics->calls.empty());

@@ -130,6 +130,7 @@ std::shared_ptr<DailyWindow> BuildDailyWindowTemplate() {
     parts.trophiesBar = &BuildTrophiesBar(root, calendarTop + kCalendarHeight + 30);
 
     ui::RectTransform& start = At(root, "Start", {0.5f, 0}, {0, 150}, {680, 190});
+    LiftAboveBanner(start);
     ui::Image& plate = Tinted(start, "pill", Colors::GAMEPLAY_ORANGE_PRIMARY, true);
     plate.SetRaycastTarget(true);
     parts.startButton = &ImageButton(plate);

@@ -36,7 +36,7 @@ class EraseDataWindowTest : public Scripts::Game::testing::PopupFixture {
 };
 
 TEST_F(EraseDataWindowTest, DeleteGoesOnToTheConfirmation) {
-    ButtonAt(*dialog, "Panel/DeleteButton").OnClick().Invoke();
+    ButtonAt(*dialog, "AboveBanner/Panel/DeleteButton").OnClick().Invoke();
     Steps(40);
     EXPECT_NE(Top<ConfirmEraseWindow>(), nullptr);
     EXPECT_FALSE(manager->IsOpened<EraseDataWindow>());
@@ -49,7 +49,7 @@ TEST_F(EraseDataWindowTest, CancelAndTheCloseButtonGoBackToTheSettingsWithoutThe
         if (byCloseButton)
             dialog->OnCloseButtonClicked();
         else
-            ButtonAt(*dialog, "Panel/CancelButton").OnClick().Invoke();
+            ButtonAt(*dialog, "AboveBanner/Panel/CancelButton").OnClick().Invoke();
         Steps(40);
         SettingsWindow* settings = Top<SettingsWindow>();
         ASSERT_NE(settings, nullptr);

@@ -50,6 +50,7 @@ void GameWindowTemplateSettings::UseTabletLayout() {
 
 namespace {
 
+using Orvanta::UI::Templates::KeepAboveBanner;
 using Orvanta::UI::Templates::Place;
 using Orvanta::UI::Templates::Stretch;
 using Orvanta::UI::Templates::Tinted;
@@ -190,6 +191,7 @@ std::shared_ptr<T> BuildBoardWindow(const char* name, const GameWindowTemplateSe
 
     typename T::Parts parts;
     ui::RectTransform& column = Stretch(root, "Board");
+    KeepAboveBanner(column);
     auto& layout = column.GetGameObject().AddComponent<ui::VerticalLayoutGroup>();
     layout.SetChildControlWidth(true);
     layout.SetChildControlHeight(true);

@@ -52,7 +52,7 @@ std::shared_ptr<GiftDeliveryWindow> BuildGiftDeliveryWindowTemplate() {
     parts.hintsCountText = &Label(count, 96, kInk, ui::TextAnchor::MiddleCenter);
     parts.textGroup = &count.GetGameObject().AddComponent<ui::CanvasGroup>();
 
-    ui::RectTransform& bottom = Place(root, "Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {-150, 330});
+    ui::RectTransform& bottom = Place(AboveBanner(root), "Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {-150, 330});
     parts.buttonGroup = &bottom.GetGameObject().AddComponent<ui::CanvasGroup>();
     parts.nextLevelText = &Label(Place(bottom, "NextLevel", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 90}), 50,
                                  kSoftInk, ui::TextAnchor::MiddleCenter, kRegularFont);

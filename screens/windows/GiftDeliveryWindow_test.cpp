@@ -110,7 +110,7 @@ TEST_F(GiftDeliveryWindowTest, InitializeHidesTheAnimatedPartsAndNamesTheNextLev
     LoadEnglish();
     GiftDeliveryWindow& w = Open(false, false);
     EXPECT_EQ(w.NextLevelText()->GetText(), "Level 2");
-    for (const char* part : {"Title", "Subtitle", "Stage/Gift", "Stage/Count", "Bottom"})
+    for (const char* part : {"Title", "Subtitle", "Stage/Gift", "Stage/Count", "AboveBanner/Bottom"})
         EXPECT_EQ(Alpha(part, w), 0) << part;
     EXPECT_FALSE(w.ButtonGroup()->Interactable());
     EXPECT_FALSE(w.ButtonGroup()->GetGameObject().ActiveSelf());

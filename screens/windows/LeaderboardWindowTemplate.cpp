@@ -117,7 +117,8 @@ std::shared_ptr<LeaderboardWindow> BuildLeaderboardWindowTemplate() {
     LeaderboardWindow::Parts parts;
     parts.topPanel = &BuildTopPanel(root);
 
-    ui::RectTransform& area = Place(root, "List", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {0, -520});
+    ui::RectTransform& aboveBanner = AboveBanner(root);
+    ui::RectTransform& area = Place(aboveBanner, "List", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {0, -520});
     VerticalScroll scroll = BuildVerticalScroll(area, 0, 40);
     parts.scrollRect = scroll.scroll;
     auto* column = scroll.content->GetGameObject().GetComponent<ui::VerticalLayoutGroup>();
@@ -134,7 +135,7 @@ std::shared_ptr<LeaderboardWindow> BuildLeaderboardWindowTemplate() {
         animation.PlaceLeaderboardLists.push_back({list.CanvasGroup(), &ui::RequireRectTransform(list)});
     }
 
-    ui::RectTransform& bottom = Place(root, "Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 320});
+    ui::RectTransform& bottom = Place(aboveBanner, "Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 320});
     parts.levelNumberText = &Label(Place(bottom, "Level", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 80}), 56,
                                    kInk, ui::TextAnchor::MiddleCenter);
     ui::RectTransform& play =

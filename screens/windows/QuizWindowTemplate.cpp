@@ -159,7 +159,7 @@ std::shared_ptr<QuizWindow> BuildQuizWindowTemplate() {
     parts.topPanel = &BuildTopPanel(top, settings);
     Localized(*parts.topPanel->TitleText(), "quiz");
 
-    ui::RectTransform& container = Stretch(root, "Quiz", {75, 0}, {-75, -settings.topPanelHeight});
+    ui::RectTransform& container = Stretch(AboveBanner(root), "Quiz", {75, 0}, {-75, -settings.topPanelHeight});
     parts.quizContainer = &container;
     parts.progress = &BuildProgress(container);
 

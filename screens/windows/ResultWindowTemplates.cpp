@@ -104,6 +104,7 @@ std::shared_ptr<WinWindow> BuildWinWindowTemplate() {
     WinWindow::Parts parts;
     Plain(Stretch(root, "Background"), kBackground);
     ui::RectTransform& content = Stretch(root, "Content");
+    KeepAboveBanner(content);
     parts.content = &content.GetGameObject().AddComponent<ui::CanvasGroup>();
 
     // The frame gets its side margins when the window wakes (tablet or phone).

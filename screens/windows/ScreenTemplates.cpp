@@ -200,6 +200,7 @@ std::shared_ptr<MenuWindow> BuildMenuWindowTemplate() {
 
     MenuWindow::Parts parts;
     ui::RectTransform& content = Stretch(root, "Content");
+    KeepAboveBanner(content);
     parts.contentGroup = &content.GetGameObject().AddComponent<ui::CanvasGroup>();
     parts.mainTopPanel = &BuildHeader(content);
 

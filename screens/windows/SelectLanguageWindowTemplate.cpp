@@ -52,7 +52,8 @@ std::shared_ptr<SelectLanguageWindow> BuildSelectLanguageWindowTemplate() {
                     ui::TextAnchor::MiddleCenter),
               LockitKey::SELECT_LANGUAGE_TITLE);
 
-    ui::RectTransform& list = Place(root, "List", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-150, -720});
+    ui::RectTransform& aboveBanner = AboveBanner(root);
+    ui::RectTransform& list = Place(aboveBanner, "List", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-150, -720});
     VerticalScroll scroll = BuildVerticalScroll(list, 0, 24);
     SelectLanguageWindow::Parts parts;
     for (size_t i = 0; i < Orvanta::Localizations::AppLocalization::SUPPORT_LANGUAGES.size(); ++i)
@@ -63,7 +64,7 @@ std::shared_ptr<SelectLanguageWindow> BuildSelectLanguageWindowTemplate() {
 
     ui::Text* chooseText = nullptr;
     parts.chooseButton =
-        &PlateButton(Place(root, "Choose", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 130}, {700, 160}),
+        &PlateButton(Place(aboveBanner, "Choose", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 130}, {700, 160}),
                      GameConstants::Colors::BLUE_COLOR, &chooseText, 58, engine::Color::White());
     Localized(*chooseText, LockitKey::SELECT_LANGUAGE_CHOOSE);
     window->SetParts(parts);

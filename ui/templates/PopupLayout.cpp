@@ -8,7 +8,7 @@ namespace Orvanta::UI::Templates::PopupLayout {
 namespace ui = engine::ui;
 
 ui::RectTransform& BottomPanel(ui::RectTransform& root, float height) {
-    ui::RectTransform& panel = Place(root, "Panel", {0, 0}, {1, 0}, {0.5f, 0}, {0, -40}, {0, height + 40});
+    ui::RectTransform& panel = Place(AboveBanner(root), "Panel", {0, 0}, {1, 0}, {0.5f, 0}, {0, -40}, {0, height + 40});
     Tinted(panel, "panel", kPanelColor, true);
     return panel;
 }

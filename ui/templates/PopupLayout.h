@@ -22,7 +22,8 @@ inline const engine::Color kSoftInk = engine::Color::FromBytes(0x58, 0x68, 0x7B)
 inline const engine::Color kQuietButton = engine::Color::FromBytes(0xC8, 0xD5, 0xE4);
 inline const engine::Color kDangerButton = engine::Color::FromBytes(0xE0, 0x4F, 0x5F);
 
-// A panel of the given height along the bottom edge of the window, drawn with the "panel" sprite.
+// A panel of the given height along the bottom edge of the window, above the banner while one shows, drawn
+// with the "panel" sprite.
 engine::ui::RectTransform& BottomPanel(engine::ui::RectTransform& root, float height);
 // A text across the parent's width, `height` tall, its top `top` below the parent's top edge.
 engine::ui::Text& Label(engine::ui::RectTransform& parent, std::string name, float top, float height,

@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "ui/localization/LocalizationText.h"
+#include "ui/screen/ABannerArea.h"
 
 namespace Orvanta::UI::Templates {
 
@@ -43,6 +44,20 @@ ui::RectTransform& Slot(ui::RectTransform& parent, std::string name, float heigh
 
 void IgnoreLayout(ui::RectTransform& rect) {
     rect.GetGameObject().AddComponent<ui::LayoutElement>().SetIgnoreLayout(true);
+}
+
+void KeepAboveBanner(ui::RectTransform& rect) {
+    rect.GetGameObject().AddComponent<BannerAreaResizer>();
+}
+
+ui::RectTransform& AboveBanner(ui::RectTransform& parent) {
+    ui::RectTransform& rect = Stretch(parent, "AboveBanner");
+    KeepAboveBanner(rect);
+    return rect;
+}
+
+void LiftAboveBanner(ui::RectTransform& rect) {
+    rect.GetGameObject().AddComponent<BannerAreaOffset>();
 }
 
 ui::Image& Picture(ui::RectTransform& rect, const std::string& sprite, bool sliced) {

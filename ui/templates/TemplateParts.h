@@ -46,6 +46,15 @@ engine::ui::RectTransform& Slot(engine::ui::RectTransform& parent, std::string n
 // Takes the rectangle out of its parent's layout group.
 void IgnoreLayout(engine::ui::RectTransform& rect);
 
+// Room for the advertising banner along the bottom of the screen, taken while a banner shows and given back
+// when it goes. The rectangle, stretched across its parent with its lower edge on the parent's, has that edge
+// raised above the banner.
+void KeepAboveBanner(engine::ui::RectTransform& rect);
+// Covers the parent down to the banner while one shows, the whole parent while none does.
+engine::ui::RectTransform& AboveBanner(engine::ui::RectTransform& parent);
+// Moves the rectangle up by the banner's height while one shows.
+void LiftAboveBanner(engine::ui::RectTransform& rect);
+
 engine::ui::Image& Picture(engine::ui::RectTransform& rect, const std::string& sprite, bool sliced = false);
 // A sprite already loaded; none draws a plain rectangle, never sliced.
 engine::ui::Image& Picture(engine::ui::RectTransform& rect, const std::shared_ptr<engine::ui::Sprite>& sprite,
