@@ -3,7 +3,8 @@
 #         -DSCRIPT=<file>[;<file>...] -DWORK=<folder>
 #         (-DSERVER=quintavo-content-server [-DSERVER_ARGS=a;b] | -DSTATIC_SERVER=1)
 #         [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png] [-DEXPECTED_LOG=regex]
-#         [-DEXPECTED_JOURNAL=regex] [-DOFFLINE_FROM=n] [-DSEED_PROGRESS=<text proto> -DPROTOC=<protoc> -DPROTO_ROOT=<dir>]
+#         [-DEXPECTED_JOURNAL=regex] [-DOFFLINE_FROM=n]
+#         [-DSEED_PROGRESS=<text proto> -DPROTOC=<protoc> -DPROTO_ROOT=<dir>]
 #         -P PlayScript.cmake
 # WORK starts empty. The server serves WORK/content on a free loopback port: the project's content server (told
 # to misbehave by SERVER_ARGS), or with STATIC_SERVER a plain static web server (python3 -m http.server). Then
@@ -16,10 +17,10 @@
 # again, on the same port, from the run after). From run OFFLINE_FROM on (counted from 1 over all runs) the
 # server stays stopped, so the game plays offline on what it cached. Each run's output is printed and follows
 # the last in WORK/game.log; the test fails unless every run exits with 0, each of SCREENSHOTS was saved and
-# the output of all runs matches EXPECTED_LOG, and the analytics journal they left (WORK/data/analytics-events.jsonl)
-# EXPECTED_JOURNAL. SEED_PROGRESS is the player's English progress in protobuf text,
-# where @TODAY_SECONDS@ stands for today's local midnight written as a UTC time (the form the day's records
-# keep); it is encoded into the data folder before the first run.
+# the output of all runs matches EXPECTED_LOG, and one event (a line) of the analytics journal they left
+# (WORK/data/analytics-events.jsonl) EXPECTED_JOURNAL. SEED_PROGRESS is the player's English progress in
+# protobuf text, where @TODAY_SECONDS@ stands for today's local midnight written as a UTC time (the form the
+# day's records keep); it is encoded into the data folder before the first run.
 foreach(required GAME COMPILER SOURCES RESOURCES WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
@@ -222,12 +223,12 @@ if(EXPECTED_LOG AND NOT out MATCHES "${EXPECTED_LOG}")
   fail("the game's output does not match '${EXPECTED_LOG}' (see ${WORK}/game.log)")
 endif()
 if(EXPECTED_JOURNAL)
-  set(journal "")
+  set(matching "")
   if(EXISTS "${WORK}/data/analytics-events.jsonl")
-    file(READ "${WORK}/data/analytics-events.jsonl" journal)
+    file(STRINGS "${WORK}/data/analytics-events.jsonl" matching REGEX "${EXPECTED_JOURNAL}")
   endif()
-  if(NOT journal MATCHES "${EXPECTED_JOURNAL}")
-    fail("the analytics journal does not match '${EXPECTED_JOURNAL}' (see ${WORK}/data/analytics-events.jsonl)")
+  if(NOT matching)
+    fail("no event of the analytics journal matches '${EXPECTED_JOURNAL}' (see ${WORK}/data/analytics-events.jsonl)")
   endif()
 endif()
 foreach(screenshot ${SCREENSHOTS})

@@ -51,6 +51,8 @@ Settings::FontSetButton& AddSizeButton(ui::RectTransform& parent, const char* na
 std::shared_ptr<ChangeLanguageBottomPopup> CreateChangeLanguageBottomPopupTemplate() {
     auto popup = Orvanta::UI::CreateWindowTemplate<ChangeLanguageBottomPopup>("ChangeLanguageBottomPopup",
                                                                               WindowLayersEnum::Popup);
+    // Nearly the screen's height: the banner hides while the list is open, so none of it goes off screen.
+    popup->IsShowBanner = false;
     ui::RectTransform& panel = BottomPanel(RootOf(*popup), 1880);
     TranslatedLabel(panel, "Title", 60, 90, 60, kInk, "lang_title");
 
