@@ -25,6 +25,7 @@
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "screens/windows/StatisticsPopupTemplate.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
+#include "tutorials/views/TutorialWindowTemplate.h"
 
 namespace Client {
 namespace {
@@ -67,7 +68,9 @@ void RegisterWindowTemplates() {
         {"ExitGameWindow", RootOf<ExitGameWindow>(&BuildExitGameWindowTemplate)},
         {"GameWindow", BoardScreen<GameWindow>(&BuildGameWindowTemplate)},
         {"DailyGameWindow", BoardScreen<DailyGameWindow>(&BuildDailyGameWindowTemplate)},
-        {"TutorialWindow", BoardScreen<TutorialWindow>(&BuildTutorialWindowTemplate)},
+        {"TutorialWindow", RootOf<TutorialWindow>([] {
+             return UI::Tutorial::BuildTutorialWindow(GameWindowTemplateSettings::WithGameArt());
+         })},
         {"WinWindow", RootOf<WinWindow>(&BuildWinWindowTemplate)},
         {"LoseWindow", RootOf<LoseWindow>(&BuildLoseWindowTemplate)},
         {"NotEnoughLivesWindow", RootOf<NotEnoughLivesWindow>(&BuildNotEnoughLivesWindowTemplate)},
