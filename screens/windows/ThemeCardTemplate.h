@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ui/RectTransform.h"
+#include "gameplay/animations/FlowerAnimation.h"
+#include "screens/widgets/menu/CounterAnimation.h"
+#include "screens/widgets/menu/ThemeCheckBox.h"
 #include "screens/widgets/menu/ThemeEntryPointView.h"
 
 namespace Client::Windows {
@@ -8,5 +13,13 @@ namespace Client::Windows {
 // The menu's theme card filling the slot: the panel (the card's button), the theme picture with the flower
 // loader in its place (hidden), the title, the level counter and the row of level boxes.
 Widgets::ThemeEntryPointView& BuildThemeCard(engine::ui::RectTransform& slot);
+
+// The parts theme cards share. A box of the level row, a white plate of the size with the three marks, as an
+// object of no scene.
+std::shared_ptr<Widgets::ThemeCheckBox> BuildThemeCheckBoxTemplate(float size);
+// The flower loader over the place (hidden), its petals in proportion to the place's width.
+Animations::FlowerAnimation& BuildThemeFlower(engine::ui::RectTransform& place);
+// The level counter in the rectangle: the number rolls from above within it, "/total" beside it.
+Widgets::CounterAnimation& BuildLevelCounter(engine::ui::RectTransform& rect, float numberSize, float totalSize);
 
 }  // namespace Client::Windows
