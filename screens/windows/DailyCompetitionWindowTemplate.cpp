@@ -70,17 +70,7 @@ void BuildNameAndLevels(ui::RectTransform& card, Widgets::DailyCompetitionTheme:
         Place(row, "Counter", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kCounterWidth, kRowHeight}), 44, 34);
     ui::RectTransform& boxes =
         Place(row, "Boxes", {0, 0}, {1, 1}, {0, 0.5f}, {kCounterWidth + 10, 0}, {-(kCounterWidth + 10), 0});
-    auto& boxesLayout = boxes.GetGameObject().AddComponent<ui::HorizontalLayoutGroup>();
-    boxesLayout.SetSpacing(10);
-    boxesLayout.SetChildAlignment(ui::TextAnchor::MiddleLeft);
-    boxesLayout.SetChildControlWidth(false);
-    boxesLayout.SetChildControlHeight(false);
-    boxesLayout.SetChildForceExpandWidth(false);
-    boxesLayout.SetChildForceExpandHeight(false);
-    auto& progress = row.GetGameObject().AddComponent<Widgets::ThemeProgressBar>();
-    progress._checkBoxTemplate = BuildThemeCheckBoxTemplate(kBoxSize);
-    progress._checkBoxesParent = &boxes;
-    parts.themeProgressBar = &progress;
+    parts.themeProgressBar = &BuildThemeProgressBar(row, boxes, kBoxSize, 10);
     // A card starts closed: the row shows once its theme is in play.
     row.GetGameObject().SetActive(false);
 }

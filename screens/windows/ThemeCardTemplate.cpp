@@ -83,6 +83,21 @@ Widgets::CounterAnimation& BuildLevelCounter(ui::RectTransform& rect, float numb
     return counter;
 }
 
+Widgets::ThemeProgressBar& BuildThemeProgressBar(ui::RectTransform& bar, ui::RectTransform& boxes, float boxSize,
+                                                 float spacing) {
+    auto& layout = boxes.GetGameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(spacing);
+    layout.SetChildAlignment(ui::TextAnchor::MiddleLeft);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    auto& progress = bar.GetGameObject().AddComponent<Widgets::ThemeProgressBar>();
+    progress._checkBoxTemplate = BuildThemeCheckBoxTemplate(boxSize);
+    progress._checkBoxesParent = &boxes;
+    return progress;
+}
+
 Widgets::ThemeEntryPointView& BuildThemeCard(ui::RectTransform& slot) {
     ui::RectTransform& card = Stretch(slot, "ThemeEntryPoint");
     card.GetGameObject().AddComponent<ui::CanvasGroup>();
@@ -101,17 +116,7 @@ Widgets::ThemeEntryPointView& BuildThemeCard(ui::RectTransform& slot) {
         &BuildLevelCounter(Place(card, "Counter", {1, 1}, {1, 1}, {1, 1}, {-44, -36}, {220, 100}), 64, 52);
 
     ui::RectTransform& row = Place(card, "Levels", {0, 0}, {1, 0}, {0, 0}, {360, 56}, {-400, kBoxSize + 20});
-    auto& layout = row.GetGameObject().AddComponent<ui::HorizontalLayoutGroup>();
-    layout.SetSpacing(16);
-    layout.SetChildAlignment(ui::TextAnchor::MiddleLeft);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    auto& progress = row.GetGameObject().AddComponent<Widgets::ThemeProgressBar>();
-    progress._checkBoxTemplate = BuildThemeCheckBoxTemplate(kBoxSize);
-    progress._checkBoxesParent = &row;
-    parts.progressBar = &progress;
+    parts.progressBar = &BuildThemeProgressBar(row, row, kBoxSize, 16);
 
     auto& view = card.GetGameObject().AddComponent<Widgets::ThemeEntryPointView>();
     view.SetParts(parts);

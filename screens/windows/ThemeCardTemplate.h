@@ -7,6 +7,7 @@
 #include "screens/widgets/menu/CounterAnimation.h"
 #include "screens/widgets/menu/ThemeCheckBox.h"
 #include "screens/widgets/menu/ThemeEntryPointView.h"
+#include "screens/widgets/menu/ThemeProgressBar.h"
 
 namespace Client::Windows {
 
@@ -19,6 +20,9 @@ Widgets::ThemeEntryPointView& BuildThemeCard(engine::ui::RectTransform& slot);
 std::shared_ptr<Widgets::ThemeCheckBox> BuildThemeCheckBoxTemplate(float size);
 // The flower loader over the place (hidden), its petals in proportion to the place's width.
 Animations::FlowerAnimation& BuildThemeFlower(engine::ui::RectTransform& place);
+// The row of level boxes: the progress bar on `bar`, its boxes laid out left to right in `boxes`.
+Widgets::ThemeProgressBar& BuildThemeProgressBar(engine::ui::RectTransform& bar, engine::ui::RectTransform& boxes,
+                                                 float boxSize, float spacing);
 // The level counter in the rectangle: the number rolls from above within it, "/total" beside it.
 Widgets::CounterAnimation& BuildLevelCounter(engine::ui::RectTransform& rect, float numberSize, float totalSize);
 
