@@ -165,7 +165,7 @@ void DailyCompetitionService::Subscribe(CompetitionWindow& window) {
     _opening = std::make_shared<Opening>();
     engine::Ref<CompetitionWindow> ref = &window;
     // The window's handlers go with it; each removal runs only while the window is there.
-    auto listenWindow = [this, ref](auto& list, auto& event, auto handler) {
+    auto listenWindow = [ref](auto& list, auto& event, auto handler) {
         const engine::HandlerId id = event.Add(std::move(handler));
         list.push_back([ref, &event, id] {
             if (ref)
