@@ -13,6 +13,7 @@
 #include "app/analytics/GameplayProgressionAnalytics.h"
 #include "app/analytics/TutorialOnboardingAnalytics.h"
 #include "app/competition/DailyCompetitionService.h"
+#include "app/competition/DailyCompetitionSourcesOverServices.h"
 #include "app/gameplay/DailyScreens.h"
 #include "app/gameplay/GameScreens.h"
 #include "app/gameplay/QuizScreens.h"
@@ -327,6 +328,7 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<AppReloadService>(builder);
     RegisterSingleton<Scripts::Game::SettingsService>(builder).As<Scripts::Game::ISettingsService>().AsSelf();
     builder.RegisterSingleton<Scripts::Game::ConsentSettings>().As<Scripts::Game::IConsentSettings>();
+    RegisterSingleton<Managers::DailyCompetitionSources>(builder);
     RegisterSingleton<Managers::DailyCompetitionService>(builder);
     RegisterSingleton<Currencies::DefaultHintCurrencyManager>(builder);
     RegisterSingleton<Currencies::FiftyFiftyHintCurrencyManager>(builder);

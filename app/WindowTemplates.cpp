@@ -9,6 +9,7 @@
 #include "gameplay/settings/SettingsPopupTemplates.h"
 #include "screens/windows/AlertTemplates.h"
 #include "screens/windows/ClassesWindowTemplates.h"
+#include "screens/windows/DailyCompetitionWindowTemplate.h"
 #include "screens/windows/DailyWindowTemplate.h"
 #include "screens/windows/DeleteAccountBottomPopupTemplate.h"
 #include "screens/windows/EraseDataWindowTemplates.h"
@@ -111,6 +112,7 @@ void RegisterWindowTemplates() {
         {"ProgressClassesPopup", RootOf<Widgets::ProgressClassesPopup>(&BuildProgressClassesPopupTemplate)},
         {"CongratulationClassesPopup",
          RootOf<Widgets::CongratulationClassesPopup>(&BuildCongratulationClassesPopupTemplate)},
+        {"DailyCompetitionWindow", RootOf<DailyCompetitionWindow>(&BuildDailyCompetitionWindowTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,

@@ -25,6 +25,10 @@ TEST(ScreenTexts, EveryShippedTableTranslatesTheScreensTexts) {
         "exit_yes_game",
         "exit_text",
         "exit_no",
+        // The challenge of the day.
+        "challenge_of_the_day",
+        "today_goals_over",
+        "competition_points",
         // The out-of-lives pop-up and the welcome gift.
         "no_lives_title",
         "no_lives_text",
