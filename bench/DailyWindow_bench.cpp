@@ -50,4 +50,32 @@ void BM_DailyWindowInitAndFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyWindowInitAndFirstFrame)->Unit(benchmark::kMicrosecond);
 
+// A frame of the trophies tab, its list of every month since January 2023 built and shown.
+void BM_DailyWindowTrophiesListFrame(benchmark::State& state) {
+    engine::App app;
+    Orvanta::UI::testing::WindowsScene scene;
+    engine::Resources::SetRoot(QUINTAVO_RESOURCES_DIR);
+    scene.config->AddWindow("DailyWindow", Client::Windows::BuildDailyWindowTemplate());
+    engine::render::DesktopHost host(app, false, engine::Vector2(1080, 1920));
+    auto* window = scene.manager->GetWindow<Client::Windows::DailyWindow>();
+    const DateTime today = DateTime::Today();
+    const pb::DailyProgressData daily = TwoYears(today);
+    scene.manager->OpenFast(*window);
+    Client::Scripts::DataManger::Services::DailyWindowData data;
+    data.CurrentPageDate = today;
+    data.MaxDate = today;
+    data.Data = &daily.progressdata();
+    data.TrophyGoals = {10, 40, 70};
+    window->Init(data);
+    window->OpenTrophiesTab();
+    for (int frame = 0; frame < 30 && !window->TrophiesScroll()->Inited(); ++frame)
+        app.Step(1.0f / 60);
+    for (auto _ : state) {
+        app.Step(1.0f / 60);
+        host.Draw();
+    }
+    state.counters["months"] = static_cast<double>(window->TrophiesViewsInfo()->size());
+}
+BENCHMARK(BM_DailyWindowTrophiesListFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -27,6 +27,8 @@ using namespace Orvanta::UI::Templates;
 constexpr float kTabsHeight = 100;
 constexpr float kCalendarHeight = 1020;
 constexpr float kTrophyRowHeight = 270;
+constexpr float kLevelSize = 190;
+constexpr float kLevelSpacing = 225;
 const engine::Color kGreen = engine::Color::FromBytes(0x2F, 0xB5, 0x6A);
 constexpr float kTitleHeight = 130;
 constexpr float kWeekDaysHeight = 70;
@@ -145,9 +147,9 @@ Widgets::TabSwitcher& BuildTabs(ui::RectTransform& root, float top) {
 ui::RectTransform& LevelLook(ui::RectTransform& element, const char* name, engine::Color plate, engine::Color ink,
                              int level, const char* mark, engine::Color markColor, ui::RectTransform** markRect) {
     ui::RectTransform& look = Stretch(element, name);
-    Tinted(look, "cell", plate, true);
+    Tinted(look, "pill", plate, true);
     Label(Stretch(look, "Number"), 84, ink, ui::TextAnchor::MiddleCenter).SetText(std::to_string(level));
-    ui::RectTransform& markPlace = At(look, "Mark", {1, 0}, {-30, 30}, {52, 52});
+    ui::RectTransform& markPlace = At(look, "Mark", {1, 0}, {-6, 6}, {56, 56});
     Tinted(markPlace, mark, markColor);
     if (markRect)
         *markRect = &markPlace;
@@ -155,8 +157,8 @@ ui::RectTransform& LevelLook(ui::RectTransform& element, const char* name, engin
 }
 
 Widgets::DailyLevelElement& BuildLevelElement(ui::RectTransform& row, int index) {
-    const float x = (static_cast<float>(index) + 0.5f) / Widgets::LevelChoicePanel::LEVELS;
-    ui::RectTransform& rect = At(row, "Level" + std::to_string(index + 1), {x, 0.5f}, {0, 0}, {200, 200});
+    const float x = (static_cast<float>(index) - 1.5f) * kLevelSpacing;
+    ui::RectTransform& rect = At(row, "Level" + std::to_string(index + 1), {0.5f, 0.5f}, {x, 0}, {kLevelSize, kLevelSize});
     Widgets::DailyLevelElement::Parts parts;
     const int level = index + 1;
     parts.completedItem = &LevelLook(rect, "Completed", kGreen, engine::Color::White(), level, "icon_check",
@@ -200,7 +202,7 @@ Widgets::LevelChoicePanel& BuildLevelChoicePanel(ui::RectTransform& root, float 
 
 Widgets::TrophyItemView& BuildTrophyItem(ui::RectTransform& row, int index) {
     const float x = (static_cast<float>(index) + 0.5f) / 3;
-    ui::RectTransform& slot = At(row, "Trophy" + std::to_string(index), {x, 0}, {0, 100}, {150, 150});
+    ui::RectTransform& slot = Place(row, "Trophy" + std::to_string(index), {x, 0}, {x, 0}, {0.5f, 0}, {0, 24}, {150, 150});
     ui::Image& disc = Tinted(slot, "pill", kBackground, true);
     disc.SetRaycastTarget(true);
     Widgets::TrophyItemView::Parts parts;
