@@ -198,6 +198,37 @@ TEST_F(DailyWindowTest, TheTrophiesBarFillsToTheCountAndOffersReachedUnclaimedTr
     }
 }
 
+// A month change moves the bar to the new month's count over the full-fill time of the distance, its trophies
+// at once; a change cut short by the next one ends at its own target first.
+TEST_F(DailyWindowTest, AMonthChangeMovesTheBarToTheNewMonthsCount) {
+    for (int d = 1; d <= 10; ++d)
+        pb::AddCompletedDate(daily, DateTime(2026, 2, d));
+    for (int d = 1; d <= 3; ++d)
+        pb::AddCompletedDate(daily, DateTime(2026, 3, d));
+    const DateTime today(2026, 3, 18);
+    Init(today, today);
+    Widgets::TrophiesProgressBar& bar = *window->TrophiesBar();
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 12.0f / 70);
+
+    Calendar().GoBack();
+    EXPECT_TRUE(bar.IsClaimable(1)) << "the trophies follow at once";
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 12.0f / 70);
+    const float seconds = DailyWindow::CHANGE_FULL_FILL_SECONDS * 28.0f / 70;
+    Steps(static_cast<int>(seconds * 60 / 2));
+    const float halfWay = bar.FillAmount();
+    EXPECT_GT(halfWay, 12.0f / 70);
+    EXPECT_LT(halfWay, 40.0f / 70);
+    Steps(static_cast<int>(seconds * 60 / 2) + 3);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 40.0f / 70);
+
+    Calendar().GoForward();
+    Steps(2);
+    Calendar().GoBack();
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 12.0f / 70) << "the cut-short move ended at March's count";
+    Steps(60);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 40.0f / 70);
+}
+
 TEST_F(DailyWindowTest, TheStartButtonShowsTheDayItsLockAndItsLoader) {
     const DateTime today(2026, 3, 18);
     Init(today, today);
