@@ -29,8 +29,8 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
         object->SetActive(active);
 }
 
-bool IsActive(const engine::Ref<engine::ui::Button>& button) {
-    return button && button->GetGameObject().ActiveSelf();
+bool ButtonShowing(const engine::Ref<engine::ui::Button>& button) {
+    return button && button->GetGameObject().ActiveInHierarchy();
 }
 
 void SetButtonShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
@@ -136,7 +136,7 @@ void DailyWindow::OnDestroy() {
 }
 
 void DailyWindow::OnCloseButtonClicked() {
-    if (IsActive(_closeLevelChoicePanelButton))
+    if (ButtonShowing(_closeLevelChoicePanelButton))
         BackFromDailyChoicePanel();
     else if (_onBackClicked.Count() > 0)
         _onBackClicked.Invoke();

@@ -270,6 +270,12 @@ TEST_F(DailyWindowTest, FromTheMenuTheCalendarShowsAndBackFromALevelTheDaysPanel
     window->OnCloseButtonClicked();
     EXPECT_EQ(backs, 1);
     EXPECT_EQ(analytics->sent.back(), "daily_calendar_show");
+
+    // On the trophies tab the back key leaves, whatever the hidden levels tab shows.
+    InitBack(today, 1, false);
+    window->Tabs()->TrophiesButton()->OnClick().Invoke();
+    window->OnCloseButtonClicked();
+    EXPECT_EQ(backs, 2);
 }
 
 // The panel's looks by count; only the next level's element plays the day.
