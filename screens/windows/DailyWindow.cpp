@@ -75,7 +75,8 @@ void DailyWindow::InjectFrom(engine::di::IObjectResolver& resolver) {
 
 void DailyWindow::Listen(engine::ui::Button* button, void (DailyWindow::*handler)()) {
     if (button)
-        _buttonHandlers.emplace_back(&button->OnClick(), button->OnClick().Add([this, handler] { (this->*handler)(); }));
+        _buttonHandlers.emplace_back(&button->OnClick(),
+                                     button->OnClick().Add([this, handler] { (this->*handler)(); }));
 }
 
 void DailyWindow::Awake() {
@@ -177,8 +178,9 @@ void DailyWindow::Init(const Scripts::DataManger::Services::DailyWindowData& dat
         _tabSwitcher->HighlightLevels();
     if (panel) {
         if (_levelChoicePanel)
-            _levelChoicePanel->Init(dayCompleted ? Widgets::LevelChoicePanel::LEVELS : panel->CountOfCompletedLevels,
-                                    panel->Date, data.AnimationForLevelsPanelsRequired);
+            _levelChoicePanel->Init(
+                dayCompleted ? Widgets::LevelChoicePanel::LEVELS : panel->CountOfCompletedLevels, panel->Date,
+                data.AnimationForLevelsPanelsRequired);
         Send(&Analytics::WindowsAnalyticsService::SendDailyLevelsWindowOpen);
     } else {
         Send(&Analytics::WindowsAnalyticsService::SendDailyCalendarWindowOpen);
@@ -211,11 +213,12 @@ engine::Task<> DailyWindow::AnimateIfRequiredAsync(std::optional<DailyLevelsPane
     co_await engine::Delay(std::chrono::milliseconds(500), destroyed);
     if (!self || !self->_levelChoicePanel)
         co_return;
-    const std::int32_t count = data->IsCompleted ? Widgets::LevelChoicePanel::LEVELS : data->CountOfCompletedLevels;
+    const std::int32_t count =
+        data->IsCompleted ? Widgets::LevelChoicePanel::LEVELS : data->CountOfCompletedLevels;
     co_await self->_levelChoicePanel->AnimateCompletedLevelAsync(count, true);
     if (self && self->_trophiesBar)
-        co_await self->_trophiesBar->AnimateProgressAsync(REFILL_FULL_FILL_SECONDS,
-                                                          self->_trophiesBar->GetCancellationTokenOnDestroy());
+        co_await self->_trophiesBar->AnimateProgressAsync(
+            REFILL_FULL_FILL_SECONDS, self->_trophiesBar->GetCancellationTokenOnDestroy());
     if (self && data->IsCompleted) {
         co_await engine::Delay(std::chrono::milliseconds(200), destroyed);
         if (self && self->_levelChoicePanel)
@@ -250,7 +253,8 @@ void DailyWindow::MonthChangedCallback(DateTime month) {
             _trophiesBarCancellation->Cancel();
         _trophiesBarCancellation = std::make_shared<engine::CancellationTokenSource>();
         _trophiesBar->Reinit(count, _trophyGoals, received);
-        _trophiesBar->AnimateProgressAsync(CHANGE_FULL_FILL_SECONDS, _trophiesBarCancellation->Token()).Forget();
+        _trophiesBar->AnimateProgressAsync(CHANGE_FULL_FILL_SECONDS, _trophiesBarCancellation->Token())
+            .Forget();
     }
     if (_calendar && _calendar->AllDaysCompleted())
         Raise(_onAllDaysCompleted);
@@ -301,10 +305,9 @@ std::vector<Widgets::TrophyViewData> DailyWindow::GetTrophiesViewsInfo(
 }
 
 void DailyWindow::RebuildTrophiesList() {
-    *_trophiesViewsInfo =
-        GetTrophiesViewsInfo(_trophyGoals, kOldestDate, DateTime::Today(), _months,
-                             _trophiesBar ? _trophiesBar->ActiveIcon() : nullptr,
-                             _trophiesBar ? _trophiesBar->InactiveIcon() : nullptr);
+    *_trophiesViewsInfo = GetTrophiesViewsInfo(_trophyGoals, kOldestDate, DateTime::Today(), _months,
+                                               _trophiesBar ? _trophiesBar->ActiveIcon() : nullptr,
+                                               _trophiesBar ? _trophiesBar->InactiveIcon() : nullptr);
     if (_trophiesScroll)
         _trophiesScroll->Initialize(_trophiesViewsInfo, {});
 }
@@ -405,8 +408,9 @@ void DailyWindow::UpdateCalendarDayStatus(DateTime date) {
 }
 
 std::shared_ptr<engine::ui::Sprite> DailyWindow::TrophyIcon(std::int32_t index) const {
-    return _trophiesBar && index >= 0 && index < Widgets::TrophiesProgressBar::TROPHIES ? _trophiesBar->ActiveIcon()
-                                                                                        : nullptr;
+    return _trophiesBar && index >= 0 && index < Widgets::TrophiesProgressBar::TROPHIES
+               ? _trophiesBar->ActiveIcon()
+               : nullptr;
 }
 
 }  // namespace Client::Windows

@@ -10,11 +10,11 @@
 #include "engine/di/IObjectResolver.h"
 #include "engine/event/Event.h"
 #include "engine/object/Object.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/tasks/Cancellation.h"
-#include "engine/tasks/Task.h"
 #include "gametools/WindowsAnalyticsService.h"
 #include "screens/widgets/daily/Calendar.h"
 #include "screens/widgets/daily/LevelChoicePanel.h"
@@ -30,8 +30,8 @@ namespace Client::Windows {
 // The daily screen, under the top panel's back and settings buttons and two tabs. The levels tab holds the
 // month's trophies bar, the month calendar (or, back from a daily level, that day's level choice panel) and
 // the start button of the chosen day; the trophies tab lists every month since January 2023 with its three
-// trophies. It keeps no rules of the daily puzzles; the daily service drives it and follows its events (raised
-// only while they have listeners).
+// trophies. It keeps no rules of the daily puzzles; the daily service drives it and follows its events
+// (raised only while they have listeners).
 class DailyWindow : public Orvanta::UI::BaseWindowAnimatedMultiple,
                     public Scripts::DataManger::Services::IDailyWindow,
                     public engine::di::IInjectable {
@@ -142,8 +142,9 @@ class DailyWindow : public Orvanta::UI::BaseWindowAnimatedMultiple,
     void MonthChangedCallback(engine::DateTime month);
     void CallOnTrophyButtonClicked(std::int32_t scrollIndex, Widgets::TrophyItemView* trophyItem,
                                    std::int32_t trophyIndex, engine::DateTime date);
-    engine::Task<> AnimateIfRequiredAsync(std::optional<Scripts::DataManger::Services::DailyLevelsPanelData> data,
-                                          bool animationForLevelsPanelsRequired);
+    engine::Task<> AnimateIfRequiredAsync(
+        std::optional<Scripts::DataManger::Services::DailyLevelsPanelData> data,
+        bool animationForLevelsPanelsRequired);
     void RebuildTrophiesList();
     void ShowLevelChoicePanel(bool shown);
     std::int32_t MonthCount(engine::DateTime month, std::vector<bool>& received) const;
@@ -181,7 +182,8 @@ class DailyWindow : public Orvanta::UI::BaseWindowAnimatedMultiple,
     engine::DateTime _currentDate;
     std::shared_ptr<std::vector<Widgets::TrophyViewData>> _trophiesViewsInfo =
         std::make_shared<std::vector<Widgets::TrophyViewData>>();
-    // The running month change's fill; made at the first change (a source cannot be copied with the template).
+    // The running month change's fill; made at the first change (a source cannot be copied with the
+    // template).
     std::shared_ptr<engine::CancellationTokenSource> _trophiesBarCancellation;
     std::vector<std::pair<engine::Event<>*, engine::HandlerId>> _buttonHandlers;
     std::shared_ptr<Analytics::WindowsAnalyticsService> _windowsAnalyticsService;

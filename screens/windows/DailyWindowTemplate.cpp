@@ -71,16 +71,17 @@ Widgets::Calendar& BuildCalendar(ui::RectTransform& root, float top) {
         Place(root, "Calendar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-80, kCalendarHeight});
     Picture(panel, "panel", true);
     Widgets::Calendar::Parts parts;
-    ui::RectTransform& title = Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-60, kTitleHeight});
+    ui::RectTransform& title =
+        Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-60, kTitleHeight});
     parts.title = &Label(Stretch(title, "Text", {130, 0}, {-130, 0}), 54, kInk, ui::TextAnchor::MiddleCenter);
     parts.back = &ArrowButton(title, "Back", {0, 0.5f}, 60, "\u25C0");
     parts.forward = &ArrowButton(title, "Forward", {1, 0.5f}, -60, "\u25B6");
-    ui::RectTransform& weekDays = Place(panel, "WeekDays", {0, 1}, {1, 1}, {0.5f, 1},
-                                        {0, -20 - kTitleHeight}, {-60, kWeekDaysHeight});
+    ui::RectTransform& weekDays =
+        Place(panel, "WeekDays", {0, 1}, {1, 1}, {0.5f, 1}, {0, -20 - kTitleHeight}, {-60, kWeekDaysHeight});
     for (int i = 0; i < 7; ++i) {
         const float x = static_cast<float>(i);
-        ui::RectTransform& cell =
-            Place(weekDays, "WeekDay" + std::to_string(i), {x / 7, 0}, {(x + 1) / 7, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        ui::RectTransform& cell = Place(weekDays, "WeekDay" + std::to_string(i), {x / 7, 0}, {(x + 1) / 7, 1},
+                                        {0.5f, 0.5f}, {0, 0}, {0, 0});
         parts.weekDays[static_cast<size_t>(i)] =
             &Label(cell, 36, Colors::DAILY_TAB_SWITCHER_TEXT_COLOR, ui::TextAnchor::MiddleCenter);
     }
@@ -122,21 +123,23 @@ Widgets::TrophiesProgressBar& BuildTrophiesBar(ui::RectTransform& root, float to
     return bar;
 }
 
-
 Widgets::TabSwitcher& BuildTabs(ui::RectTransform& root, float top) {
     ui::RectTransform& bar = Place(root, "Tabs", {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-80, kTabsHeight});
     Tinted(bar, "pill", engine::Color::White(), true);
     Widgets::TabSwitcher::Parts parts;
     auto tab = [&bar](const char* name, float from, const char* key, ui::Image*& image, ui::Text*& text) {
-        ui::RectTransform& rect = Place(bar, name, {from, 0}, {from + 0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
+        ui::RectTransform& rect =
+            Place(bar, name, {from, 0}, {from + 0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
         image = &Tinted(rect, "pill", engine::Color::White(), true);
         image->SetRaycastTarget(true);
-        text = &Label(Stretch(rect, "Text"), 40, Colors::DAILY_TAB_SWITCHER_TEXT_COLOR, ui::TextAnchor::MiddleCenter);
+        text = &Label(Stretch(rect, "Text"), 40, Colors::DAILY_TAB_SWITCHER_TEXT_COLOR,
+                      ui::TextAnchor::MiddleCenter);
         Localized(*text, key);
         return &ImageButton(*image);
     };
     parts.levelsButton = tab("LevelsTab", 0, "basic_levels", parts.levelsImage, parts.levelsText);
-    parts.trophiesButton = tab("TrophiesTab", 0.5f, "daily_trophies", parts.trophiesImage, parts.trophiesText);
+    parts.trophiesButton =
+        tab("TrophiesTab", 0.5f, "daily_trophies", parts.trophiesImage, parts.trophiesText);
     auto& switcher = bar.GetGameObject().AddComponent<Widgets::TabSwitcher>();
     switcher.SetParts(parts);
     switcher.HighlightLevels();
@@ -144,8 +147,9 @@ Widgets::TabSwitcher& BuildTabs(ui::RectTransform& root, float top) {
 }
 
 // A round look of a level: a plate of the colour with the level's number and a mark in its corner.
-ui::RectTransform& LevelLook(ui::RectTransform& element, const char* name, engine::Color plate, engine::Color ink,
-                             int level, const char* mark, engine::Color markColor, ui::RectTransform** markRect) {
+ui::RectTransform& LevelLook(ui::RectTransform& element, const char* name, engine::Color plate,
+                             engine::Color ink, int level, const char* mark, engine::Color markColor,
+                             ui::RectTransform** markRect) {
     ui::RectTransform& look = Stretch(element, name);
     Tinted(look, "pill", plate, true);
     Label(Stretch(look, "Number"), 84, ink, ui::TextAnchor::MiddleCenter).SetText(std::to_string(level));
@@ -158,15 +162,17 @@ ui::RectTransform& LevelLook(ui::RectTransform& element, const char* name, engin
 
 Widgets::DailyLevelElement& BuildLevelElement(ui::RectTransform& row, int index) {
     const float x = (static_cast<float>(index) - 1.5f) * kLevelSpacing;
-    ui::RectTransform& rect = At(row, "Level" + std::to_string(index + 1), {0.5f, 0.5f}, {x, 0}, {kLevelSize, kLevelSize});
+    ui::RectTransform& rect =
+        At(row, "Level" + std::to_string(index + 1), {0.5f, 0.5f}, {x, 0}, {kLevelSize, kLevelSize});
     Widgets::DailyLevelElement::Parts parts;
     const int level = index + 1;
     parts.completedItem = &LevelLook(rect, "Completed", kGreen, engine::Color::White(), level, "icon_check",
                                      engine::Color::White(), nullptr);
-    parts.unlockedItem = &LevelLook(rect, "Unlocked", Colors::GAMEPLAY_ORANGE_PRIMARY, engine::Color::White(), level,
-                                    "icon_play", engine::Color::White(), nullptr);
-    parts.lockedItem = &LevelLook(rect, "Locked", Colors::BLUE_INACTIVE_COLOR, engine::Color::FromBytes(0x8A, 0x9B, 0xB2),
-                                  level, "icon_lock", engine::Color::FromBytes(0x8A, 0x9B, 0xB2), &parts.lockedIcon);
+    parts.unlockedItem = &LevelLook(rect, "Unlocked", Colors::GAMEPLAY_ORANGE_PRIMARY, engine::Color::White(),
+                                    level, "icon_play", engine::Color::White(), nullptr);
+    parts.lockedItem =
+        &LevelLook(rect, "Locked", Colors::BLUE_INACTIVE_COLOR, engine::Color::FromBytes(0x8A, 0x9B, 0xB2),
+                   level, "icon_lock", engine::Color::FromBytes(0x8A, 0x9B, 0xB2), &parts.lockedIcon);
     parts.lockedCanvasGroup = &parts.lockedItem->GetGameObject().AddComponent<ui::CanvasGroup>();
     parts.unlockedItemCanvasGroup = &parts.unlockedItem->GetGameObject().AddComponent<ui::CanvasGroup>();
     // The whole element takes the taps; only the next level's listens.
@@ -202,7 +208,8 @@ Widgets::LevelChoicePanel& BuildLevelChoicePanel(ui::RectTransform& root, float 
 
 Widgets::TrophyItemView& BuildTrophyItem(ui::RectTransform& row, int index) {
     const float x = (static_cast<float>(index) + 0.5f) / 3;
-    ui::RectTransform& slot = Place(row, "Trophy" + std::to_string(index), {x, 0}, {x, 0}, {0.5f, 0}, {0, 24}, {150, 150});
+    ui::RectTransform& slot =
+        Place(row, "Trophy" + std::to_string(index), {x, 0}, {x, 0}, {0.5f, 0}, {0, 24}, {150, 150});
     ui::Image& disc = Tinted(slot, "pill", kBackground, true);
     disc.SetRaycastTarget(true);
     Widgets::TrophyItemView::Parts parts;
@@ -276,7 +283,8 @@ std::shared_ptr<DailyWindow> BuildDailyWindowTemplate() {
     GameWindowTemplateSettings settings;
     settings.backIcon = engine::render::SpriteLibrary::Load("icon_back");
     DailyWindow::Parts parts;
-    ui::RectTransform& top = Place(root, "TopPanel", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, settings.topPanelHeight});
+    ui::RectTransform& top =
+        Place(root, "TopPanel", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, settings.topPanelHeight});
     parts.topPanel = &BuildTopPanel(top, settings);
     Localized(*parts.topPanel->TitleText(), "daily_levels");
 
@@ -286,7 +294,8 @@ std::shared_ptr<DailyWindow> BuildDailyWindowTemplate() {
     ui::RectTransform& dailyContent = Stretch(root, "DailyContent");
     parts.dailyContent = &dailyContent.GetGameObject();
     parts.calendar = &BuildCalendar(dailyContent, calendarTop);
-    parts.levelChoicePanel = &BuildLevelChoicePanel(dailyContent, calendarTop, &parts.closeLevelChoicePanelButton);
+    parts.levelChoicePanel =
+        &BuildLevelChoicePanel(dailyContent, calendarTop, &parts.closeLevelChoicePanelButton);
     ui::RectTransform& barContainer = Stretch(root, "TrophiesBarContainer");
     parts.trophiesProgressBarContainer = &barContainer.GetGameObject();
     parts.trophiesBar = &BuildTrophiesBar(barContainer, calendarTop + kCalendarHeight + 20);
@@ -305,18 +314,21 @@ std::shared_ptr<DailyWindow> BuildDailyWindowTemplate() {
     parts.startButton = &ImageButton(plate);
     parts.playIcon = engine::render::SpriteLibrary::Load("icon_play");
     parts.lockIcon = engine::render::SpriteLibrary::Load("icon_lock");
-    parts.startIcon = &Tinted(At(start, "Icon", {0, 0.5f}, {100, 0}, {80, 80}), parts.playIcon, engine::Color::White());
+    parts.startIcon =
+        &Tinted(At(start, "Icon", {0, 0.5f}, {100, 0}, {80, 80}), parts.playIcon, engine::Color::White());
     ui::RectTransform& loader = At(start, "Loader", {0, 0.5f}, {100, 0}, {80, 80});
     Tinted(loader, "spinner", engine::Color::White());
     loader.GetGameObject().SetActive(false);
     parts.loader = &loader.GetGameObject();
-    parts.startTitle = &Label(Place(start, "Title", {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {60, -6}, {-200, -12}), 60,
-                              engine::Color::White(), ui::TextAnchor::MiddleCenter);
-    parts.startDescription = &Label(Place(start, "Date", {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {60, 14}, {-200, -16}),
-                                    38, engine::Color::White(), ui::TextAnchor::MiddleCenter);
+    parts.startTitle = &Label(Place(start, "Title", {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {60, -6}, {-200, -12}),
+                              60, engine::Color::White(), ui::TextAnchor::MiddleCenter);
+    parts.startDescription =
+        &Label(Place(start, "Date", {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {60, 14}, {-200, -16}), 38,
+               engine::Color::White(), ui::TextAnchor::MiddleCenter);
     ui::Text* backText = nullptr;
     ui::RectTransform& back = At(buttons, "BackToCalendar", {0.5f, 0}, {0, 150}, {680, 190});
-    parts.bottomCloseLevelChoicePanelButton = &PlateButton(back, Colors::BLUE_COLOR, &backText, 60, engine::Color::White());
+    parts.bottomCloseLevelChoicePanelButton =
+        &PlateButton(back, Colors::BLUE_COLOR, &backText, 60, engine::Color::White());
     Localized(*backText, "back_but");
     back.GetGameObject().SetActive(false);
     window->SetParts(parts);

@@ -76,7 +76,10 @@ class DailyWindowTest : public testing::ScreensFixture {
         std::string looks;
         for (int i = 0; i < Widgets::LevelChoicePanel::LEVELS; ++i) {
             const Widgets::DailyLevelElement* element = window->LevelChoicePanel()->Element(i);
-            looks += element->IsCompleted() ? 'C' : element->IsUnlocked() ? 'U' : element->IsLocked() ? 'L' : '?';
+            looks += element->IsCompleted()  ? 'C'
+                     : element->IsUnlocked() ? 'U'
+                     : element->IsLocked()   ? 'L'
+                                             : '?';
         }
         return looks;
     }
@@ -99,8 +102,8 @@ TEST_F(DailyWindowTest, APageStartsOnTheSundayBeforeTheFirstWhicheverDayThatIs) 
         int firstDayIndex;
     };
     const Case cases[] = {
-        {1, {2023, 1, 1}, 0},   {5, {2023, 4, 30}, 1}, {8, {2023, 7, 30}, 2}, {3, {2023, 2, 26}, 3},
-        {6, {2023, 5, 28}, 4},  {9, {2023, 8, 27}, 5}, {4, {2023, 3, 26}, 6},
+        {1, {2023, 1, 1}, 0},  {5, {2023, 4, 30}, 1}, {8, {2023, 7, 30}, 2}, {3, {2023, 2, 26}, 3},
+        {6, {2023, 5, 28}, 4}, {9, {2023, 8, 27}, 5}, {4, {2023, 3, 26}, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.month);
@@ -176,10 +179,8 @@ TEST_F(DailyWindowTest, TheTrophiesBarFillsToTheCountAndOffersReachedUnclaimedTr
         std::vector<bool> claimable;
     };
     const Case cases[] = {
-        {0, false, 0, {false, false, false}},
-        {3, false, 12.0f / 70, {true, false, false}},
-        {3, true, 12.0f / 70, {false, false, false}},
-        {10, false, 40.0f / 70, {true, true, false}},
+        {0, false, 0, {false, false, false}},         {3, false, 12.0f / 70, {true, false, false}},
+        {3, true, 12.0f / 70, {false, false, false}}, {10, false, 40.0f / 70, {true, true, false}},
         {20, false, 1, {true, true, true}},
     };
     const DateTime today(2026, 3, 25);
@@ -350,8 +351,8 @@ TEST_F(DailyWindowTest, TheTrophiesListCountsEveryMonthBackToJanuary2023) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today.Year() * 100 + c.today.Month());
-        const auto list =
-            DailyWindow::GetTrophiesViewsInfo({10, 40, 70}, DateTime(2023, 1, 1), c.today, nullptr, nullptr, nullptr);
+        const auto list = DailyWindow::GetTrophiesViewsInfo({10, 40, 70}, DateTime(2023, 1, 1), c.today,
+                                                            nullptr, nullptr, nullptr);
         if (c.today.Year() == 2024) {
             ASSERT_EQ(list.size(), 15u);
             EXPECT_EQ(list[2].Title, "January, 2024");
@@ -374,8 +375,8 @@ TEST_F(DailyWindowTest, TheTrophiesListShowsClaimedTrophiesActiveAndReachedOnesW
     pb::AddReceivedTrophy(daily, DateTime(2023, 1, 1), 0);
     auto active = engine::render::SpriteLibrary::Load("trophy");
     auto inactive = engine::render::SpriteLibrary::Load("trophy_grey");
-    const auto list = DailyWindow::GetTrophiesViewsInfo({10, 40, 70}, DateTime(2023, 1, 1), DateTime(2023, 2, 5),
-                                                        &daily.progressdata(), active, inactive);
+    const auto list = DailyWindow::GetTrophiesViewsInfo(
+        {10, 40, 70}, DateTime(2023, 1, 1), DateTime(2023, 2, 5), &daily.progressdata(), active, inactive);
     ASSERT_EQ(list.size(), 2u);
     const auto& january = list[1].ItemsData;  // 44 levels
     ASSERT_EQ(january.size(), 3u);
@@ -462,7 +463,8 @@ TEST_F(DailyWindowTest, TheTrophyRowsTakeTheirHeightFromTheRowTemplate) {
     EXPECT_FLOAT_EQ(Widgets::TrophiesScroll::CellAspectRatio(900, 3, 30, 33, row), 200.0f / 258);
     EXPECT_FLOAT_EQ(Widgets::TrophiesScroll::CellAspectRatio(900, 0, 30, 33, row), 0);
     layout.SetPreferredHeight(0);
-    EXPECT_FLOAT_EQ(Widgets::TrophiesScroll::CellAspectRatio(900, 1, 30, 33, row), 0) << "no height: no ratio";
+    EXPECT_FLOAT_EQ(Widgets::TrophiesScroll::CellAspectRatio(900, 1, 30, 33, row), 0)
+        << "no height: no ratio";
 }
 
 }  // namespace

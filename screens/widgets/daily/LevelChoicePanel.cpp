@@ -42,7 +42,8 @@ void LevelChoicePanel::Init(std::int32_t countOfCompletedLevels, engine::DateTim
         _dateTitle->SetText(engine::Format("{0} {1}, {2}",
                                            Translate(engine::Format(MONTH_FORMAT_KEY, dailyData.Month() - 1)),
                                            dailyData.Day(), dailyData.Year()));
-    const std::int32_t shown = animationForLevelsPanelsRequired ? countOfCompletedLevels - 1 : countOfCompletedLevels;
+    const std::int32_t shown =
+        animationForLevelsPanelsRequired ? countOfCompletedLevels - 1 : countOfCompletedLevels;
     SetCounter(PENDING_COUNT_FORMAT, shown);
     if (_currentLevelButton && _currentLevelHandler)
         _currentLevelButton->OnClick().Remove(*_currentLevelHandler);
@@ -60,7 +61,8 @@ void LevelChoicePanel::Init(std::int32_t countOfCompletedLevels, engine::DateTim
             element->SetLocked();
         if (i == countOfCompletedLevels && element->Button()) {
             _currentLevelButton = element->Button();
-            _currentLevelHandler = _currentLevelButton->OnClick().Add([this] { _onUnlockElementClicked.Invoke(); });
+            _currentLevelHandler =
+                _currentLevelButton->OnClick().Add([this] { _onUnlockElementClicked.Invoke(); });
         }
     }
 }

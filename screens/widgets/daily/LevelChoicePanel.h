@@ -36,7 +36,8 @@ class LevelChoicePanel : public engine::Component {
 
     // Shows the day with count levels done; with animationForLevelsPanelsRequired the last of them shows as
     // still to play until AnimateCompletedLevelAsync.
-    void Init(std::int32_t countOfCompletedLevels, engine::DateTime dailyData, bool animationForLevelsPanelsRequired);
+    void Init(std::int32_t countOfCompletedLevels, engine::DateTime dailyData,
+              bool animationForLevelsPanelsRequired);
     // The level just won turns completed and the next one unlocks; then the counter shows the count.
     engine::Task<> AnimateCompletedLevelAsync(std::int32_t countOfCompletedLevels,
                                               bool animationForLevelsPanelsRequired);

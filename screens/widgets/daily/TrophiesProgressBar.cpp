@@ -53,7 +53,8 @@ void TrophiesProgressBar::PrepareProgressBarForAnimationsIfNeeded() {
     SetFill(FillOf(_count - 1, _goals));
 }
 
-engine::Task<> TrophiesProgressBar::AnimateProgressAsync(float fullFillDuration, engine::CancellationToken token) {
+engine::Task<> TrophiesProgressBar::AnimateProgressAsync(float fullFillDuration,
+                                                         engine::CancellationToken token) {
     _fillTween.Kill();
     const float target = FillOf(_count, _goals);
     const float from = FillAmount();

@@ -45,7 +45,8 @@ class TrophiesProgressBar : public engine::Component {
     // Places the trophies at their goals (as many as both lists give), shows the count and fills to it.
     void Init(std::int32_t count, const std::vector<std::int32_t>& goals, const std::vector<bool>& received);
     // As Init, leaving the fill where it stands (AnimateProgressAsync moves it).
-    void Reinit(std::int32_t count, const std::vector<std::int32_t>& goals, const std::vector<bool>& received);
+    void Reinit(std::int32_t count, const std::vector<std::int32_t>& goals,
+                const std::vector<bool>& received);
     // The fill shows one level less than the count, for the won level's refill.
     void PrepareProgressBarForAnimationsIfNeeded();
     // Moves the fill to the count's place over fullFillDuration x the distance; cancelled, it ends there.

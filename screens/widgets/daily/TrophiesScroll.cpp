@@ -79,12 +79,13 @@ void TrophiesScrollElement::Deactivate() {
     GetGameObject().SetActive(false);
 }
 
-float TrophiesScroll::CellAspectRatio(float listWidth, std::int32_t rowCount, float cellsOffset, float cellSpacing,
-                                      const TrophiesScrollElement& row) {
+float TrophiesScroll::CellAspectRatio(float listWidth, std::int32_t rowCount, float cellsOffset,
+                                      float cellSpacing, const TrophiesScrollElement& row) {
     const float width =
-        rowCount <= 0 ? 0
-                      : std::max(0.0f, (listWidth - 2 * cellsOffset - static_cast<float>(rowCount - 1) * cellSpacing) /
-                                           static_cast<float>(rowCount));
+        rowCount <= 0
+            ? 0
+            : std::max(0.0f, (listWidth - 2 * cellsOffset - static_cast<float>(rowCount - 1) * cellSpacing) /
+                                 static_cast<float>(rowCount));
     float height = 0;
     const engine::ui::LayoutElement* layout = row.LayoutElement();
     const engine::ui::RectTransform* rect = row.RectTransform();
@@ -113,8 +114,10 @@ void TrophiesScroll::OnSetViewImage(TrophiesScrollElement& view, std::int32_t in
     ADynamicLibrary::OnSetViewImage(view, index);
     if (index < 0 || index >= static_cast<std::int32_t>(_infos->size()))
         return;
-    view.OnReceiveTrophy().Add([this](std::int32_t row, TrophyItemView* item, std::int32_t trophy,
-                                      engine::DateTime date) { _onReceiveTrophy.Invoke(row, item, trophy, date); });
+    view.OnReceiveTrophy().Add(
+        [this](std::int32_t row, TrophyItemView* item, std::int32_t trophy, engine::DateTime date) {
+            _onReceiveTrophy.Invoke(row, item, trophy, date);
+        });
 }
 
 void TrophiesScroll::OnDestroy() {

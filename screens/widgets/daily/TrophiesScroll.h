@@ -32,7 +32,8 @@ struct TrophyItemData {
 // A month of the trophies list: its row index (0 the current month), a date inside it, its three trophies in
 // order and its title.
 struct TrophyViewData : IInfoKey {
-    TrophyViewData(std::int64_t key, engine::DateTime date, std::vector<TrophyItemData> itemsData, std::string title)
+    TrophyViewData(std::int64_t key, engine::DateTime date, std::vector<TrophyItemData> itemsData,
+                   std::string title)
         : _key(key), Date(date), ItemsData(std::move(itemsData)), Title(std::move(title)) {}
     std::int64_t Key() const override { return _key; }
 
