@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/loop/App.h"
 #include "engine/render/DesktopHost.h"
 #include "engine/resources/Resources.h"
@@ -25,29 +27,56 @@ pb::DailyProgressData TwoYears(DateTime today) {
     return daily;
 }
 
-// The daily window's Init over two years of progress, then its first frame drawn.
-void BM_DailyWindowInitAndFirstFrame(benchmark::State& state) {
+// The daily window over two years of progress before today, opened in a window manager drawn at full size.
+struct DailyScreen {
     engine::App app;
     Orvanta::UI::testing::WindowsScene scene;
-    engine::Resources::SetRoot(QUINTAVO_RESOURCES_DIR);
-    scene.config->AddWindow("DailyWindow", Client::Windows::BuildDailyWindowTemplate());
-    engine::render::DesktopHost host(app, false, engine::Vector2(1080, 1920));
-    auto* window = scene.manager->GetWindow<Client::Windows::DailyWindow>();
-    const DateTime today(2026, 3, 18);
-    const pb::DailyProgressData daily = TwoYears(today);
-    scene.manager->OpenFast(*window);
+    std::unique_ptr<engine::render::DesktopHost> host;
+    Client::Windows::DailyWindow* window = nullptr;
+    pb::DailyProgressData daily;
     Client::Scripts::DataManger::Services::DailyWindowData data;
-    data.CurrentPageDate = today;
-    data.MaxDate = today;
-    data.Data = &daily.progressdata();
-    data.TrophyGoals = {10, 40, 70};
-    for (auto _ : state) {
-        window->Init(data);
-        window->ChoiceTodayCalendarNumberDay(today, false);
+
+    explicit DailyScreen(DateTime today) {
+        engine::Resources::SetRoot(QUINTAVO_RESOURCES_DIR);
+        scene.config->AddWindow("DailyWindow", Client::Windows::BuildDailyWindowTemplate());
+        host = std::make_unique<engine::render::DesktopHost>(app, false, engine::Vector2(1080, 1920));
+        window = scene.manager->GetWindow<Client::Windows::DailyWindow>();
+        daily = TwoYears(today);
+        scene.manager->OpenFast(*window);
+        data.CurrentPageDate = today;
+        data.MaxDate = today;
+        data.Data = &daily.progressdata();
+        data.TrophyGoals = {10, 40, 70};
+    }
+    void Frame() {
         app.Step(1.0f / 60);
-        host.Draw();
+        host->Draw();
+    }
+};
+
+// The daily window's Init, then its first frame drawn.
+void BM_DailyWindowInitAndFirstFrame(benchmark::State& state) {
+    const DateTime today(2026, 3, 18);
+    DailyScreen screen(today);
+    for (auto _ : state) {
+        screen.window->Init(screen.data);
+        screen.window->ChoiceTodayCalendarNumberDay(today, false);
+        screen.Frame();
     }
 }
 BENCHMARK(BM_DailyWindowInitAndFirstFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of the trophies tab, its list of every month since January 2023 built and shown.
+void BM_DailyWindowTrophiesListFrame(benchmark::State& state) {
+    DailyScreen screen(DateTime::Today());
+    screen.window->Init(screen.data);
+    screen.window->OpenTrophiesTab();
+    for (int frame = 0; frame < 30 && !screen.window->TrophiesScroll()->Inited(); ++frame)
+        screen.app.Step(1.0f / 60);
+    for (auto _ : state)
+        screen.Frame();
+    state.counters["months"] = static_cast<double>(screen.window->TrophiesViewsInfo()->size());
+}
+BENCHMARK(BM_DailyWindowTrophiesListFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include <cmath>
+
 #include "core/tools/KeyTranslation.h"
+#include "engine/tween/TweenTask.h"
+#include "engine/tween/Tweens.h"
 
 namespace Client::Widgets {
-
-namespace {
-
-const engine::Color kGold = engine::Color::FromBytes(0xF2, 0xA9, 0x00);
-const engine::Color kGrey = engine::Color::FromBytes(0xB4, 0xBE, 0xCB);
-
-}  // namespace
 
 void TrophiesProgressBar::SetParts(const Parts& parts) {
     _fill = parts.fill;
@@ -20,6 +17,8 @@ void TrophiesProgressBar::SetParts(const Parts& parts) {
     for (size_t i = 0; i < _trophies.size(); ++i)
         _trophies[i] = {parts.trophies[i].slot, parts.trophies[i].icon, parts.trophies[i].button,
                         parts.trophies[i].claimDot};
+    _activeIcon = parts.activeIcon;
+    _inactiveIcon = parts.inactiveIcon;
 }
 
 void TrophiesProgressBar::Awake() {
@@ -39,8 +38,51 @@ float TrophiesProgressBar::FillOf(std::int32_t count, const std::vector<std::int
 
 void TrophiesProgressBar::Init(std::int32_t count, const std::vector<std::int32_t>& goals,
                                const std::vector<bool>& received) {
+    Reinit(count, goals, received);
+    _fillTween.Kill();
+    SetFill(FillOf(count, goals));
+}
+
+void TrophiesProgressBar::SetFill(float fill) {
     if (_fill)
-        _fill->SetFillAmount(FillOf(count, goals));
+        _fill->SetFillAmount(fill);
+}
+
+void TrophiesProgressBar::PrepareProgressBarForAnimationsIfNeeded() {
+    _fillTween.Kill();
+    SetFill(FillOf(_count - 1, _goals));
+}
+
+engine::Task<> TrophiesProgressBar::AnimateProgressAsync(float fullFillDuration,
+                                                         engine::CancellationToken token) {
+    _fillTween.Kill();
+    const float target = FillOf(_count, _goals);
+    const float from = FillAmount();
+    if (!_fill || from == target) {
+        SetFill(target);
+        co_return;
+    }
+    engine::Ref<TrophiesProgressBar> self(*this);
+    _fillTween = engine::tween::To<float>([from] { return from; },
+                                          [self](float value) {
+                                              if (self)
+                                                  self->SetFill(value);
+                                          },
+                                          target, fullFillDuration * std::fabs(target - from))
+                     .SetLink(GetGameObject())
+                     .OnKill([self, target] {
+                         // A cancelled move ends at its target.
+                         if (self)
+                             self->SetFill(target);
+                     });
+    engine::Tween running = _fillTween;
+    co_await engine::tween::AwaitCompletion(running, token);
+}
+
+void TrophiesProgressBar::Reinit(std::int32_t count, const std::vector<std::int32_t>& goals,
+                                 const std::vector<bool>& received) {
+    _count = count;
+    _goals = goals;
     if (_counter) {
         const std::int32_t last = goals.empty() ? 0 : goals.back();
         _counter->SetText(std::to_string(count) + " " +
@@ -62,7 +104,7 @@ void TrophiesProgressBar::Init(std::int32_t count, const std::vector<std::int32_
         const bool claimed = i < received.size() && received[i];
         _claimable[i] = reached && !claimed;
         if (trophy.icon)
-            trophy.icon->SetColor(reached ? kGold : kGrey);
+            trophy.icon->SetSprite(reached && claimed ? _activeIcon : _inactiveIcon);
         if (trophy.button)
             trophy.button->SetInteractable(_claimable[i]);
         if (trophy.claimDot)
