@@ -13,6 +13,12 @@ using RemoteConfig::RemoteConfigManager;
 
 AdsEngineFixture::AdsEngineFixture() {
     Core::Tools::EngineMainThreadDispatcher::Ensure();
+    SetOnline(true);
+}
+
+void AdsEngineFixture::SetOnline(bool online) {
+    device.network->SetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                           : engine::NetworkReachability::NotReachable);
 }
 
 void AdsEngineFixture::FetchRemote(std::map<std::string, std::string> values) {

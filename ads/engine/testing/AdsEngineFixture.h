@@ -3,12 +3,12 @@
 #include <map>
 #include <string>
 
-#include "engine/testing/AppFixture.h"
+#include "core/tools/testing/DeviceFixture.h"
 
 namespace Orvanta::AdsEngine::testing {
 
-// An App on the manual clock with the main-thread dispatcher, for the ad engine's parts.
-class AdsEngineFixture : public engine::testing::AppFixture {
+// An online phone on the manual clock with the main-thread dispatcher, for the ad engine's parts.
+class AdsEngineFixture : public Core::Tools::testing::DeviceFixture {
   protected:
     AdsEngineFixture();
 
@@ -16,6 +16,7 @@ class AdsEngineFixture : public engine::testing::AppFixture {
     void FetchRemote(std::map<std::string, std::string> values = {});
     // Lets that many seconds pass, ten frames a second.
     void Wait(double seconds);
+    void SetOnline(bool online);
 };
 
 }  // namespace Orvanta::AdsEngine::testing
