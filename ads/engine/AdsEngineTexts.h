@@ -42,4 +42,17 @@ inline constexpr std::string_view kAdmobPrebidNetworkCode = "admob_prebid";
 inline constexpr std::string_view kAdmobBackfillNetworkCode = "admob_backfill";
 inline constexpr std::string_view kNoNetworkPlatform = "none";
 
+// The MAX unit.
+inline constexpr std::string_view kMaxKeysMissing = "[AppLovin] The ApplovinKeys asset is missing.";
+inline constexpr std::string_view kB2bParameter = "disable_b2b_ad_unit_ids";
+inline constexpr std::string_view kB2bSeparator = ",";
+inline constexpr std::string_view kInterExtraKey = "disable_auto_retries";
+inline constexpr std::string_view kInterExtraValue = "true";
+inline constexpr std::string_view kNoFillMarker = "NoFill";
+inline constexpr std::string_view kBannerPlaceholder = "YOUR_BANNER_AD_UNIT";
+inline constexpr std::string_view kBannerPlacement = "main_banner";
+inline constexpr std::string_view kPredictionParameter = "ad_prediction";
+inline constexpr std::string_view kFloorParameter = "ad_floor";
+inline constexpr std::string_view kDefaultOsVersion = "0";
+
 }  // namespace Orvanta::AdsEngine::Texts
