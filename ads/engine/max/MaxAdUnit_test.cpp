@@ -5,20 +5,13 @@
 #include <algorithm>
 
 #include "ads/engine/AdsEngineServers.h"
-#include "ads/engine/testing/AdsEngineFixture.h"
-#include "ads/engine/testing/TestAdsController.h"
-#include "ads/engine/testing/TestPlatformProvider.h"
-#include "ads/networks/max/MaxSdkProvider.h"
+#include "ads/engine/testing/MaxStandInFixture.h"
 #include "core/tools/SessionManager.h"
-#include "data/providers/DM.h"
 #include "engine/net/testing/TestHttpServer.h"
-#include "engine/object/GameObject.h"
-#include "sdks/mediation/MaxAdsControl.h"
 
 namespace Orvanta::AdsEngine {
 namespace {
 
-using sdks::mediation::MaxAdsControl;
 using sdks::mediation::MaxErrorCode;
 using sdks::mediation::MaxErrorInfo;
 
@@ -27,45 +20,16 @@ const MaxErrorInfo kFailed{MaxErrorCode::AdLoadFailed, "failed"};
 // Floors per thousand impressions.
 const char* kFloors = R"({"a": 1, "b": 1.5, "c": 3, "d": 5, "e": 8})";
 
-class MaxAdUnitTest : public testing::AdsEngineFixture {
+class MaxAdUnitTest : public testing::MaxStandInFixture {
   protected:
-    MaxAdUnitTest() {
-        Core::DataManager::DM::Initialize();
-        Core::Tools::SessionManager::SetSessionNumber(2);
-        keys->ApplovinSdkKey = "sdk-key";
-        keys->InterstitialKey = "main";
-        keys->RewardedKey = "reward";
-        keys->BannerKey = "banner";
-        provider->Initialize();
-    }
-    void TearDown() override {
-        unit.reset();
-        provider.reset();
-        AdsEngineFixture::TearDown();
-    }
-
-    // The unit made, started and its SDK initialised; a stored revenue is the first and average one.
-    void Start(std::map<std::string, std::string> remote = {}, float storedAverage = 0) {
-        FetchRemote(std::move(remote));
-        auto loading = store->LoadAsync();
-        StepUntil([&] { return loading.IsCompleted(); });
-        if (storedAverage > 0) {
-            auto saving = store->SetAverageRevenue(storedAverage);
-            StepUntil([&] { return saving.IsCompleted(); });
-            saving = store->SetFirstRevenue(storedAverage);
-            StepUntil([&] { return saving.IsCompleted(); });
-        }
-        unit = std::make_unique<MaxAdUnit>(
-            MaxAdUnitDependencies{provider, platform, analytics, keys, store, &watcher});
+    // The unit made, started and its SDK initialised.
+    void Start(std::map<std::string, std::string> remote = {}, float storedRevenue = 0) {
+        Prepare(std::move(remote), storedRevenue);
+        unit = MakeUnit().get();
         unit->SetAdsController(controller);
         unit->Initialize();
         unit->InternalInitialize();
         StepUntil([&] { return unit->StateService()->Inited(); });
-    }
-    // How many loads each ad unit was asked for.
-    int Loads(const std::string& adUnit) const {
-        const auto& calls = control.Calls();
-        return static_cast<int>(std::count(calls.begin(), calls.end(), "LoadInterstitial " + adUnit));
     }
     bool Loaded(const std::string& adUnit) const {
         const auto& slots = unit->LoadedInterstitials();
@@ -79,16 +43,7 @@ class MaxAdUnitTest : public testing::AdsEngineFixture {
         return ids;
     }
 
-    MaxAdsControl& control = MaxAdsControl::Current();
-    std::shared_ptr<Max::MaxSdkProvider> provider = std::make_shared<Max::MaxSdkProvider>();
-    std::shared_ptr<testing::TestPlatformProvider> platform =
-        std::make_shared<testing::TestPlatformProvider>();
-    std::shared_ptr<AdsEngineAnalytics> analytics = std::make_shared<AdsEngineAnalytics>();
-    std::shared_ptr<ApplovinKeys> keys = std::make_shared<ApplovinKeys>();
-    std::shared_ptr<AdsEngineDataStore> store = std::make_shared<AdsEngineDataStore>();
-    AdsSessionWatcher& watcher = engine::GameObject::Create("watcher").AddComponent<AdsSessionWatcher>();
-    testing::TestAdsController controller;
-    std::unique_ptr<MaxAdUnit> unit;
+    MaxAdUnit* unit = nullptr;
 };
 
 TEST_F(MaxAdUnitTest, StartUpCallsTheSdkInOrder) {
@@ -241,7 +196,7 @@ TEST_F(MaxAdUnitTest, InLoadedAverageModeTheHighestLoadedRevenueIsTheAverageUnti
     Wait(2);
     EXPECT_FLOAT_EQ(store->GetAverageRevenue(), 0.004f);
     EXPECT_DOUBLE_EQ(unit->SessionMaxLoadedRevenue(), 0.004);
-    watcher.OnNewSession();
+    watcher->OnNewSession();
     EXPECT_EQ(unit->SessionFloor(), -1);
     EXPECT_FALSE(unit->FloorList());
     EXPECT_DOUBLE_EQ(unit->SessionMaxLoadedRevenue(), 0.004) << "the loaded ad's revenue";
