@@ -29,13 +29,18 @@ MaxAdUnit::MaxAdUnit(MaxAdUnitDependencies dependencies)
       _sdk(*_with.SdkProvider),
       _interstitialPrediction(Texts::kDefaultPredictionLabel),
       _rewardedPrediction(Texts::kDefaultPredictionLabel) {
-    if (_with.SessionWatcher)
-        _newSessionHandler = _with.SessionWatcher->OnNewSession.Add([this] { OnNewSession(); });
+    // The watcher may outlive the unit or go first when the App ends: its handler checks the unit is alive and
+    // the unit never reaches back to the watcher.
+    if (_with.SessionWatcher) {
+        std::weak_ptr<AAdUnit*> self = Self();
+        _with.SessionWatcher->OnNewSession.Add([self] {
+            if (auto unit = self.lock())
+                static_cast<MaxAdUnit&>(**unit).OnNewSession();
+        });
+    }
 }
 
 MaxAdUnit::~MaxAdUnit() {
-    if (_with.SessionWatcher)
-        _with.SessionWatcher->OnNewSession.Remove(_newSessionHandler);
     CancelInterstitialLoad();
     _lifetime.Cancel();
     Subscribe(false);

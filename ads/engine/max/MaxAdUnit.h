@@ -126,7 +126,6 @@ class MaxAdUnit final : public AMediationAdUnit {
     std::optional<std::vector<FloorEntry>> _floorList;
     bool _climbDone = false;
     std::map<AdType, engine::DateTime> _lastClosed;
-    engine::HandlerId _newSessionHandler = 0;
     // Read by impressions on the provider's thread.
     mutable std::mutex _sharedMutex;
     FloorTable _floorTable;

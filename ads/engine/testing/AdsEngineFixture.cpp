@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "ads/AdsRemoteInfo.h"
 #include "ads/engine/data/AdsEngineRemoteInfo.h"
 #include "core/tools/EngineMainThreadDispatcher.h"
 #include "platform/firebase/FirebaseManager.h"
+#include "platform/remoteconfig/CoreModuleRemoteKey.h"
 #include "sdks/firebase/RemoteConfigControl.h"
 
 namespace Orvanta::AdsEngine::testing {
@@ -23,6 +25,8 @@ void AdsEngineFixture::SetOnline(bool online) {
 
 void AdsEngineFixture::FetchRemote(std::map<std::string, std::string> values) {
     sdks::firebase::RemoteConfigControl::Current().SetServiceValues(std::move(values));
+    RemoteConfigManager::RegisterValues(RemoteConfig::ModuleRemoteValues::Defaults());
+    RemoteConfigManager::RegisterValues(Ads::AdsRemoteInfo::Defaults());
     RemoteConfigManager::RegisterValues(AdsEngineRemoteInfo::Defaults());
     FirebaseManagers::FirebaseManager::Initialize();
     RemoteConfigManager::Initialize();

@@ -12,7 +12,7 @@ class AdsEngineFixture : public Core::Tools::testing::DeviceFixture {
   protected:
     AdsEngineFixture();
 
-    // The engine's remote defaults registered, then the values fetched and activated.
+    // The core module's, the ads module's and the engine's remote defaults registered, then the values fetched and activated.
     void FetchRemote(std::map<std::string, std::string> values = {});
     // Lets that many seconds pass, ten frames a second.
     void Wait(double seconds);
