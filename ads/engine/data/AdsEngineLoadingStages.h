@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
 #include "ads/engine/data/AdsEngineDataStore.h"
 #include "core/loader/ALoadingStage.h"
@@ -11,6 +12,7 @@ namespace Orvanta::AdsEngine::Loading {
 class InitializeAdsEngineDataLoadingStage : public Modules::Base::ALoadingStage {
   public:
     static constexpr int kPriority = 200;
+    using Dependencies = std::tuple<AdsEngineDataStore>;
     explicit InitializeAdsEngineDataLoadingStage(std::shared_ptr<AdsEngineDataStore> dataStore)
         : _dataStore(std::move(dataStore)) {}
     int Priority() const override { return kPriority; }

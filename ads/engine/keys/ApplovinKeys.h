@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "engine/json/JsonRecord.h"
+#include "engine/resources/DataAsset.h"
 
 namespace Orvanta::AdsEngine {
 
 // The mediation network's SDK key and ad-unit ids, valued by the build's configuration (the packaged asset
 // "ApplovinKeys" names the MAX stand-in's ad units).
-struct ApplovinKeys {
+struct ApplovinKeys : engine::DataAsset {
     std::string ApplovinSdkKey;
     std::string InterstitialKey;
     std::string RewardedKey;
