@@ -104,9 +104,12 @@ void AdsPlatformFacade::OnUnitInited() {
 void AdsPlatformFacade::SubscribeTo(AMediationAdUnit& unit) {
     auto& hub = unit.Events();
     hub.OnInited.Add([this] { OnUnitInited(); });
-    hub.OnInterstitialImpressionTracked.Add(
-        [this](const Ads::AdInfo& info) { OnInterstitialImpression(info); });
-    hub.OnRewardedImpressionTracked.Add([this](const Ads::AdInfo& info) { OnRewardedImpression(info); });
+    hub.OnInterstitialImpressionTracked.Add([this](const Ads::AdInfo& info) {
+        _events.RaiseInterstitialImpressionTracked(TrackImpression(info, AdType::Interstitial));
+    });
+    hub.OnRewardedImpressionTracked.Add([this](const Ads::AdInfo& info) {
+        _events.RaiseRewardedImpressionTracked(TrackImpression(info, AdType::Rewarded));
+    });
     hub.OnBannerImpressionTracked.Add(
         [this](const Ads::AdInfo& info) { _events.RaiseBannerImpressionTracked(info); });
     hub.OnBannerLoaded.Add([this](const Ads::AdInfo& info) { _events.RaiseBannerLoaded(info); });
@@ -144,42 +147,29 @@ void AdsPlatformFacade::SubscribeTo(AMediationAdUnit& unit) {
     hub.OnRewardedClicked.Add([this](const Ads::AdInfo& info) { _events.RaiseRewardedClicked(info); });
 }
 
-void AdsPlatformFacade::OnInterstitialImpression(const Ads::AdInfo& info) {
+Ads::AdInfo AdsPlatformFacade::TrackImpression(const Ads::AdInfo& info, AdType type) {
+    const bool rewarded = type == AdType::Rewarded;
     Ads::AdInfo tracked = info;
     {
         std::lock_guard lock(_planMutex);
-        tracked.AddCustomAnalyticsParameters(_interstitialPlan.ImpressionParameters());
+        tracked.AddCustomAnalyticsParameters(
+            (rewarded ? _rewardedPlan : _interstitialPlan).ImpressionParameters());
     }
-    ++_interstitialImpressions;
+    ++(rewarded ? _rewardedImpressions : _interstitialImpressions);
     std::weak_ptr<AdsPlatformFacade*> self = _self;
-    EngineMainThreadDispatcher::Instance().Enqueue([self, tracked] {
+    EngineMainThreadDispatcher::Instance().Enqueue([self, tracked, rewarded] {
         auto facade = self.lock();
         if (!facade)
             return;
         if (tracked.Platform() != Texts::kCrossPromoPlatform)
-            (*facade)->_lastInterstitialImpression = tracked;
-        PlayerPrefsData::SetTotalIntersCount(PlayerPrefsData::TotalIntersCount() + 1);
+            (rewarded ? (*facade)->_lastRewardedImpression : (*facade)->_lastInterstitialImpression) =
+                tracked;
+        if (rewarded)
+            PlayerPrefsData::SetTotalRewardedVideosCount(PlayerPrefsData::TotalRewardedVideosCount() + 1);
+        else
+            PlayerPrefsData::SetTotalIntersCount(PlayerPrefsData::TotalIntersCount() + 1);
     });
-    _events.RaiseInterstitialImpressionTracked(tracked);
-}
-
-void AdsPlatformFacade::OnRewardedImpression(const Ads::AdInfo& info) {
-    Ads::AdInfo tracked = info;
-    {
-        std::lock_guard lock(_planMutex);
-        tracked.AddCustomAnalyticsParameters(_rewardedPlan.ImpressionParameters());
-    }
-    ++_rewardedImpressions;
-    std::weak_ptr<AdsPlatformFacade*> self = _self;
-    EngineMainThreadDispatcher::Instance().Enqueue([self, tracked] {
-        auto facade = self.lock();
-        if (!facade)
-            return;
-        if (tracked.Platform() != Texts::kCrossPromoPlatform)
-            (*facade)->_lastRewardedImpression = tracked;
-        PlayerPrefsData::SetTotalRewardedVideosCount(PlayerPrefsData::TotalRewardedVideosCount() + 1);
-    });
-    _events.RaiseRewardedImpressionTracked(tracked);
+    return tracked;
 }
 
 // --- Readiness and shows ---

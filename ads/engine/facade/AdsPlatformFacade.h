@@ -78,8 +78,9 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
     void SubscribeTo(AMediationAdUnit& unit);
     void ReadSwitches();
     void OnUnitInited();
-    void OnInterstitialImpression(const Ads::AdInfo& info);
-    void OnRewardedImpression(const Ads::AdInfo& info);
+    // The impression with the plan's parameters, counted; the last impression and the stored total are
+    // kept on the main thread.
+    Ads::AdInfo TrackImpression(const Ads::AdInfo& info, AdType type);
     bool AnyShowing(AdType type) const;
     engine::Task<> InterstitialPass(int delayMilliseconds, engine::CancellationToken token);
     engine::Task<> RewardedPass(engine::CancellationToken token);

@@ -112,7 +112,9 @@ TEST_F(AdsPlatformFacadeTest, AClosedInterstitialIsReplacedASecondLaterAndAnExpi
 TEST_F(AdsPlatformFacadeTest, AFailedPlanningRequestKeepsThePlanAndThePassGoesOn) {
     engine::ScopedLogCapture log;
     Start({{"prebinnding_on", "1"}});  // no planning server set
-    StepUntil([&] { return log->Contains("Planning failed; the plan in use stays: [Ads engine] No planning server"); });
+    StepUntil([&] {
+        return log->Contains("Planning failed; the plan in use stays: [Ads engine] No planning server");
+    });
     ShowAndClose();
     Wait(1.2);
     EXPECT_EQ(Loads("main"), 2) << "the pass after the failure was not left running";
