@@ -23,6 +23,7 @@ class AdInfo final : public IAdInfo {
         double Revenue = 0;
         std::string Currency;
         std::string AbTestName;
+        std::string ApplovinRevenuePrecision;
         std::optional<Analytics::EventParameters> CustomAnalyticsParameters;
     };
 
@@ -42,6 +43,17 @@ class AdInfo final : public IAdInfo {
     const std::string& AbTestName() const override { return _fields.AbTestName; }
     const Analytics::EventParameters* CustomAnalyticsParameters() const override {
         return _fields.CustomAnalyticsParameters ? &*_fields.CustomAnalyticsParameters : nullptr;
+    }
+
+    const Fields& GetFields() const { return _fields; }
+    const std::string& ApplovinRevenuePrecision() const { return _fields.ApplovinRevenuePrecision; }
+    // Adds the parameters to the ad's own, replacing those of the same key.
+    void AddCustomAnalyticsParameters(const Analytics::EventParameters& parameters) {
+        auto& own = _fields.CustomAnalyticsParameters;
+        if (!own)
+            own.emplace();
+        for (const auto& [key, value] : parameters)
+            own->insert_or_assign(key, value);
     }
 
   private:

@@ -1,0 +1,86 @@
+#include "ads/engine/module/AdsEngineModule.h"
+
+#include "ads/base/IFacadePlatform.h"
+#include "ads/engine/data/AdsEngineDataStore.h"
+#include "ads/engine/data/AdsEngineLoadingStages.h"
+#include "ads/engine/facade/AdsPlatformFacade.h"
+#include "ads/engine/max/MaxAdUnit.h"
+#include "ads/engine/module/PlatformServices.h"
+#include "ads/engine/services/AdsEngineAnalytics.h"
+#include "ads/engine/services/AdsSessionWatcher.h"
+#include "ads/engine/services/TimedAdsDisableService.h"
+#include "ads/networks/max/MaxSdkProvider.h"
+#include "core/container/ContainerExtensions.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "sdks/plugins/ids/OrvantaIdTool.h"
+
+namespace Orvanta::AdsEngine {
+
+using Core::Tools::Extensions::RegisterSingleton;
+
+std::string GetPlatformProvider::GetPlatformId() {
+    return sdks::plugins::OrvantaIdTool::GetGAIDSync();
+}
+
+std::unique_ptr<Modules::Base::IModuleInstaller> Module::AdsEngineModuleConfig::GetModuleInstaller() {
+    return std::make_unique<AdsEngineModuleInstaller>(
+        std::static_pointer_cast<AdsEngineModuleConfig>(shared_from_this()));
+}
+
+std::shared_ptr<ApplovinKeys> Module::AdsEngineModuleConfig::Keys() const {
+    auto keys = engine::Resources::Load<ApplovinKeys>(ApplovinKeysAsset);
+    if (!keys)
+        engine::Log::Error("[Ads engine] The keys asset \"" + ApplovinKeysAsset + "\" is missing.");
+    return keys;
+}
+
+void Module::AdsEngineModuleConfig::RegisterAssetType() {
+    engine::Resources::RegisterAssetType<AdsEngineModuleConfig>("AdsEngineModuleConfig");
+    engine::Resources::RegisterAssetType<ApplovinKeys>("ApplovinKeys");
+}
+
+void Module::AdsEngineInternalInstaller::Install(engine::di::ContainerBuilder& builder, bool) {
+    RegisterSingleton<TimedAdsDisableService>(builder);
+    RegisterSingleton<AdsEngineAnalytics>(builder);
+    RegisterSingleton<AdsEngineDataStore>(builder);
+    builder
+        .RegisterComponentOnNewObject<AdsSessionWatcher>("AdsSessionWatcher", engine::di::OnSceneLoad::Keep)
+        .AsSelf();
+    // The debug window's section is not built: the program has no debug window.
+    RegisterSingleton<Loading::AdsEngineRemoteConfigLoadingStage>(builder);
+    RegisterSingleton<Loading::InitializeAdsEngineDataLoadingStage>(builder);
+}
+
+void Module::AdsEngineModuleInstaller::Install(engine::di::ContainerBuilder& builder) {
+    builder.RegisterInstance(_config).AsSelf();
+    builder
+        .RegisterSingleton<Applovin::IMaxSdkProvider>([](engine::di::IObjectResolver&) {
+            auto provider = std::make_shared<Max::MaxSdkProvider>();
+            provider->Initialize();
+            return std::shared_ptr<Applovin::IMaxSdkProvider>(provider);
+        })
+        .AsSelf();
+    RegisterSingleton<GetPlatformProvider>(builder);
+    RegisterSingleton<AdsLogger>(builder);
+    if (auto keys = _config->Keys())
+        builder.RegisterInstance(keys).AsSelf();
+    AdsEngineInternalInstaller::Install(builder, false);
+    builder
+        .RegisterSingleton<AdsPlatformFacade>([](engine::di::IObjectResolver& resolver) {
+            auto keys = resolver.ResolveAll<ApplovinKeys>();
+            MaxAdUnitDependencies dependencies{
+                resolver.Resolve<Applovin::IMaxSdkProvider>(), resolver.Resolve<IGetPlatformProvider>(),
+                resolver.Resolve<AdsEngineAnalytics>(),        keys.empty() ? nullptr : keys.back(),
+                resolver.Resolve<AdsEngineDataStore>(),        resolver.Resolve<AdsSessionWatcher>().get()};
+            dependencies.SessionWatcher->SetLogger(resolver.Resolve<IAdsLogger>());
+            auto facade = std::make_shared<AdsPlatformFacade>(
+                [dependencies] { return std::make_shared<MaxAdUnit>(dependencies); });
+            facade->Construct(resolver.Resolve<IGetPlatformProvider>(), resolver.Resolve<IAdsLogger>());
+            return facade;
+        })
+        .As<Ads::Base::IFacadePlatform>()
+        .AsSelf();
+}
+
+}  // namespace Orvanta::AdsEngine
