@@ -25,6 +25,7 @@
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "screens/windows/StatisticsPopupTemplate.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
+#include "tutorials/classes/FirstOpenClassesWindowCanvasTemplate.h"
 
 namespace Client {
 namespace {
@@ -108,6 +109,9 @@ void RegisterWindowTemplates() {
         {"ProgressClassesPopup", RootOf<Widgets::ProgressClassesPopup>(&BuildProgressClassesPopupTemplate)},
         {"CongratulationClassesPopup",
          RootOf<Widgets::CongratulationClassesPopup>(&BuildCongratulationClassesPopupTemplate)},
+        {"FirstOpenClassesWindowCanvas",
+         RootOf<Scripts::Tutorials::Classes::FirstOpenClassesWindowCanvas>(
+             &Scripts::Tutorials::Classes::BuildFirstOpenClassesWindowCanvasTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,
