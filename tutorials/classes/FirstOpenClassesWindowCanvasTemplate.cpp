@@ -19,7 +19,7 @@ const engine::Color kButton = engine::Color::FromBytes(0x5B, 0xC2, 0x4A);
 ui::CanvasGroup& Page(ui::RectTransform& view, const char* name, const char* emblem,
                       ui::RectTransform*& transform) {
     transform = &Stretch(view, name);
-    ui::RectTransform& badge = At(*transform, "Emblem", {0.5f, 1}, {0, -150}, {220, 220});
+    ui::RectTransform& badge = At(*transform, "Emblem", {0.5f, 1}, {0, -50}, {220, 220});
     Picture(Stretch(badge, "Icon", 24), emblem);
     Picture(Stretch(badge, "Ring"), "class_ring");
     return transform->GetGameObject().AddComponent<ui::CanvasGroup>();
@@ -30,11 +30,12 @@ ui::Text& PageText(ui::RectTransform& page, const char* name, float top, float h
     ui::Text& text = WrappedLabel(Place(page, name, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-100, height}), size,
                                   color);
     text.SetRichText(true);
+    text.SetBestFit(ui::Text::kBestFitShare);
     return text;
 }
 
 ui::Image& Dot(ui::RectTransform& panel, const char* name, float x) {
-    return Tinted(At(panel, name, {0.5f, 0}, {x, 250}, {30, 30}), "board_circle",
+    return Tinted(At(panel, name, {0.5f, 0}, {x, 330}, {30, 30}), "board_circle",
                   FirstOpenClassesWindowCanvas::inactiveColor);
 }
 
@@ -48,14 +49,14 @@ std::shared_ptr<FirstOpenClassesWindowCanvas> BuildFirstOpenClassesWindowCanvasT
     Picture(panel, "panel", true);
     window->SetWindowTransform(&panel);
 
-    ui::RectTransform& view = Stretch(panel, "Pages", {0, 300}, {0, -20});
+    ui::RectTransform& view = Stretch(panel, "Pages", {0, 400}, {0, -20});
     view.GetGameObject().AddComponent<ui::RectMask2D>();
     FirstOpenClassesWindowCanvas::Parts parts;
     parts.group1 = &Page(view, "Page1", "class_letter", parts.group1Transform);
-    parts.descriptionStep1_1Text = &PageText(*parts.group1Transform, "Text1", 300, 250, 50, kInk);
-    parts.descriptionStep1_2Text = &PageText(*parts.group1Transform, "Text2", 570, 330, 42, kMuted);
+    parts.descriptionStep1_1Text = &PageText(*parts.group1Transform, "Text1", 300, 170, 54, kInk);
+    parts.descriptionStep1_2Text = &PageText(*parts.group1Transform, "Text2", 490, 300, 44, kMuted);
     parts.group2 = &Page(view, "Page2", "class_magister", parts.group2Transform);
-    parts.descriptionStep2Text = &PageText(*parts.group2Transform, "Text", 300, 600, 46, kInk);
+    parts.descriptionStep2Text = &PageText(*parts.group2Transform, "Text", 320, 420, 48, kInk);
 
     parts.dot1 = &Dot(panel, "Dot1", -30);
     parts.dot2 = &Dot(panel, "Dot2", 30);

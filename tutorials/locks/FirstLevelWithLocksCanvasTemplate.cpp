@@ -35,18 +35,19 @@ struct PanelArt {
     bool question;
 };
 
-// One cell of the drawing: a letter on a white cell, or a locked cell with its padlock, the dots of the
+// One cell of the drawing: a white cell with its letter (none when empty), or a locked cell with its padlock, the dots of the
 // neighbours it waits for and, for the question kinds, the covered letter number.
 void Cell(ui::RectTransform& row, const std::string& name, float x, const char* letter, const PanelArt* lock) {
     ui::RectTransform& cell = At(row, name, {0.5f, 0.5f}, {x, 0}, {kCell, kCell});
     Tinted(Stretch(cell, "Shadow", {0, -5}, {0, -5}), "board_cell", Colors::GAMEPLAY_GRAY_SHADOW, true);
     Tinted(cell, "board_cell", lock ? kLockedCell : kOpenCell, true);
     if (!lock) {
-        Label(Stretch(cell, "Letter"), 84, Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK, ui::TextAnchor::MiddleCenter)
+        if (*letter)
+            Label(Stretch(cell, "Letter"), 84, Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK, ui::TextAnchor::MiddleCenter)
             .SetText(letter);
         return;
     }
-    Tinted(At(cell, "Padlock", {0.5f, 0.5f}, {0, 14}, {60, 70}), "board_lock", engine::Color::White());
+    Tinted(At(cell, "Padlock", {0.5f, 0.5f}, {0, 12}, {60, 70}), "board_lock", kLockMark);
     const float dot = 18;
     const float dotY = -kCell / 2 + 26;
     if (lock->twoNeighbours) {
@@ -56,7 +57,7 @@ void Cell(ui::RectTransform& row, const std::string& name, float x, const char* 
         Tinted(At(cell, "Dot", {0.5f, 0.5f}, {0, dotY}, {dot, dot}), "board_circle", kLockMark);
     }
     if (lock->question) {
-        ui::RectTransform& mark = At(cell, "Question", {0.5f, 1}, {0, 0}, {54, 54});
+        ui::RectTransform& mark = At(cell, "Question", {1, 1}, {-6, -6}, {54, 54});
         Tinted(mark, "board_circle", kLockMark);
         Tinted(Stretch(mark, "Mark", 12), "board_question", engine::Color::White());
     }
@@ -67,15 +68,17 @@ void Cell(ui::RectTransform& row, const std::string& name, float x, const char* 
 engine::GameObject& Panel(ui::RectTransform& parent, const PanelArt& art) {
     ui::RectTransform& panel = At(parent, art.name, {0.5f, 0.5f}, {0, 40}, {920, 980});
     Picture(panel, "panel", true);
-    Localized(Label(Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 90}), 60, kInk,
-                    ui::TextAnchor::MiddleCenter),
-              "lock_tutor_title");
+    ui::Text& title = Label(Place(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 90}), 60, kInk,
+                            ui::TextAnchor::MiddleCenter);
+    title.SetBestFit(ui::Text::kBestFitShare);
+    Localized(title, "lock_tutor_title");
     ui::RectTransform& row = Place(panel, "Board", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -190}, {3 * kCell, kCell});
     Cell(row, "Left", -(kCell + kCellGap), "Q", nullptr);
     Cell(row, "Locked", 0, "", &art);
     Cell(row, "Right", kCell + kCellGap, art.twoNeighbours ? "Z" : "", nullptr);
     ui::Text& text = WrappedLabel(Place(panel, "Text", {0, 1}, {1, 1}, {0.5f, 1}, {0, -400}, {-120, 330}), 46,
                                   kInk);
+    text.SetBestFit(ui::Text::kBestFitShare);
     Localized(text, art.textKey);
     return panel.GetGameObject();
 }
@@ -103,7 +106,7 @@ void BuildCanvas(engine::GameObject& root) {
         &Panel(rect, {"TwoLocksAndQuestion", "lock_tutor_two_letters_question", true, true});
 
     ui::Text* label = nullptr;
-    panels.buttonContinue = &PlateButton(At(rect, "Continue", {0.5f, 0.5f}, {0, -360}, {560, 150}),
+    panels.buttonContinue = &PlateButton(At(rect, "Continue", {0.5f, 0.5f}, {0, -335}, {560, 150}),
                                          Colors::GAMEPLAY_GREEN_CIRCLE_COMPLETED, &label, 60,
                                          engine::Color::White());
     Localized(*label, "continue_but");
