@@ -17,6 +17,7 @@
 #include "app/gameplay/GameScreens.h"
 #include "app/gameplay/QuizScreens.h"
 #include "app/gameplay/TutorialDataWhileUnplayable.h"
+#include "app/gameplay/TutorialServices.h"
 #include "app/loading/CheckSupportedLanguageStage.h"
 #include "app/loading/CheckTutorialLoadingStage.h"
 #include "app/loading/DeepLinkInitializeStage.h"
@@ -84,7 +85,6 @@
 #include "screens/routing/AppRouting.h"
 #include "screens/routing/GameplayGameStarter.h"
 #include "screens/routing/MenuServiceViews.h"
-#include "screens/routing/PendingGameplayMachine.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
 #include "screens/windows/GiftPopover.h"
@@ -117,6 +117,8 @@
 #include "services/user/GameplayUserData.h"
 #include "tutorials/classes/FirstOpenClassesWindow.h"
 #include "tutorials/data/TutorialDataService.h"
+#include "tutorials/gameplay/TutorialGameplay.h"
+#include "tutorials/gameplay/TutorialGameplayStateMachine.h"
 #include "tutorials/locks/FirstLevelWithLocksCanvasTemplate.h"
 #include "tutorials/locks/LockTutorials.h"
 #include "ui/audio/SoundsConfig.h"
@@ -188,9 +190,8 @@ void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     RegisterDataServices(builder);
     RegisterGameServices(builder);
     RegisterRouting(builder);
-    // The tutorial set joins here, between the main and the daily, once its gameplay and machine exist;
-    // until then the routing records its starts.
     RegisterMainGameplay(builder);
+    RegisterTutorialGameplay(builder);
     RegisterDailyGameplay(builder);
     RegisterQuizGameplay(builder);
     RegisterTutorials(builder);
@@ -336,15 +337,15 @@ void ClientLifetimeScope::RegisterGameServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<Gameplay::GameScreens>(builder);
     RegisterSingleton<Gameplay::QuizScreens>(builder);
     RegisterSingleton<Gameplay::DailyScreens>(builder).AsSelf();
+    RegisterSingleton<Gameplay::TutorialOnboarding>(builder);
+    RegisterSingleton<Gameplay::TutorialNotifications>(builder);
 }
 
-// The routers, with the menu's views of the services and its gift pop-over. The main and daily modes start on
-// their machines, the quiz on its own; the tutorial on a machine that records its starts until its own is
-// registered.
+// The routers, with the menu's views of the services and its gift pop-over. Each mode starts on its own
+// machine.
 void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder) {
     using namespace Routing;
     using Scripts::DataManger::Services::UserDataService;
-    using StartArgs = GameLifecycle::Data::StartArgs;
     RegisterSingleton<ThemesMenuView>(builder);
     RegisterSingleton<GameplayGameStarter>(builder);
     RegisterSingleton<ProgressMenuView>(builder);
@@ -359,7 +360,7 @@ void ClientLifetimeScope::RegisterRouting(engine::di::ContainerBuilder& builder)
                 Unowned(resolver.Resolve<GameLifecycle::Modes::MainGameplayStateMachine>()),
                 Unowned(resolver.Resolve<GameLifecycle::Modes::QuizGameplayStateMachine>()),
                 Unowned(resolver.Resolve<GameLifecycle::Modes::DailyGameplayStateMachine>()),
-                std::make_shared<PendingGameplayMachine<StartArgs>>("tutorial"),
+                Unowned(resolver.Resolve<GameLifecycle::Tutorials::TutorialGameplayStateMachine>()),
                 resolver.Resolve<UserDataService>());
             resolver.Resolve<Gameplay::DailyScreens>()->SetRouting(routing);
             return routing;
@@ -374,6 +375,12 @@ void ClientLifetimeScope::RegisterMainGameplay(engine::di::ContainerBuilder& bui
     using namespace GameLifecycle;
     RegisterGameplaySet<Data::MainGameplayContext, Modes::MainGameplay, Modes::MainGameplayStateMachine>(
         builder);
+}
+
+void ClientLifetimeScope::RegisterTutorialGameplay(engine::di::ContainerBuilder& builder) {
+    namespace Tutorials = GameLifecycle::Tutorials;
+    RegisterGameplaySet<GameLifecycle::Data::TutorialGameplayContext, Tutorials::TutorialGameplay,
+                        Tutorials::TutorialGameplayStateMachine>(builder);
 }
 
 void ClientLifetimeScope::RegisterDailyGameplay(engine::di::ContainerBuilder& builder) {

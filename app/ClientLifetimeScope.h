@@ -35,6 +35,7 @@ class ClientLifetimeScope : public Orvanta::Core::Container::GameLifetimeScope {
     void RegisterRouting(engine::di::ContainerBuilder& builder);
     // One gameplay set each: context, gameplay and state machine, bound by one scope.
     void RegisterMainGameplay(engine::di::ContainerBuilder& builder);
+    void RegisterTutorialGameplay(engine::di::ContainerBuilder& builder);
     void RegisterDailyGameplay(engine::di::ContainerBuilder& builder);
     void RegisterQuizGameplay(engine::di::ContainerBuilder& builder);
     void RegisterTutorials(engine::di::ContainerBuilder& builder);

@@ -26,6 +26,7 @@
 #include "screens/windows/StatisticsPopupTemplate.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
 #include "tutorials/classes/FirstOpenClassesWindowCanvasTemplate.h"
+#include "tutorials/views/TutorialWindowTemplate.h"
 
 namespace Client {
 namespace {
@@ -68,7 +69,8 @@ void RegisterWindowTemplates() {
         {"ExitGameWindow", RootOf<ExitGameWindow>(&BuildExitGameWindowTemplate)},
         {"GameWindow", BoardScreen<GameWindow>(&BuildGameWindowTemplate)},
         {"DailyGameWindow", BoardScreen<DailyGameWindow>(&BuildDailyGameWindowTemplate)},
-        {"TutorialWindow", BoardScreen<TutorialWindow>(&BuildTutorialWindowTemplate)},
+        {"TutorialWindow",
+         RootOf<TutorialWindow>([] { return UI::Tutorial::BuildTutorialWindow(GameWindowTemplateSettings::WithGameArt()); })},
         {"WinWindow", RootOf<WinWindow>(&BuildWinWindowTemplate)},
         {"LoseWindow", RootOf<LoseWindow>(&BuildLoseWindowTemplate)},
         {"NotEnoughLivesWindow", RootOf<NotEnoughLivesWindow>(&BuildNotEnoughLivesWindowTemplate)},

@@ -38,6 +38,8 @@ class KeyboardCreatorHelper : public engine::Component {
     void SetParts(engine::ui::RectTransform& keyboardViewRT, engine::ui::RectTransform& keyboardRowsContent,
                   KeyboardTemplatesRefs templates, engine::ui::Image& backgroundImage,
                   engine::Color backgroundColor);
+    // The key template, for a keyboard whose keys are of another kind.
+    void SetLetterTemplate(LetterButton& letter) { _templates.letter = letter; }
     // The screen area above the keyboard, which ends where the keyboard begins; none leaves it to others.
     void SetRestOfOtherScreen(engine::ui::RectTransform& restOfOtherScreen) {
         _restOfOtherScreen = restOfOtherScreen;

@@ -60,6 +60,11 @@ class GameWindow : public Orvanta::UI::BaseGameWindow,
         engine::Component* hintAnimation = nullptr;  // an IHintAnimation
     };
     void SetParts(const Parts& parts);
+    // The clue rows' templates, for a screen whose rows are of another kind.
+    void SetRowTemplates(Board::GameplayScrollElement& defaultRow, Board::GameplayScrollElement& bigRow) {
+        _defaultRowTemplate = defaultRow;
+        _bigRowTemplate = bigRow;
+    }
 
     engine::Event<Board::IWordContainer*, Board::IWordsContainer*>& OnWordFilled() override {
         return _onWordFilled;

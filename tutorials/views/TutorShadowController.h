@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -26,6 +27,18 @@ class TutorShadowController {
     std::vector<float> _defaultAlphas;
     engine::TweenHandle _tween;
     float _visibility = 1;
+};
+
+// The shadow over the tutorial window's hint button, as a scene object (the window's HintShadow).
+class TutorShadow : public engine::Component {
+  public:
+    TutorShadow() = default;
+    explicit TutorShadow(std::vector<engine::ui::Graphic*> images) : _controller(std::move(images)) {}
+
+    TutorShadowController& Controller() { return _controller; }
+
+  private:
+    TutorShadowController _controller;
 };
 
 }  // namespace Client::Scripts::Tutorials
