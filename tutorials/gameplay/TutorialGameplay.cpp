@@ -1,5 +1,7 @@
 #include "tutorials/gameplay/TutorialGameplay.h"
 
+#include <functional>
+
 #include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
 #include "engine/text/Utf.h"
@@ -78,12 +80,15 @@ engine::Task<> TutorialGameplay::RunStepsAsync() {
             window->BackgroundWithVoid()))
         background->GetGameObject().SetActive(true);
     std::weak_ptr<ITutorialOnboarding> onboarding = _onboarding;
+    std::function<void(int)> onStepFinished = [onboarding](int stepId) {
+        if (auto analytics = onboarding.lock())
+            analytics->SendOnboardingTutorialStepFinished(stepId);
+    };
+    // Made before the wait: the compiler mishandles temporaries of an awaited call inside a try block.
+    engine::Task<> run = Scripts::Data::Tutorials::RunTutorialStepsAsync(
+        _tutorialSteps, window->Canvas().GetCancellationTokenOnDestroy(), std::move(onStepFinished));
     try {
-        co_await Scripts::Data::Tutorials::RunTutorialStepsAsync(
-            _tutorialSteps, window->Canvas().GetCancellationTokenOnDestroy(), [onboarding](int stepId) {
-                if (auto analytics = onboarding.lock())
-                    analytics->SendOnboardingTutorialStepFinished(stepId);
-            });
+        co_await run;
     } catch (const engine::OperationCanceledException&) {
         // The window went: the lesson ends with it.
     } catch (const std::exception& error) {

@@ -19,8 +19,10 @@ class TutorialObject : public engine::Component,
     TutorialObject() = default;
     explicit TutorialObject(std::string id) : _id(std::move(id)) {}
 
+    // A scope without the tutorials' registry (a window shown outside the game) announces nothing.
     void InjectFrom(engine::di::IObjectResolver& resolver) override {
-        _registry = resolver.Resolve<TutorialObjectRegistry>();
+        auto registries = resolver.ResolveAll<TutorialObjectRegistry>();
+        _registry = registries.empty() ? nullptr : registries.back();
     }
     const std::string& Id() const { return _id; }
 

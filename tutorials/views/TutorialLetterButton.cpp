@@ -20,7 +20,11 @@ void TutorialLetterButton::SetActive(bool isActive) {
 }
 
 engine::Vector3 TutorialLetterButton::GetPositionFrame() const {
-    return GetGameObject().GetTransform().Position();
+    const auto* rect = GetGameObject().GetComponent<engine::ui::RectTransform>();
+    if (!rect)
+        return GetGameObject().GetTransform().Position();
+    const auto corners = rect->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, corners[0].z};
 }
 
 }  // namespace Client::UI::Tutorial

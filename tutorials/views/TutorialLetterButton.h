@@ -20,7 +20,7 @@ class TutorialLetterButton : public ClientMigration::Scripts::UI::Elements::Keyb
     void Init(const ClientMigration::Scripts::KeyboardLetterData& letterData) override;
     // Alpha 1 or 0; the background takes touches only while active.
     void SetActive(bool isActive);
-    // The world position of the key's background.
+    // The world position of the middle of the key's background, where the finger points.
     engine::Vector3 GetPositionFrame() const;
 
   private:

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tutorials/views/ClientTutorialFinger.h"
+#include "tutorials/views/HandView.h"
 #include "tutorials/views/TutorShadowController.h"
 #include "tutorials/views/TutorialBackgroundWithVoid.h"
 #include "tutorials/views/TutorialProgress.h"
@@ -106,6 +107,38 @@ TEST_F(TutorialViewsTest, TheProgressBarFillsByQuartersAndShowsFastOnlyWhenHidde
     group.SetAlpha(0);
     progress.ShowFast();
     EXPECT_FLOAT_EQ(group.Alpha(), 1);
+}
+
+TEST_F(TutorialViewsTest, TheHandFadesInTapsWithoutEndMovesOnAndGoesAtOnce) {
+    using UI::Tutor::HandView;
+    auto& group = Ui<engine::ui::CanvasGroup>("Hand");
+    group.SetAlpha(0);
+    engine::ui::RectTransform& tap = engine::ui::CreateUiObject("Tap", &engine::ui::RequireRectTransform(group));
+    auto& hand = group.GetGameObject().AddComponent<HandView>(tap, group);
+    group.GetGameObject().SetActive(false);
+
+    hand.Show({300, 200, 0});
+    Step(HandView::FADE_DURATION + HandView::SETTLE_DELAY + 0.01f);
+    EXPECT_TRUE(group.GetGameObject().ActiveSelf());
+    EXPECT_EQ(group.GetGameObject().GetTransform().Position(), (engine::Vector3{300, 200, 0}));
+    EXPECT_FLOAT_EQ(group.Alpha(), 1);
+    Step(HandView::TAP_STEP);
+    EXPECT_EQ(tap.AnchoredPosition(), HandView::TAP_OFFSET) << "the tap loop runs";
+    // A whole loop later (steps and pauses) it is back at the start of a tap.
+    Step(4 * HandView::TAP_STEP + 3 * HandView::TAP_PAUSE - HandView::TAP_STEP);
+    Step(HandView::TAP_STEP);
+    EXPECT_EQ(tap.AnchoredPosition(), HandView::TAP_OFFSET) << "the loop repeats";
+
+    hand.Move({600, 200, 0});
+    Step(HandView::MOVE_DURATION);
+    EXPECT_EQ(group.GetGameObject().GetTransform().Position(), (engine::Vector3{600, 200, 0}));
+
+    hand.Hide();
+    EXPECT_FALSE(hand.IsActive());
+    EXPECT_FLOAT_EQ(group.Alpha(), 0);
+    const engine::Vector2 stopped = tap.AnchoredPosition();
+    Step(1);
+    EXPECT_EQ(tap.AnchoredPosition(), stopped) << "nothing moves once hidden";
 }
 
 }  // namespace
