@@ -121,6 +121,7 @@
 #include "tutorials/gameplay/TutorialGameplayStateMachine.h"
 #include "tutorials/locks/FirstLevelWithLocksCanvasTemplate.h"
 #include "tutorials/locks/LockTutorials.h"
+#include "tutorials/steps/TutorialStepFactory.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/localization/FontAsset.h"
 #include "ui/localization/FontsSystem.h"
@@ -408,6 +409,8 @@ void ClientLifetimeScope::RegisterTutorials(engine::di::ContainerBuilder& builde
         .As<Orvanta::Tutorials::ITutorial>();
     RegisterSingleton<Scripts::Tutorials::Classes::FirstOpenClassesWindow>(builder)
         .As<Orvanta::Tutorials::ITutorial>();
+    // The first level's lesson, whose steps the tutorial gameplay makes on each load.
+    RegisterSingleton<Scripts::Data::Tutorials::TutorialStepFactory>(builder);
 }
 
 void ClientLifetimeScope::RegisterAttributionTokens(engine::di::ContainerBuilder& builder) {
