@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/tools/KeyTranslation.h"
+#include "engine/testing/AppFixture.h"
 #include "tutorials/steps/TutorialFourthStep.h"
 #include "tutorials/steps/TutorialStepParts.h"
 #include "ui/localization/AppLocalization.h"
@@ -26,7 +27,9 @@ class Texts final : public Orvanta::Core::Tools::IKeyTranslator {
 
 // The help texts put the word, upper-cased by the game language's rules, in the highlight colour into the
 // translation's placeholder; a translation that does not format leaves the text empty.
-TEST(LessonStepTexts, TheWordIsHighlightedInItsLanguagesCapitalsAndABrokenFormatLeavesNoText) {
+class LessonStepTexts : public engine::testing::AppFixture {};
+
+TEST_F(LessonStepTexts, TheWordIsHighlightedInItsLanguagesCapitalsAndABrokenFormatLeavesNoText) {
     Texts texts;
     Orvanta::Core::Tools::ScopedKeyTranslator installed(texts);
     struct Case {
@@ -42,7 +45,6 @@ TEST(LessonStepTexts, TheWordIsHighlightedInItsLanguagesCapitalsAndABrokenFormat
         AppLocalization::SetCurrentLanguage(c.language);
         EXPECT_EQ(StepParts::FormatHelp(c.key, StepParts::Highlighted(c.word)), c.text);
     }
-    AppLocalization::SetCurrentLanguage(SystemLanguageOrvanta::English);
 }
 
 // On a phone at scale factor 1 or below the hint's help panel sits 39 above its anchor, or 9 when its text
