@@ -130,6 +130,7 @@ namespace Client {
 
 namespace {
 constexpr const char* kSoundsConfig = "SoundsConfig";
+constexpr const char* kClassesConfig = "ClassesConfig";
 constexpr const char* kOnboardingAttributionTokens = "OnboardingAttributionTokens";
 
 // One mode's gameplay set: its context, gameplay and state machine, made here once for the whole run, before
@@ -288,7 +289,12 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<DailyGoalsService>(builder);
     RegisterSingleton<QuizDataService>(builder);
     RegisterSingleton<StatisticsDataService>(builder);
-    builder.RegisterSingleton<Scripts::Tools::Classes::ClassesConfig>();
+    auto classes = engine::Resources::Load<Scripts::Tools::Classes::ClassesConfig>(kClassesConfig);
+    if (!classes) {
+        engine::Log::Error(std::string("The class table \"") + kClassesConfig + "\" is missing.");
+        classes = std::make_shared<Scripts::Tools::Classes::ClassesConfig>();
+    }
+    builder.RegisterInstance(classes);
     builder.RegisterSingleton<Scripts::Tools::AssetsFabric>();
     RegisterSingleton<ClassesFeaturesView>(builder);
     RegisterSingleton<ClassesQuizzesView>(builder);
@@ -435,6 +441,7 @@ void RegisterPackagedContent() {
     Modules::RegisterPackagedContent();
     Orvanta::Localizations::FontAsset::RegisterAssetType();
     Orvanta::Localizations::FontsSystem::RegisterAssetType();
+    Scripts::Tools::Classes::ClassesConfig::RegisterAssetType();
     Modules::SettingsAsset<Loading::OnboardingAttributionTokens>::RegisterAssetType(
         kOnboardingAttributionTokens);
     RegisterWindowTemplates();

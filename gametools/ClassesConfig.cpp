@@ -1,10 +1,17 @@
 #include "gametools/ClassesConfig.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <tuple>
 
+#include "core/tools/SerializableDictionary.h"
 #include "core/tools/StringExtensions.h"
 #include "engine/errors/Errors.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/math/HtmlColor.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
 
 namespace Client::Scripts::Tools::Classes {
@@ -16,47 +23,30 @@ namespace {
 
 constexpr const char* kGenericName = "class_n";
 
-// The letter classes share one emblem shape in ten colours, from cool to warm; the expert, master and
-// magister ranks have an emblem each and take the metal colours of their tier.
-std::vector<std::pair<pb::ClassType, ClassResource>> GameClasses() {
-    struct Row {
-        pb::ClassType type;
-        const char* icon;
-        bool isKey;
-        const char* key;
-        engine::Color color;
-    };
-    using C = engine::Color;
-    const Row rows[] = {
-        {pb::CLASS_J, "class_letter", false, "J", C::FromBytes(120, 144, 176)},
-        {pb::CLASS_I, "class_letter", false, "I", C::FromBytes(96, 160, 200)},
-        {pb::CLASS_H, "class_letter", false, "H", C::FromBytes(72, 176, 208)},
-        {pb::CLASS_G, "class_letter", false, "G", C::FromBytes(64, 184, 170)},
-        {pb::CLASS_F, "class_letter", false, "F", C::FromBytes(88, 184, 120)},
-        {pb::CLASS_E, "class_letter", false, "E", C::FromBytes(140, 190, 80)},
-        {pb::CLASS_D, "class_letter", false, "D", C::FromBytes(200, 184, 64)},
-        {pb::CLASS_C, "class_letter", false, "C", C::FromBytes(232, 160, 56)},
-        {pb::CLASS_B, "class_letter", false, "B", C::FromBytes(232, 120, 72)},
-        {pb::CLASS_A, "class_letter", false, "A", C::FromBytes(216, 88, 96)},
-        {pb::CLASS_CANDIDATE_EXPERT, "class_expert", true, "class_candidate_expert",
-         C::FromBytes(190, 120, 80)},
-        {pb::CLASS_EXPERT, "class_expert", true, "class_expert", C::FromBytes(176, 104, 64)},
-        {pb::CLASS_SENIOR_EXPERT, "class_expert", true, "class_senior_expert", C::FromBytes(160, 88, 48)},
-        {pb::CLASS_CANDIDATE_MASTER, "class_master", true, "class_candidate_master",
-         C::FromBytes(150, 164, 184)},
-        {pb::CLASS_MASTER, "class_master", true, "class_master", C::FromBytes(124, 140, 166)},
-        {pb::CLASS_SENIOR_MASTER, "class_master", true, "class_senior_master", C::FromBytes(100, 116, 148)},
-        {pb::CLASS_CANDIDATE_MAGISTER, "class_magister", true, "class_candidate_magister",
-         C::FromBytes(236, 190, 64)},
-        {pb::CLASS_MAGISTER, "class_magister", true, "class_magister", C::FromBytes(224, 168, 40)},
-        {pb::CLASS_SENIOR_MAGISTER, "class_magister", true, "class_senior_magister",
-         C::FromBytes(212, 144, 24)},
-    };
-    std::vector<std::pair<pb::ClassType, ClassResource>> classes;
-    for (const Row& row : rows)
-        classes.push_back({row.type, ClassResource{row.icon, "class_locked", row.isKey, row.key, row.color}});
-    return classes;
-}
+// A row of the stored table; the colour is "#RRGGBB" or "#RRGGBBAA".
+struct ClassResourceFile {
+    std::string Icon;
+    std::string LockedIcon;
+    bool IsKey = false;
+    std::string key;
+    std::string Color;
+
+    static constexpr auto JsonFields() {
+        return std::tuple{engine::json::Field{"Icon", &ClassResourceFile::Icon},
+                          engine::json::Field{"LockedIcon", &ClassResourceFile::LockedIcon},
+                          engine::json::Field{"IsKey", &ClassResourceFile::IsKey},
+                          engine::json::Field{"key", &ClassResourceFile::key},
+                          engine::json::Field{"Color", &ClassResourceFile::Color}};
+    }
+};
+
+struct ClassesConfigFile {
+    Orvanta::SerializableDictionary::SerializableDictionary<int, ClassResourceFile> Classes;
+
+    static constexpr auto JsonFields() {
+        return std::tuple{engine::json::Field{"Classes", &ClassesConfigFile::Classes}};
+    }
+};
 
 }  // namespace
 
@@ -64,7 +54,34 @@ std::string ClassResource::Name() const {
     return IsKey ? Translate(key) : engine::Format(Translate(kGenericName), key);
 }
 
-ClassesConfig::ClassesConfig() : _classes(GameClasses()) {}
+void ClassesConfig::RegisterAssetType() {
+    engine::Resources::RegisterAssetType<ClassesConfig>(kTypeName, [](std::string_view text) {
+        auto config = std::make_shared<ClassesConfig>();
+        config->LoadFrom(text);
+        return config;
+    });
+}
+
+void ClassesConfig::LoadFrom(std::string_view text) {
+    const auto file = engine::json::FromJson<ClassesConfigFile>(text);
+    _classes.clear();
+    for (const auto& [number, row] : file.Classes) {
+        if (!pb::ClassType_IsValid(number)) {
+            engine::Log::Error(engine::Format(
+                "[ClassesConfig] {0} is not a class of the ladder; its row is left out.", number));
+            continue;
+        }
+        const auto type = static_cast<pb::ClassType>(number);
+        const std::optional<engine::Color> color = engine::TryParseHtmlColor(row.Color);
+        if (!color) {
+            engine::Log::Error(engine::Format(
+                "[ClassesConfig] The colour \"{0}\" of {1} does not read; its row is left out.", row.Color,
+                pb::ClassType_Name(type)));
+            continue;
+        }
+        _classes.push_back({type, ClassResource{row.Icon, row.LockedIcon, row.IsKey, row.key, *color}});
+    }
+}
 
 const ClassResource* ClassesConfig::Find(pb::ClassType type) const {
     const auto found = std::find_if(_classes.begin(), _classes.end(),

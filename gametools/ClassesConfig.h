@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Quizzes.pb.h"
 #include "engine/math/Color.h"
+#include "engine/resources/DataAsset.h"
 
 namespace Client::Scripts::Tools::Classes {
 
@@ -22,16 +24,26 @@ struct ClassResource {
     std::string Name() const;
 };
 
-// The class table: each class's emblems (sprites by name), colour and name. The table is the game's own
-// content, made in code. Main thread only.
-class ClassesConfig {
+// The class table: each class's emblems (sprites by name), colour and name, from the packaged asset
+// "ClassesConfig" (the root scope loads it). Main thread only.
+class ClassesConfig : public engine::DataAsset {
   public:
+    static constexpr const char* kTypeName = "ClassesConfig";
     static constexpr engine::Color lockedColor = engine::Color::FromBytes(181, 200, 224);
 
-    ClassesConfig();
+    static void RegisterAssetType();
+
+    ClassesConfig() = default;
     // A table of the given rows, for tests.
     explicit ClassesConfig(std::vector<std::pair<com::orvanta::quintavo::ClassType, ClassResource>> classes)
         : _classes(std::move(classes)) {}
+
+    // Replaces the table with an asset file's, the classes by their ladder numbers in the
+    // serializable-dictionary form: {"$type": "ClassesConfig", "Classes": {"m_keys": [0], "m_values":
+    // [{"Icon": "class_letter", "LockedIcon": "class_locked", "IsKey": false, "key": "J", "Color":
+    // "#7890B0"}]}}. A row whose class is not on the ladder or whose colour does not read is logged and left
+    // out; malformed text throws JsonError.
+    void LoadFrom(std::string_view text);
 
     // The class whose row is this very resource (compared by identity); ArgumentError "Resource not found in
     // Classes." for one that is not in the table.

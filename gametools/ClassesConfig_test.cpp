@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <string>
 
 #include "core/tools/KeyTranslation.h"
 #include "engine/errors/Errors.h"
+#include "engine/json/JsonError.h"
 #include "engine/log/Log.h"
 #include "engine/testing/AppFixture.h"
+#include "gametools/testing/PackagedClasses.h"
 
 namespace Client::Scripts::Tools::Classes {
 namespace {
@@ -67,10 +72,42 @@ TEST_F(ClassesConfigTest, AResourceIsFoundByIdentityAndTheListKeepsTheTablesOrde
     EXPECT_EQ(config.GetTypeClass(*all[1]), pb::CLASS_EXPERT);
     const ClassResource copy = *all[1];
     EXPECT_THROW(config.GetTypeClass(copy), engine::ArgumentError) << "a copy is not the table's resource";
+}
 
-    const ClassesConfig game;
-    EXPECT_EQ(game.AllInfo().size(), 19u);
-    EXPECT_EQ(game.GetClassName(pb::CLASS_SENIOR_MAGISTER), "class_senior_magister");
+TEST_F(ClassesConfigTest, AnAssetFileGivesItsRowsInOrderAndLeavesOutThoseThatDoNotRead) {
+    ClassesConfig read;
+    read.LoadFrom(R"({"$type": "ClassesConfig", "Classes": {"m_keys": [11, 40, 0, 9], "m_values": [
+        {"Icon": "class_expert", "IsKey": true, "key": "class_expert", "Color": "#B06840"},
+        {"Icon": "class_letter", "key": "Z", "Color": "#FFFFFF"},
+        {"Icon": "class_letter", "LockedIcon": "class_locked", "key": "J", "Color": "#7890B080"},
+        {"Icon": "class_letter", "key": "A", "Color": "red-ish"}]}})");
+    const auto all = read.AllInfo();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(read.GetTypeClass(*all[0]), pb::CLASS_EXPERT);
+    EXPECT_EQ(read.GetTypeClass(*all[1]), pb::CLASS_J);
+    EXPECT_EQ(read.GetClassColor(pb::CLASS_EXPERT, false), engine::Color::FromBytes(176, 104, 64));
+    EXPECT_EQ(read.GetClassColor(pb::CLASS_J, false), engine::Color::FromBytes(120, 144, 176, 128));
+    EXPECT_EQ(read.GetClassIcon(pb::CLASS_J, false), "class_locked");
+    EXPECT_EQ(read.GetClassName(pb::CLASS_EXPERT), "Expert");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[ClassesConfig] 40 is not a class of the ladder"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "The colour \"red-ish\" of CLASS_A does not read"));
+    EXPECT_THROW(read.LoadFrom(R"({"Classes": {"m_keys": "no"}})"), engine::json::JsonError);
+}
+
+// The packaged table names the whole ladder in order, each emblem a sprite of the game.
+TEST_F(ClassesConfigTest, ThePackagedTableHoldsTheLadderWithTheGamesEmblems) {
+    const auto packaged = testing::PackagedClasses();
+    const auto all = packaged->AllInfo();
+    ASSERT_EQ(all.size(), 19u);
+    const std::string sprites = std::string(std::getenv("QUINTAVO_SOURCE_DIR")) + "/resources/sprites/";
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(packaged->GetTypeClass(*all[i]), static_cast<pb::ClassType>(i));
+        for (const std::string& icon : {all[i]->Icon, all[i]->LockedIcon})
+            EXPECT_TRUE(std::filesystem::exists(sprites + icon + ".svg")) << icon;
+    }
+    EXPECT_EQ(packaged->GetClassName(pb::CLASS_A), "Class A");
+    EXPECT_EQ(packaged->GetClassName(pb::CLASS_SENIOR_MAGISTER), "class_senior_magister");
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #         (-DSERVER=quintavo-content-server [-DSERVER_ARGS=a;b] | -DSTATIC_SERVER=1)
 #         [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png] [-DEXPECTED_LOG=regex]
 #         [-DOFFLINE_FROM=n] [-DSEED_PROGRESS=<text proto> -DPROTOC=<protoc> -DPROTO_ROOT=<dir>]
-#         -P PlayScript.cmake
+#         [-DLINK=<url>] -P PlayScript.cmake
 # WORK starts empty. The server serves WORK/content on a free loopback port: the project's content server (told
 # to misbehave by SERVER_ARGS), or with STATIC_SERVER a plain static web server (python3 -m http.server). Then
 # SOURCES are compiled into WORK/content with that server's address as the base address, the game reads a copy
@@ -18,7 +18,9 @@
 # the last in WORK/game.log; the test fails unless every run exits with 0, each of SCREENSHOTS was saved and
 # the output of all runs matches EXPECTED_LOG. SEED_PROGRESS is the player's English progress in protobuf text,
 # where @TODAY_SECONDS@ stands for today's local midnight written as a UTC time (the form the day's records
-# keep); it is encoded into the data folder before the first run.
+# keep) and @TODAY_TICKS@ for the same instant in ticks (100 ns since 0001-01-01, the daily goals' date); it is
+# encoded into the data folder before the first run. LINK is the link the first run is opened with
+# (`--deeplink`), where @TODAY@ stands for today's local date (2027-01-31).
 foreach(required GAME COMPILER SOURCES RESOURCES WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
@@ -44,12 +46,16 @@ if(REMOTE_CONFIG)
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/content")
+string(TIMESTAMP today "%Y-%m-%d")
 if(SEED_PROGRESS)
-  string(TIMESTAMP today "%Y-%m-%d")
   execute_process(COMMAND date -u -d "${today} 00:00:00" +%s OUTPUT_VARIABLE midnight
     OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE dated)
   file(READ "${SEED_PROGRESS}" seed)
   string(REPLACE "@TODAY_SECONDS@" "${midnight}" seed "${seed}")
+  if(dated EQUAL 0)
+    math(EXPR ticks "(${midnight} + 62135596800) * 10000000")
+    string(REPLACE "@TODAY_TICKS@" "${ticks}" seed "${seed}")
+  endif()
   set(saves "${WORK}/data/LocalContainer/saves/progress")
   file(MAKE_DIRECTORY "${saves}")
   file(WRITE "${WORK}/seed.txtpb" "${seed}")
@@ -205,8 +211,13 @@ foreach(run RANGE 1 ${runs})
     start_server()
     set(server_stopped OFF)
   endif()
+  set(link_arguments "")
+  if(LINK AND run EQUAL 1)
+    string(REPLACE "@TODAY@" "${today}" link "${LINK}")
+    set(link_arguments --deeplink "${link}")
+  endif()
   execute_process(
-    COMMAND "${GAME}" ${game_arguments} --script "${script_${run}}" ${ARGS}
+    COMMAND "${GAME}" ${game_arguments} --script "${script_${run}}" ${link_arguments} ${ARGS}
     WORKING_DIRECTORY "${WORK}"
     RESULT_VARIABLE code OUTPUT_VARIABLE run_out ERROR_VARIABLE run_out
     TIMEOUT 300)

@@ -3,20 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/text/HexDigit.h"
+
 namespace engine {
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::optional<Color> TryParseHtmlColor(std::string_view text) {
     if (text.empty() || text.front() != '#')
@@ -30,7 +19,7 @@ std::optional<Color> TryParseHtmlColor(std::string_view text) {
     for (std::size_t channel = 0; channel * width < digits.size(); ++channel) {
         int value = 0;
         for (std::size_t i = 0; i < width; ++i) {
-            const int digit = HexDigit(digits[channel * width + i]);
+            const int digit = HexDigitValue(digits[channel * width + i]);
             if (digit < 0)
                 return std::nullopt;
             value = value * 16 + digit;

@@ -1,5 +1,7 @@
 #include "engine/net/UrlEscape.h"
 
+#include "engine/text/HexDigit.h"
+
 namespace engine::net {
 namespace {
 
@@ -26,14 +28,23 @@ std::string Escape(std::string_view text, std::string_view space) {
     return escaped;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+// "%" and two hexadecimal digits become that byte; with plusIsSpace a "+" becomes a space.
+std::string Unescape(std::string_view text, bool plusIsSpace) {
+    std::string unescaped;
+    unescaped.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = i + 2 < text.size() ? HexDigitValue(text[i + 1]) : -1;
+        const int low = i + 2 < text.size() ? HexDigitValue(text[i + 2]) : -1;
+        if (text[i] == '%' && high >= 0 && low >= 0) {
+            unescaped += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else if (plusIsSpace && text[i] == '+') {
+            unescaped += ' ';
+        } else {
+            unescaped += text[i];
+        }
+    }
+    return unescaped;
 }
 
 }  // namespace
@@ -46,19 +57,12 @@ std::string EscapeUrlPercent(std::string_view text) {
     return Escape(text, "%20");
 }
 
+std::string UnescapeUrl(std::string_view text) {
+    return Unescape(text, true);
+}
+
 std::string UnescapeUrlPercent(std::string_view text) {
-    std::string unescaped;
-    unescaped.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-            HexValue(text[i + 2]) >= 0) {
-            unescaped += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-            i += 2;
-        } else {
-            unescaped += text[i];
-        }
-    }
-    return unescaped;
+    return Unescape(text, false);
 }
 
 }  // namespace engine::net

@@ -26,6 +26,7 @@ TEST(UrlEscapeTest, EscapesEverythingButUnreservedCharacters) {
         EXPECT_EQ(EscapeUrl(c.text), c.form) << "text \"" << c.text << "\"";
         EXPECT_EQ(EscapeUrlPercent(c.text), c.percent) << "text \"" << c.text << "\"";
         EXPECT_EQ(UnescapeUrlPercent(c.percent), c.text) << "text \"" << c.text << "\"";
+        EXPECT_EQ(UnescapeUrl(c.form), c.text) << "text \"" << c.text << "\"";
     }
 }
 
@@ -35,6 +36,7 @@ TEST(UrlEscapeTest, UnescapingLeavesWhatIsNotAnEscapeAsItIs) {
     };
     for (const auto& [text, unescaped] : cases)
         EXPECT_EQ(UnescapeUrlPercent(text), unescaped) << text;
+    EXPECT_EQ(UnescapeUrl("a+b%2B%zz+"), "a b+%zz ") << "the form's inverse reads \"+\" as a space";
 }
 
 }  // namespace

@@ -89,6 +89,15 @@ engine::Task<MigrationDailyProvider::Result> MigrationDailyProvider::GetDailyPro
                 month = months.insert(months.end(), {monthKey, {}});
             month->second.emplace_back(pb::GetDayKeyFromDate(date), state);
         }
+    // The daily level in play is read once: every day in progress is compared with it.
+    std::optional<Models::ReactLevelData> level;
+    if (!months.empty()) {
+        auto loadingLevel = _localStorage->LoadAsync<Models::PersistFiles::PersistLevelDaily>(
+            TypeReactFolder::Persist, ReactConstants::Persists::REACT_LEVEL_DAILY);
+        const auto document = co_await loadingLevel;
+        if (document)
+            level = Extensions::ReactJsonExtensions::ToReactLevelData(*document);
+    }
     for (const auto& [monthKey, days] : months) {
         std::vector<bool> trophies(3, false);
         if (record->monthTrophies) {
@@ -97,7 +106,7 @@ engine::Task<MigrationDailyProvider::Result> MigrationDailyProvider::GetDailyPro
             if (found != record->monthTrophies->end())
                 trophies = found->second;
         }
-        auto building = GetMonthDailyData(trophies, days, code);
+        auto building = GetMonthDailyData(trophies, days, code, level);
         (*result.Progress.mutable_progressdata())[monthKey] = co_await building;
     }
     result.CompletedLevels = record->modeLevels;
@@ -107,7 +116,7 @@ engine::Task<MigrationDailyProvider::Result> MigrationDailyProvider::GetDailyPro
 
 engine::Task<pb::MonthDailyData> MigrationDailyProvider::GetMonthDailyData(
     const std::vector<bool>& trophies, const std::vector<std::pair<std::int32_t, std::int32_t>>& days,
-    const std::string& code) {
+    const std::string& code, const std::optional<Models::ReactLevelData>& level) {
     pb::MonthDailyData month;
     for (bool trophy : trophies)
         month.add_receivedtrophies(trophy);
@@ -116,24 +125,18 @@ engine::Task<pb::MonthDailyData> MigrationDailyProvider::GetMonthDailyData(
             (*month.mutable_completeddates())[dayKey] = true;
             continue;
         }
-        auto progress = GetDailyDateProgress(dayKey, MapDayState(state), code);
+        auto progress = GetDailyDateProgress(dayKey, MapDayState(state), code, level);
         (*month.mutable_inprogressdates())[dayKey] = co_await progress;
     }
     co_return month;
 }
 
-engine::Task<pb::DailyDateProgress> MigrationDailyProvider::GetDailyDateProgress(std::int32_t dayKey,
-                                                                                 std::int32_t progress,
-                                                                                 std::string code) {
+engine::Task<pb::DailyDateProgress> MigrationDailyProvider::GetDailyDateProgress(
+    std::int32_t dayKey, std::int32_t progress, std::string code,
+    const std::optional<Models::ReactLevelData>& level) {
     const std::string day = DataTimeExtensions::ToDateString(pb::GetDayFromKey(dayKey));
     pb::DailyDateProgress date;
     date.set_progress(progress);
-    auto loadingLevel = _localStorage->LoadAsync<Models::PersistFiles::PersistLevelDaily>(
-        TypeReactFolder::Persist, ReactConstants::Persists::REACT_LEVEL_DAILY);
-    const auto document = co_await loadingLevel;
-    std::optional<Models::ReactLevelData> level;
-    if (document)
-        level = Extensions::ReactJsonExtensions::ToReactLevelData(*document);
     std::optional<pb::ThemeLevelProgressData> letters;
     if (level && level->Lang == code && level->LevelTitle == day) {
         letters = _levelProgressProvider->GetEngineLevelProgress(level);

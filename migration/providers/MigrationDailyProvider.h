@@ -43,12 +43,13 @@ class MigrationDailyProvider {
   private:
     engine::Task<std::optional<Models::Themes::Daily::ReactThemesDaily>> GetThemesAndLevel(
         Enums::TypeReactFolder folder, Language language);
+    // `level` is the daily level in play (the "persist-levelDaily" document), read once by the caller.
     engine::Task<com::orvanta::quintavo::MonthDailyData> GetMonthDailyData(
         const std::vector<bool>& trophies, const std::vector<std::pair<std::int32_t, std::int32_t>>& days,
-        const std::string& code);
-    engine::Task<com::orvanta::quintavo::DailyDateProgress> GetDailyDateProgress(std::int32_t dayKey,
-                                                                                 std::int32_t progress,
-                                                                                 std::string code);
+        const std::string& code, const std::optional<Models::ReactLevelData>& level);
+    engine::Task<com::orvanta::quintavo::DailyDateProgress> GetDailyDateProgress(
+        std::int32_t dayKey, std::int32_t progress, std::string code,
+        const std::optional<Models::ReactLevelData>& level);
 
     std::shared_ptr<Data::IAsyncLocalStorage> _localStorage;
     std::shared_ptr<ReactLevelProgressProvider> _levelProgressProvider;

@@ -2,29 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "data/providers/DM.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "migration/storage/ReactConstants.h"
-#include "platform/firebase/FirebaseManager.h"
-#include "platform/remoteconfig/RemoteConfigManager.h"
 
 namespace Client::Scripts::React::Testing {
 
-using namespace Providers::Migrations;
-
-ConversionFixture::ConversionFixture() : with(std::make_unique<Collaborators>()) {
+ConversionFixture::ConversionFixture() : with(std::make_unique<ConversionServices>()) {
     ReactConstants::SetApplicationReact(legacy.Path().string());
     engine::Resources::SetRoot(resources.Path().string());
     engine::StreamingAssets::SetRoot(resources.Path().string());
-    Orvanta::Core::DataManager::DM::Initialize();
-    // The remote configuration is up with the game's defaults, as at the conversion's stage.
-    Orvanta::RemoteConfig::RemoteConfigManager::RegisterValues(with->remoteInfo->Defaults());
-    Orvanta::FirebaseManagers::FirebaseManager::Initialize();
-    Orvanta::RemoteConfig::RemoteConfigManager::Initialize();
-    StepUntil([] { return Orvanta::RemoteConfig::RemoteConfigManager::IsInitialized(); });
+    EXPECT_TRUE(with->Start(*app)) << "the remote configuration came up";
     At(2024, 3, 5);
     service = MakeService();
 }
@@ -42,15 +32,7 @@ void ConversionFixture::At(int year, int month, int day, int hour) {
 }
 
 std::shared_ptr<Services::MigrationReactToEngineService> ConversionFixture::MakeService() {
-    auto remoteConfig = std::make_shared<MigrationRemoteConfigProvider>(storage, with->remoteInfo);
-    return std::make_shared<Services::MigrationReactToEngineService>(
-        storage, with->hints, with->fiftyFifty, with->levels, with->user, with->audio, analytics,
-        std::make_shared<MigrationThemeProvider>(storage, with->levelProgress, remoteConfig),
-        std::make_shared<MigrationDailyProvider>(storage, with->levelProgress, with->daily),
-        std::make_shared<MigrationDailyGoalsProvider>(storage),
-        std::make_shared<MigrationLeaderboardProvider>(storage),
-        std::make_shared<MigrationKeyboardProvider>(storage), remoteConfig,
-        std::make_shared<MigrationAnalyticsProvider>(storage));
+    return with->MakeService(storage, analytics);
 }
 
 void ConversionFixture::Run() {

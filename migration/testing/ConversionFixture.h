@@ -11,13 +11,10 @@
 #include "engine/io/testing/TempFolder.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/time/WallTime.h"
+#include "migration/fixtures/ConversionServices.h"
 #include "migration/fixtures/LegacyFolder.h"
 #include "migration/services/MigrationReactToEngineService.h"
 #include "migration/storage/AndroidLocalStorage.h"
-#include "platform/analytics/services/GameEconomyAnalytics.h"
-#include "services/daily/DailyService.h"
-#include "services/providers/ServerRequestControlHeadersService.h"
-#include "services/providers/testing/ContentServerFixture.h"
 
 namespace Client::Scripts::React::Testing {
 
@@ -62,35 +59,7 @@ class ConversionFixture : public engine::testing::AppFixture {
     std::unique_ptr<engine::ScopedWallTime> wallTime;
     std::shared_ptr<Data::IAsyncLocalStorage> storage = std::make_shared<Data::AndroidLocalStorage>();
     std::shared_ptr<RecordingReactAnalytics> analytics = std::make_shared<RecordingReactAnalytics>();
-    // What the run's service is built from, kept across the service's restarts.
-    struct Collaborators {
-        std::shared_ptr<Orvanta::Analytics::Services::GameEconomyAnalytics> economy =
-            std::make_shared<Orvanta::Analytics::Services::GameEconomyAnalytics>();
-        std::shared_ptr<Client::Currencies::DefaultHintCurrencyManager> hints =
-            std::make_shared<Client::Currencies::DefaultHintCurrencyManager>(economy);
-        std::shared_ptr<Client::Currencies::FiftyFiftyHintCurrencyManager> fiftyFifty =
-            std::make_shared<Client::Currencies::FiftyFiftyHintCurrencyManager>(economy);
-        std::shared_ptr<Client::Scripts::DataManger::Services::UserDataService> user =
-            std::make_shared<Client::Scripts::DataManger::Services::UserDataService>(
-                std::make_shared<Client::DataManger::AppDataProvider::UserDataProvider>());
-        std::shared_ptr<Client::DataManger::AppDataProvider::LevelsDataProvider> levels =
-            std::make_shared<Client::DataManger::AppDataProvider::LevelsDataProvider>(
-                std::make_shared<Client::DataManger::AppDataProvider::testing::FixedGroupKeys>(),
-                std::make_shared<Client::DataManger::AppDataProvider::ServerRequestControlHeadersService>(
-                    user));
-        std::shared_ptr<Orvanta::Core::Audio::DataModel::AudioManagerDataModel> audio =
-            std::make_shared<Orvanta::Core::Audio::DataModel::AudioManagerDataModel>();
-        // The conversion reads and writes only the welcome pop-up's flag, so the daily service has no screens,
-        // features, settings, alerts, sound, analytics or ads here.
-        std::shared_ptr<Client::Scripts::DataManger::Services::DailyService> daily =
-            std::make_shared<Client::Scripts::DataManger::Services::DailyService>(
-                nullptr, levels, user, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        std::shared_ptr<Client::RemoteConfig::RemoteInfo> remoteInfo =
-            std::make_shared<Client::RemoteConfig::RemoteInfo>();
-        std::shared_ptr<Providers::ReactLevelProgressProvider> levelProgress =
-            std::make_shared<Providers::ReactLevelProgressProvider>();
-    };
-    std::unique_ptr<Collaborators> with;
+    std::unique_ptr<ConversionServices> with;
     std::shared_ptr<Services::MigrationReactToEngineService> service;
 };
 

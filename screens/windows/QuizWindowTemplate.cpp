@@ -218,7 +218,7 @@ std::shared_ptr<Game::Quizzes::QuizMistakePopup> BuildQuizMistakePopupTemplate()
     label = &Label(Stretch(again, "Text"), 52, engine::Color::White(), ui::TextAnchor::MiddleCenter);
     Localized(*label, "try_again");
     ui::RectTransform& restart = At(panel, "Restart", {0.5f, 0}, {0, 90}, {640, 130});
-    ui::Image& restartImage = Tinted(restart, "pill", Colors::QUIZ_BOOSTER_INACTIVE.ToColor(), true);
+    ui::Image& restartImage = Tinted(restart, "pill", Colors::BLUE_COLOR, true);
     parts.restartQuizButton = &ImageButton(restartImage);
     label = &Label(Stretch(restart, "Text"), 48, engine::Color::White(), ui::TextAnchor::MiddleCenter);
     Localized(*label, "restart_quiz");

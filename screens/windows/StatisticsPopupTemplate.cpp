@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/ContentSizeFitter.h"
 #include "screens/widgets/small/StatisticView.h"
 #include "ui/templates/TemplateParts.h"
 #include "ui/windows/WindowsManagerBuilder.h"
@@ -14,9 +15,9 @@ namespace ui = engine::ui;
 using engine::Vector2;
 using namespace Orvanta::UI::Templates;
 
-// Every mode the statistics know of has a card.
+// Every mode the statistics know of has a card; the panel fits the cards shown.
 constexpr int kCards = 4;
-constexpr float kCardHeight = 230;
+constexpr float kCardHeight = 260;
 constexpr float kCardSpacing = 30;
 
 // One half of a card: the caption over the count, on a pale tile of the card's colour.
@@ -33,12 +34,12 @@ void Counter(ui::RectTransform& card, const char* name, float anchorX, ui::Image
                    ui::TextAnchor::MiddleCenter);
 }
 
-Widgets::StatisticView& BuildCard(ui::RectTransform& list, int index) {
-    ui::RectTransform& card = Place(list, "Card" + std::to_string(index), {0, 1}, {1, 1}, {0.5f, 1},
-                                    {0, -index * (kCardHeight + kCardSpacing)}, {0, kCardHeight});
+// The title over the two counters: 10 to 80 from the card's top, the counters 20 to 170 from its bottom.
+Widgets::StatisticView& BuildCard(ui::RectTransform& panel, int index) {
+    ui::RectTransform& card = Slot(panel, "Card" + std::to_string(index), kCardHeight);
     Widgets::StatisticView::Parts parts;
     parts.containerImage = &Picture(card, "panel", true);
-    parts.titleText = &Label(Place(card, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-40, 70}), 44,
+    parts.titleText = &Label(Place(card, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-40, 70}), 44,
                              engine::Color::White(), ui::TextAnchor::MiddleCenter);
     // The view's "counter" labels carry the captions and its plain labels the numbers.
     Counter(card, "Completed", 0, parts.completedImage, parts.completedCounterText, parts.completedText);
@@ -53,17 +54,19 @@ Widgets::StatisticView& BuildCard(ui::RectTransform& list, int index) {
 std::shared_ptr<Game::Statistics::StatisticsPopup> BuildStatisticsPopupTemplate() {
     auto window = Orvanta::UI::CreateWindowTemplate<Game::Statistics::StatisticsPopup>(
         "StatisticsPopup", Orvanta::UI::WindowLayersEnum::Popup);
-    const float listHeight = kCards * kCardHeight + (kCards - 1) * kCardSpacing;
     ui::RectTransform& panel = Place(ui::RequireRectTransform(*window), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f},
-                                     {0.5f, 0.5f}, {0, 0}, {920, listHeight + 330});
+                                     {0.5f, 0.5f}, {0, 0}, {920, 0});
     Picture(panel, "panel", true);
     window->SetWindowTransform(&panel);
-    Localized(Label(Row(panel, "Title", 1, -60, 100), 64, kInk, ui::TextAnchor::MiddleCenter), "statistics");
-    ui::RectTransform& close = Place(panel, "Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-70, -70}, {90, 90});
+    Column(panel, 40, kCardSpacing).SetPadding({40, 40, 30, 50});
+    panel.GetGameObject().AddComponent<ui::ContentSizeFitter>().SetVerticalFit(
+        ui::ContentSizeFitter::FitMode::PreferredSize);
+    ui::RectTransform& header = Slot(panel, "Header", 110);
+    Localized(Label(Stretch(header, "Title"), 64, kInk, ui::TextAnchor::MiddleCenter), "statistics");
+    ui::RectTransform& close = Place(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {90, 90});
     window->SetCloseButton(&IconButton(close, "icon_close"));
-    ui::RectTransform& list = Place(panel, "Cards", {0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-80, listHeight});
     for (int i = 0; i < kCards; ++i)
-        window->StatisticViews.emplace_back(&BuildCard(list, i));
+        window->StatisticViews.emplace_back(&BuildCard(panel, i));
     return window;
 }
 

@@ -6,10 +6,11 @@
 #include "core/tools/KeyTranslation.h"
 #include "data/providers/DM.h"
 #include "engine/testing/AppFixture.h"
+#include "gametools/testing/PackagedClasses.h"
 #include "model/quizzes/ClassesProgress.h"
+#include "platform/analytics/testing/AcceptedEvents.h"
 #include "platform/firebase/FirebaseManager.h"
 #include "platform/remoteconfig/RemoteConfigManager.h"
-#include "platform/analytics/testing/AcceptedEvents.h"
 #include "sdks/firebase/RemoteConfigControl.h"
 #include "services/progress/testing/WithLiveProgress.h"
 #include "services/user/UserDataService.h"
@@ -124,7 +125,7 @@ class ClassesDataServiceTest : public testing::WithLiveProgress<Orvanta::UI::tes
         service->Construct({
             std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), manager),
             progressDataService,
-            std::make_shared<Tools::Classes::ClassesConfig>(),
+            Tools::Classes::testing::PackagedClasses(),
             quizzes,
             nullptr,
             features,

@@ -11,6 +11,7 @@
 #include "data/providers/DM.h"
 #include "engine/testing/AppFixture.h"
 #include "engine/time/WallClock.h"
+#include "gametools/testing/PackagedClasses.h"
 #include "model/leaderboard/LeaderboardTime.h"
 #include "platform/analytics/testing/AcceptedEvents.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
@@ -103,7 +104,7 @@ class LeaderboardDataServiceTest : public testing::WithLiveProgress<ClockedWindo
         AddWindow<TestLeaderboardWindow>("TestLeaderboardWindow", Orvanta::UI::WindowLayersEnum::Fullscreen);
         ClassesDataService::Collaborators classesParts;
         classesParts.progressDataService = progressDataService;
-        classesParts.classesConfig = std::make_shared<Tools::Classes::ClassesConfig>();
+        classesParts.classesConfig = Tools::Classes::testing::PackagedClasses();
         classesParts.featuresStateService = std::make_shared<NoFeatures>();
         classes->Construct(std::move(classesParts));
         service->Construct({
