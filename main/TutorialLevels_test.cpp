@@ -36,7 +36,8 @@ using Client::UI::Tutorial::TutorialLetterButton;
 // Every packaged tutorial level, played in its language on a fresh install by tapping only what the lesson
 // points at: the start button, each key the finger shows, the hint button when asked. The keys answer only
 // while guided and the hint works once, so the level is won only if the steps reach every letter.
-class TutorialLevelsTest : public engine::testing::RestartFixture, public ::testing::WithParamInterface<const char*> {
+class TutorialLevelsTest : public engine::testing::RestartFixture,
+                           public ::testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
         app->GetPlatform().device.locale = GetParam();
@@ -97,7 +98,8 @@ TEST_P(TutorialLevelsTest, TheLessonWinsTheLevelTappingOnlyWhatItPointsAt) {
     tutorial->OpenTutorialGameplay();
 
     std::string taps;
-    for (int frame = 0; frame < 1200 && taps.size() < 400 && !windows->IsOpened<Client::Windows::WinWindow>(); ++frame) {
+    for (int frame = 0; frame < 1200 && taps.size() < 400 && !windows->IsOpened<Client::Windows::WinWindow>();
+         ++frame) {
         Step();
         auto* window = windows->GetCachedWindowByType<Client::Windows::TutorialWindow>();
         if (!window || !window->IsShowing())
@@ -122,7 +124,8 @@ TEST_P(TutorialLevelsTest, TheLessonWinsTheLevelTappingOnlyWhatItPointsAt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PackagedLanguages, TutorialLevelsTest,
-                         ::testing::Values("en", "de", "es", "fr", "id", "it", "ms", "pl", "pt", "ru", "sv", "tr"),
+                         ::testing::Values("en", "de", "es", "fr", "id", "it", "ms", "pl", "pt", "ru", "sv",
+                                           "tr"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

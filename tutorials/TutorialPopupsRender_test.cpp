@@ -36,7 +36,8 @@ class TutorialPopupsRenderTest : public Orvanta::UI::testing::WindowsFixture {
         ASSERT_NE(source, nullptr) << "the tests run from CTest, which names the source folder";
         engine::Resources::SetRoot(std::string(source) + "/resources");
         LockTypes::RegisterFirstLevelWithLocksCanvasTemplate();
-        config->AddWindow("FirstOpenClassesWindowCanvas", Classes::BuildFirstOpenClassesWindowCanvasTemplate());
+        config->AddWindow("FirstOpenClassesWindowCanvas",
+                          Classes::BuildFirstOpenClassesWindowCanvasTemplate());
         auto tutorialConfig = std::make_shared<Orvanta::Tutorials::TutorialModuleConfig>();
         tutorialConfig->Canvases = {{"LockPopup", LockTypes::kFirstLevelWithLocksCanvasPath}};
         canvases = std::make_shared<Orvanta::Tutorials::TutorialCanvasManager>(tutorialConfig);
@@ -116,8 +117,9 @@ TEST_F(TutorialPopupsRenderTest, EachPopupShowsItsTranslatedTextsWithinTheirBoxe
 
 TEST(TutorialPopupTexts, EveryShippedTableTranslatesThePopupsAndTheLastPageNamesTheHighestClass) {
     ASSERT_NO_FATAL_FAILURE(Orvanta::Localizations::testing::ExpectEveryShippedTableTranslates(
-        {"lock_tutor_title", "lock_tutor_one_letter", "lock_tutor_one_letter_question", "lock_tutor_two_letters",
-         "lock_tutor_two_letters_question", "class_tutor_1", "class_tutor_2", "class_tutor_3"}));
+        {"lock_tutor_title", "lock_tutor_one_letter", "lock_tutor_one_letter_question",
+         "lock_tutor_two_letters", "lock_tutor_two_letters_question", "class_tutor_1", "class_tutor_2",
+         "class_tutor_3"}));
     for (const auto language : AppLocalization::SUPPORT_LANGUAGES) {
         const std::string code = AppLocalization::GetLanguageString(language);
         EXPECT_NE(ShippedTexts(code).Find("class_tutor_3")->find("{0}"), std::string::npos) << code;

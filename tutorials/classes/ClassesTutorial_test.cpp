@@ -28,9 +28,10 @@ using Orvanta::UI::WindowLayersEnum;
 class Texts final : public Orvanta::Core::Tools::IKeyTranslator {
   public:
     std::string TranslateKey(std::string_view key, bool) override {
-        const std::map<std::string, std::string, std::less<>> texts = {
-            {"class_tutor_1", "Welcome"}, {"class_tutor_2", "Play on"}, {"class_tutor_3", "Reach {0}"},
-            {"class_senior_magister", "the top"}};
+        const std::map<std::string, std::string, std::less<>> texts = {{"class_tutor_1", "Welcome"},
+                                                                       {"class_tutor_2", "Play on"},
+                                                                       {"class_tutor_3", "Reach {0}"},
+                                                                       {"class_senior_magister", "the top"}};
         auto found = texts.find(key);
         return found == texts.end() ? std::string(key) : found->second;
     }
@@ -44,12 +45,15 @@ class ClassesTutorialTest : public DataManger::Services::testing::UserServiceFix
     void StartScene() {
         engine::Resources::SetRoot((std::filesystem::current_path() / "resources").string());
         scene = std::make_unique<Orvanta::UI::testing::WindowsScene>();
-        scene->AddWindow<Windows::KnowledgeClassesWindow>("KnowledgeClassesWindow", WindowLayersEnum::Fullscreen);
+        scene->AddWindow<Windows::KnowledgeClassesWindow>("KnowledgeClassesWindow",
+                                                          WindowLayersEnum::Fullscreen);
         scene->config->AddWindow("FirstOpenClassesWindowCanvas", BuildFirstOpenClassesWindowCanvasTemplate());
         data = std::make_shared<Client::Tutorials::TutorialDataService>(userDataService, nullptr, nullptr);
         tutorials = std::make_shared<Orvanta::Tutorials::TutorialManager>(
-            std::vector<std::shared_ptr<Orvanta::Tutorials::ITutorial>>{std::make_shared<FirstOpenClassesWindow>(
-                std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), scene->manager), data)});
+            std::vector<std::shared_ptr<Orvanta::Tutorials::ITutorial>>{
+                std::make_shared<FirstOpenClassesWindow>(
+                    std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), scene->manager),
+                    data)});
     }
     // The App ends first, so a pop-up still open ends its run while the manager stands.
     void RestartGame() {

@@ -27,8 +27,8 @@ engine::Task<> FirstOpenClassesWindow::RunInternalAsync() {
         throw engine::InvalidOperationError(
             "[FirstOpenClassesWindow] The window \"FirstOpenClassesWindowCanvas\" has no template.");
     engine::Ref<FirstOpenClassesWindowCanvas> popup(opened);
-    engine::Task<> done =
-        engine::WaitUntil([popup] { return popup && !popup->IsShown(); }, popup->GetCancellationTokenOnDestroy());
+    engine::Task<> done = engine::WaitUntil([popup] { return popup && !popup->IsShown(); },
+                                            popup->GetCancellationTokenOnDestroy());
     co_await done;
     _tutorialDataService->CompletedShownTutorialClasses();
     co_await engine::tween::AwaitEnd(_windowsManager->Close(popup.Get()));

@@ -2,20 +2,14 @@
 
 #include <string>
 
-#include "core/tools/KeyTranslation.h"
+#include "core/tools/StringExtensions.h"
 #include "engine/text/Format.h"
 #include "engine/tween/UiTweens.h"
 #include "ui/localization/LockitKey.h"
 
 namespace Client::Scripts::Tutorials::Classes {
 
-namespace {
-
-std::string Translate(std::string_view key) {
-    return Orvanta::Core::Tools::KeyTranslation::TranslateKey(key, false);
-}
-
-}  // namespace
+using Orvanta::Core::Tools::Extensions::Translate;
 
 void FirstOpenClassesWindowCanvas::SetParts(const Parts& parts) {
     _group1 = parts.group1;
@@ -117,7 +111,7 @@ void FirstOpenClassesWindowCanvas::SwitchToSecondGroup() {
 }
 
 engine::Tween FirstOpenClassesWindowCanvas::DOFadeCanvasGroup(engine::ui::CanvasGroup& group, float alpha,
-                                                           float duration) {
+                                                              float duration) {
     return engine::tween::Fade(group, alpha, duration);
 }
 

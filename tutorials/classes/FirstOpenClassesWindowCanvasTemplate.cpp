@@ -27,8 +27,8 @@ ui::CanvasGroup& Page(ui::RectTransform& view, const char* name, const char* emb
 
 ui::Text& PageText(ui::RectTransform& page, const char* name, float top, float height, float size,
                    engine::Color color) {
-    ui::Text& text = WrappedLabel(Place(page, name, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-100, height}), size,
-                                  color);
+    ui::Text& text =
+        WrappedLabel(Place(page, name, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-100, height}), size, color);
     text.SetRichText(true);
     text.SetBestFit(ui::Text::kBestFitShare);
     return text;
@@ -45,7 +45,8 @@ std::shared_ptr<FirstOpenClassesWindowCanvas> BuildFirstOpenClassesWindowCanvasT
     auto window = Orvanta::UI::CreateWindowTemplate<FirstOpenClassesWindowCanvas>(
         "FirstOpenClassesWindowCanvas", Orvanta::UI::WindowLayersEnum::Popup);
     window->BackButtonEnabled = false;
-    ui::RectTransform& panel = At(ui::RequireRectTransform(*window), "Panel", {0.5f, 0.5f}, {0, 0}, {920, 1240});
+    ui::RectTransform& panel =
+        At(ui::RequireRectTransform(*window), "Panel", {0.5f, 0.5f}, {0, 0}, {920, 1240});
     Picture(panel, "panel", true);
     window->SetWindowTransform(&panel);
 
@@ -61,9 +62,8 @@ std::shared_ptr<FirstOpenClassesWindowCanvas> BuildFirstOpenClassesWindowCanvasT
     parts.dot1 = &Dot(panel, "Dot1", -30);
     parts.dot2 = &Dot(panel, "Dot2", 30);
     ui::Text* label = nullptr;
-    parts.switchButton =
-        &PlateButton(At(panel, "Switch", {0.5f, 0}, {0, 130}, {560, 150}), kButton, &label, 60,
-                     engine::Color::White());
+    parts.switchButton = &PlateButton(At(panel, "Switch", {0.5f, 0}, {0, 130}, {560, 150}), kButton, &label,
+                                      60, engine::Color::White());
     Localized(*label, "continue_but");
     window->SetParts(parts);
     return window;

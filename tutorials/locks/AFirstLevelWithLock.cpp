@@ -10,9 +10,10 @@
 
 namespace Client::Scripts::Tutorials::LockTypes::Default {
 
-AFirstLevelWithLock::AFirstLevelWithLock(std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager,
-                                         std::shared_ptr<Orvanta::Tutorials::TutorialCanvasManager> canvasManager,
-                                         std::shared_ptr<Client::Tutorials::TutorialDataService> tutorialService)
+AFirstLevelWithLock::AFirstLevelWithLock(
+    std::shared_ptr<Orvanta::UI::WindowsManager> windowsManager,
+    std::shared_ptr<Orvanta::Tutorials::TutorialCanvasManager> canvasManager,
+    std::shared_ptr<Client::Tutorials::TutorialDataService> tutorialService)
     : _windowsManager(std::move(windowsManager)),
       _canvasManager(std::move(canvasManager)),
       _tutorialService(std::move(tutorialService)) {}

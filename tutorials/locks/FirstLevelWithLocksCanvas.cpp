@@ -48,8 +48,8 @@ engine::Task<> FirstLevelWithLocksCanvas::RunTutorialAsync(engine::CancellationT
 }
 
 void FirstLevelWithLocksCanvas::HideAll() {
-    for (engine::GameObject* panel :
-         {_oneLockGroup.Get(), _oneLockAndQuestionGroup.Get(), _twoLockGroup.Get(), _twoLockAndQuestionGroup.Get()})
+    for (engine::GameObject* panel : {_oneLockGroup.Get(), _oneLockAndQuestionGroup.Get(),
+                                      _twoLockGroup.Get(), _twoLockAndQuestionGroup.Get()})
         if (panel)
             panel->SetActive(false);
     if (_buttonContinue)

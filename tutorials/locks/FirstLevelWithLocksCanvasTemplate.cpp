@@ -35,16 +35,18 @@ struct PanelArt {
     bool question;
 };
 
-// One cell of the drawing: a white cell with its letter (none when empty), or a locked cell with its padlock, the dots of the
-// neighbours it waits for and, for the question kinds, the covered letter number.
-void Cell(ui::RectTransform& row, const std::string& name, float x, const char* letter, const PanelArt* lock) {
+// One cell of the drawing: a white cell with its letter (none when empty), or a locked cell with its padlock,
+// the dots of the neighbours it waits for and, for the question kinds, the covered letter number.
+void Cell(ui::RectTransform& row, const std::string& name, float x, const char* letter,
+          const PanelArt* lock) {
     ui::RectTransform& cell = At(row, name, {0.5f, 0.5f}, {x, 0}, {kCell, kCell});
     Tinted(Stretch(cell, "Shadow", {0, -5}, {0, -5}), "board_cell", Colors::GAMEPLAY_GRAY_SHADOW, true);
     Tinted(cell, "board_cell", lock ? kLockedCell : kOpenCell, true);
     if (!lock) {
         if (*letter)
-            Label(Stretch(cell, "Letter"), 84, Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK, ui::TextAnchor::MiddleCenter)
-            .SetText(letter);
+            Label(Stretch(cell, "Letter"), 84, Colors::GAMEPLAY_WORD_LETTER_VIEW_BLACK,
+                  ui::TextAnchor::MiddleCenter)
+                .SetText(letter);
         return;
     }
     Tinted(At(cell, "Padlock", {0.5f, 0.5f}, {0, 12}, {60, 70}), "board_lock", kLockMark);
@@ -72,12 +74,13 @@ engine::GameObject& Panel(ui::RectTransform& parent, const PanelArt& art) {
                             ui::TextAnchor::MiddleCenter);
     title.SetBestFit(ui::Text::kBestFitShare);
     Localized(title, "lock_tutor_title");
-    ui::RectTransform& row = Place(panel, "Board", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -190}, {3 * kCell, kCell});
+    ui::RectTransform& row =
+        Place(panel, "Board", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -190}, {3 * kCell, kCell});
     Cell(row, "Left", -(kCell + kCellGap), "Q", nullptr);
     Cell(row, "Locked", 0, "", &art);
     Cell(row, "Right", kCell + kCellGap, art.twoNeighbours ? "Z" : "", nullptr);
-    ui::Text& text = WrappedLabel(Place(panel, "Text", {0, 1}, {1, 1}, {0.5f, 1}, {0, -400}, {-120, 330}), 46,
-                                  kInk);
+    ui::Text& text =
+        WrappedLabel(Place(panel, "Text", {0, 1}, {1, 1}, {0.5f, 1}, {0, -400}, {-120, 330}), 46, kInk);
     text.SetBestFit(ui::Text::kBestFitShare);
     Localized(text, art.textKey);
     return panel.GetGameObject();
@@ -106,9 +109,9 @@ void BuildCanvas(engine::GameObject& root) {
         &Panel(rect, {"TwoLocksAndQuestion", "lock_tutor_two_letters_question", true, true});
 
     ui::Text* label = nullptr;
-    panels.buttonContinue = &PlateButton(At(rect, "Continue", {0.5f, 0.5f}, {0, -335}, {560, 150}),
-                                         Colors::GAMEPLAY_GREEN_CIRCLE_COMPLETED, &label, 60,
-                                         engine::Color::White());
+    panels.buttonContinue =
+        &PlateButton(At(rect, "Continue", {0.5f, 0.5f}, {0, -335}, {560, 150}),
+                     Colors::GAMEPLAY_GREEN_CIRCLE_COMPLETED, &label, 60, engine::Color::White());
     Localized(*label, "continue_but");
     panels.buttonContinue->SetInteractable(false);
 

@@ -41,12 +41,13 @@ class LockTutorialsTest : public DataManger::Services::testing::UserServiceFixtu
         canvases = std::make_shared<TutorialCanvasManager>(config);
         canvases->Initialize();
         auto windows = std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), manager);
-        tutorials = {std::make_shared<FirstLevelWithOneLetter::FirstLevelWithOneLetter>(windows, canvases, data),
-                     std::make_shared<FirstLevelWithTwoLetters::FirstLevelWithTwoLetters>(windows, canvases, data),
-                     std::make_shared<FirstLevelWithOneLetterAndQuestion::FirstLevelWithOneLetterAndQuestion>(
-                         windows, canvases, data),
-                     std::make_shared<FirstLevelWithTwoLettersAndQuestion::FirstLevelWithTwoLettersAndQuestion>(
-                         windows, canvases, data)};
+        tutorials = {
+            std::make_shared<FirstLevelWithOneLetter::FirstLevelWithOneLetter>(windows, canvases, data),
+            std::make_shared<FirstLevelWithTwoLetters::FirstLevelWithTwoLetters>(windows, canvases, data),
+            std::make_shared<FirstLevelWithOneLetterAndQuestion::FirstLevelWithOneLetterAndQuestion>(
+                windows, canvases, data),
+            std::make_shared<FirstLevelWithTwoLettersAndQuestion::FirstLevelWithTwoLettersAndQuestion>(
+                windows, canvases, data)};
         tutorialManager = std::make_shared<TutorialManager>(tutorials);
     }
 
@@ -86,8 +87,8 @@ class LockTutorialsTest : public DataManger::Services::testing::UserServiceFixtu
     static float Dim(const FirstLevelWithLocksCanvas& popup) { return DimOf(popup).GetColor().a; }
     bool Shown(pb::TutorialType bit) { return pb::GetTutorial(userDataService->UserData(), bit); }
 
-    static constexpr LockType kKinds[] = {LockType::OneLetter, LockType::TwoLetters, LockType::OneLetterAndQuestion,
-                                          LockType::TwoLettersAndQuestion};
+    static constexpr LockType kKinds[] = {LockType::OneLetter, LockType::TwoLetters,
+                                          LockType::OneLetterAndQuestion, LockType::TwoLettersAndQuestion};
     std::shared_ptr<Client::Tutorials::TutorialDataService> data =
         std::make_shared<Client::Tutorials::TutorialDataService>(userDataService, nullptr, nullptr);
     std::shared_ptr<TutorialCanvasManager> canvases;
@@ -125,7 +126,8 @@ TEST_F(LockTutorialsTest, ThePopupBlocksTheGameUntilItsFadeOutEnds) {
     EXPECT_TRUE(dim->RaycastTarget()) << "blocked from the spawn on";
     popup->ContinueButton()->Press();
     Step(0.1f);
-    EXPECT_TRUE(popup->PanelOf(LockType::TwoLetters)->ActiveSelf()) << "continue counts only after the dimming";
+    EXPECT_TRUE(popup->PanelOf(LockType::TwoLetters)->ActiveSelf())
+        << "continue counts only after the dimming";
     Step(FirstLevelWithLocksCanvas::kShowDuration);
     popup->ContinueButton()->Press();
     Step();
@@ -175,8 +177,9 @@ TEST_F(LockTutorialsTest, AMissingCanvasIsAnErrorNamingItAndFreesTheManager) {
     canvases = std::make_shared<TutorialCanvasManager>(config);
     canvases->Initialize();
     auto windows = std::shared_ptr<Orvanta::UI::WindowsManager>(std::shared_ptr<void>(), manager);
-    tutorialManager = std::make_shared<TutorialManager>(std::vector<std::shared_ptr<Orvanta::Tutorials::ITutorial>>{
-        std::make_shared<FirstLevelWithOneLetter::FirstLevelWithOneLetter>(windows, canvases, data)});
+    tutorialManager =
+        std::make_shared<TutorialManager>(std::vector<std::shared_ptr<Orvanta::Tutorials::ITutorial>>{
+            std::make_shared<FirstLevelWithOneLetter::FirstLevelWithOneLetter>(windows, canvases, data)});
     OpenLevel({LockType::OneLetter});
     EXPECT_TRUE(log->Contains(engine::LogLevel::Exception, "\"LockPopup\""));
     EXPECT_FALSE(tutorialManager->IsAnyTutorialRunning());

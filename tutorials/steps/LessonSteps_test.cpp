@@ -38,9 +38,10 @@ TEST_F(LessonStepTexts, TheWordIsHighlightedInItsLanguagesCapitalsAndABrokenForm
         const char* word;
         const char* text;
     };
-    for (const Case& c : {Case{SystemLanguageOrvanta::English, "tutorial_3", "sand", "Now type <color=#FFC600>SAND</color>"},
-                          Case{SystemLanguageOrvanta::Turkish, "tutorial_5", "işe", "Finish <color=#FFC600>İŞE</color>!"},
-                          Case{SystemLanguageOrvanta::English, "broken", "sand", ""}}) {
+    for (const Case& c :
+         {Case{SystemLanguageOrvanta::English, "tutorial_3", "sand", "Now type <color=#FFC600>SAND</color>"},
+          Case{SystemLanguageOrvanta::Turkish, "tutorial_5", "işe", "Finish <color=#FFC600>İŞE</color>!"},
+          Case{SystemLanguageOrvanta::English, "broken", "sand", ""}}) {
         SCOPED_TRACE(c.text);
         AppLocalization::SetCurrentLanguage(c.language);
         EXPECT_EQ(StepParts::FormatHelp(c.key, StepParts::Highlighted(c.word)), c.text);
@@ -58,8 +59,9 @@ TEST(LessonStepPlacement, TheHintPanelDropsOnlyForALongTextWithoutRoom) {
         float y;
     };
     // A panel 220 high under a cut-out ending at 1000: room while the keyboard's top is at 641 or below.
-    for (const Case& c : {Case{"room, long text", 600, true, 39}, Case{"room just enough, long text", 641, true, 39},
-                          Case{"no room, long text", 642, true, 9}, Case{"no room, short text", 700, false, 39}}) {
+    for (const Case& c :
+         {Case{"room, long text", 600, true, 39}, Case{"room just enough, long text", 641, true, 39},
+          Case{"no room, long text", 642, true, 9}, Case{"no room, short text", 700, false, 39}}) {
         SCOPED_TRACE(c.name);
         EXPECT_FLOAT_EQ(TutorialFourthStep::HelpPanelY(1000, c.keyboardTop, 220, c.wraps), c.y);
     }

@@ -1,5 +1,6 @@
 #include "tutorials/steps/TutorialClueWordSteps.h"
 
+#include "core/tools/StringExtensions.h"
 #include "engine/tasks/Await.h"
 #include "tutorials/steps/TutorialStepParts.h"
 
@@ -16,13 +17,15 @@ void TutorialClueWordStep::Initialize() {
     _helpPanel = &Parts::Require<TutorialHelpPanel>(registry, GetTooltipKeyForLetterInput(), step);
     _progressPanel = &Parts::Require<TutorialProgress>(registry, PROGRESS_ID, step);
     IsCompleted = false;
-    _words = Context().tutorialDataService ? Context().tutorialDataService->GetCorrectWordForStep(WordStep()) : "";
+    _words =
+        Context().tutorialDataService ? Context().tutorialDataService->GetCorrectWordForStep(WordStep()) : "";
     if (engine::ui::Text* text = _helpPanel->HelpText())
         text->SetText(HelpText());
 }
 
 void TutorialClueWordStep::Highlight() {
-    Parts::Background(Parts::Window(Context().tutorialWindow)).SetEnableVoid(true, true, Parts::kHighlightDuration);
+    Parts::Background(Parts::Window(Context().tutorialWindow))
+        .SetEnableVoid(true, true, Parts::kHighlightDuration);
     SetBringToFront(_keyboardPanel.Get(), true);
     SetBringToFront(_helpPanel ? _helpPanel->RectTransform() : nullptr, true);
     SetBringToFront(_progressPanel ? &engine::ui::RequireRectTransform(*_progressPanel) : nullptr, true);
@@ -39,13 +42,14 @@ engine::Task<> TutorialClueWordStep::CleanupAsync() {
     if (!_helpPanel)
         co_return;
     SetBringToFront(_helpPanel->RectTransform(), false);
-    co_await engine::WhenAll(HideFinger(), _helpPanel->HideAsync(Parts::kFadeDuration, Context().windowCancellation));
+    co_await engine::WhenAll(HideFinger(),
+                             _helpPanel->HideAsync(Parts::kFadeDuration, Context().windowCancellation));
     co_await engine::DelaySeconds(Parts::kPauseAfterCleanup, engine::DelayType::DeltaTime,
                                   Context().windowCancellation);
 }
 
 std::string TutorialSecondStep::HelpText() const {
-    return Parts::Translate("tutorial_2") + " " + Parts::Highlighted(_words);
+    return Orvanta::Core::Tools::Extensions::Translate("tutorial_2") + " " + Parts::Highlighted(_words);
 }
 
 engine::Task<> TutorialSecondStep::RunStepAsync() {

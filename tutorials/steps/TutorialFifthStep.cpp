@@ -17,10 +17,12 @@ using ClientMigration::Scripts::UI::Elements::Tutorials::TutorialProgress;
 void TutorialFifthStep::Initialize() {
     const auto* registry = Context().tutorialObjectRegistry.get();
     _phraseRect = &Parts::Require<engine::ui::RectTransform>(registry, PHRASE_ID, "TutorialFifthStep");
-    _helpPanel = &Parts::Require<TutorialHelpPanel>(registry, GetTooltipKeysForFinalStep(), "TutorialFifthStep");
+    _helpPanel =
+        &Parts::Require<TutorialHelpPanel>(registry, GetTooltipKeysForFinalStep(), "TutorialFifthStep");
     _progressPanel = &Parts::Require<TutorialProgress>(registry, PROGRESS_ID, "TutorialFifthStep");
     _keyboardPanel = &Parts::Require<engine::ui::RectTransform>(registry, KEYBOARD_ID, "TutorialFifthStep");
-    _boosterButton = &Parts::Require<Client::Widgets::ButtonWithBadge>(registry, HINT_ID, "TutorialFifthStep");
+    _boosterButton =
+        &Parts::Require<Client::Widgets::ButtonWithBadge>(registry, HINT_ID, "TutorialFifthStep");
     IsCompleted = false;
     _words = Context().tutorialDataService ? Context().tutorialDataService->GetCorrectWordForStep(4) : "";
     if (engine::ui::Text* text = _helpPanel->HelpText())
@@ -55,7 +57,8 @@ engine::Task<> TutorialFifthStep::RunStepAsync() {
     SetBringToFront(_helpPanel->RectTransform(), true);
     _progressPanel->ShowFast();
     _progressPanel->SetColorWhile(false);
-    for (engine::GameObject* object : {&_keyboardPanel->GetGameObject(), &window.GetCaret().GetGameObject()}) {
+    for (engine::GameObject* object :
+         {&_keyboardPanel->GetGameObject(), &window.GetCaret().GetGameObject()}) {
         object->SetActive(false);
         object->SetActive(true);
     }

@@ -1,5 +1,6 @@
 #include "tutorials/steps/TutorialFourthStep.h"
 
+#include "core/tools/StringExtensions.h"
 #include "engine/tasks/Await.h"
 #include "gametools/ElementSizeHelper.h"
 #include "tutorials/steps/TutorialStepParts.h"
@@ -29,14 +30,17 @@ float TutorialFourthStep::HelpPanelY(float voidBottom, float keyboardTop, float 
 
 void TutorialFourthStep::Initialize() {
     const auto* registry = Context().tutorialObjectRegistry.get();
-    _boosterButton = &Parts::Require<Client::Widgets::ButtonWithBadge>(registry, HINT_ID, "TutorialFourthStep");
+    _boosterButton =
+        &Parts::Require<Client::Widgets::ButtonWithBadge>(registry, HINT_ID, "TutorialFourthStep");
     _helpPanel = &Parts::Require<TutorialHelpPanel>(registry, GetTooltipKeyForHint(), "TutorialFourthStep");
     _keyboardPanel = &Parts::Require<engine::ui::RectTransform>(registry, KEYBOARD_ID, "TutorialFourthStep");
     _progressPanel = &Parts::Require<TutorialProgress>(registry, PROGRESS_ID, "TutorialFourthStep");
     IsCompleted = false;
     if (engine::ui::Text* text = _helpPanel->HelpText())
         text->SetText(Parts::FormatHelp(
-            "tutorial_4", Parts::kHighlightOpen + Parts::Translate("tutorial_4_highlighted") + Parts::kHighlightClose));
+            "tutorial_4", Parts::kHighlightOpen +
+                              Orvanta::Core::Tools::Extensions::Translate("tutorial_4_highlighted") +
+                              Parts::kHighlightClose));
     if (!Orvanta::UI::Screen::IsTablet() && Windows::ElementSizeHelper::ScaleFactor() <= 1)
         PlaceHelpPanel();
 }
@@ -48,7 +52,8 @@ void TutorialFourthStep::PlaceHelpPanel() {
         return;
     const float voidBottom = voidT->GetWorldCorners()[0].y;
     const float keyboardTop = _keyboardPanel->GetWorldCorners()[1].y;
-    const float y = HelpPanelY(voidBottom, keyboardTop, panel->GetRect().height, _helpPanel->IsTextMultiline(2));
+    const float y =
+        HelpPanelY(voidBottom, keyboardTop, panel->GetRect().height, _helpPanel->IsTextMultiline(2));
     panel->SetAnchoredPosition({panel->AnchoredPosition().x, y});
 }
 
@@ -95,7 +100,8 @@ engine::Task<> TutorialFourthStep::CleanupAsync() {
     SetBringToFront(_helpPanel ? _helpPanel->RectTransform() : nullptr, false);
     SetBringToFront(_progressPanel ? &engine::ui::RequireRectTransform(*_progressPanel) : nullptr, false);
     if (_helpPanel)
-        co_await engine::WhenAll(HideFinger(), _helpPanel->HideAsync(Parts::kFadeDuration, Context().windowCancellation));
+        co_await engine::WhenAll(HideFinger(),
+                                 _helpPanel->HideAsync(Parts::kFadeDuration, Context().windowCancellation));
     co_await engine::DelaySeconds(Parts::kPauseAfterCleanup, engine::DelayType::DeltaTime,
                                   Context().windowCancellation);
 }

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/tools/KeyTranslation.h"
+#include "core/tools/StringExtensions.h"
+
 #include "engine/text/CaseMapping.h"
 #include "engine/text/Format.h"
 #include "ui/localization/AppLocalization.h"
@@ -26,8 +27,9 @@ Windows::TutorialWindow& Window(Windows::TutorialWindow* window) {
 }
 
 Client::Scripts::Tutorials::TutorialBackgroundWithVoid& Background(Windows::TutorialWindow& window) {
-    return Part(dynamic_cast<Client::Scripts::Tutorials::TutorialBackgroundWithVoid*>(window.BackgroundWithVoid()),
-                "background with a cut-out");
+    return Part(
+        dynamic_cast<Client::Scripts::Tutorials::TutorialBackgroundWithVoid*>(window.BackgroundWithVoid()),
+        "background with a cut-out");
 }
 
 Client::Scripts::Tutorials::TutorShadowController& HintShadow(Windows::TutorialWindow& window) {
@@ -36,12 +38,9 @@ Client::Scripts::Tutorials::TutorShadowController& HintShadow(Windows::TutorialW
 }
 
 Orvanta::Tutorials::UI::CanvasElements::TutorialInputHandler& InputHandler(Windows::TutorialWindow& window) {
-    return Part(dynamic_cast<Orvanta::Tutorials::UI::CanvasElements::TutorialInputHandler*>(window.InputHandler()),
-                "input handler");
-}
-
-std::string Translate(std::string_view key) {
-    return Orvanta::Core::Tools::KeyTranslation::TranslateKey(key, false);
+    return Part(
+        dynamic_cast<Orvanta::Tutorials::UI::CanvasElements::TutorialInputHandler*>(window.InputHandler()),
+        "input handler");
 }
 
 std::string Highlighted(const std::string& word) {
@@ -52,7 +51,7 @@ std::string Highlighted(const std::string& word) {
 
 std::string FormatHelp(std::string_view key, const std::string& highlighted) {
     try {
-        return engine::Format(Translate(key), highlighted);
+        return engine::Format(Orvanta::Core::Tools::Extensions::Translate(key), highlighted);
     } catch (const engine::ArgumentError&) {
         return {};
     }

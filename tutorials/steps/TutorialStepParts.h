@@ -41,6 +41,5 @@ Windows::TutorialWindow& Window(Windows::TutorialWindow* window);
 std::string Highlighted(const std::string& word);
 // The key's translation with the highlighted text in its placeholder; empty when that yields nothing.
 std::string FormatHelp(std::string_view key, const std::string& highlighted);
-std::string Translate(std::string_view key);
 
 }  // namespace Client::Scripts::Data::Tutorials::StepParts
