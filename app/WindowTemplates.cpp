@@ -69,8 +69,9 @@ void RegisterWindowTemplates() {
         {"ExitGameWindow", RootOf<ExitGameWindow>(&BuildExitGameWindowTemplate)},
         {"GameWindow", BoardScreen<GameWindow>(&BuildGameWindowTemplate)},
         {"DailyGameWindow", BoardScreen<DailyGameWindow>(&BuildDailyGameWindowTemplate)},
-        {"TutorialWindow",
-         RootOf<TutorialWindow>([] { return UI::Tutorial::BuildTutorialWindow(GameWindowTemplateSettings::WithGameArt()); })},
+        {"TutorialWindow", RootOf<TutorialWindow>([] {
+             return UI::Tutorial::BuildTutorialWindow(GameWindowTemplateSettings::WithGameArt());
+         })},
         {"WinWindow", RootOf<WinWindow>(&BuildWinWindowTemplate)},
         {"LoseWindow", RootOf<LoseWindow>(&BuildLoseWindowTemplate)},
         {"NotEnoughLivesWindow", RootOf<NotEnoughLivesWindow>(&BuildNotEnoughLivesWindowTemplate)},

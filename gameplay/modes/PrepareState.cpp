@@ -1,5 +1,7 @@
 #include "gameplay/modes/PrepareState.h"
 
+#include "gameplay/modes/MainLevelPreparation.h"
+
 namespace Client::GameLifecycle::Modes {
 
 void PrepareState::InjectFrom(engine::di::IObjectResolver& resolver) {
@@ -29,24 +31,12 @@ const com::orvanta::quintavo::ThemeLevel* PrepareState::GetLevel() {
 }
 
 void PrepareState::SetContextData() {
-    const bool started = _progress->CurrentLevelProgressData().wasstarted();
-    auto& levelProgress = Context().SetProgress(_progress->ProgressData());
-    levelProgress.SetIsInProgress(started);
-    levelProgress.SetIsFirstStart(!started);
+    SetMainLevelContext(Context(), *_progress);
 }
 
 void PrepareState::SetDataAfterPrepareLevelData(Data::StartArgs payload) {
-    const auto& progress = _progress->ProgressData();
-    payload.LevelIndex = progress.currentthemelevelindex() + 1;
-    payload.ThemeName = ThemeTitle();
-    payload.ThemeId = ThemeId();
-    payload.LevelId = Level.key();
-    payload.LevelTotalMode = progress.totalcompletedthemeslevels();
-    Prepared.LevelData.LevelIndexInThemeAnalytics = payload.LevelIndex;
-    Prepared.LevelData.ThemeNameAnalytics = *payload.ThemeName;
-    Prepared.LevelData.ThemeIdAnalytics = *payload.ThemeId;
-    Prepared.LevelData.LevelKeyAnalytics = payload.LevelId;
-    Context().StartArgs = std::move(payload);
+    Context().StartArgs = MainLevelStartArgs(std::move(payload), _progress->ProgressData(), Level,
+                                             ThemeTitle(), ThemeId(), Prepared.LevelData);
 }
 
 Data::IGameWindow& PrepareState::GetGameWindow() {
@@ -54,11 +44,7 @@ Data::IGameWindow& PrepareState::GetGameWindow() {
 }
 
 void PrepareState::SetLevelStartedAndSave() {
-    auto& record = _progress->CurrentLevelProgressData();
-    if (record.wasstarted())
-        return;
-    record.set_wasstarted(true);
-    _progress->SaveProgress();
+    SetCurrentLevelStartedAndSave(*_progress);
 }
 
 void PrepareState::OnPreparationFailed(const Data::StartArgs&) {

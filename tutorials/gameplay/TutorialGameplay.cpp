@@ -61,9 +61,8 @@ void TutorialGameplay::BuildSteps() {
     context.themeLevelProgressData = _record;
     context.lettersMapping = &LettersMapping();
     context.windowCancellation = window->Canvas().GetCancellationTokenOnDestroy();
-    const int completed =
-        Scripts::Data::Tutorials::CountCompletedTutorialWords(_tutorialData->GetAllWords(), *_record,
-                                                              LettersMapping());
+    const int completed = Scripts::Data::Tutorials::CountCompletedTutorialWords(_tutorialData->GetAllWords(),
+                                                                                *_record, LettersMapping());
     for (TutorialStepKind kind : Scripts::Data::Tutorials::TutorialStepsFor(*_record, completed)) {
         // The opening step works without the tutorial data.
         context.tutorialDataService = kind == TutorialStepKind::First ? nullptr : _tutorialData;
@@ -76,8 +75,8 @@ engine::Task<> TutorialGameplay::RunStepsAsync() {
     Windows::TutorialWindow* window = TutorialWindow();
     if (_tutorialSteps.empty() || !window)
         co_return;
-    if (auto* background = dynamic_cast<Scripts::Tutorials::TutorialBackgroundWithVoid*>(
-            window->BackgroundWithVoid()))
+    if (auto* background =
+            dynamic_cast<Scripts::Tutorials::TutorialBackgroundWithVoid*>(window->BackgroundWithVoid()))
         background->GetGameObject().SetActive(true);
     std::weak_ptr<ITutorialOnboarding> onboarding = _onboarding;
     std::function<void(int)> onStepFinished = [onboarding](int stepId) {

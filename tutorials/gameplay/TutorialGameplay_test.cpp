@@ -48,7 +48,8 @@ class InstantStep final : public ATutorialStep {
 
 class RecordingFactory final : public Scripts::Data::Tutorials::ITutorialStepFactory {
   public:
-    std::shared_ptr<ATutorialStep> Create(TutorialStepKind kind, const TutorialStepContext& context) override {
+    std::shared_ptr<ATutorialStep> Create(TutorialStepKind kind,
+                                          const TutorialStepContext& context) override {
         kinds.push_back(kind);
         auto step = std::make_shared<InstantStep>(context, static_cast<int>(kind));
         steps.push_back(step);
@@ -62,7 +63,8 @@ class RecordingOnboarding final : public ITutorialOnboarding {
   public:
     void SendOnboardingTutorialStepFinished(std::int32_t step) override { finished.push_back(step); }
     void SendKeyboardShowOnTutorial(Orvanta::Localizations::SystemLanguageOrvanta) override {}
-    void SendKeyboardActionOnTutorial(pb::KeyboardType, Orvanta::Localizations::SystemLanguageOrvanta) override {}
+    void SendKeyboardActionOnTutorial(pb::KeyboardType,
+                                      Orvanta::Localizations::SystemLanguageOrvanta) override {}
     std::vector<int> finished;
 };
 
@@ -73,7 +75,8 @@ class TutorialGameplayTest : public GameLifecycle::testing::GameFlowFixture {
     TutorialGameplayTest() {
         engine::Resources::SetRoot((std::filesystem::current_path() / "resources").string());
         Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
-        engine::StreamingAssets::SetRoot((std::filesystem::current_path() / "resources/StreamingAssets").string());
+        engine::StreamingAssets::SetRoot(
+            (std::filesystem::current_path() / "resources/StreamingAssets").string());
         Orvanta::Core::DataManager::DM::Initialize();
         Orvanta::Localizations::AppLocalization::SetCurrentLanguage(
             Orvanta::Localizations::SystemLanguageOrvanta::English);
@@ -149,14 +152,16 @@ class TutorialGameplayTest : public GameLifecycle::testing::GameFlowFixture {
     std::shared_ptr<GameLifecycle::testing::WordFlowMachine> machine =
         std::make_shared<GameLifecycle::testing::WordFlowMachine>(journal);
     std::shared_ptr<TutorialGameplay> gameplay = std::make_shared<TutorialGameplay>();
-    std::shared_ptr<Data::TutorialGameplayContext> context = std::make_shared<Data::TutorialGameplayContext>();
+    std::shared_ptr<Data::TutorialGameplayContext> context =
+        std::make_shared<Data::TutorialGameplayContext>();
     Gameplay::LettersMapping mapping;
 };
 
 TEST_F(TutorialGameplayTest, AFreshLevelRunsEveryStepInOrderOverTheShownBackground) {
     Windows::TutorialWindow& window = Load();
     using Kind = TutorialStepKind;
-    EXPECT_EQ(factory->kinds, (std::vector<Kind>{Kind::First, Kind::Second, Kind::Third, Kind::Fourth, Kind::Fifth}));
+    EXPECT_EQ(factory->kinds,
+              (std::vector<Kind>{Kind::First, Kind::Second, Kind::Third, Kind::Fourth, Kind::Fifth}));
     EXPECT_EQ(onboarding->finished, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(factory->steps[0]->HasData()) << "the opening step works without the tutorial data";
     EXPECT_TRUE(factory->steps[1]->HasData());

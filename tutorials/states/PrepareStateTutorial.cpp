@@ -1,6 +1,7 @@
 #include "tutorials/states/PrepareStateTutorial.h"
 
 #include "engine/errors/Errors.h"
+#include "gameplay/modes/MainLevelPreparation.h"
 #include "screens/windows/TutorialWindow.h"
 #include "tutorials/states/PhraseSplit.h"
 
@@ -26,24 +27,12 @@ const com::orvanta::quintavo::ThemeLevel* PrepareStateTutorial::GetLevel() {
 }
 
 void PrepareStateTutorial::SetContextData() {
-    const bool started = _progress->CurrentLevelProgressData().wasstarted();
-    auto& levelProgress = Context().SetProgress(_progress->ProgressData());
-    levelProgress.SetIsInProgress(started);
-    levelProgress.SetIsFirstStart(!started);
+    Modes::SetMainLevelContext(Context(), *_progress);
 }
 
 void PrepareStateTutorial::SetDataAfterPrepareLevelData(Data::StartArgs payload) {
-    const auto& progress = _progress->ProgressData();
-    payload.LevelIndex = progress.currentthemelevelindex() + 1;
-    payload.ThemeName = ThemeTitle();
-    payload.ThemeId = ThemeId();
-    payload.LevelId = Level.key();
-    payload.LevelTotalMode = progress.totalcompletedthemeslevels();
-    Prepared.LevelData.LevelIndexInThemeAnalytics = payload.LevelIndex;
-    Prepared.LevelData.ThemeNameAnalytics = *payload.ThemeName;
-    Prepared.LevelData.ThemeIdAnalytics = *payload.ThemeId;
-    Prepared.LevelData.LevelKeyAnalytics = payload.LevelId;
-    Context().StartArgs = std::move(payload);
+    Context().StartArgs = Modes::MainLevelStartArgs(std::move(payload), _progress->ProgressData(), Level,
+                                                    ThemeTitle(), ThemeId(), Prepared.LevelData);
 }
 
 Data::IGameWindow& PrepareStateTutorial::GetGameWindow() {
@@ -61,11 +50,7 @@ void PrepareStateTutorial::OpenGameWindow(const Data::StartArgs& payload) {
 }
 
 void PrepareStateTutorial::SetLevelStartedAndSave() {
-    auto& record = _progress->CurrentLevelProgressData();
-    if (record.wasstarted())
-        return;
-    record.set_wasstarted(true);
-    _progress->SaveProgress();
+    Modes::SetCurrentLevelStartedAndSave(*_progress);
 }
 
 void PrepareStateTutorial::OnPreparationFailed(const Data::StartArgs&) {

@@ -62,10 +62,9 @@ void WinStateTutorial::CheckConnectionAndOpenNextWindow() {
     if (_windowsAnalytics) {
         const auto* theme = ThemesDataService->GetCurrentLoadedTheme();
         const auto* level = ThemesDataService->GetCurrentThemeLevel();
-        _windowsAnalytics->SendGameStartTouch(theme ? theme->name() : std::string(), theme ? theme->key() : 0,
-                                              level ? level->key() : 0,
-                                              _progress->ProgressData().currentthemelevelindex() + 1,
-                                              GAME_START_TYPE, GAME_START_PLACEMENT);
+        _windowsAnalytics->SendGameStartTouch(
+            theme ? theme->name() : std::string(), theme ? theme->key() : 0, level ? level->key() : 0,
+            _progress->ProgressData().currentthemelevelindex() + 1, GAME_START_TYPE, GAME_START_PLACEMENT);
     }
     if (NetworkConnectionChecker::IsConnected()) {
         OpenNextWindow();

@@ -67,19 +67,21 @@ void ATutorialStep::SetBringToFront(engine::ui::RectTransform* rectTransform, bo
         return;
     }
     if (!ownCanvas && _context.tutorialWindow)
-        Client::Scripts::Tutorials::TutorialBackgroundWithVoid::BringToFront(_context.tutorialWindow->Canvas(),
-                                                                             *rectTransform);
+        Client::Scripts::Tutorials::TutorialBackgroundWithVoid::BringToFront(
+            _context.tutorialWindow->Canvas(), *rectTransform);
 }
 
 void ATutorialStep::AddCanvasScale(engine::ui::RectTransform* rectTransform) {
-    auto* canvas = rectTransform ? rectTransform->GetGameObject().GetComponent<engine::ui::Canvas>() : nullptr;
+    auto* canvas =
+        rectTransform ? rectTransform->GetGameObject().GetComponent<engine::ui::Canvas>() : nullptr;
     if (canvas)
         canvas->SetSortingOrder(canvas->SortingOrder() + 1);
 }
 
 UI::Tutor::ClientTutorialFinger* ATutorialStep::Finger() const {
-    return _context.tutorialWindow ? dynamic_cast<UI::Tutor::ClientTutorialFinger*>(_context.tutorialWindow->Finger())
-                                   : nullptr;
+    return _context.tutorialWindow
+               ? dynamic_cast<UI::Tutor::ClientTutorialFinger*>(_context.tutorialWindow->Finger())
+               : nullptr;
 }
 
 engine::Task<> ATutorialStep::ShowFingerForWord(engine::Vector3 position) const {
@@ -87,9 +89,8 @@ engine::Task<> ATutorialStep::ShowFingerForWord(engine::Vector3 position) const 
     if (!finger)
         co_return;
     engine::Ref<UI::Tutor::ClientTutorialFinger> held(finger);
-    Orvanta::Tutorials::UI::CanvasElements::LiftAboveCanvas(_context.tutorialWindow->Canvas(),
-                                                            engine::ui::RequireRectTransform(*finger),
-                                                            FINGER_ORDER_OFFSET);
+    Orvanta::Tutorials::UI::CanvasElements::LiftAboveCanvas(
+        _context.tutorialWindow->Canvas(), engine::ui::RequireRectTransform(*finger), FINGER_ORDER_OFFSET);
     finger->SetPosition(position, Orvanta::UI::Screen::ScreenWidth() - position.x < SCREEN_EDGE_MARGIN);
     co_await finger->ShowAsync(FINGER_FADE_DURATION, _context.windowCancellation);
     if (held)

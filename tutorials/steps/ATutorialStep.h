@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "Saves.pb.h"
-#include "engine/tasks/Cancellation.h"
 #include "engine/math/Vector.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/rules/LettersMapping.h"

@@ -122,8 +122,8 @@ TutorShadow& BuildHintShadow(ui::RectTransform& hint, const TutorialWindowTempla
 
 void BuildHelpPanel(ui::RectTransform& parent, const char* id, engine::Vector2 anchor, engine::Vector2 pivot,
                     engine::Vector2 position, float width, const TutorialWindowTemplateSettings& s) {
-    ui::RectTransform& rect =
-        Loose(Place(parent, std::string("Help_") + id, anchor, anchor, pivot, position, {width, s.helpHeight}));
+    ui::RectTransform& rect = Loose(
+        Place(parent, std::string("Help_") + id, anchor, anchor, pivot, position, {width, s.helpHeight}));
     auto& group = HiddenGroup(rect);
     Tinted(rect, "panel", s.panel, true);
     ui::Text& text = WrappedLabel(Stretch(rect, "Text", 28), s.helpTextSize, kInk);
@@ -143,7 +143,8 @@ void BuildProgress(ui::RectTransform& root, float topPanelHeight, const Tutorial
     fill.SetFillMethod(ui::FillMethod::Horizontal);
     fill.SetFillOrigin(static_cast<int>(ui::OriginHorizontal::Left));
     fill.SetRaycastTarget(false);
-    ui::Text& text = Label(Stretch(rect, "Text"), 40, TutorialProgress::COLOR_WHITE, ui::TextAnchor::MiddleCenter);
+    ui::Text& text =
+        Label(Stretch(rect, "Text"), 40, TutorialProgress::COLOR_WHITE, ui::TextAnchor::MiddleCenter);
     ui::RectTransform& check = At(rect, "Check", {0.5f, 0.5f}, {0, 0}, {56, 56});
     Picture(check, "icon_check").SetRaycastTarget(false);
     check.GetGameObject().SetActive(false);
@@ -168,8 +169,9 @@ StartPanel BuildStartPanel(ui::RectTransform& root, const TutorialWindowTemplate
     Localized(WrappedLabel(Place(rect, "Text", {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-100, 230}), 42, kInk),
               "tutorial_start_text");
     ui::Text* caption = nullptr;
-    ui::Button& button = PlateButton(Place(rect, "Start", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 48}, {560, 140}),
-                                     s.accent, &caption, 52, engine::Color::White());
+    ui::Button& button =
+        PlateButton(Place(rect, "Start", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 48}, {560, 140}), s.accent,
+                    &caption, 52, engine::Color::White());
     Localized(*caption, "tutorial_start_button");
     return {&group, &button};
 }
@@ -209,8 +211,8 @@ std::shared_ptr<Windows::TutorialWindow> BuildTutorialWindow(const Windows::Game
                    settings.helpWidth, settings);
     BuildHelpPanel(keyboardRect, ATutorialStep::HELP_KEYBOARD_LEFT, {0, 1}, {0, 0}, {margin, margin},
                    settings.helpWidth * 0.75f, settings);
-    BuildHelpPanel(phraseArea, ATutorialStep::HELP_PHRASE, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, settings.helpWidth,
-                   settings);
+    BuildHelpPanel(phraseArea, ATutorialStep::HELP_PHRASE, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                   settings.helpWidth, settings);
     BuildHelpPanel(phraseArea, ATutorialStep::HELP_PHRASE_UNDER, {0.5f, 0}, {0.5f, 1}, {0, -margin},
                    settings.helpWidth, settings);
     BuildProgress(root, board.topPanelHeight, settings);
@@ -218,8 +220,9 @@ std::shared_ptr<Windows::TutorialWindow> BuildTutorialWindow(const Windows::Game
     ui::Image* fillImage = nullptr;
     TutorialBackgroundWithVoid& background = BuildBackground(root, settings, fillImage);
     Tutor::ClientTutorialFinger& finger = BuildFinger(root);
-    auto& input = window->GetGameObject().AddComponent<Orvanta::Tutorials::UI::CanvasElements::TutorialInputHandler>(
-        start.button, *fillImage);
+    auto& input =
+        window->GetGameObject().AddComponent<Orvanta::Tutorials::UI::CanvasElements::TutorialInputHandler>(
+            start.button, *fillImage);
 
     Windows::TutorialWindow::TutorialParts parts;
     parts.backgroundWithVoid = &background;

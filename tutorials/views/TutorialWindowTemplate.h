@@ -25,7 +25,7 @@ struct TutorialWindowTemplateSettings {
 // progress bar and the finger, each step's objects announced to the tutorial registry under their ids
 // ("keyboard", "phrase", "hint", "progress", the four help panels). The background is inactive until a
 // lesson runs; the start panel, the help panels, the progress bar and the finger start hidden.
-std::shared_ptr<Windows::TutorialWindow> BuildTutorialWindow(const Windows::GameWindowTemplateSettings& board,
-                                                             const TutorialWindowTemplateSettings& settings = {});
+std::shared_ptr<Windows::TutorialWindow> BuildTutorialWindow(
+    const Windows::GameWindowTemplateSettings& board, const TutorialWindowTemplateSettings& settings = {});
 
 }  // namespace Client::UI::Tutorial

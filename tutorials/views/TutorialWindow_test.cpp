@@ -71,7 +71,8 @@ class TutorialWindowTest : public Orvanta::UI::testing::WindowsFixture {
     TutorialWindowTest() {
         engine::Resources::SetRoot((std::filesystem::current_path() / "resources").string());
         Orvanta::Core::DataManager::Provider::StreamingConfig::RegisterAssetType();
-        engine::StreamingAssets::SetRoot((std::filesystem::current_path() / "resources/StreamingAssets").string());
+        engine::StreamingAssets::SetRoot(
+            (std::filesystem::current_path() / "resources/StreamingAssets").string());
         Orvanta::Core::DataManager::DM::Initialize();
         Orvanta::Localizations::AppLocalization::SetCurrentLanguage(
             Orvanta::Localizations::SystemLanguageOrvanta::English);
@@ -102,10 +103,13 @@ class TutorialWindowTest : public Orvanta::UI::testing::WindowsFixture {
         context.windowCancellation = window->Canvas().GetCancellationTokenOnDestroy();
         return context;
     }
-    Tutor::ClientTutorialFinger& Finger() const { return *dynamic_cast<Tutor::ClientTutorialFinger*>(window->Finger()); }
+    Tutor::ClientTutorialFinger& Finger() const {
+        return *dynamic_cast<Tutor::ClientTutorialFinger*>(window->Finger());
+    }
     std::map<std::string, engine::GameObject*> Announced() const {
         std::map<std::string, engine::GameObject*> objects;
-        for (auto* object : window->GetGameObject().GetComponentsInChildren<Orvanta::Tutorials::TutorialObject>(true))
+        for (auto* object :
+             window->GetGameObject().GetComponentsInChildren<Orvanta::Tutorials::TutorialObject>(true))
             objects[object->Id()] = &object->GetGameObject();
         return objects;
     }
@@ -125,13 +129,15 @@ TEST_F(TutorialWindowTest, EveryObjectTheStepsLookUpIsAnnouncedUnderItsIdAndTheL
         bool found;
     };
     const Expected expected[] = {
-        {ATutorialStep::KEYBOARD_ID, objects.contains(ATutorialStep::KEYBOARD_ID) &&
-                                         objects.at(ATutorialStep::KEYBOARD_ID) == &window->KeyboardView()->GetGameObject()},
-        {ATutorialStep::PHRASE_ID, objects.contains(ATutorialStep::PHRASE_ID) &&
-                                       objects.at(ATutorialStep::PHRASE_ID) ==
-                                           &window->PhraseRectTransform()->GetGameObject()},
-        {ATutorialStep::HINT_ID, objects.contains(ATutorialStep::HINT_ID) &&
-                                     objects.at(ATutorialStep::HINT_ID)->GetComponent<Widgets::ButtonWithBadge>()},
+        {ATutorialStep::KEYBOARD_ID,
+         objects.contains(ATutorialStep::KEYBOARD_ID) &&
+             objects.at(ATutorialStep::KEYBOARD_ID) == &window->KeyboardView()->GetGameObject()},
+        {ATutorialStep::PHRASE_ID,
+         objects.contains(ATutorialStep::PHRASE_ID) &&
+             objects.at(ATutorialStep::PHRASE_ID) == &window->PhraseRectTransform()->GetGameObject()},
+        {ATutorialStep::HINT_ID,
+         objects.contains(ATutorialStep::HINT_ID) &&
+             objects.at(ATutorialStep::HINT_ID)->GetComponent<Widgets::ButtonWithBadge>()},
         {ATutorialStep::PROGRESS_ID,
          objects.contains(ATutorialStep::PROGRESS_ID) &&
              objects.at(ATutorialStep::PROGRESS_ID)
@@ -139,17 +145,20 @@ TEST_F(TutorialWindowTest, EveryObjectTheStepsLookUpIsAnnouncedUnderItsIdAndTheL
     };
     for (const Expected& e : expected)
         EXPECT_TRUE(e.found) << e.id;
-    for (const char* id : {ATutorialStep::HELP_KEYBOARD, ATutorialStep::HELP_KEYBOARD_LEFT, ATutorialStep::HELP_PHRASE,
-                           ATutorialStep::HELP_PHRASE_UNDER}) {
+    for (const char* id : {ATutorialStep::HELP_KEYBOARD, ATutorialStep::HELP_KEYBOARD_LEFT,
+                           ATutorialStep::HELP_PHRASE, ATutorialStep::HELP_PHRASE_UNDER}) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(objects.contains(id));
-        auto* panel = objects.at(id)->GetComponent<ClientMigration::Scripts::UI::Elements::Tutorials::TutorialHelpPanel>();
+        auto* panel =
+            objects.at(id)
+                ->GetComponent<ClientMigration::Scripts::UI::Elements::Tutorials::TutorialHelpPanel>();
         ASSERT_NE(panel, nullptr);
         EXPECT_FLOAT_EQ(objects.at(id)->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 0);
     }
 
     ASSERT_NE(window->BackgroundWithVoid(), nullptr);
-    EXPECT_FALSE(window->BackgroundWithVoid()->BaseLayer().GetGameObject().ActiveSelf()) << "until a lesson runs";
+    EXPECT_FALSE(window->BackgroundWithVoid()->BaseLayer().GetGameObject().ActiveSelf())
+        << "until a lesson runs";
     ASSERT_NE(window->StartPopupCg(), nullptr);
     EXPECT_FLOAT_EQ(window->StartPopupCg()->Alpha(), 0);
     EXPECT_NE(window->StartTutorialButton(), nullptr);
@@ -183,8 +192,8 @@ TEST_F(TutorialWindowTest, KeysAreFoundByIdAndAnIdOutOfRangeSelectsTheFirstKey) 
         int id;
         char16_t symbol;
     };
-    for (const Case& c : {Case{0, u'Q'}, Case{100, u'A'}, Case{202, u'C'}, Case{-1, u'Q'}, Case{412, u'Q'},
-                          Case{12, u'Q'}}) {
+    for (const Case& c :
+         {Case{0, u'Q'}, Case{100, u'A'}, Case{202, u'C'}, Case{-1, u'Q'}, Case{412, u'Q'}, Case{12, u'Q'}}) {
         SCOPED_TRACE(c.id);
         TutorialLetterButton* key = step.GetTutorialLetterButton(c.id);
         ASSERT_NE(key, nullptr);
@@ -200,9 +209,11 @@ TEST_F(TutorialWindowTest, TheGuideLeadsKeyByKeyThroughTheLettersStillToTypeAndE
     for (char16_t expected : {u'C', u'A'}) {
         SCOPED_TRACE(engine::ToUtf8(std::u16string(1, expected)));
         Steps(20);
-        TutorialLetterButton* key = step.GetTutorialLetterButton(data->GetIdForChar(engine::ToUtf8(std::u16string(1, expected))));
+        TutorialLetterButton* key =
+            step.GetTutorialLetterButton(data->GetIdForChar(engine::ToUtf8(std::u16string(1, expected))));
         ASSERT_NE(key, nullptr);
-        EXPECT_TRUE(key->GetGameObject().GetComponent<engine::ui::Image>()->RaycastTarget()) << "touchable now";
+        EXPECT_TRUE(key->GetGameObject().GetComponent<engine::ui::Image>()->RaycastTarget())
+            << "touchable now";
         EXPECT_FLOAT_EQ(Finger().Alpha(), 1);
         // Pointing at the key, bobbing at most 50 right and down from it.
         const engine::Vector3 finger = Finger().GetGameObject().GetTransform().Position();
@@ -259,7 +270,8 @@ TEST_F(TutorialWindowTest, AnObjectIsLiftedOnceAndOnlyALiftedOneIsSentBack) {
 TEST_F(TutorialWindowTest, TheFingerIsMirroredNearTheRightEdge) {
     GuidingStep step(Context(), "");
     const float width = Orvanta::UI::Screen::ScreenWidth();
-    for (const auto& [x, mirrored] : std::vector<std::pair<float, bool>>{{width - 149, true}, {width - 150, false}, {100, false}}) {
+    for (const auto& [x, mirrored] :
+         std::vector<std::pair<float, bool>>{{width - 149, true}, {width - 150, false}, {100, false}}) {
         SCOPED_TRACE(x);
         engine::Task<> show = step.ShowFingerForWord({x, 400, 0});
         Steps(15);

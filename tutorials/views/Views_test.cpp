@@ -113,7 +113,8 @@ TEST_F(TutorialViewsTest, TheHandFadesInTapsWithoutEndMovesOnAndGoesAtOnce) {
     using UI::Tutor::HandView;
     auto& group = Ui<engine::ui::CanvasGroup>("Hand");
     group.SetAlpha(0);
-    engine::ui::RectTransform& tap = engine::ui::CreateUiObject("Tap", &engine::ui::RequireRectTransform(group));
+    engine::ui::RectTransform& tap =
+        engine::ui::CreateUiObject("Tap", &engine::ui::RequireRectTransform(group));
     auto& hand = group.GetGameObject().AddComponent<HandView>(tap, group);
     group.GetGameObject().SetActive(false);
 
