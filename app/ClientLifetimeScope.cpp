@@ -116,9 +116,13 @@
 #include "services/statistics/StatisticsDataService.h"
 #include "services/themes/ThemesDataService.h"
 #include "services/user/GameplayUserData.h"
+#include "tutorials/classes/FirstOpenClassesWindow.h"
 #include "tutorials/data/TutorialDataService.h"
 #include "tutorials/gameplay/TutorialGameplay.h"
 #include "tutorials/gameplay/TutorialGameplayStateMachine.h"
+#include "tutorials/locks/FirstLevelWithLocksCanvasTemplate.h"
+#include "tutorials/locks/LockTutorials.h"
+#include "tutorials/steps/TutorialStepFactory.h"
 #include "ui/audio/SoundsConfig.h"
 #include "ui/localization/FontAsset.h"
 #include "ui/localization/FontsSystem.h"
@@ -399,9 +403,23 @@ void ClientLifetimeScope::RegisterQuizGameplay(engine::di::ContainerBuilder& bui
     RegisterGameplaySet<QuizGameplayContext, QuizGameplay, QuizGameplayStateMachine>(builder);
 }
 
-// The game's tutorials, which the tutorial module (installed from its configuration) runs in this order; none
-// is built yet.
-void ClientLifetimeScope::RegisterTutorials(engine::di::ContainerBuilder&) {}
+// The game's tutorials, which the tutorial module (installed from its configuration) checks in this order:
+// the four lock pop-ups, then the classes pop-up.
+void ClientLifetimeScope::RegisterTutorials(engine::di::ContainerBuilder& builder) {
+    namespace Locks = Scripts::Tutorials::LockTypes;
+    RegisterSingleton<Locks::FirstLevelWithOneLetter::FirstLevelWithOneLetter>(builder)
+        .As<Orvanta::Tutorials::ITutorial>();
+    RegisterSingleton<Locks::FirstLevelWithTwoLetters::FirstLevelWithTwoLetters>(builder)
+        .As<Orvanta::Tutorials::ITutorial>();
+    RegisterSingleton<Locks::FirstLevelWithOneLetterAndQuestion::FirstLevelWithOneLetterAndQuestion>(builder)
+        .As<Orvanta::Tutorials::ITutorial>();
+    RegisterSingleton<Locks::FirstLevelWithTwoLettersAndQuestion::FirstLevelWithTwoLettersAndQuestion>(builder)
+        .As<Orvanta::Tutorials::ITutorial>();
+    RegisterSingleton<Scripts::Tutorials::Classes::FirstOpenClassesWindow>(builder)
+        .As<Orvanta::Tutorials::ITutorial>();
+    // The first level's lesson, whose steps the tutorial gameplay makes on each load.
+    RegisterSingleton<Scripts::Data::Tutorials::TutorialStepFactory>(builder);
+}
 
 void ClientLifetimeScope::RegisterAttributionTokens(engine::di::ContainerBuilder& builder) {
     using Tokens = Modules::SettingsAsset<Loading::OnboardingAttributionTokens>;
@@ -429,6 +447,7 @@ void RegisterPackagedContent() {
     Modules::SettingsAsset<Loading::OnboardingAttributionTokens>::RegisterAssetType(
         kOnboardingAttributionTokens);
     RegisterWindowTemplates();
+    Scripts::Tutorials::LockTypes::RegisterFirstLevelWithLocksCanvasTemplate();
     Orvanta::Ads::Mockup::RegisterMockupAdsTemplates(Orvanta::Ads::Mockup::MockupAdsPlatform::kBannerPixels);
     engine::Resources::RegisterTemplate("ClientLifetimeScope", [](engine::GameObject& root) {
         root.AddComponent<ClientLifetimeScope>(

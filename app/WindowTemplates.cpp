@@ -26,6 +26,7 @@
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "screens/windows/StatisticsPopupTemplate.h"
 #include "services/keyboard/SetKeyboardTypePopupTemplate.h"
+#include "tutorials/classes/FirstOpenClassesWindowCanvasTemplate.h"
 #include "tutorials/views/TutorialWindowTemplate.h"
 
 namespace Client {
@@ -113,6 +114,9 @@ void RegisterWindowTemplates() {
         {"CongratulationClassesPopup",
          RootOf<Widgets::CongratulationClassesPopup>(&BuildCongratulationClassesPopupTemplate)},
         {"DailyCompetitionWindow", RootOf<DailyCompetitionWindow>(&BuildDailyCompetitionWindowTemplate)},
+        {"FirstOpenClassesWindowCanvas",
+         RootOf<Scripts::Tutorials::Classes::FirstOpenClassesWindowCanvas>(
+             &Scripts::Tutorials::Classes::BuildFirstOpenClassesWindowCanvasTemplate)},
     };
     for (const WindowTemplate& window : templates)
         engine::Resources::RegisterTemplateMaker(std::string(kWindowTemplatesFolder) + window.name,

@@ -137,18 +137,77 @@ void CheckTypeable(Errors& errors, const std::u16string& cells, const SourcePlac
                     "\", which no keyboard of the language \"" + code + "\" types");
 }
 
+// The keys of the lesson are touchable only while a step points at them and its hint works once, so the
+// level is won only when the steps reach every letter: steps 2 and 3 type the first two clue words, step 4
+// hints the letter under the caret (the first open cell of the first clue word not complete), step 5 types
+// its phrase word, from the caret it puts on the first phrase word not complete, which must be that word.
+void CheckTutorialFinishes(Errors& errors, const LevelSource& source, const std::string& lastWord,
+                           Language language) {
+    auto cells = [&](const std::string& text) { return BoardRules::Cells(text, language); };
+    std::set<char16_t> reached;
+    auto reach = [&](const std::u16string& word) {
+        for (char16_t c : word)
+            if (engine::IsLetter(c))
+                reached.insert(c);
+    };
+    auto open = [&](const std::u16string& word) {
+        return std::find_if(word.begin(), word.end(),
+                            [&](char16_t c) { return engine::IsLetter(c) && !reached.contains(c); });
+    };
+    reach(cells(source.clues[0].word));
+    reach(cells(source.clues[1].word));
+    for (const ClueSource& clue : source.clues) {
+        const std::u16string word = cells(clue.word);
+        if (auto hinted = open(word); hinted != word.end()) {
+            reached.insert(*hinted);
+            break;
+        }
+    }
+    const std::u16string taught = cells(lastWord);
+    for (const std::u16string& word : SplitAtSpaces(cells(source.solution)))
+        if (open(word) != word.end()) {
+            if (word != taught)
+                Add(errors, source.place,
+                    "the lesson's last step types \"" + lastWord + "\", but its caret goes to \"" + Utf8(word) +
+                        "\", the first phrase word the earlier steps leave open");
+            break;
+        }
+    reach(taught);
+
+    std::set<char16_t> board;
+    for (const ClueSource& clue : source.clues)
+        for (char16_t c : cells(clue.word))
+            board.insert(c);
+    for (char16_t c : cells(source.solution))
+        if (engine::IsLetter(c))
+            board.insert(c);
+    std::string missed;
+    for (char16_t c : board)
+        if (!reached.contains(c))
+            missed += (missed.empty() ? "\"" : ", \"") + Utf8(std::u16string(1, c)) + "\"";
+    if (!missed.empty())
+        Add(errors, source.place,
+            "the lesson cannot win the tutorial: no step types or hints " + missed +
+                " (steps 2 and 3 type the first two clue words, step 4 hints one letter, step 5 types \"" +
+                lastWord + "\")");
+}
+
 // The first level's lesson needs four clue words, and a letter of the fourth that the first three lack in a
 // phrase word: its last step is about that word.
-void CheckTutorialLesson(Errors& errors, const LevelSource& source) {
+void CheckTutorialLesson(Errors& errors, const LevelSource& source, Language language) {
     if (source.clues.size() != 4) {
         Add(errors, source.place,
             "the tutorial has " + std::to_string(source.clues.size()) + " clues; its lesson needs four");
         return;
     }
-    if (Client::Tutorials::CorrectWordForStep(TutorialLevel(source), 4).empty())
+    const std::string lastWord = Client::Tutorials::CorrectWordForStep(TutorialLevel(source), 4);
+    if (lastWord.empty()) {
         Add(errors, source.place,
             "no phrase word holds a letter of the fourth clue that the first three lack; the lesson's last step "
             "has no word");
+        return;
+    }
+    CheckTutorialFinishes(errors, source, lastWord, language);
 }
 
 }  // namespace
@@ -256,7 +315,7 @@ Errors ContentValidator::Validate(const ContentSources& sources, std::chrono::sy
             levelKeys.Check(errors, language.tutorial->key, language.tutorial->place);
             Errors own = ValidateLevel(*language.tutorial, game);
             errors.insert(errors.end(), own.begin(), own.end());
-            CheckTutorialLesson(errors, *language.tutorial);
+            CheckTutorialLesson(errors, *language.tutorial, game);
             checkPicture(TutorialPicture, language.tutorial->place);
         }
     }

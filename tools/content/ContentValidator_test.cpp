@@ -92,6 +92,15 @@ const Refusal Refusals[] = {
      "level 1\nfact Slow and sad.\nsolution Slow and sad\nclue LOW = L\nclue SAND = S\nclue TEA = T\nclue SEAT = Y\n",
      "content/en/tutorial.txt:1: no phrase word holds a letter of the fourth clue that the first three lack; the "
      "lesson's last step has no word"},
+    {"TutorialLetterNoStepReaches", "en/tutorial.txt",
+     "level 1\nfact Slow and steady.\nsolution Slow and steady\nclue LOW = L\nclue SAND = S\nclue TEA = T\n"
+     "clue YETI = Y\n",
+     "content/en/tutorial.txt:1: the lesson cannot win the tutorial: no step types or hints \"I\" (steps 2 and 3 "
+     "type the first two clue words, step 4 hints one letter, step 5 types \"steady\")"},
+    {"TutorialLastStepsCaretInAnotherWord", "en/tutorial.txt",
+     "level 1\nfact Sea seat.\nsolution Sea seat\nclue AS = A\nclue SA = S\nclue ASH = H\nclue TEE = T\n",
+     "content/en/tutorial.txt:1: the lesson's last step types \"seat\", but its caret goes to \"SEA\", the first "
+     "phrase word the earlier steps leave open"},
     {"GoalsTheGameWouldNotApply", "goals.txt", "set words_solved quiz_solved\nmetric words_solved 1 2 3\n",
      "content/goals.txt: the goals configuration is refused: QuizSolved must not be present in config goals."},
 };
