@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ads/base/IFacadePlatform.h"
+#include "ads/engine/admob/AdmobBackfillAdUnit.h"
 #include "ads/engine/facade/AdsPlatformFacade.h"
 #include "ads/engine/services/TimedAdsDisableService.h"
 #include "ads/engine/testing/AdsEngineFixture.h"
@@ -39,6 +40,15 @@ TEST_F(AdsEngineModuleTest, TheModuleGivesTheControllerTheFacadeThePauseAndTheSt
     for (const auto& stage : container->ResolveAll<Modules::Base::ILoadingStage>())
         priorities.push_back(stage->Priority());
     EXPECT_EQ(priorities, (std::vector<int>{1099, 200}));
+}
+
+TEST_F(AdsEngineModuleTest, ThePackagedBackfillKeysNameTheStandInsAdUnits) {
+    engine::Resources::SetRoot("resources");
+    AdsEngineModuleConfig::RegisterAssetType();
+    auto keys = AdmobBackfillAdUnit::LoadPackagedKeys();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->InterHigh(), "standin-backfill-high");
+    EXPECT_EQ(keys->InterLow(), "standin-backfill-low");
 }
 
 }  // namespace
