@@ -72,7 +72,7 @@ void AdmobAdSlot::Subscribe(const std::shared_ptr<Admob::IAdmobAd>& ad, const st
         });
     });
     events.OnAdFullScreenContentFailed.Add([self](const std::string& error) {
-        if (auto slot = self.lock(); slot && (*slot)->_handlers.ShowFailed)
+        if (auto slot = self.lock())
             (*slot)->_handlers.ShowFailed(error);
     });
 }

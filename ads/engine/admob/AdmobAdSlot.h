@@ -29,7 +29,6 @@ class AdmobAdSlot {
         std::function<void(const Ads::AdInfo&)> Clicked;
         std::function<void(const Ads::AdInfo&)> Opened;
         std::function<void(const Ads::AdInfo&)> Closed;
-        // None: a failed presentation changes nothing.
         std::function<void(const std::string&)> ShowFailed;
     };
 

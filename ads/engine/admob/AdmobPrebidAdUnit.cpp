@@ -22,7 +22,8 @@ AdmobPrebidAdUnit::AdmobPrebidAdUnit(std::shared_ptr<Admob::IAdmobSdkProvider> p
                  .Clicked = [this](const Ads::AdInfo& info) { HandleRewardedClicked(info); },
                  .Opened = [this](const Ads::AdInfo& info) { HandleRewardedShown(info); },
                  .Closed = [this](const Ads::AdInfo& info) { HandleRewardedClosed(info); },
-                 .ShowFailed = nullptr}),
+                 // Ends the show as failed, so the ad does not stay "showing" and hold up the rewarded loads.
+                 .ShowFailed = [this](const std::string& error) { HandleRewardedShowFailed(error); }}),
       _interstitial(
           AdType::Interstitial,
           {.Loaded = [this](const Ads::AdInfo& info) { HandleInterstitialLoaded(info); },

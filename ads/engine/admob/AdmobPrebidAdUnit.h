@@ -12,7 +12,8 @@ namespace Orvanta::AdsEngine {
 
 // AdMob interstitials and rewarded ads for the planning server's requests: each load is one request's ad
 // unit, priced at the request's price. In test mode the remote "admob_test_device_ids" become the SDK's test
-// devices. A rewarded ad's paid event grants the reward, then reports the impression.
+// devices. A rewarded ad's paid event grants the reward, then reports the impression. A presentation that
+// fails ends the show as failed for either type.
 class AdmobPrebidAdUnit final : public APrebidAdUnit {
   public:
     explicit AdmobPrebidAdUnit(std::shared_ptr<Admob::IAdmobSdkProvider> provider);

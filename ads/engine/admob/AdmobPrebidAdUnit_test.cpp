@@ -125,6 +125,24 @@ TEST_F(AdmobPrebidAdUnitTest, ARewardedAdsPaidEventGrantsTheRewardBeforeTheImpre
     EXPECT_EQ(order, (std::vector<std::string>{"reward", "impression", "closed"}));
 }
 
+TEST_F(AdmobPrebidAdUnitTest, AFailedPresentationEndsTheShowForEitherTypeFromTheSdksThread) {
+    Start();
+    admob.SetCallbacksOnWorker(true);
+    for (const bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        const std::string adUnit = rewarded ? "reward-a" : "inter-a";
+        Load(Request(adUnit, 1000), rewarded);
+        admob.FailNextShow(adUnit, {4, "The app is in the background."});
+        int closed = 0;
+        ASSERT_TRUE(rewarded ? unit->ShowRewardedVideo(
+                                   "hint", [&] { ++closed; }, nullptr)
+                             : unit->ShowInterstitial("win", [&] { ++closed; }));
+        StepUntil([&] { return closed == 1; });
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(rewarded ? unit->IsRewardedShowing() : unit->IsInterstitialShowing());
+    }
+}
+
 TEST_F(AdmobPrebidAdUnitTest, ALoadWithoutCompletionFailsAtTheTimeOutAndTheNextLoadServes) {
     Start({{"ads_adunits_timeout", "3"}});
     admob.HoldNextCompletions("inter-a");
