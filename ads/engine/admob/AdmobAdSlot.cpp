@@ -60,10 +60,10 @@ void AdmobAdSlot::Subscribe(const std::shared_ptr<Admob::IAdmobAd>& ad, const st
         auto slot = self.lock();
         auto source = weakAd.lock();
         if (slot && source)
-            (*slot)->_handlers.Paid(source->GetAdInfo(adUnitId, value));
+            (*slot)->_paid(source->GetAdInfo(adUnitId, value));
     });
     events.OnAdClicked.Add(relay(&Handlers::Clicked));
-    events.OnAdFullScreenContentOpened.Add(relay(&Handlers::Opened));
+    events.OnAdFullScreenContentOpened.Add(relay(&Handlers::Shown));
     events.OnAdFullScreenContentClosed.Add([self, closed = relay(&Handlers::Closed)] {
         closed();
         engine::RunOnMainThread([self] {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ads/engine/planning/AdUnitRequestPlan.h"
-#include "ads/engine/state/AdStateService.h"
+#include "ads/engine/units/AAdUnit.h"
 #include "ads/networks/admob/IAdmobSdkProvider.h"
 #include "engine/tasks/Task.h"
 
@@ -22,17 +22,12 @@ double AdmobLoadTimeoutSeconds();
 // ad's events may come on the SDK's thread: the handlers are called there with the ad's AdInfo.
 class AdmobAdSlot {
   public:
-    struct Handlers {
-        std::function<void(const Ads::AdInfo&)> Loaded;
-        std::function<void(const std::string&)> LoadFailed;
-        std::function<void(const Ads::AdInfo&)> Paid;
-        std::function<void(const Ads::AdInfo&)> Clicked;
-        std::function<void(const Ads::AdInfo&)> Opened;
-        std::function<void(const Ads::AdInfo&)> Closed;
-        std::function<void(const std::string&)> ShowFailed;
-    };
+    // The unit's handlers of the slot's type; the paid event's handler is the impression's unless given.
+    using Handlers = FullScreenHandlers;
+    using PaidHandler = std::function<void(const Ads::AdInfo&)>;
 
-    AdmobAdSlot(AdType type, Handlers handlers) : _type(type), _handlers(std::move(handlers)) {}
+    AdmobAdSlot(AdType type, Handlers handlers, PaidHandler paid = nullptr)
+        : _type(type), _handlers(std::move(handlers)), _paid(paid ? std::move(paid) : _handlers.Impression) {}
     ~AdmobAdSlot() { _self.reset(); }
     AdmobAdSlot(const AdmobAdSlot&) = delete;
     AdmobAdSlot& operator=(const AdmobAdSlot&) = delete;
@@ -52,6 +47,7 @@ class AdmobAdSlot {
 
     AdType _type;
     Handlers _handlers;
+    PaidHandler _paid;
     std::shared_ptr<Admob::IAdmobSdkProvider> _provider;
     std::optional<AdUnitRequest> _request;
     std::shared_ptr<Admob::IAdmobAd> _ad;

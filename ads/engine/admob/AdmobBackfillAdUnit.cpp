@@ -13,15 +13,7 @@ AdmobBackfillAdUnit::AdmobBackfillAdUnit(std::shared_ptr<Admob::IAdmobSdkProvide
                                          KeysLoader loadKeys)
     : _provider(std::move(provider)),
       _loadKeys(std::move(loadKeys)),
-      _interstitial(
-          AdType::Interstitial,
-          {.Loaded = [this](const Ads::AdInfo& info) { HandleInterstitialLoaded(info); },
-           .LoadFailed = [this](const std::string& error) { HandleInterstitialLoadFailed(error); },
-           .Paid = [this](const Ads::AdInfo& info) { HandleInterstitialImpression(info); },
-           .Clicked = [this](const Ads::AdInfo& info) { HandleInterstitialClicked(info); },
-           .Opened = [this](const Ads::AdInfo& info) { HandleInterstitialShown(info); },
-           .Closed = [this](const Ads::AdInfo& info) { HandleInterstitialClosed(info); },
-           .ShowFailed = [this](const std::string& error) { HandleInterstitialShowFailed(error); }}) {
+      _interstitial(AdType::Interstitial, HandlersOf(AdType::Interstitial)) {
     _interstitial.SetProvider(_provider);
 }
 

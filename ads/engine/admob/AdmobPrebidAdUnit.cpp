@@ -11,28 +11,12 @@ namespace Orvanta::AdsEngine {
 
 AdmobPrebidAdUnit::AdmobPrebidAdUnit(std::shared_ptr<Admob::IAdmobSdkProvider> provider)
     : _provider(std::move(provider)),
-      _rewarded(AdType::Rewarded,
-                {.Loaded = [this](const Ads::AdInfo& info) { HandleRewardedLoaded(info); },
-                 .LoadFailed = [this](const std::string& error) { HandleRewardedLoadFailed(error); },
-                 .Paid =
-                     [this](const Ads::AdInfo& info) {
-                         HandleRewardReceived(info);
-                         HandleRewardedImpression(info);
-                     },
-                 .Clicked = [this](const Ads::AdInfo& info) { HandleRewardedClicked(info); },
-                 .Opened = [this](const Ads::AdInfo& info) { HandleRewardedShown(info); },
-                 .Closed = [this](const Ads::AdInfo& info) { HandleRewardedClosed(info); },
-                 // Ends the show as failed, so the ad does not stay "showing" and hold up the rewarded loads.
-                 .ShowFailed = [this](const std::string& error) { HandleRewardedShowFailed(error); }}),
-      _interstitial(
-          AdType::Interstitial,
-          {.Loaded = [this](const Ads::AdInfo& info) { HandleInterstitialLoaded(info); },
-           .LoadFailed = [this](const std::string& error) { HandleInterstitialLoadFailed(error); },
-           .Paid = [this](const Ads::AdInfo& info) { HandleInterstitialImpression(info); },
-           .Clicked = [this](const Ads::AdInfo& info) { HandleInterstitialClicked(info); },
-           .Opened = [this](const Ads::AdInfo& info) { HandleInterstitialShown(info); },
-           .Closed = [this](const Ads::AdInfo& info) { HandleInterstitialClosed(info); },
-           .ShowFailed = [this](const std::string& error) { HandleInterstitialShowFailed(error); }}) {
+      _rewarded(AdType::Rewarded, HandlersOf(AdType::Rewarded),
+                [this](const Ads::AdInfo& info) {
+                    HandleRewardReceived(info);
+                    HandleRewardedImpression(info);
+                }),
+      _interstitial(AdType::Interstitial, HandlersOf(AdType::Interstitial)) {
     _rewarded.SetProvider(_provider);
     _interstitial.SetProvider(_provider);
 }

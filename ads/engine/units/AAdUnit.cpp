@@ -215,4 +215,22 @@ void AAdUnit::HandleRewardedImpression(const Ads::AdInfo& info) {
     _events.RaiseRewardedImpressionTracked(info);
 }
 
+FullScreenHandlers AAdUnit::HandlersOf(AdType type) {
+    if (type == AdType::Rewarded)
+        return {[this](const Ads::AdInfo& info) { HandleRewardedLoaded(info); },
+                [this](const std::string& error) { HandleRewardedLoadFailed(error); },
+                [this](const Ads::AdInfo& info) { HandleRewardedShown(info); },
+                [this](const Ads::AdInfo& info) { HandleRewardedClicked(info); },
+                [this](const std::string& error) { HandleRewardedShowFailed(error); },
+                [this](const Ads::AdInfo& info) { HandleRewardedClosed(info); },
+                [this](const Ads::AdInfo& info) { HandleRewardedImpression(info); }};
+    return {[this](const Ads::AdInfo& info) { HandleInterstitialLoaded(info); },
+            [this](const std::string& error) { HandleInterstitialLoadFailed(error); },
+            [this](const Ads::AdInfo& info) { HandleInterstitialShown(info); },
+            [this](const Ads::AdInfo& info) { HandleInterstitialClicked(info); },
+            [this](const std::string& error) { HandleInterstitialShowFailed(error); },
+            [this](const Ads::AdInfo& info) { HandleInterstitialClosed(info); },
+            [this](const Ads::AdInfo& info) { HandleInterstitialImpression(info); }};
+}
+
 }  // namespace Orvanta::AdsEngine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,17 @@
 #include "engine/tasks/Task.h"
 
 namespace Orvanta::AdsEngine {
+
+// A unit's handlers of one full-screen type.
+struct FullScreenHandlers {
+    std::function<void(const Ads::AdInfo&)> Loaded;
+    std::function<void(const std::string&)> LoadFailed;
+    std::function<void(const Ads::AdInfo&)> Shown;
+    std::function<void(const Ads::AdInfo&)> Clicked;
+    std::function<void(const std::string&)> ShowFailed;
+    std::function<void(const Ads::AdInfo&)> Closed;
+    std::function<void(const Ads::AdInfo&)> Impression;
+};
 
 // The interstitial and rewarded life cycle every unit shares: initialisation once, the readiness rules, the
 // show (a show that is not ready runs its close callback at once), the expiry clocks, and the handlers the
@@ -88,6 +100,9 @@ class AAdUnit : public IAdUnit {
     void HandleRewardedClicked(const Ads::AdInfo& info);
     void HandleRewardReceived(const Ads::AdInfo& info);
     void HandleRewardedImpression(const Ads::AdInfo& info);
+
+    // The handlers of one full-screen type as functions, for the helpers that drive a unit.
+    FullScreenHandlers HandlersOf(AdType type);
 
     // Guards work handed to the main thread or the main timer against a unit that is gone.
     std::weak_ptr<AAdUnit*> Self() const { return _self; }
