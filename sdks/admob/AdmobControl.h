@@ -61,11 +61,11 @@ class AdmobControl {
     // Ads destroyed, by ad unit, in order.
     const std::vector<std::string>& DestroyedAds() const { return _destroyed; }
 
-    // The full-screen ad on screen, if any.
+    // The full-screen ad on screen, if any (drawn by sdks::TestAdScreen).
     const std::optional<AdmobShownAd>& ShownAd() const { return _shown; }
-    // A tap on the close button: closes the ad when the button works; false otherwise.
+    // A tap on the drawn ad's close button: closes the ad when the button works; false otherwise.
     bool TapClose();
-    // A tap on the ad itself: reported as a click.
+    // A tap on the drawn ad itself: reported as a click.
     void TapAd();
 
   private:
@@ -88,7 +88,6 @@ class AdmobControl {
     RequestConfiguration _configuration;
     std::vector<std::string> _destroyed;
     std::optional<AdmobShownAd> _shown;
-    int _showCount = 0;
 };
 
 }  // namespace sdks::admob

@@ -7,6 +7,7 @@
 #include "engine/tasks/MainThreadQueue.h"
 #include "sdks/admob/AdmobControl.h"
 #include "sdks/common/StandInLog.h"
+#include "sdks/common/TestAds.h"
 
 namespace sdks::admob {
 namespace {
@@ -57,24 +58,33 @@ struct AdmobStandIn {
         Deliver(answer.timing, complete);
     }
 
-    static engine::Task<> ShowLater(int show, std::shared_ptr<FullScreenAd> ad,
-                                    std::function<void(const Reward&)> onReward) {
-        co_await engine::NextFrame();
-        const AdValue paid = Control().PaidValue(ad->AdUnitId());
-        LogStandIn(kSdk, std::string("showing the test ") + (ad->IsRewarded() ? "rewarded" : "interstitial") +
-                             " ad of " + ad->AdUnitId());
-        Raise([ad, paid] {
-            ad->OnAdFullScreenContentOpened();
-            ad->OnAdImpressionRecorded();
-            ad->OnAdPaid(paid);
-        });
-        co_await engine::DelaySeconds(Control().CloseDelay(), engine::DelayType::UnscaledDeltaTime);
-        AdmobControl& control = Control();
-        if (!control._shown || control._showCount != show)
-            co_return;
-        control._shown->CloseEnabled = true;
-        if (onReward)
-            Raise([onReward] { onReward(Reward{"coins", 1}); });
+    // What the drawn test ad's reports raise.
+    static TestAdHandlers Handlers(std::shared_ptr<FullScreenAd> ad, AdValue paid,
+                                   std::function<void(const Reward&)> onReward) {
+        TestAdHandlers handlers;
+        handlers.Displayed = [ad, paid] {
+            LogStandIn(kSdk, std::string("showing the test ") +
+                                 (ad->IsRewarded() ? "rewarded" : "interstitial") + " ad of " +
+                                 ad->AdUnitId());
+            Raise([ad, paid] {
+                ad->OnAdFullScreenContentOpened();
+                ad->OnAdImpressionRecorded();
+                ad->OnAdPaid(paid);
+            });
+        };
+        handlers.CloseEnabled = [onReward = std::move(onReward)] {
+            if (auto& shown = Control()._shown)
+                shown->CloseEnabled = true;
+            if (onReward)
+                Raise([onReward] { onReward(Reward{"coins", 1}); });
+        };
+        handlers.Clicked = [ad] { Raise([ad] { ad->OnAdClicked(); }); };
+        handlers.Closed = [ad] {
+            Control()._shown.reset();
+            LogStandIn(kSdk, "the test ad of " + ad->AdUnitId() + " closed");
+            Raise([ad] { ad->OnAdFullScreenContentClosed(); });
+        };
+        return handlers;
     }
 };
 
@@ -118,18 +128,12 @@ void AdmobControl::ReleaseHeldCompletions() {
 }
 
 bool AdmobControl::TapClose() {
-    if (!_shown || !_shown->CloseEnabled)
-        return false;
-    const AdmobShownAd shown = *std::exchange(_shown, std::nullopt);
-    LogStandIn(kSdk, "the test ad of " + shown.Ad->AdUnitId() + " closed");
-    Raise([ad = shown.Ad] { ad->OnAdFullScreenContentClosed(); });
-    return true;
+    return _shown && TestAdScreen::Current().TapClose();
 }
 
 void AdmobControl::TapAd() {
-    if (!_shown)
-        return;
-    Raise([ad = _shown->Ad] { ad->OnAdClicked(); });
+    if (_shown)
+        TestAdScreen::Current().TapAd();
 }
 
 // --- The SDK ---
@@ -179,7 +183,8 @@ void FullScreenAd::ShowAd(std::function<void(const Reward&)> onReward) {
     std::optional<AdError> failure = control.TakeShowFailure(_adUnitId);
     if (!failure && !CanShowAd())
         failure = AdError{1, "The ad was shown or destroyed already."};
-    if (!failure && control._shown)
+    TestAdScreen& screen = TestAdScreen::Current();
+    if (!failure && screen.Shown())
         failure = AdError{2, "Another full-screen ad is on screen."};
     std::shared_ptr<FullScreenAd> self = shared_from_this();
     if (failure) {
@@ -191,7 +196,10 @@ void FullScreenAd::ShowAd(std::function<void(const Reward&)> onReward) {
     }
     _shown = true;
     control._shown = AdmobShownAd{self, false};
-    AdmobStandIn::ShowLater(++control._showCount, self, std::move(onReward)).Forget();
+    const AdValue paid = control.PaidValue(_adUnitId);
+    screen.Show({_rewarded ? "Rewarded" : "Interstitial", _adUnitId, _response.AdSourceName,
+                 static_cast<double>(paid.ValueMicros) / 1'000'000},
+                control.CloseDelay(), AdmobStandIn::Handlers(self, paid, std::move(onReward)));
 }
 
 void InterstitialAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallback callback) {

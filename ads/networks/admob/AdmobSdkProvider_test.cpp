@@ -5,8 +5,12 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/testing/AppFixture.h"
+#include "engine/ui/Button.h"
 #include "sdks/admob/AdmobControl.h"
+#include "sdks/common/TestAds.h"
 
 namespace Orvanta::AdsEngine::Admob {
 namespace {
@@ -106,7 +110,7 @@ TEST_F(AdmobSdkProviderTest, ThePaidValueArrivesInCurrencyUnitsWithItsPrecisionF
     EXPECT_EQ(info.ApplovinRevenuePrecision(), "Precise");
 }
 
-TEST_F(AdmobSdkProviderTest, TheShowsCallbacksBecomeTheWrappersEvents) {
+TEST_F(AdmobSdkProviderTest, TheDrawnAdsReportsBecomeTheWrappersEventsAndItsCloseButtonClosesIt) {
     auto ad = Await(provider.RequestRewardedVideo("reward-1"));
     std::vector<std::string> seen;
     auto& events = ad->Events();
@@ -117,10 +121,23 @@ TEST_F(AdmobSdkProviderTest, TheShowsCallbacksBecomeTheWrappersEvents) {
     events.OnAdFullScreenContentClosed.Add([&] { seen.push_back("closed"); });
     ShowNow(*ad);
     EXPECT_FALSE(ad->CanShowAd()) << "an ad shows once";
+    sdks::TestAdScreen& screen = sdks::TestAdScreen::Current();
+    ASSERT_TRUE(screen.Shown());
+    EXPECT_EQ(screen.Shown()->Format, "Rewarded");
+    EXPECT_EQ(screen.Shown()->AdUnit, "reward-1");
+    EXPECT_EQ(screen.Shown()->Network, "StandInAdSource");
+    EXPECT_DOUBLE_EQ(screen.Shown()->Revenue, 0.0015);
     control.TapAd();
+    EXPECT_FALSE(control.TapClose()) << "the close button works after the delay";
     Wait(2.1f);
-    ASSERT_TRUE(control.TapClose());
+    screen.View()
+        ->GetTransform()
+        .Find("CloseButton")
+        ->GetGameObject()
+        .GetComponent<engine::ui::Button>()
+        ->Press();
     EXPECT_EQ(seen, (std::vector<std::string>{"opened", "impression", "paid", "clicked", "closed"}));
+    EXPECT_FALSE(control.ShownAd());
 }
 
 TEST_F(AdmobSdkProviderTest, APresentationFailureIsOneTextOfCodeAndMessage) {
