@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/AdsRemoteInfo.h"
 #include "ads/engine/AdsEngineServers.h"
 #include "ads/engine/admob/AdmobPrebidAdUnit.h"
 #include "ads/engine/data/PlayerPrefsData.h"
@@ -187,6 +188,38 @@ TEST_F(AdsPlatformFacadeTest, WithBothSwitchesOnTheAdmobUnitsJoinAndTheHubWaitsF
     StepUntil([&] { return facade->Inited(); });
     Step();
     EXPECT_EQ(inited, 1);
+}
+
+// The switch's default, as a remote change would leave it.
+void SetSwitch(Ads::AdsRemoteKey key, int on) {
+    RemoteConfig::RemoteDefaultsOf<Ads::AdsRemoteKey> value;
+    value.Add(key,
+              std::make_shared<RemoteConfig::RemoteConfigValue>(on, std::string(Ads::RemoteKeyName(key))));
+    RemoteConfig::RemoteConfigManager::RegisterValues(value);
+}
+
+TEST_F(AdsPlatformFacadeTest, ASwitchTurnedOffBetweenInitializesReadsDropsItsUnit) {
+    Prepare();
+    SetSwitch(Ads::AdsRemoteKey::prebinnding_on, 1);
+    SetSwitch(Ads::AdsRemoteKey::backfill_on, 1);
+    int made = 0;
+    AdsPlatformFacade switching(
+        AdUnitFactories{.Mediation = [this] { return MakeUnit(); },
+                        .Backfill = [this] { return std::make_shared<AdmobBackfillAdUnit>(admobProvider); },
+                        .Prebid =
+                            [this, &made] {
+                                ++made;
+                                SetSwitch(Ads::AdsRemoteKey::prebinnding_on, 0);
+                                return std::make_shared<AdmobPrebidAdUnit>(admobProvider);
+                            }});
+    switching.Construct(platform, nullptr);
+    switching.SetAdsController(controller);
+    switching.Initialize();
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(switching.PrebiddingOn());
+    EXPECT_TRUE(switching.PrebidUnits().empty());
+    EXPECT_EQ(switching.BackfillUnits().size(), 1u) << "the other switch did not change";
+    Steps(3);
 }
 
 TEST_F(AdsPlatformFacadeTest, ThePlansRequestsLoadThePrebiddingUnitByPriorityAndItShowsFirst) {
