@@ -1224,6 +1224,10 @@ TEST_F(FirstRunTest, OnlineTheWinLeadsThroughTheGiftToTheFirstMainLevel) {
     EXPECT_TRUE(Windows().IsOpened<Client::Windows::GiftDeliveryWindow>());
     EXPECT_FALSE(Windows().IsOpened<Client::Windows::WinWindow>()) << "the gift replaces the win screen";
     EXPECT_EQ(Events("win_screen_action"), 1);
+    Steps(240);
+    auto* gift = Windows().GetWindow<Client::Windows::GiftDeliveryWindow>();
+    ASSERT_TRUE(gift && gift->ButtonGroup());
+    EXPECT_EQ(gift->ButtonGroup()->Alpha(), 1.0f) << "the button has faded in";
     ContinueFromTheGift();
     EXPECT_EQ(Events("game_start_touch", "after_tutor"), 1);
     EXPECT_NE(dynamic_cast<Client::GameLifecycle::Modes::GameLoopState*>(MainState()), nullptr);
