@@ -40,7 +40,7 @@ void AdsEngineFixture::Wait(double seconds) {
     for (int frame = 0; frame < frames; ++frame) {
         // The engine's stored data is written on a worker: a frame waits for a save still being written, as
         // the game's frames of that length would.
-        if (Orvanta::Core::DataManager::Provider::FileProvider::WritingMessages())
+        while (Orvanta::Core::DataManager::Provider::FileProvider::WritingMessages())
             app->MainQueue().WaitForWork(std::chrono::milliseconds(50));
         Step(0.1f);
     }
