@@ -2,6 +2,7 @@
 // number, the saved record takes it, the caret moves on and the whole progress is written to its file.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <set>
 
@@ -28,10 +29,13 @@ using Client::GameLifecycle::testing::InstanceResolver;
 using Client::Scripts::DataManger::Services::ProgressDataService;
 using Client::Scripts::DataManger::Services::UserDataService;
 
+// Runs frames until the task has completed, blocking on the workers' answers in between.
 template <class Task>
 auto Finish(engine::App& app, Task task) {
-    while (!task.IsCompleted())
+    while (!task.IsCompleted()) {
+        app.MainQueue().WaitForWork(std::chrono::milliseconds(50));
         app.Step(1.0f / 60.0f);
+    }
     return task.GetResult();
 }
 

@@ -27,11 +27,15 @@ std::size_t Cells(const LevelSource& level) {
 pb::ThemeLevel LargestSampleLevel() {
     const ContentSources sources = ContentParser::Parse(QUINTAVO_CONTENT_DIR, "content");
     const LevelSource* largest = nullptr;
-    for (const LanguageSource& language : sources.languages)
+    for (const LanguageSource& language : sources.languages) {
+        // The benchmarks play in the App's default language, English, whose keyboards must type the level.
+        if (language.code != "en")
+            continue;
         for (const ThemeSource& theme : language.themes)
             for (const LevelSource& level : theme.levels)
                 if (!largest || Cells(level) > Cells(*largest))
                     largest = &level;
+    }
     pb::ThemeLevel level;
     if (!largest)
         return level;

@@ -73,4 +73,14 @@ void LoadCachedThemes(benchmark::State& state) {
 }
 BENCHMARK(LoadCachedThemes)->Unit(benchmark::kMicrosecond);
 
+// The floor of that load: the same bytes, already in memory, parsed into the message.
+void RawParseOfTheThemesCache(benchmark::State& state) {
+    const std::string bytes = FullCache().SerializeAsString();
+    for (auto _ : state) {
+        pb::ActualThemesList themes;
+        benchmark::DoNotOptimize(themes.ParseFromString(bytes));
+    }
+}
+BENCHMARK(RawParseOfTheThemesCache)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,10 +18,14 @@ namespace pb = com::orvanta::quintavo;
 using Client::Scripts::DataManger::Services::ProgressDataService;
 using Client::Scripts::DataManger::Services::UserDataService;
 
+// Runs frames until the task has completed, blocking on the workers' answers in between, so that the CPU
+// time counts the main thread's work only.
 template <class Task>
 auto Finish(engine::App& app, Task task) {
-    while (!task.IsCompleted())
+    while (!task.IsCompleted()) {
+        app.MainQueue().WaitForWork(std::chrono::milliseconds(50));
         app.Step(1.0f / 60.0f);
+    }
     return task.GetResult();
 }
 
@@ -82,7 +90,8 @@ void FillLargeProgress(pb::ProgressData& progress) {
     }
 }
 
-// The save that follows every typed letter: the whole progress, written safely to its file.
+// The save that follows every typed letter: the whole progress, written safely to its file (the twin and
+// the target). Its CPU time is the main thread's share, its time the wait until the record is durable.
 void SaveAfterATypedLetter(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::App app;
@@ -104,6 +113,42 @@ void SaveAfterATypedLetter(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(service->ProgressData().ByteSizeLong());
     engine::Log::SetConsoleEnabled(true);
 }
-BENCHMARK(SaveAfterATypedLetter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveAfterATypedLetter)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+pb::ProgressData LargeProgress() {
+    pb::ProgressData progress;
+    FillLargeProgress(progress);
+    return progress;
+}
+
+// The floor of the save's cost on the main thread: encoding the same record.
+void RawSerialiseOfTheProgress(benchmark::State& state) {
+    const pb::ProgressData progress = LargeProgress();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(progress.SerializeAsString());
+}
+BENCHMARK(RawSerialiseOfTheProgress)->Unit(benchmark::kMicrosecond);
+
+// The floor of a durable save of the same record: encoded, written to a new file, flushed, renamed over the
+// target and the folder flushed.
+void RawDurableWriteOfTheProgress(benchmark::State& state) {
+    const pb::ProgressData progress = LargeProgress();
+    const std::filesystem::path folder = std::filesystem::current_path() / "bench-saves";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "raw-progress.bin").string(), temporary = path + ".new";
+    for (auto _ : state) {
+        const std::string bytes = progress.SerializeAsString();
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        bool written = fd >= 0 &&
+                       ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                       ::fsync(fd) == 0;
+        written = fd >= 0 && ::close(fd) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0;
+        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        written = dir >= 0 && ::fsync(dir) == 0 && ::close(dir) == 0 && written;
+        if (!written)
+            state.SkipWithError("raw write failed");
+    }
+}
+BENCHMARK(RawDurableWriteOfTheProgress)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

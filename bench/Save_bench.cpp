@@ -2,12 +2,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "Saves.pb.h"
 #include "data/providers/FileProvider.h"
 #include "engine/io/AtomicReplace.h"
+#include "engine/loop/App.h"
 
 namespace {
 
@@ -59,17 +62,23 @@ void ReplaceAtomicallyOfTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(ReplaceAtomicallyOfTheSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the game pays for a progress save: encoding, then the ".tmp" twin and the target, replaced safely
-// from one synced write with one folder flush (against RawSerialise plus ReplaceAtomicallyOfTheSameBytes).
+// What the game pays for a progress save until it is durable: encoding on the calling thread, then on a
+// worker the ".tmp" twin and the target, replaced safely from one synced write with one folder flush (against
+// RawSerialise plus ReplaceAtomicallyOfTheSameBytes). The frames in between block on the worker's answer.
 void FileProviderProtobufSave(benchmark::State& state) {
     pb::ProgressList list;
     list.ParseFromString(LargeProgress());
     const std::string path = (SaveFolder() / "progress.bin").string();
+    engine::App app;
     Orvanta::Core::DataManager::Provider::FileProvider files;
     for (auto _ : state) {
-        bool saved = false;
+        std::optional<bool> saved;
         files.SaveProtobufAsync(list, path, [&saved](bool result) { saved = result; });
-        if (!saved)
+        while (!saved) {
+            app.MainQueue().WaitForWork(std::chrono::milliseconds(50));
+            app.Step(1.0f / 60.0f);
+        }
+        if (!*saved)
             state.SkipWithError("save failed");
     }
 }

@@ -8,6 +8,7 @@
 
 #include "app/analytics/testing/RemoteConfigFixture.h"
 #include "data/providers/DM.h"
+#include "data/providers/FileProvider.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
 #include "engine/time/TimestampConversion.h"
@@ -54,6 +55,8 @@ class CpaConditionMetAnalyticsServiceTest : public testing::RemoteConfigFixture 
         for (int level = 0; level < count; ++level)
             service->LevelCompleted();
         Steps(5);
+        // The counters are written on a worker.
+        StepUntil([] { return !Orvanta::Core::DataManager::Provider::FileProvider::WritingMessages(); });
     }
     static std::vector<Orvanta::Analytics::AnalyticsEvent> CpaEvents() {
         std::vector<Orvanta::Analytics::AnalyticsEvent> events;

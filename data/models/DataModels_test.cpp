@@ -78,6 +78,12 @@ class DataModelsTest : public engine::testing::RestartFixture {
         task.GetResult();
     }
 
+    // Saves write on a worker: runs frames until the task has completed.
+    void Finish(engine::Task<> task) {
+        StepUntil([&] { return task.IsCompleted(); });
+        task.GetResult();
+    }
+
     std::string ModelsFolder() const {
         return io::PathJoin(DM::PersistentPath(), "LocalContainer", "DataModels");
     }
@@ -128,7 +134,7 @@ TEST_F(DataModelsTest, AnUnreadableProtobufFileIsKeptAside) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "does not read"));
 
     notes.Data()->set_value("new");
-    notes.SaveAsync().GetResult();
+    Finish(notes.SaveAsync());
     EXPECT_EQ(io::ReadAllText(notes.GetFilePath() + ".corrupt"), "\xff\xff\xff");
     EXPECT_EQ(io::ReadAllText(notes.GetFilePath() + ".tmp.corrupt"), "\xfe\xfe");
 
@@ -151,7 +157,7 @@ TEST_F(DataModelsTest, AProtobufModelIsAFileNamedAfterItsClass) {
     EXPECT_FALSE(io::FolderExists(ModelsFolder()));
 
     notes.Data()->set_value("kept");
-    notes.SaveAsync().GetResult();
+    Finish(notes.SaveAsync());
     EXPECT_TRUE(notes.Exists());
     notes.Delete();
     EXPECT_FALSE(notes.Exists());
@@ -169,7 +175,7 @@ TEST_F(DataModelsTest, AFailedSaveIsLogged) {
     engine::ScopedLogCapture log;
     {
         io::testing::ScopedFileSizeLimit full(4);
-        notes.SaveAsync().GetResult();
+        Finish(notes.SaveAsync());
     }
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "could not be saved"));
     EXPECT_THROW(NotesDataModel().SaveAsync().GetResult(), engine::InvalidOperationError);
@@ -184,7 +190,7 @@ TEST_F(DataModelsTest, TheStagesLoadWhatThePreviousRunSaved) {
         NotesDataModel notes;
         notes.LoadAsync().GetResult();
         notes.Data()->set_value("from the last run");
-        notes.SaveAsync().GetResult();
+        Finish(notes.SaveAsync());
     }
     NextRun();
 

@@ -16,6 +16,11 @@
 
 namespace Orvanta::Core::DataManager {
 
+// Receives a load's result and owns it: the only requester of a load gets the result moved to it, and
+// requesters that joined one load get copies but the last.
+template <class T>
+using LoadResultCallback = std::function<void(std::optional<T>)>;
+
 // Every load. A run awaits one provider operation. Each requester of the load (the one that ordered it and
 // every equal load folded into it) has its callback and, when it asked for retries, its restart checker.
 // After a run, every requester whose checker does not ask for another run gets the result: a requester
@@ -29,7 +34,7 @@ class ALoadTaskInfo : public AOrderTaskInfo<T> {
     using Result = std::optional<T>;
     // Given a run's result, true when the load is to run again.
     using CheckIfNeedsRestartDelegate = std::function<bool(const Result& taskResult)>;
-    using Callback = Provider::LoadCallback<T>;
+    using Callback = LoadResultCallback<T>;
 
     void Start() override { Run(std::static_pointer_cast<ALoadTaskInfo>(this->shared_from_this())).Forget(); }
 
@@ -88,10 +93,10 @@ class ALoadTaskInfo : public AOrderTaskInfo<T> {
         } catch (...) {
             LogTaskError("The load", self->Path());
         }
-        self->ProcessResult(result);
+        self->ProcessResult(std::move(result));
     }
 
-    void ProcessResult(const Result& result) {
+    void ProcessResult(Result result) {
         if (_closed)
             return;
         std::vector<Requester> served;
@@ -102,7 +107,7 @@ class ALoadTaskInfo : public AOrderTaskInfo<T> {
         // Once nobody waits the task takes no more requesters, so an equal load ordered from a callback
         // gets a task of its own.
         _closed = _requesters.empty();
-        Deliver(std::move(served), result);
+        Deliver(std::move(served), std::move(result));
         if (_closed) {
             this->CallEnded();
             return;
@@ -114,14 +119,16 @@ class ALoadTaskInfo : public AOrderTaskInfo<T> {
         this->RequestRestart();
     }
 
-    // Calls the callbacks in the order their requesters came; one that throws is logged and the others still
-    // run.
-    void Deliver(std::vector<Requester> requesters, const Result& result) {
-        for (Requester& requester : requesters) {
-            if (!requester.callback)
-                continue;
+    // Calls the callbacks in the order their requesters came, each with a copy but the last, which gets the
+    // result itself; one that throws is logged and the others still run.
+    void Deliver(std::vector<Requester> requesters, Result result) {
+        std::erase_if(requesters, [](const Requester& requester) { return !requester.callback; });
+        for (std::size_t i = 0; i < requesters.size(); ++i) {
             try {
-                requester.callback(result);
+                if (i + 1 < requesters.size())
+                    requesters[i].callback(result);
+                else
+                    requesters[i].callback(std::move(result));
             } catch (...) {
                 LogTaskError("A callback of the task", this->Path());
             }

@@ -63,7 +63,7 @@ class LoadProtobufTaskInfo final : public AProviderLoadTaskInfo<T, Provider::ILo
                          std::vector<float> restartDelays,
                          std::shared_ptr<Provider::ILoadProtobufSerializeProvider> serializeProvider,
                          OrderTaskProvider provider, std::string path, Provider::MessageParser<T> parser,
-                         Provider::LoadCallback<T> onFinished, std::int32_t priority)
+                         LoadResultCallback<T> onFinished, std::int32_t priority)
         : AProviderLoadTaskInfo<T, Provider::ILoadProtobufSerializeProvider>(
               std::move(needRestartCheckerDelegate), std::move(restartDelays), std::move(serializeProvider),
               provider, std::move(path), std::move(onFinished), priority),

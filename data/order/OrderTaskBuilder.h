@@ -117,7 +117,7 @@ class OrderTaskBuilder {
         return *this;
     }
     // The load's callback.
-    OrderTaskBuilder& SetCallback(Provider::LoadCallback<T> callback) {
+    OrderTaskBuilder& SetCallback(LoadResultCallback<T> callback) {
         _callback = std::move(callback);
         return *this;
     }
@@ -267,7 +267,7 @@ class OrderTaskBuilder {
     }
 
     Provider::SaveCallback _boolCallback;
-    Provider::LoadCallback<T> _callback;
+    LoadResultCallback<T> _callback;
     OrderTaskResultDataType _dataType;
     std::string _path;
     std::int32_t _priority;
@@ -312,7 +312,7 @@ class OrderTaskBuilder {
     }
 
     template <class U>
-    Provider::LoadCallback<U> UntypedCallback() const {
+    LoadResultCallback<U> UntypedCallback() const {
         if constexpr (std::is_same_v<T, U>)
             return _callback;
         else

@@ -100,7 +100,8 @@ TEST_F(OrderTaskBuilderTest, ProtocolBuffersRoundTripThroughTheirBuilder) {
         .SetSaveObj(message)
         .SetCallback([&](bool ok) { saved = ok; })
         .BuildAndOrder();
-    EXPECT_THAT(saved, Optional(true));  // written at once, on the calling thread
+    StepUntil([&] { return saved.has_value(); });  // written on a worker
+    EXPECT_THAT(saved, Optional(true));
     EXPECT_TRUE(io::FileExists(path + ".tmp"));
 
     std::optional<std::string> loaded;

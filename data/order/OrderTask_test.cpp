@@ -24,8 +24,26 @@ struct Score {
     static constexpr auto JsonFields() { return std::tuple{engine::json::Field{"Points", &Score::Points}}; }
 };
 
+// A loaded value that counts how often it was copied.
+struct Counted {
+    std::int32_t Points = 0;
+    static inline int copies = 0;
+    static constexpr auto JsonFields() { return std::tuple{engine::json::Field{"Points", &Counted::Points}}; }
+
+    Counted() = default;
+    Counted(const Counted& other) : Points(other.Points) { ++copies; }
+    Counted(Counted&&) = default;
+    Counted& operator=(const Counted& other) {
+        Points = other.Points;
+        ++copies;
+        return *this;
+    }
+    Counted& operator=(Counted&&) = default;
+};
+
 }  // namespace order_test
 
+using order_test::Counted;
 using order_test::Score;
 
 template <>
@@ -190,6 +208,28 @@ TEST_F(OrderTaskTest, LoadsOfOneTypeInTwoFormsAreOneTask) {
 
     EXPECT_THAT(points, ElementsAre(42, 42));
     EXPECT_EQ(CallsOf("score"), 2u);
+}
+
+// The result travels to a lone requester without a copy; requesters that joined share it, one copy each but
+// the last.
+TEST_F(OrderTaskTest, ALoadsResultIsMovedToItsRequesterAndCopiedOnlyForThoseThatJoined) {
+    for (int requesters : {1, 3}) {
+        SCOPED_TRACE(requesters);
+        std::vector<int> points;
+        auto record = [&](std::optional<Counted> counted) {
+            points.push_back(counted ? counted->Points : -1);
+        };
+        for (int i = 0; i < requesters; ++i)
+            queue->OrderTaskInfo(
+                OrderTaskProvider::Files,
+                std::make_shared<LoadJsonTaskInfo<Counted>>(nullptr, std::vector<float>(), provider,
+                                                            OrderTaskProvider::Files, "counted", record, 0));
+        Counted::copies = 0;
+        provider->Reply("counted", R"({"Points":7})");
+
+        EXPECT_EQ(points, std::vector<int>(requesters, 7));
+        EXPECT_EQ(Counted::copies, requesters - 1);
+    }
 }
 
 TEST_F(OrderTaskTest, AnEqualLoadOrderedByAResultCallbackGetsATaskOfItsOwn) {

@@ -1,6 +1,7 @@
 #include "data/providers/FileProvider.h"
 
 #include "data/providers/BytesDecoding.h"
+#include "data/providers/SaveQueue.h"
 
 #include <exception>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/io/FileStream.h"
 #include "engine/io/Files.h"
 #include "engine/io/IoError.h"
+#include "engine/loop/App.h"
 #include "engine/tasks/Await.h"
 
 namespace Orvanta::Core::DataManager::Provider {
@@ -20,6 +22,11 @@ namespace io = engine::io;
 using engine::Task;
 
 namespace {
+
+template <class T>
+Task<T> Result(T value) {
+    return Task<T>::FromResult(std::move(value));
+}
 
 // Calls the callback, when there is one, with the task's result once it has completed: at once when it
 // already has. A callback that throws faults the dropped task, which reports it as unobserved.
@@ -60,11 +67,6 @@ std::optional<std::string> TryReadText(const std::string& path) {
 
 std::optional<Bytes> TryReadBytes(const std::string& path) {
     return TryRead<Bytes>([](const std::string& file) { return io::ReadAllBytes(file); }, path);
-}
-
-bool IsEmptyFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::file_size(path, error) == 0 && !error;
 }
 
 bool TargetOrTempExists(const std::string& path) {
@@ -110,18 +112,29 @@ LoadedValue DecodeFile(const std::string& path, const StreamDecoder& decode) {
     }
 }
 
+// The message parsed from the bytes of the file, read once; nothing when it cannot be read or holds none.
+// Sets empty when the file had no byte.
+LoadedValue ParseMessageFile(const MessageDecoder& parse, const std::string& path, bool& empty) {
+    try {
+        std::string bytes = io::ReadAllBinary(path);
+        empty = bytes.empty();
+        return parse(bytes);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 // The message of the target, else of the temporary file. A target of length 0 parses as an empty message; a
 // message in the temporary file is taken instead, since an interrupted copy leaves such a target.
-LoadedValue LoadMessage(const StreamDecoder& parse, const std::string& path) {
+LoadedValue LoadMessageFile(const MessageDecoder& parse, const std::string& path) {
     LoadedValue message;
     bool emptyTarget = false;
-    if (io::FileExists(path)) {
-        message = DecodeFile(path, parse);
-        emptyTarget = message && IsEmptyFile(path);
-    }
+    if (io::FileExists(path))
+        message = ParseMessageFile(parse, path, emptyTarget);
     std::string temp = FileProvider::TempPath(path);
+    bool emptyTemp = false;
     if ((!message || emptyTarget) && io::FileExists(temp))
-        if (LoadedValue fromTemp = DecodeFile(temp, parse))
+        if (LoadedValue fromTemp = ParseMessageFile(parse, temp, emptyTemp))
             return fromTemp;
     return message;
 }
@@ -173,9 +186,44 @@ std::optional<std::string> EncodeMessage(const google::protobuf::MessageLite& me
     return encoded;
 }
 
-bool SaveMessage(const google::protobuf::MessageLite& message, const std::string& path) {
+// The Protocol Buffers saves of the current App, written on its workers one path at a time.
+struct MessageSaves {
+    std::shared_ptr<SaveQueue> queue = std::make_shared<SaveQueue>(
+        [](const std::string& path, const std::string& content) { return ReplaceWithTemp(path, content); });
+};
+
+SaveQueue& MessageSaveQueue() {
+    return *engine::App::Current().Local<MessageSaves>().queue;
+}
+
+// The message encoded on the calling thread, as it stands, and written on a worker: false at once when it
+// cannot be encoded.
+Task<bool> SaveMessage(const google::protobuf::MessageLite& message, std::string path) {
     std::optional<std::string> encoded = EncodeMessage(message);
-    return encoded && ReplaceWithTemp(path, *encoded);
+    if (!encoded)
+        return Result(false);
+    return MessageSaveQueue().Save(std::move(path), std::move(*encoded));
+}
+
+// A save not yet written is what a load sees, so a load after a save gives the saved message.
+LoadedValue LoadMessage(const MessageDecoder& parse, const std::string& path) {
+    if (std::shared_ptr<const std::string> pending = MessageSaveQueue().LatestContent(path)) {
+        try {
+            return parse(*pending);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }
+    return LoadMessageFile(parse, path);
+}
+
+// The outcome of the save, with an error as false.
+Task<bool> FalseOnError(Task<bool> save) {
+    try {
+        co_return co_await std::move(save);
+    } catch (const std::exception&) {
+        co_return false;
+    }
 }
 
 // The encoder's output; nothing when it fails.
@@ -223,11 +271,6 @@ Task<LoadedValue> DecodeTextOrTemp(std::string path, TextDecoder decode) {
     co_return DecodeTextOrNothing(decode, texts.temp);
 }
 
-template <class T>
-Task<T> Result(T value) {
-    return Task<T>::FromResult(std::move(value));
-}
-
 }  // namespace
 
 std::string FileProvider::TempPath(const std::string& path) {
@@ -267,11 +310,11 @@ void FileProvider::LoadJsonValueAsync(std::string path, TextDecoder decode,
     Deliver(LoadJsonValueAsync(std::move(path), std::move(decode)), std::move(onLoaded));
 }
 
-Task<LoadedValue> FileProvider::LoadProtobufValueAsync(StreamDecoder parse, std::string path) {
+Task<LoadedValue> FileProvider::LoadProtobufValueAsync(MessageDecoder parse, std::string path) {
     return Result(path.empty() ? LoadedValue() : LoadMessage(parse, path));
 }
 
-void FileProvider::LoadProtobufValueAsync(StreamDecoder parse, std::string path,
+void FileProvider::LoadProtobufValueAsync(MessageDecoder parse, std::string path,
                                           std::function<void(LoadedValue)> onLoaded) {
     LoadedValue message = path.empty() ? LoadedValue() : LoadMessage(parse, path);
     if (onLoaded)
@@ -385,19 +428,16 @@ void FileProvider::SaveBinaryValueAsync(std::string path, StreamEncoder write, S
 Task<bool> FileProvider::SaveProtobufAsync(const google::protobuf::MessageLite& obj, std::string path) {
     if (path.empty())
         return Result(false);
-    try {
-        return Result(SaveMessage(obj, path));
-    } catch (const std::exception&) {
-        return Task<bool>::FromException(std::current_exception());
-    }
+    return SaveMessage(obj, std::move(path));
 }
 
 void FileProvider::SaveProtobufAsync(const google::protobuf::MessageLite& obj, std::string path,
                                      SaveCallback onSaved) {
-    bool saved = false;
-    Succeeds([&] { saved = !path.empty() && SaveMessage(obj, path); });
-    if (onSaved)
-        onSaved(saved);
+    Deliver(FalseOnError(SaveProtobufAsync(obj, std::move(path))), std::move(onSaved));
+}
+
+bool FileProvider::WritingMessages() {
+    return MessageSaveQueue().Busy();
 }
 
 bool FileProvider::SaveString(const std::string& path, const std::string& subject) {

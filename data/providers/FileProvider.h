@@ -19,8 +19,9 @@ namespace Orvanta::Core::DataManager::Provider {
 // never for bytes that read or for binary content, and never move it anywhere.
 //
 // Failures are the empty value or false; nothing is logged. Every callback form calls its callback exactly
-// once. The awaitable text and byte forms and the callback saves do their file work on worker threads;
-// results and callbacks arrive on the main thread. The instance holds no state.
+// once. The awaitable text and byte forms, the Protocol Buffers saves and the callback saves do their file
+// work on worker threads; results and callbacks arrive on the main thread. The instance holds no state; the
+// Protocol Buffers saves waiting for their worker belong to the current App.
 class FileProvider final : public ILoadBytesSerializeProvider,
                            public ILoadStringSerializeProvider,
                            public ILoadBinarySerializeProvider,
@@ -47,12 +48,17 @@ class FileProvider final : public ILoadBytesSerializeProvider,
     void SaveBytesAsync(std::string path, Bytes bytes, SaveCallback onSaved) override;
     void SaveStringAsync(std::string path, std::string subject, SaveCallback onSaved) override;
 
-    // The temporary file, then the target. False when the message cannot be encoded or the temporary file
-    // cannot be written; an error replacing the target faults the awaitable form and is false for the
-    // callback form.
+    // The temporary file, then the target. The message is encoded on the calling thread, as it stands, and
+    // written on a worker (SaveQueue): saves of one path land in call order, and a save waiting behind
+    // another of its path is replaced by a newer one, whose outcome both callers get. False when the message
+    // cannot be encoded or the temporary file cannot be written; an error replacing the target faults the
+    // awaitable form and is false for the callback form. Until it is written, a message load of the path
+    // gives the newest saved message.
     engine::Task<bool> SaveProtobufAsync(const google::protobuf::MessageLite& obj, std::string path) override;
     void SaveProtobufAsync(const google::protobuf::MessageLite& obj, std::string path,
                            SaveCallback onSaved) override;
+    // Whether a Protocol Buffers save of the current App is waiting or being written.
+    static bool WritingMessages();
 
     // The target's text, read back from the temporary file when the target cannot be read or is empty (the
     // empty text when the temporary file gives nothing). LoadBytes returns an empty target. Nothing for an
@@ -92,8 +98,8 @@ class FileProvider final : public ILoadBytesSerializeProvider,
                             std::function<void(LoadedValue)> onLoaded) override;
     // Parsed on the calling thread from the target, or from the temporary file when the target is missing,
     // does not parse, or is empty while the temporary file holds a message.
-    engine::Task<LoadedValue> LoadProtobufValueAsync(StreamDecoder parse, std::string path) override;
-    void LoadProtobufValueAsync(StreamDecoder parse, std::string path,
+    engine::Task<LoadedValue> LoadProtobufValueAsync(MessageDecoder parse, std::string path) override;
+    void LoadProtobufValueAsync(MessageDecoder parse, std::string path,
                                 std::function<void(LoadedValue)> onLoaded) override;
 
     // Encoded whole, then the target is replaced and a leftover temporary file deleted; any failure is false.

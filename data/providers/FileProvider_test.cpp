@@ -170,6 +170,22 @@ TEST_F(FileProviderTest, EachSaveFormLeavesItsTemporaryFileAsItShould) {
     }
 }
 
+// Message saves are written on a worker; until then a load of the path gives the newest saved message, and
+// the files end with the last save's content in both the target and its twin.
+TEST_F(FileProviderTest, MessageSavesOfOneFrameLoadAtOnceAndLandInCallOrder) {
+    std::string path = Path("message");
+    std::vector<bool> saved;
+    for (const char* value : {"first", "second", "third"})
+        files.SaveProtobufAsync(Message(value), path, [&](bool ok) { saved.push_back(ok); });
+    EXPECT_TRUE(saved.empty());
+    EXPECT_EQ(Await(files.LoadProtobufAsync(MessageParser<StringValue>(), path))->value(), "third");
+
+    StepUntil([&] { return saved.size() == 3 && !FileProvider::WritingMessages(); });
+    EXPECT_EQ(saved, std::vector<bool>(3, true));
+    EXPECT_THAT(Read(path), Optional(Encoded("third")));
+    EXPECT_THAT(Read(path + ".tmp"), Optional(Encoded("third")));
+}
+
 TEST_F(FileProviderTest, ABinarySaveReplacesTheWholeTarget) {
     std::string path = Path("note.bin");
     EXPECT_TRUE(Await(files.SaveBinaryAsync(path, Sample{std::string(200, 'x'), 1})));

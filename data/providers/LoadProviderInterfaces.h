@@ -90,8 +90,8 @@ class ILoadProtobufSerializeProvider : public virtual ILoadSerializeProvider {
     }
 
   protected:
-    virtual engine::Task<LoadedValue> LoadProtobufValueAsync(StreamDecoder parse, std::string path) = 0;
-    virtual void LoadProtobufValueAsync(StreamDecoder parse, std::string path,
+    virtual engine::Task<LoadedValue> LoadProtobufValueAsync(MessageDecoder parse, std::string path) = 0;
+    virtual void LoadProtobufValueAsync(MessageDecoder parse, std::string path,
                                         std::function<void(LoadedValue)> onLoaded) = 0;
 };
 

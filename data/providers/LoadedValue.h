@@ -21,6 +21,8 @@ using LoadedValue = std::shared_ptr<void>;
 // Make a value from content; throw when the content does not hold one. They may run on a worker thread.
 using TextDecoder = std::function<LoadedValue(std::string_view text)>;
 using StreamDecoder = std::function<LoadedValue(std::istream& in)>;
+// Makes a message from its whole encoding, parsed in place.
+using MessageDecoder = std::function<LoadedValue(std::string_view bytes)>;
 // Write a value's content; throw when it cannot be written. They may run on a worker thread.
 using TextEncoder = std::function<std::string()>;
 using StreamEncoder = std::function<void(std::ostream& out)>;

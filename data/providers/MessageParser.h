@@ -42,8 +42,18 @@ class MessageParser {
         return message;
     }
 
-    StreamDecoder Decoder() const {
-        return [parser = *this](std::istream& in) { return MakeLoadedValue(parser.ParseFrom(in)); };
+    // One message from the whole encoding; throws MessageParseError when it does not hold one.
+    T ParseFrom(std::string_view bytes) const {
+        if (!_factory)
+            throw MessageParseError("No message parser for " + T().GetTypeName());
+        T message = _factory();
+        if (!message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
+            throw MessageParseError("The content is not a valid " + message.GetTypeName());
+        return message;
+    }
+
+    MessageDecoder Decoder() const {
+        return [parser = *this](std::string_view bytes) { return MakeLoadedValue(parser.ParseFrom(bytes)); };
     }
 
   private:

@@ -97,21 +97,21 @@ void ResourcesProvider::LoadJsonValueAsync(std::string path, TextDecoder decode,
     });
 }
 
-Task<LoadedValue> ResourcesProvider::LoadProtobufValueAsync(StreamDecoder parse, std::string path) {
+Task<LoadedValue> ResourcesProvider::LoadProtobufValueAsync(MessageDecoder parse, std::string path) {
     if (path.empty())
         co_return nullptr;
     std::optional<Bytes> bytes = co_await LoadBytesAsync(std::move(path));
-    co_return DecodeBytesOrNothing(parse, bytes);
+    co_return DecodeMessageOrNothing(parse, bytes);
 }
 
-void ResourcesProvider::LoadProtobufValueAsync(StreamDecoder parse, std::string path,
+void ResourcesProvider::LoadProtobufValueAsync(MessageDecoder parse, std::string path,
                                                std::function<void(LoadedValue)> onLoaded) {
     LoadTextAsset(std::move(path), [parse = std::move(parse),
                                     onLoaded = std::move(onLoaded)](std::shared_ptr<TextAsset> asset) {
         LoadedValue message;
         if (asset) {
             try {
-                message = DecodeBytes(parse, asset->Bytes());
+                message = DecodeMessage(parse, asset->Bytes());
             } catch (const std::exception&) {
             }
         }

@@ -54,7 +54,7 @@ class ResourcesProvider final : public ILoadStringSerializeProvider,
         std::optional<Bytes> bytes = LoadBytes(path);
         if (!bytes || bytes->empty())
             return std::nullopt;
-        return TakeLoadedValue<T>(DecodeBytes(parser.Decoder(), *bytes));
+        return TakeLoadedValue<T>(DecodeMessage(parser.Decoder(), *bytes));
     }
     std::optional<std::string> LoadString(const std::string& path) const;
     std::optional<Bytes> LoadBytes(const std::string& path) const;
@@ -93,9 +93,9 @@ class ResourcesProvider final : public ILoadStringSerializeProvider,
     void LoadJsonValueAsync(std::string path, TextDecoder decode,
                             std::function<void(LoadedValue)> onLoaded) override;
     // Nothing for a missing or empty asset or content that does not parse.
-    engine::Task<LoadedValue> LoadProtobufValueAsync(StreamDecoder parse, std::string path) override;
+    engine::Task<LoadedValue> LoadProtobufValueAsync(MessageDecoder parse, std::string path) override;
     // Nothing for a missing asset or content that does not parse; an empty asset is an empty message.
-    void LoadProtobufValueAsync(StreamDecoder parse, std::string path,
+    void LoadProtobufValueAsync(MessageDecoder parse, std::string path,
                                 std::function<void(LoadedValue)> onLoaded) override;
 
   private:

@@ -10,6 +10,7 @@
 
 #include "core/tools/Performance.h"
 #include "data/providers/DM.h"
+#include "data/providers/FileProvider.h"
 #include "data/providers/ServerProvider.h"
 #include "data/providers/testing/RecordingPerformance.h"
 #include "engine/io/Files.h"
@@ -71,6 +72,7 @@ class ServerDataProviderTest : public engine::testing::RestartFixture {
         std::vector<std::string> applied = Hosts();
         StepUntil([&] { return performance->stops == requests; });
         Steps(2);
+        StepUntil([] { return !FileProvider::WritingMessages(); });
         return applied;
     }
 

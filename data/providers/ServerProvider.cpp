@@ -110,11 +110,11 @@ void ServerProvider::LoadJsonValueAsync(std::string path, TextDecoder decode,
     RequestJsonValue(PathRequest(std::move(path)), nullptr, std::move(decode), std::move(onLoaded));
 }
 
-Task<LoadedValue> ServerProvider::LoadProtobufValueAsync(StreamDecoder parse, std::string path) {
+Task<LoadedValue> ServerProvider::LoadProtobufValueAsync(MessageDecoder parse, std::string path) {
     return RequestProtobufValueAsync(PathRequest(std::move(path)), nullptr, std::move(parse));
 }
 
-void ServerProvider::LoadProtobufValueAsync(StreamDecoder parse, std::string path,
+void ServerProvider::LoadProtobufValueAsync(MessageDecoder parse, std::string path,
                                             std::function<void(LoadedValue)> onLoaded) {
     RequestProtobufValue(PathRequest(std::move(path)), nullptr, std::move(parse), std::move(onLoaded));
 }
@@ -135,16 +135,16 @@ void ServerProvider::RequestJsonValue(ServerRequestParams requestParams, Control
 }
 
 Task<LoadedValue> ServerProvider::RequestProtobufValueAsync(ServerRequestParams requestParams,
-                                                            Control requestControl, StreamDecoder parse) {
+                                                            Control requestControl, MessageDecoder parse) {
     Result result = co_await Send(std::move(requestParams), false, std::move(requestControl));
-    co_return DecodeBytesOrNothing(parse, result.ResultBytes);
+    co_return DecodeMessageOrNothing(parse, result.ResultBytes);
 }
 
 void ServerProvider::RequestProtobufValue(ServerRequestParams requestParams, Control requestControl,
-                                          StreamDecoder parse, std::function<void(LoadedValue)> onLoaded) {
+                                          MessageDecoder parse, std::function<void(LoadedValue)> onLoaded) {
     SendWithCallback(std::move(requestParams), false, std::move(requestControl),
                      [parse = std::move(parse), onLoaded = std::move(onLoaded)](const Result& result) {
-                         LoadedValue message = DecodeBytesOrNothing(parse, result.ResultBytes);
+                         LoadedValue message = DecodeMessageOrNothing(parse, result.ResultBytes);
                          if (onLoaded)
                              onLoaded(message);
                      });

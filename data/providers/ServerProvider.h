@@ -149,8 +149,8 @@ class ServerProvider final : public ILoadBytesSerializeProvider,
     engine::Task<LoadedValue> LoadJsonValueAsync(std::string path, TextDecoder decode) override;
     void LoadJsonValueAsync(std::string path, TextDecoder decode,
                             std::function<void(LoadedValue)> onLoaded) override;
-    engine::Task<LoadedValue> LoadProtobufValueAsync(StreamDecoder parse, std::string path) override;
-    void LoadProtobufValueAsync(StreamDecoder parse, std::string path,
+    engine::Task<LoadedValue> LoadProtobufValueAsync(MessageDecoder parse, std::string path) override;
+    void LoadProtobufValueAsync(MessageDecoder parse, std::string path,
                                 std::function<void(LoadedValue)> onLoaded) override;
 
   private:
@@ -165,10 +165,10 @@ class ServerProvider final : public ILoadBytesSerializeProvider,
                                  std::function<void(LoadedValue)> onLoaded);
     static engine::Task<LoadedValue> RequestProtobufValueAsync(
         ServerRequestParams requestParams, std::shared_ptr<ServerRequestControl> requestControl,
-        StreamDecoder parse);
+        MessageDecoder parse);
     static void RequestProtobufValue(ServerRequestParams requestParams,
                                      std::shared_ptr<ServerRequestControl> requestControl,
-                                     StreamDecoder parse, std::function<void(LoadedValue)> onLoaded);
+                                     MessageDecoder parse, std::function<void(LoadedValue)> onLoaded);
 };
 
 }  // namespace Orvanta::Core::DataManager::Provider

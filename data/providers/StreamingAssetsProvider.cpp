@@ -85,19 +85,19 @@ void StreamingAssetsProvider::LoadBinaryValueAsync(std::string path, StreamDecod
     });
 }
 
-Task<LoadedValue> StreamingAssetsProvider::LoadProtobufValueAsync(StreamDecoder parse, std::string path) {
+Task<LoadedValue> StreamingAssetsProvider::LoadProtobufValueAsync(MessageDecoder parse, std::string path) {
     std::optional<Bytes> bytes = co_await LoadBytesAsync(std::move(path));
-    co_return DecodeBytesOrNothing(parse, bytes);
+    co_return DecodeMessageOrNothing(parse, bytes);
 }
 
-void StreamingAssetsProvider::LoadProtobufValueAsync(StreamDecoder parse, std::string path,
+void StreamingAssetsProvider::LoadProtobufValueAsync(MessageDecoder parse, std::string path,
                                                      std::function<void(LoadedValue)> onLoaded) {
     LoadBytesAsync(std::move(path), [parse = std::move(parse),
                                      onLoaded = std::move(onLoaded)](const std::optional<Bytes>& bytes) {
         LoadedValue message;
         if (bytes && !bytes->empty()) {
             try {
-                message = DecodeBytes(parse, *bytes);
+                message = DecodeMessage(parse, *bytes);
             } catch (const std::exception& error) {
                 engine::Log::Error(std::string("[StreamingAssetsProvider] LoadProtoAsync error: ") +
                                    error.what());

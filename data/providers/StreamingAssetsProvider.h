@@ -51,8 +51,8 @@ class StreamingAssetsProvider final : public ILoadStringSerializeProvider,
     engine::Task<LoadedValue> LoadJsonValueAsync(std::string path, TextDecoder decode) override;
     void LoadJsonValueAsync(std::string path, TextDecoder decode,
                             std::function<void(LoadedValue)> onLoaded) override;
-    engine::Task<LoadedValue> LoadProtobufValueAsync(StreamDecoder parse, std::string path) override;
-    void LoadProtobufValueAsync(StreamDecoder parse, std::string path,
+    engine::Task<LoadedValue> LoadProtobufValueAsync(MessageDecoder parse, std::string path) override;
+    void LoadProtobufValueAsync(MessageDecoder parse, std::string path,
                                 std::function<void(LoadedValue)> onLoaded) override;
 
   private:

@@ -74,6 +74,10 @@ std::string ReadAllText(const fs::path& path) {
     return DecodeText(ReadAllRaw(path));
 }
 
+std::string ReadAllBinary(const fs::path& path) {
+    return ReadAllRaw(path);
+}
+
 Bytes ReadAllBytes(const fs::path& path) {
     std::string raw = ReadAllRaw(path);
     return Bytes(raw.begin(), raw.end());

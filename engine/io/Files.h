@@ -22,6 +22,8 @@ bool FolderExists(const std::filesystem::path& path);
 // Reads the whole file as text: a byte-order mark is honoured and dropped (see DecodeText), UTF-8 otherwise.
 std::string ReadAllText(const std::filesystem::path& path);
 Bytes ReadAllBytes(const std::filesystem::path& path);
+// The whole file's bytes as they are, held in a string (for parsers that take one).
+std::string ReadAllBinary(const std::filesystem::path& path);
 
 // Creates the file or replaces its whole content. Text is written as UTF-8 without a byte-order mark.
 void WriteAllText(const std::filesystem::path& path, std::string_view text);

@@ -80,6 +80,7 @@ void GameObject::Attach(std::shared_ptr<Component> component, Cloner cloner) {
 }
 
 void GameObject::ReplaceTransform(std::shared_ptr<Transform> transform, Cloner cloner) {
+    GetTransform().PoseChanged();  // the matrices kept below were made through the old transform
     transform->CopyPoseFrom(GetTransform());
     transform->_gameObject = this;
     _roles |= transform->Roles();
@@ -158,12 +159,12 @@ std::shared_ptr<GameObject> GameObject::DetachFromOwner() {
         }
     }
     _parent = nullptr;
-    Transform::PoseChanged();
+    GetTransform().PoseChanged();
     return self;
 }
 
 void GameObject::AttachTo(GameObject* parent, Scene* scene, std::shared_ptr<GameObject> self, int index) {
-    Transform::PoseChanged();
+    GetTransform().PoseChanged();
     std::vector<std::shared_ptr<GameObject>>* siblings = nullptr;
     if (parent) {
         _parent = parent;

@@ -13,14 +13,21 @@ void Transform::SetLocalPosition(Vector3 position) {
     PoseChanged();
 }
 
+void Transform::PoseChanged() {
+    if (!_world.kept)
+        return;
+    _world.kept = false;
+    for (const auto& child : GetGameObject().Children())
+        child->GetTransform().PoseChanged();
+}
+
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    const std::uint64_t epoch = _poseEpoch.load(std::memory_order_relaxed);
-    if (_world.epoch == epoch)
+    if (_world.kept)
         return _world.matrix;
     Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
     Transform* parent = Parent();
     _world.matrix = parent ? parent->LocalToWorldMatrix() * local : local;
-    _world.epoch = epoch;
+    _world.kept = true;
     return _world.matrix;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <string_view>
 
@@ -62,8 +61,9 @@ class Transform : public Component {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // Ends every kept world matrix: a local pose or a parent changed somewhere.
-    static void PoseChanged() { _poseEpoch.fetch_add(1, std::memory_order_relaxed); }
+    // Ends the kept world matrices of this transform and every one below it: its local pose or its parent
+    // changed. A transform whose matrix is not kept has none kept below it, so the walk stops there.
+    void PoseChanged();
 
   protected:
     // Called after the local pose of a copy or a replaced transform has been set.
@@ -72,14 +72,14 @@ class Transform : public Component {
   private:
     friend class GameObject;
 
-    // The world matrix as last computed and the pose epoch it belongs to; a copy starts without one.
+    // The world matrix as last computed, while it is kept; a copy starts without one.
     struct WorldCache {
         Matrix4x4 matrix;
-        std::uint64_t epoch = 0;
+        bool kept = false;
         WorldCache() = default;
         WorldCache(const WorldCache&) {}
         WorldCache& operator=(const WorldCache&) {
-            epoch = 0;
+            kept = false;
             return *this;
         }
     };
@@ -88,7 +88,6 @@ class Transform : public Component {
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     mutable WorldCache _world;
-    static inline std::atomic<std::uint64_t> _poseEpoch{1};
 };
 
 }  // namespace engine

@@ -60,6 +60,16 @@ TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
          [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); }},
         {"parent moved to the root",
          [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr, false); }},
+        {"grandparent moved twice, the parent read in between",
+         [](Transform& g, Transform& p, Transform&) {
+             g.SetLocalPosition({1, 1, 0});
+             p.LocalToWorldMatrix();
+             g.SetLocalPosition({2, -3, 0});
+         }},
+        {"another root moved",
+         [](Transform&, Transform&, Transform& o) {
+             o.SetLocalPosition({8, 8, 0});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,40 @@
 #include "engine/render/MemoryPictures.h"
 
 namespace engine::render {
+namespace {
+
+// The user data of a texture whose pixels are all opaque.
+constexpr char kOpaque = 'o';
+
+// Whether the pixels have no alpha channel or a full alpha everywhere (checked for 32-bit pixels only).
+bool AllOpaque(const SDL_Surface& pixels) {
+    const SDL_PixelFormat& format = *pixels.format;
+    if (SDL_HasColorKey(const_cast<SDL_Surface*>(&pixels)))
+        return false;
+    if (format.Amask == 0)
+        return true;
+    if (format.BytesPerPixel != 4 || SDL_MUSTLOCK(&pixels))
+        return false;
+    for (int y = 0; y < pixels.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch);
+        for (int x = 0; x < pixels.w; ++x)
+            if ((row[x] & format.Amask) != format.Amask)
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TextureCache::IsOpaque(SDL_Texture* texture) {
+    return texture && SDL_GetTextureUserData(texture) == &kOpaque;
+}
+
+void TextureCache::NoteOpacity(SDL_Texture* texture, const SDL_Surface& pixels) {
+    if (AllOpaque(pixels))
+        SDL_SetTextureUserData(texture, const_cast<char*>(&kOpaque));
+}
 
 SDL_Texture* TextureCache::Get(const std::string& name) {
     if (SDL_Texture* held = FromMemory(name))
@@ -44,6 +78,7 @@ SDL_Texture* TextureCache::FromMemory(const std::string& name) {
         return Placeholder();
     }
     ++_made;
+    NoteOpacity(made.texture.get(), *picture->pixels);
     SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made.texture.get(), picture->filterMode == FilterMode::Point
                                                     ? SDL_ScaleModeNearest
@@ -60,6 +95,7 @@ void TextureCache::Put(const std::string& name, SDL_Surface& pixels) {
         return;
     }
     ++_made;
+    NoteOpacity(texture.get(), pixels);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     _textures[name] = std::move(texture);

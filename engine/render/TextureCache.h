@@ -26,6 +26,9 @@ class TextureCache {
     void SetArtScale(float scale);
     float ArtScale() const { return _artScale; }
     SDL_Texture* Placeholder();
+    // Whether every pixel of the texture is fully opaque (known of the textures made here), so that it can be
+    // drawn without blending where it is drawn fully opaque.
+    static bool IsOpaque(SDL_Texture* texture);
     // How many textures were made so far (benchmarks check that a repeated frame makes none).
     int TexturesMade() const { return _made; }
 
@@ -35,6 +38,8 @@ class TextureCache {
         std::uint64_t revision = 0;
     };
     SDL_Texture* FromMemory(const std::string& name);
+    // Marks the texture made of the pixels as opaque when every pixel is.
+    static void NoteOpacity(SDL_Texture* texture, const SDL_Surface& pixels);
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::string, MemoryTexture> _memory;

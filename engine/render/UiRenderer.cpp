@@ -145,6 +145,7 @@ void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
         SDL_Vertex out;
         out.position = placement.ToPixels(vertex.position);
         out.color = placement.Tinted(vertex.color);
+        batch.translucent |= out.color.a < 255;
         out.tex_coord = {vertex.uv0.x, 1 - vertex.uv0.y};  // the model's v grows upwards, SDL's downwards
         _vertices.push_back(out);
     }
@@ -290,9 +291,15 @@ void UiRenderer::Submit() {
         if (batch.indexCount == 0 && batch.copyCount == 0)
             continue;
         SDL_RenderSetClipRect(renderer, batch.clipped ? &batch.clip : nullptr);
-        if (batch.indexCount > 0)
+        if (batch.indexCount > 0) {
+            // Opaque art drawn fully opaque covers what is below it: without blending, the same pixels come
+            // out faster.
+            const bool opaque = !batch.translucent && TextureCache::IsOpaque(batch.texture);
+            if (batch.texture)
+                SDL_SetTextureBlendMode(batch.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer, batch.texture, _vertices.data() + batch.firstVertex,
                                batch.vertexCount, _indices.data() + batch.firstIndex, batch.indexCount);
+        }
         for (int i = batch.firstCopy; i < batch.firstCopy + batch.copyCount; ++i) {
             const GlyphCopy& copy = _copies[i];
             SDL_SetTextureColorMod(batch.texture, copy.color.r, copy.color.g, copy.color.b);

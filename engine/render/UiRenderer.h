@@ -71,6 +71,7 @@ class UiRenderer {
         SDL_Rect clip;
         int firstVertex, vertexCount, firstIndex, indexCount;
         int firstCopy = 0, copyCount = 0;
+        bool translucent = false;  // a vertex of the batch is not fully opaque
     };
     // A glyph's quad in the text's local space.
     struct GlyphQuad {

@@ -144,6 +144,47 @@ TEST_F(UiRendererTest, DrawsAPictureHeldInMemoryByItsNameUntilItGoes) {
     EXPECT_NE(At(90, 50), blue) << "a forgotten picture is no longer drawn";
 }
 
+// Opaque art drawn fully opaque covers what is below it; art with see-through pixels, or drawn faded, mixes.
+TEST_F(UiRendererTest, OpaqueArtCoversTheBackgroundAndTranslucentArtOrATintMixesWithIt) {
+    CreateImage("Background", canvasRect, {0, 0, kWidth, kHeight}).SetColor({0, 0, 1, 1});
+    struct Case {
+        const char* name;
+        std::uint8_t pictureAlpha;
+        float tintAlpha;
+        int red, blue;
+    };
+    const Case cases[] = {
+        {"opaque", 255, 1.0f, 255, 0},
+        {"opaque, faded", 255, 0.5f, 128, 127},
+        {"see-through", 128, 1.0f, 128, 127},
+    };
+    int left = 0;
+    for (const Case& c : cases) {
+        SurfacePtr red(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+        auto* bytes = static_cast<uint8_t*>(red->pixels);
+        for (int i = 0; i < 16; ++i)
+            bytes[i * 4] = 255, bytes[i * 4 + 1] = 0, bytes[i * 4 + 2] = 0, bytes[i * 4 + 3] = c.pictureAlpha;
+        MemoryPictures::Put(c.name, std::move(red), FilterMode::Point);
+        auto& image = CreateRect(c.name, canvasRect, {static_cast<float>(left), 0, 100, 100})
+                          .GetGameObject()
+                          .AddComponent<ui::RawImage>();
+        image.SetTexture(std::make_shared<ui::Texture>(c.name, 4, 4));
+        image.SetColor({1, 1, 1, c.tintAlpha});
+        left += 120;
+    }
+    Draw();
+    left = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Color32 drawn = At(left + 50, 50);
+        EXPECT_NEAR(drawn.r, c.red, 2);
+        EXPECT_NEAR(drawn.b, c.blue, 2);
+        left += 120;
+    }
+    for (const Case& c : cases)
+        MemoryPictures::Remove(c.name);
+}
+
 TEST_F(UiRendererTest, DrawsLatinCyrillicAndJapaneseAsWideAsMeasured) {
     CreateImage("Background", canvasRect, {0, 0, kWidth, kHeight}).SetColor({0, 0, 0, 1});
     const char* lines[] = {"Word puzzle", "Головоломка", "言葉のパズル"};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,15 @@ engine::AppOptions InFolder(const engine::io::testing::TempFolder& folder) {
     return options;
 }
 
+// Runs the App's frames until the save, written on a worker, has completed.
+void Finish(engine::App& app, engine::Task<> save) {
+    while (!save.IsCompleted()) {
+        app.MainQueue().WaitForWork(std::chrono::milliseconds(50));
+        app.Step(1.0f / 60.0f);
+    }
+    save.GetResult();
+}
+
 TEST(ProgressListDataModelTest, TheListIsKeptInItsFileFromOneRunToTheNext) {
     engine::io::testing::TempFolder folder;
     {
@@ -33,7 +43,7 @@ TEST(ProgressListDataModelTest, TheListIsKeptInItsFileFromOneRunToTheNext) {
         ASSERT_TRUE(model.Data());
         EXPECT_EQ(model.Data()->progresses_size(), 0);
         (*model.Data()->mutable_progresses())[-7].set_trycount(3);
-        model.SaveAsync().GetResult();
+        Finish(app, model.SaveAsync());
     }
     engine::App app(InFolder(folder));
     DM::Initialize();

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "core/tools/PlayerPrefsExtensions.h"
 #include "core/tools/SessionManager.h"
+#include "data/providers/FileProvider.h"
 #include "engine/io/Files.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/WallTime.h"
@@ -42,7 +44,15 @@ class ProgressDataServiceTest : public testing::UserServiceFixture {
     // Loads as the start-up does and lets the repair of the other languages run to its end.
     void Load() {
         Await(progressDataService->LoadDataAsync());
-        Steps(20);
+        RunRepair();
+    }
+    // Twenty frames, each waiting first for a save still being written on a worker.
+    void RunRepair() {
+        for (int frame = 0; frame < 20; ++frame) {
+            if (Orvanta::Core::DataManager::Provider::FileProvider::WritingMessages())
+                app->MainQueue().WaitForWork(std::chrono::milliseconds(50));
+            Step();
+        }
     }
     void Store(SystemLanguageOrvanta language, const ProgressData& progress) {
         ASSERT_TRUE(Await(progressDataProvider->SaveProgressAsync(progress, language)));
@@ -129,7 +139,7 @@ TEST_P(IndexRepairTest, NegativeIndexesAreSetToZeroInEveryFileAndReportedOnce) {
     Await(progressDataService->LoadDataAsync());
     EXPECT_EQ(StoredIndex(SystemLanguageOrvanta::English),
               std::max(c.english, 0));  // saved before the load ends
-    Steps(20);
+    RunRepair();
     EXPECT_EQ(progressDataService->ProgressData().themeindexforloading(), std::max(c.english, 0));
     EXPECT_EQ(StoredIndex(SystemLanguageOrvanta::German), std::max(c.german, 0));
     if (c.french != 100) {

@@ -1,8 +1,5 @@
 #include "services/providers/AssetsDataProvider.h"
 
-#include "gametools/GameConstants.h"
-#include "gametools/RemoteConfigHelper.h"
-#include "gametools/ThemesIconNamesHelper.h"
 #include "data/order/OrderTask.h"
 #include "data/providers/DM.h"
 #include "data/providers/ServerProvider.h"
@@ -11,6 +8,9 @@
 #include "engine/resources/StreamingAssets.h"
 #include "engine/tasks/Await.h"
 #include "engine/text/Format.h"
+#include "gametools/GameConstants.h"
+#include "gametools/RemoteConfigHelper.h"
+#include "gametools/ThemesIconNamesHelper.h"
 #include "services/providers/ContentPaths.h"
 #include "services/providers/LanguageName.h"
 #include "services/textures/TexturesManager.h"
@@ -148,8 +148,8 @@ engine::Task<std::optional<Bytes>> AssetsDataProvider::LoadServerBytes(std::stri
     builder
         .SetServerRequestParams(
             ServerRequestParams(path, ServerPathType::AllHosts, ServerProvider::DEFAULT_SERVICE_ID))
-        .SetCallback([request](const std::optional<Bytes>& bytes) {
-            request->bytes = bytes;
+        .SetCallback([request](std::optional<Bytes> bytes) {
+            request->bytes = std::move(bytes);
             request->done = true;
         });
     if (control)

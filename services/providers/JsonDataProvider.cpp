@@ -66,9 +66,9 @@ engine::Task<std::optional<std::string>> JsonDataProvider::FetchText(std::string
         .SetServerRequestParams(Provider::ServerRequestParams(path, Provider::ServerPathType::AllHosts,
                                                               Provider::ServerProvider::DEFAULT_SERVICE_ID))
         .SetServerRequestControl(control)
-        .SetCallback([completion](const std::optional<std::string>& text) {
+        .SetCallback([completion](std::optional<std::string> text) {
             if (text)
-                completion->cryptedResult = text;
+                completion->cryptedResult = std::move(text);
             completion->isDone = true;
         })
         .BuildAndOrder();

@@ -46,8 +46,8 @@ engine::Task<std::optional<ProgressData>> ProgressDataProvider::LoadProgressAsyn
     auto request = std::make_shared<Request>();
     DM::OrderTask()
         .GetOrderTaskBuilderProtobuf<ProgressData>(OrderTaskProvider::Files, {}, path, 0)
-        .SetCallback([request](const std::optional<ProgressData>& progress) {
-            request->progress = progress;
+        .SetCallback([request](std::optional<ProgressData> progress) {
+            request->progress = std::move(progress);
             request->done = true;
         })
         .BuildAndOrder();

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "gametools/GameConstants.h"
 #include "data/order/OrderTask.h"
 #include "data/providers/DM.h"
 #include "data/providers/MessageParser.h"
@@ -14,6 +13,7 @@
 #include "data/providers/ServerRequestControl.h"
 #include "engine/tasks/Await.h"
 #include "engine/tasks/Task.h"
+#include "gametools/GameConstants.h"
 #include "services/providers/ServerRequestControlHeadersService.h"
 
 namespace Client::DataManger::AppDataProvider {
@@ -78,8 +78,8 @@ class ProtobufDataProvider {
 
     template <class T>
     static auto Deliver(std::shared_ptr<Completion<T>> completion) {
-        return [completion](const std::optional<T>& message) {
-            completion->result = message;
+        return [completion](std::optional<T> message) {
+            completion->result = std::move(message);
             completion->isDone = true;
         };
     }

@@ -143,7 +143,9 @@ TEST_F(AdsPlatformFacadeTest, AClosedInterstitialIsReplacedASecondLaterAndAnExpi
     StepUntil([&] { return facade->IsInterstitialReady(); });
 
     facade->SetInterstitialExpirationTime(3);
-    Wait(3.2);
+    Wait(2.9);
+    EXPECT_EQ(Loads("main"), 2) << "replaced before it expired";
+    Wait(0.4);
     EXPECT_EQ(Loads("main"), 3);
 }
 

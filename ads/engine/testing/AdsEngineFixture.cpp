@@ -1,10 +1,12 @@
 #include "ads/engine/testing/AdsEngineFixture.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "ads/AdsRemoteInfo.h"
 #include "ads/engine/data/AdsEngineRemoteInfo.h"
 #include "core/tools/EngineMainThreadDispatcher.h"
+#include "data/providers/FileProvider.h"
 #include "platform/firebase/FirebaseManager.h"
 #include "platform/remoteconfig/CoreModuleRemoteKey.h"
 #include "sdks/firebase/RemoteConfigControl.h"
@@ -35,7 +37,13 @@ void AdsEngineFixture::FetchRemote(std::map<std::string, std::string> values) {
 
 void AdsEngineFixture::Wait(double seconds) {
     const int frames = static_cast<int>(std::lround(seconds * 10));
-    Steps(frames, 0.1f);
+    for (int frame = 0; frame < frames; ++frame) {
+        // The engine's stored data is written on a worker: a frame waits for a save still being written, as
+        // the game's frames of that length would.
+        while (Orvanta::Core::DataManager::Provider::FileProvider::WritingMessages())
+            app->MainQueue().WaitForWork(std::chrono::milliseconds(50));
+        Step(0.1f);
+    }
 }
 
 }  // namespace Orvanta::AdsEngine::testing
