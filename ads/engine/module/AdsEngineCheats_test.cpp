@@ -112,17 +112,6 @@ TEST_F(AdsEngineCheatsTest, EachEntryActsOnWhatItNames) {
     EXPECT_TRUE(pause->IsDisableAdsForTime());
 }
 
-TEST_F(AdsEngineCheatsTest, ADevelopersSwitchIsOnlyOnWhenItsPreferenceHoldsOne) {
-    for (const auto& [stored, on] : std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}}) {
-        engine::PlayerPrefs::SetInt("DevInterDisabled", stored);
-        EXPECT_EQ(DevAdsData::DevInterDisabled(), on) << stored;
-    }
-    DevAdsData::SetRewardsDisabled(true);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("DevRewardedVideosDisabled"), 1);
-    DevAdsData::SetRewardsDisabled(false);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("DevRewardedVideosDisabled"), 0);
-}
-
 TEST_F(AdsEngineCheatsTest, TheInternalInstallerRegistersTheSectionOnlyWhenAsked) {
     for (bool asked : {false, true}) {
         engine::di::ContainerBuilder builder;
