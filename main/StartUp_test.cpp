@@ -109,6 +109,7 @@
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "screens/windows/WinWindow.h"
 #include "sdks/adjust/AdjustControl.h"
+#include "sdks/common/TestAds.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "sdks/firebase/RemoteConfigControl.h"
 #include "sdks/plugins/anr/ANRPluginControl.h"
@@ -1037,6 +1038,14 @@ class MenuPlayTest : public StartUpTest {
         const auto corners = engine::ui::RequireRectTransform(*Menu().PlayButton()).GetWorldCorners();
         input->Tap(engine::ui::RectTransformUtility::WorldToScreenPoint((corners[0] + corners[2]) * 0.5f));
         Steps(60);
+        // A level's start may show the MAX stand-in's test ad: the player closes it once its button works.
+        sdks::TestAdScreen& ads = sdks::TestAdScreen::Current();
+        if (ads.Shown()) {
+            for (int frame = 0; frame < 300 && !ads.CloseEnabled(); ++frame)
+                Step();
+            ads.TapClose();
+            Steps(60);
+        }
     }
 
     int Events(const std::string& name, const std::string& placement = "") const {
