@@ -18,7 +18,6 @@
 #include "app/gameplay/DailyScreens.h"
 #include "app/gameplay/GameScreens.h"
 #include "app/gameplay/QuizScreens.h"
-#include "app/gameplay/TutorialDataWhileUnplayable.h"
 #include "app/gameplay/TutorialServices.h"
 #include "app/loading/CheckSupportedLanguageStage.h"
 #include "app/loading/CheckTutorialLoadingStage.h"
@@ -319,7 +318,7 @@ void ClientLifetimeScope::RegisterDataServices(engine::di::ContainerBuilder& bui
     RegisterSingleton<ClassesFeaturesView>(builder);
     RegisterSingleton<ClassesQuizzesView>(builder);
     RegisterSingleton<ClassesDataService>(builder);
-    RegisterSingleton<Gameplay::TutorialDataWhileUnplayable>(builder).As<Tutorials::TutorialDataService>();
+    RegisterSingleton<Tutorials::TutorialDataService>(builder);
     RegisterSingleton<ThemesLeaderboardView>(builder);
     RegisterSingleton<LeaderboardDataService>(builder);
     RegisterSingleton<KeyboardTypeChangeService>(builder);

@@ -1,6 +1,7 @@
 # Two headless runs of the game over one data folder, which starts empty, and what they leave in the analytics
 # journal: cmake -DPROGRAM=quintavo -DDATA=folder -P AnalyticsJournalRuns.cmake. The first run journals the
 # start-up's events and "device_info"; the second adds its own start-up events but no second "device_info".
+# The tutorial level, not played, opens at both starts; its start is an onboarding event, journalled once.
 set(journal "${DATA}/analytics-events.jsonl")
 file(REMOVE_RECURSE "${DATA}")
 
@@ -33,9 +34,9 @@ endfunction()
 run_game()
 expect(Firebase device_info 1)
 expect(Firebase adjust_attribution 1)
-expect(Firebase main_screen_show 1)
+expect(Firebase onboarding_tutorial_start 1)
 run_game()
 expect(Firebase device_info 1)
 expect(Firebase adjust_attribution 1)
-expect(Firebase main_screen_show 2)
+expect(Firebase onboarding_tutorial_start 1)
 message("The analytics journal holds both runs' events and one device_info")

@@ -1,11 +1,16 @@
-# Two headless runs in a consent region over one data folder, which starts empty:
-#   cmake -DPROGRAM=quintavo -DSCRIPT=consent-region.script -DREMOTE_CONFIG=file -DDATA=folder -P ConsentRuns.cmake
-# REMOTE_CONFIG keeps the daily puzzles locked, so their welcome pop-up does not cover the menu.
+# Two headless runs in a consent region over one data folder, which starts with a returning player's user
+# record and nothing else:
+#   cmake -DPROGRAM=quintavo -DSCRIPT=consent-region.script -DREMOTE_CONFIG=file -DDATA=folder
+#         -DPROTOC=protoc -DPROTO_ROOT=dir -P ConsentRuns.cmake
+# REMOTE_CONFIG keeps the daily puzzles locked, so their welcome pop-up does not cover the menu, and the
+# tutorial done (SeedData.cmake) lets the first run open the menu.
 # The first run asks for consent and the player agrees through the settings' privacy preferences: the log
 # shows the form shown and agreed, the purposes counted and advertising allowed to start. The second run
 # answers from the kept consent: no form, and advertising starts at once.
 set(journal "${DATA}/analytics-events.jsonl")
+include("${CMAKE_CURRENT_LIST_DIR}/SeedData.cmake")
 file(REMOVE_RECURSE "${DATA}")
+seed_tutorial_done("${DATA}" "${PROTOC}" "${PROTO_ROOT}")
 
 function(run_game expected)
   execute_process(COMMAND "${PROGRAM}" --headless --consent-region --data-dir "${DATA}"

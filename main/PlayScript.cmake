@@ -4,7 +4,7 @@
 #         (-DSERVER=quintavo-content-server [-DSERVER_ARGS=a;b] | -DSTATIC_SERVER=1)
 #         [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png] [-DEXPECTED_LOG=regex]
 #         [-DEXPECTED_JOURNAL=regex] [-DOFFLINE_FROM=n]
-#         [-DSEED_PROGRESS=<text proto> -DPROTOC=<protoc> -DPROTO_ROOT=<dir>]
+#         [-DSEED_PROGRESS=<text proto>] [-DTUTORIAL_DONE=1] [-DPROTOC=<protoc> -DPROTO_ROOT=<dir>]
 #         [-DLINK=<url>] -P PlayScript.cmake
 # WORK starts empty. The server serves WORK/content on a free loopback port: the project's content server (told
 # to misbehave by SERVER_ARGS), or with STATIC_SERVER a plain static web server (python3 -m http.server). Then
@@ -21,8 +21,11 @@
 # (WORK/data/analytics-events.jsonl) EXPECTED_JOURNAL. SEED_PROGRESS is the player's English progress in
 # protobuf text, where @TODAY_SECONDS@ stands for today's local midnight written as a UTC time (the form the
 # day's records keep) and @TODAY_TICKS@ for the same instant in ticks (100 ns since 0001-01-01, the daily
-# goals' date); it is encoded into the data folder before the first run. LINK is the link the first run is
-# opened with (`--deeplink`), where @TODAY@ stands for today's local date (2027-01-31).
+# goals' date); it is encoded into the data folder before the first run. TUTORIAL_DONE starts the data folder
+# with the user record of a returning player, the first-level tutorial completed, so the first run opens the
+# menu (SeedData.cmake); both need PROTOC and PROTO_ROOT. LINK is the link the first run is opened with
+# (`--deeplink`), where @TODAY@ stands for today's local date (2027-01-31).
+include("${CMAKE_CURRENT_LIST_DIR}/SeedData.cmake")
 foreach(required GAME COMPILER SOURCES RESOURCES WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
@@ -52,21 +55,18 @@ string(TIMESTAMP today "%Y-%m-%d")
 if(SEED_PROGRESS)
   execute_process(COMMAND date -u -d "${today} 00:00:00" +%s OUTPUT_VARIABLE midnight
     OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE dated)
+  if(NOT dated EQUAL 0)
+    message(FATAL_ERROR "today's midnight could not be written for the seed progress ${SEED_PROGRESS}")
+  endif()
+  math(EXPR ticks "(${midnight} + 62135596800) * 10000000")
   file(READ "${SEED_PROGRESS}" seed)
   string(REPLACE "@TODAY_SECONDS@" "${midnight}" seed "${seed}")
-  if(dated EQUAL 0)
-    math(EXPR ticks "(${midnight} + 62135596800) * 10000000")
-    string(REPLACE "@TODAY_TICKS@" "${ticks}" seed "${seed}")
-  endif()
-  set(saves "${WORK}/data/LocalContainer/saves/progress")
-  file(MAKE_DIRECTORY "${saves}")
-  file(WRITE "${WORK}/seed.txtpb" "${seed}")
-  execute_process(COMMAND "${PROTOC}" --encode=com.orvanta.quintavo.ProgressData -I "${PROTO_ROOT}" Saves.proto
-    INPUT_FILE "${WORK}/seed.txtpb" OUTPUT_FILE "${saves}/progress_English.bin" RESULT_VARIABLE encoded
-    ERROR_VARIABLE ignored)
-  if(NOT dated EQUAL 0 OR NOT encoded EQUAL 0)
-    message(FATAL_ERROR "the seed progress ${SEED_PROGRESS} could not be encoded")
-  endif()
+  string(REPLACE "@TODAY_TICKS@" "${ticks}" seed "${seed}")
+  seed_record("${PROTOC}" "${PROTO_ROOT}" Saves.proto ProgressData "${seed}"
+    "${WORK}/data/LocalContainer/saves/progress/progress_English.bin")
+endif()
+if(TUTORIAL_DONE)
+  seed_tutorial_done("${WORK}/data" "${PROTOC}" "${PROTO_ROOT}")
 endif()
 
 # The server runs in the background, its output appended to a file so that this call returns; `timeout` ends

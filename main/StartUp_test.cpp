@@ -73,7 +73,9 @@
 #include "main/CommandLine.h"
 #include "main/RemoteValues.h"
 #include "main/StartScene.h"
+#include "main/testing/PlayLesson.h"
 #include "model/progress/ProgressListDataModel.h"
+#include "model/user/UserDataMasks.h"
 #include "modules/PackagedContent.h"
 #include "platform/analytics/AnalyticsEventRecorder.h"
 #include "platform/deeplinks/DeepLinksManager.h"
@@ -124,6 +126,7 @@
 #include "services/keyboard/SetKeyboardTypePopup.h"
 #include "services/progress/ProgressDataService.h"
 #include "services/providers/LevelsDataProvider.h"
+#include "services/providers/UserDataProvider.h"
 #include "services/providers/features/FeaturesStateService.h"
 #include "services/quiz/QuizDataService.h"
 #include "services/reload/AppReloadService.h"
@@ -135,7 +138,10 @@
 #include "tools/content/ContentPassphrase.h"
 #include "tools/content/ContentPaths.h"
 #include "tutorials/data/TutorialDataService.h"
+#include "tutorials/gameplay/TutorialGameplayStateMachine.h"
 #include "tutorials/module/TutorialModule.h"
+#include "tutorials/states/LoseStateTutorial.h"
+#include "tutorials/states/WinStateTutorial.h"
 #include "ui/audio/AudioManagerDataModel.h"
 #include "ui/localization/AppLocalization.h"
 #include "ui/localization/LocalizationManager.h"
@@ -153,7 +159,24 @@ using Orvanta::Core::Audio::DataModel::AudioManagerDataModel;
 // restart runs the program again over the same data folder.
 class StartUpTest : public engine::testing::RestartFixture {
   protected:
-    void SetUp() override { StartProgram(); }
+    void SetUp() override {
+        if (returningPlayer)
+            SeedTutorialDone();
+        StartProgram();
+    }
+
+    // The user record of a returning player, the first-level tutorial completed, left in the data folder
+    // before the first start: the start-up opens the menu rather than the tutorial level.
+    void SeedTutorialDone() {
+        namespace pb = com::orvanta::quintavo;
+        using Client::DataManger::AppDataProvider::UserDataProvider;
+        pb::UserData user;
+        pb::SetIsTutorialCompleted(user, true);
+        const std::filesystem::path users = folder.Path() / Orvanta::Core::DataManager::DM::MAIN_FOLDER /
+                                            "cache" / UserDataProvider::USER_FOLDER_NAME;
+        engine::io::CreateFolder(users);
+        engine::io::WriteAllText(users / UserDataProvider::CACHED_NAME_FILE_NAME, user.SerializeAsString());
+    }
 
     void StartProgram() {
         Client::UsePackagedFolders(resourcesFolder);
@@ -204,9 +227,17 @@ class StartUpTest : public engine::testing::RestartFixture {
     }
 
     std::string resourcesFolder = CommandLine::DefaultResourcesFolder();
+    // Whether the data folder starts as a returning player's (SeedTutorialDone) rather than empty.
+    bool returningPlayer = false;
     // The values of a --remote-config file; none without one.
     std::optional<std::map<std::string, std::string>> remoteValues;
     engine::ScopedLogCapture log;
+};
+
+// The start-up of a returning player, whose first-level tutorial is done: it ends on the menu.
+class ReturningPlayerTest : public StartUpTest {
+  protected:
+    ReturningPlayerTest() { returningPlayer = true; }
 };
 
 TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
@@ -229,10 +260,12 @@ TEST_F(StartUpTest, ThePackagedRootScopeRunsTheWholeStartUpToItsEnd) {
     for (auto* layer : windowsManager->GetGameObject().GetComponentsInChildren<Orvanta::UI::WindowLayer>())
         layers.push_back(static_cast<int>(layer->LayerId));
     EXPECT_EQ(layers, (std::vector<int>{0, 1, 2, 3}));
-    auto* menu = windowsManager->GetWindow<Client::Windows::MenuWindow>();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->GetGameObject().ActiveInHierarchy()) << "a fresh install starts in the main menu";
-    EXPECT_EQ(windowsManager->TopWindow(menu->GetWindowLayersEnum()), menu);
+    EXPECT_FALSE(windowsManager->IsOpened<Client::Windows::MenuWindow>());
+    auto* tutorial = windowsManager->GetWindow<Client::Windows::TutorialWindow>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->GetGameObject().ActiveInHierarchy())
+        << "a fresh install starts with the tutorial level";
+    EXPECT_EQ(windowsManager->TopWindow(tutorial->GetWindowLayersEnum()), tutorial);
     EXPECT_EQ(log->Count(engine::LogLevel::Error) + log->Count(engine::LogLevel::Exception), 0u);
 }
 
@@ -703,7 +736,8 @@ TEST_F(StartUpTest, EachCatalogueWindowShowsTranslatedTextsThatFitInEveryOffered
 }
 
 // What the game's services answer after the first start-up: a fresh install, with nothing unlocked or
-// pending but the first hint gift, and the game's ads controller in place of the modules' default one.
+// pending but the first hint gift and the first-level tutorial, and the game's ads controller in place of the
+// modules' default one.
 TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     RunStartUp();
     using namespace Client::Scripts::DataManger::Services;
@@ -722,8 +756,9 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     EXPECT_FALSE(RootContainer().Resolve<QuizDataService>()->StartQuizDeeplink());
     EXPECT_TRUE(
         RootContainer().Resolve<Client::GameLifecycle::Data::IFreeHintAvailability>()->IsFreeHintAvailable());
-    EXPECT_FALSE(
-        RootContainer().Resolve<Client::Tutorials::TutorialDataService>()->IsNeededShowGameplayTutorial());
+    EXPECT_TRUE(
+        RootContainer().Resolve<Client::Tutorials::TutorialDataService>()->IsNeededShowGameplayTutorial())
+        << "the first-level tutorial is still to play";
     EXPECT_FALSE(RootContainer().Resolve<Orvanta::DeepLinks::DeepLinksManager>()->GrabDeeplink());
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::Game::ISettingsService>(), nullptr);
     EXPECT_NE(RootContainer().Resolve<Client::Scripts::Services::IAlertPopups>(), nullptr);
@@ -769,7 +804,7 @@ TEST_F(StartUpTest, ConfirmingTheEraseReportsItForgetsThePlayerEmptiesTheDataFol
 }
 
 // The watchdog follows the start-up's windows; without its plug-in the game starts all the same.
-TEST_F(StartUpTest, TheWatchdogKnowsTheMenuAndAMissingPlugInStopsNothing) {
+TEST_F(ReturningPlayerTest, TheWatchdogKnowsTheMenuAndAMissingPlugInStopsNothing) {
     for (bool pluginMissing : {false, true}) {
         if (pluginMissing) {
             Restart();
@@ -799,7 +834,7 @@ TEST_F(StartUpTest, TheWatchdogKnowsTheMenuAndAMissingPlugInStopsNothing) {
 
 // The local-data stage loads the hint gift, which the notification manager follows as one of its sources;
 // a claim from the gift pop-over plans the next gift's notification and shows the splash.
-TEST_F(StartUpTest, TheHintGiftIsLoadedAtStartUpAndItsClaimPlansItsNotification) {
+TEST_F(ReturningPlayerTest, TheHintGiftIsLoadedAtStartUpAndItsClaimPlansItsNotification) {
     using namespace Client::Scripts::DataManger::Services;
     RunStartUp();
     auto& root = RootContainer();
@@ -897,7 +932,7 @@ TEST_F(StartUpTest, AnUnsupportedDeviceLanguageWaitsForThePlayersChoice) {
 }
 
 // The menu is up before the splash starts to fade, so the splash fades into it.
-TEST_F(StartUpTest, TheFirstWindowOpensBehindTheSplashWhichThenHides) {
+TEST_F(ReturningPlayerTest, TheFirstWindowOpensBehindTheSplashWhichThenHides) {
     auto stepUntilStage = [&](const char* line) {
         for (int frame = 0; frame < 200 && !log->Contains(engine::LogLevel::Info, line); ++frame)
             Step();
@@ -966,6 +1001,8 @@ TEST_F(StartUpTest, TheLanguageWaitEndsWithTheLoader) {
 // whose network the test sets (reachability and pings alike).
 class MenuPlayTest : public StartUpTest {
   protected:
+    MenuPlayTest() { returningPlayer = true; }
+
     void SetUp() override {
         UseTestNetwork();
         // The daily puzzles stay locked, so their welcome pop-up does not cover the menu's Play.
@@ -1139,6 +1176,138 @@ TEST_F(MenuPlayTest, OnlinePlayWithACachedThemeStartsTheMainLevelOnTheGameScreen
     ExpectNoErrorLogged();
 }
 
+// A fresh install's first start, on a device whose network the test sets: the start-up opens the tutorial
+// level, the lesson is played to its win, and the win screen leads through the welcome gift to the first main
+// level.
+class FirstRunTest : public MenuPlayTest {
+  protected:
+    FirstRunTest() { returningPlayer = false; }
+
+    Orvanta::UI::WindowsManager& Windows() { return *RootContainer().Resolve<Orvanta::UI::WindowsManager>(); }
+    void TapAt(engine::Vector3 world) {
+        input->Tap(engine::ui::RectTransformUtility::WorldToScreenPoint(world));
+        Steps(30);
+    }
+    // A tap at the middle of the button, then time for what it opens.
+    void TapButton(const engine::Component& button) {
+        const auto corners = engine::ui::RequireRectTransform(button).GetWorldCorners();
+        TapAt((corners[0] + corners[2]) * 0.5f);
+        Steps(120);
+    }
+
+    // Runs the start-up and wins the lesson; the win screen's opening ends and its permission and consent
+    // answer at once, so it is touchable.
+    void WinTheLesson() {
+        RunStartUp();
+        ASSERT_TRUE(Windows().IsOpened<Client::Windows::TutorialWindow>())
+            << "a fresh install opens the lesson";
+        ASSERT_FALSE(Windows().IsOpened<Client::Windows::MenuWindow>());
+        engine::Input::SetSource(input);
+        const std::string taps = Client::testing::PlayLesson(
+            Windows(), [this] { Step(); }, [this](engine::Vector3 at) { TapAt(at); });
+        ASSERT_TRUE(Windows().IsOpened<Client::Windows::WinWindow>()) << "taps: " << taps;
+        Steps(180);
+    }
+    void Continue() { TapButton(*Windows().GetWindow<Client::Windows::WinWindow>()->ContinueButton()); }
+    // The gift's button once it has faded in.
+    void ContinueFromTheGift() {
+        Steps(240);
+        auto* gift = Windows().GetWindow<Client::Windows::GiftDeliveryWindow>();
+        ASSERT_NE(gift, nullptr);
+        TapButton(*gift->ContinueButton());
+    }
+    Orvanta::Core::StateMachine::IBaseState* TutorialState() {
+        return RootContainer()
+            .Resolve<Client::GameLifecycle::Tutorials::TutorialGameplayStateMachine>()
+            ->ActiveState();
+    }
+};
+
+// Online with the first theme cached, the win screen's continue opens the gift and the gift's continue starts
+// the theme's first level on the main machine, the tutorial machine done.
+TEST_F(FirstRunTest, OnlineTheWinLeadsThroughTheGiftToTheFirstMainLevel) {
+    SetOnline(true);
+    RunStartUp();
+    SeedTheFirstTheme();
+    Restart();
+    log->Clear();
+    UseTestNetwork();
+    StartProgram();
+    WinTheLesson();
+    Continue();
+    EXPECT_TRUE(Windows().IsOpened<Client::Windows::GiftDeliveryWindow>());
+    EXPECT_FALSE(Windows().IsOpened<Client::Windows::WinWindow>()) << "the gift replaces the win screen";
+    EXPECT_EQ(Events("win_screen_action"), 1);
+    Steps(240);
+    auto* gift = Windows().GetWindow<Client::Windows::GiftDeliveryWindow>();
+    ASSERT_TRUE(gift && gift->ButtonGroup());
+    EXPECT_EQ(gift->ButtonGroup()->Alpha(), 1.0f) << "the button has faded in";
+    ContinueFromTheGift();
+    EXPECT_EQ(Events("game_start_touch", "after_tutor"), 1);
+    EXPECT_NE(dynamic_cast<Client::GameLifecycle::Modes::GameLoopState*>(MainState()), nullptr);
+    EXPECT_EQ(RootContainer().Resolve<Client::GameLifecycle::Data::MainGameplayContext>()->StartArgs.LevelId,
+              100101);
+    EXPECT_NE(dynamic_cast<Client::GameLifecycle::Tutorials::DisposeStateTutorial*>(TutorialState()), nullptr)
+        << "the tutorial machine is disposed";
+    EXPECT_TRUE(Windows().IsOpened<Client::Windows::GameWindow>());
+    EXPECT_FALSE(Windows().IsOpened<Client::Windows::GiftDeliveryWindow>());
+    ExpectNoErrorLogged();
+}
+
+// Online before any theme arrived, the gift's continue waits behind the loading pop-up and starts nothing.
+TEST_F(FirstRunTest, OnlineBeforeAnyThemeTheGiftsContinueWaitsBehindTheLoadingPopup) {
+    SetOnline(true);
+    WinTheLesson();
+    Continue();
+    ContinueFromTheGift();
+    EXPECT_EQ(Events("game_start_touch", "after_tutor"), 1);
+    EXPECT_TRUE(Windows().IsOpened<Client::Game::Loadings::LoadingLevelPopup>());
+    EXPECT_EQ(MainState(), nullptr);
+    EXPECT_NE(dynamic_cast<Client::GameLifecycle::Tutorials::WinStateTutorial*>(TutorialState()), nullptr)
+        << "the win state waits for the theme";
+    ExpectNoErrorLogged();
+}
+
+// The connection lost once the gift is open, the gift's continue shows the no-internet alert for the place
+// after the tutorial and starts nothing.
+TEST_F(FirstRunTest, TheConnectionLostBeforeTheGiftsContinueShowsTheAlertAfterTheTutorial) {
+    SetOnline(true);
+    WinTheLesson();
+    Continue();
+    ASSERT_TRUE(Windows().IsOpened<Client::Windows::GiftDeliveryWindow>());
+    SetOnline(false);
+    Steps(300);
+    ContinueFromTheGift();
+    EXPECT_TRUE(Windows().IsOpened<Client::Windows::NoInternetConnectionWindow>());
+    EXPECT_EQ(Events("no_connection_show", "after_tutor"), 1);
+    EXPECT_FALSE(Windows().IsOpened<Client::Game::Loadings::LoadingLevelPopup>());
+    EXPECT_EQ(MainState(), nullptr);
+}
+
+// Offline, the win screen's continue shows the no-internet alert instead of the gift; the lesson is done all
+// the same, so the next start opens the menu.
+TEST_F(FirstRunTest, OfflineTheWinShowsTheNoInternetAlertAndTheNextStartTheMenu) {
+    SetOnline(false);
+    WinTheLesson();
+    Continue();
+    EXPECT_TRUE(Windows().IsOpened<Client::Windows::NoInternetConnectionWindow>());
+    EXPECT_FALSE(Windows().IsOpened<Client::Windows::GiftDeliveryWindow>());
+    EXPECT_EQ(Events("win_screen_action"), 0) << "the gift was not given";
+    EXPECT_TRUE(RootContainer()
+                    .Resolve<Client::Scripts::DataManger::Services::UserDataService>()
+                    ->TutorialCompleted())
+        << "the lesson is done all the same";
+
+    Restart();
+    log->Clear();
+    UseTestNetwork();
+    SetOnline(true);
+    StartProgram();
+    RunStartUp();
+    EXPECT_TRUE(Windows().IsOpened<Client::Windows::MenuWindow>()) << "the next start opens the menu";
+    EXPECT_FALSE(Windows().IsOpened<Client::Windows::TutorialWindow>());
+}
+
 // The sample content compiled for and served by the project's content server, which a copy of the packaged
 // resources names as the host, with the sample's remote values: the game's whole road from the server to the
 // board, on the manual clock.
@@ -1168,11 +1337,12 @@ class ContentRoadTest : public MenuPlayTest {
 
     std::filesystem::path Tree() const { return served.Path() / "tree"; }
 
-    // The next run over an empty data folder: a fresh install.
+    // The next run over an emptied data folder: a fresh install, but for the tutorial done.
     void StartAFreshInstall() {
         app.reset();
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             std::filesystem::remove_all(entry.path());
+        SeedTutorialDone();
         app = std::make_unique<engine::App>(Options());
         log->Clear();
         UseTestNetwork();

@@ -10,32 +10,29 @@
 #include "engine/log/Log.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/testing/RestartFixture.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "keyboard/data/KeyboardData.h"
-#include "keyboard/view/KeyboardRow.h"
-#include "keyboard/view/KeyboardView.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
+#include "main/testing/PlayLesson.h"
 #include "model/user/UserDataMasks.h"
 #include "modules/PackagedContent.h"
 #include "screens/windows/TutorialWindow.h"
 #include "screens/windows/WinWindow.h"
 #include "sdks/firebase/RemoteConfigControl.h"
+#include "services/keyboard/SetKeyboardTypePopup.h"
 #include "services/user/UserDataService.h"
-#include "tutorials/data/TutorialDataService.h"
-#include "tutorials/views/TutorialLetterButton.h"
 #include "ui/localization/AppLocalization.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace {
 
 namespace pb = com::orvanta::quintavo;
-using Client::UI::Tutorial::TutorialLetterButton;
 
-// Every packaged tutorial level, played in its language on a fresh install by tapping only what the lesson
-// points at: the start button, each key the finger shows, the hint button when asked. The keys answer only
-// while guided and the hint works once, so the level is won only if the steps reach every letter.
+// Every packaged tutorial level, played in its language on a fresh install, whose first start opens it, by
+// tapping only what the lesson points at: the start button, each key the finger shows, the hint button when
+// asked. The keys answer only while guided and the hint works once, so the level is won only if the steps
+// reach every letter.
 class TutorialLevelsTest : public engine::testing::RestartFixture,
                            public ::testing::WithParamInterface<const char*> {
   protected:
@@ -67,56 +64,37 @@ class TutorialLevelsTest : public engine::testing::RestartFixture,
         const auto corners = engine::ui::RequireRectTransform(component).GetWorldCorners();
         Tap((corners[0] + corners[2]) * 0.5f);
     }
-    // The key the lesson makes touchable now, if any.
-    static TutorialLetterButton* GuidedKey(Client::Windows::TutorialWindow& window) {
-        for (const auto& row : window.KeyboardView()->KeyboardRowsForTutorial())
-            for (const auto& key : row->LettersForTutorial())
-                if (auto* tutorialKey = dynamic_cast<TutorialLetterButton*>(key.Get()))
-                    if (auto* image = tutorialKey->GetGameObject().GetComponent<engine::ui::Image>();
-                        image && image->RaycastTarget() && tutorialKey->GetGameObject().ActiveInHierarchy())
-                        return tutorialKey;
-        return nullptr;
-    }
 
     std::shared_ptr<engine::ScriptedInput> input = std::make_shared<engine::ScriptedInput>();
     engine::ScopedLogCapture log;
 };
 
 TEST_P(TutorialLevelsTest, TheLessonWinsTheLevelTappingOnlyWhatItPointsAt) {
-    auto tutorial = Root().Resolve<Client::Tutorials::TutorialDataService>();
     auto user = Root().Resolve<Client::Scripts::DataManger::Services::UserDataService>();
     auto windows = Root().Resolve<Orvanta::UI::WindowsManager>();
-    // A language with several keyboards plays on its first, as if the player had chosen it.
+    ASSERT_TRUE(windows->IsOpened<Client::Windows::TutorialWindow>()) << "a fresh install opens the lesson";
+    // A language with several keyboards asks for one before the lesson: the player takes the first offered.
     const auto language = Orvanta::Localizations::AppLocalization::TryGetSupportedLanguage(GetParam());
     ASSERT_TRUE(language.has_value());
     const auto& offered = ClientMigration::Scripts::KeyboardData::LANGUAGES_KEYBOARD_TYPE_MAPPING();
-    if (auto types = offered.find(*language); types != offered.end())
-        (*user->UserData().mutable_keyboardtypes())[static_cast<int>(*language)] = types->second.front();
-    auto load = tutorial->LoadTutorialLevelAsync();
-    StepUntil([&] { return load.IsCompleted(); });
-    ASSERT_TRUE(load.IsCompletedSuccessfully());
-    tutorial->OpenTutorialGameplay();
-
-    std::string taps;
-    for (int frame = 0; frame < 1200 && taps.size() < 400 && !windows->IsOpened<Client::Windows::WinWindow>();
-         ++frame) {
-        Step();
-        auto* window = windows->GetCachedWindowByType<Client::Windows::TutorialWindow>();
-        if (!window || !window->IsShowing())
-            continue;
-        if (auto* start = window->StartTutorialButton();
-            start && start->GetGameObject().ActiveInHierarchy() && start->IsInteractable()) {
-            Tap(*start);
-            taps += "start ";
-        } else if (TutorialLetterButton* key = GuidedKey(*window)) {
-            Tap(key->GetPositionFrame());
-            taps += std::string(1, static_cast<char>(key->Symbol())) + " ";
-        } else if (auto* hint = window->BoosterButton();
-                   hint && hint->IsInteractable() && hint->GetGameObject().ActiveInHierarchy()) {
-            Tap(*hint);
-            taps += "hint ";
-        }
+    const auto types = offered.find(*language);
+    Steps(60);
+    if (types != offered.end()) {
+        auto* choice = windows->GetCachedWindowByType<Client::Scripts::Game::SetKeyboardTypePopup>();
+        ASSERT_TRUE(choice && windows->IsOpened<Client::Scripts::Game::SetKeyboardTypePopup>())
+            << "the keyboard choice comes first";
+        ASSERT_FALSE(choice->Rows().empty());
+        Tap(*choice->Rows().front());
+        Tap(choice->AcceptButton());
+        Steps(60);
+        EXPECT_FALSE(windows->IsOpened<Client::Scripts::Game::SetKeyboardTypePopup>());
+        EXPECT_EQ(user->UserData().keyboardtypes().at(static_cast<int>(*language)), types->second.front());
+    } else {
+        EXPECT_FALSE(windows->IsOpened<Client::Scripts::Game::SetKeyboardTypePopup>());
     }
+
+    const std::string taps = Client::testing::PlayLesson(
+        *windows, [this] { Step(); }, [this](engine::Vector3 point) { Tap(point); });
     EXPECT_TRUE(windows->IsOpened<Client::Windows::WinWindow>()) << "taps: " << taps;
     EXPECT_TRUE(pb::IsTutorialCompleted(user->UserData()));
     for (const auto& entry : log->Entries())

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/gameplay/TutorialDataWhileUnplayable.h"
 #include "core/tools/KeyTranslation.h"
 #include "core/tools/VersionManager.h"
 #include "engine/log/Log.h"
@@ -17,6 +16,7 @@
 #include "platform/notifications/NotificationsManager.h"
 #include "sdks/plugins/push/PushManagerControl.h"
 #include "services/user/testing/UserServiceFixture.h"
+#include "tutorials/data/TutorialDataService.h"
 
 namespace Client::Managers {
 namespace {
@@ -45,6 +45,13 @@ class OfferingSource final : public IClientNotification {
     std::vector<ClientNotification> offered;
     engine::Event<IClientNotification&> plan;
     engine::Event<IClientNotification&> cancel;
+};
+
+// Tutorial data that has no tutorial due, whatever the user record says.
+class NoTutorialDue final : public Tutorials::TutorialDataService {
+  public:
+    using TutorialDataService::TutorialDataService;
+    bool IsNeededShowGameplayTutorial() const override { return false; }
 };
 
 // Texts as "<key>!", and letter-reminder bodies that are the format a test sets.
@@ -150,7 +157,7 @@ TEST_F(LocalNotificationManagerTest, NothingIsPlannedBeforeTheTutorialEndsWhileO
 
     auto notDue = std::make_shared<LocalNotificationManager>(
         userDataService, helper, std::vector<std::shared_ptr<IClientNotification>>{},
-        std::make_shared<Client::Gameplay::TutorialDataWhileUnplayable>(userDataService, nullptr, nullptr));
+        std::make_shared<NoTutorialDue>(userDataService, nullptr, nullptr));
     notDue->LoadData();
     StepUntil([] { return LocalNotificationManager::IsPlaningNotificationCompleted(); });
     Steps(60);

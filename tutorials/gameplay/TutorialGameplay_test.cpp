@@ -19,6 +19,7 @@
 #include "keyboard/data/KeyboardData.h"
 #include "keyboard/input/InputHandler.h"
 #include "model/progress/ThemeLevelProgress.h"
+#include "tutorials/module/TutorialFinger.h"
 #include "tutorials/views/TutorialBackgroundWithVoid.h"
 #include "tutorials/views/TutorialWindowTemplate.h"
 #include "ui/localization/AppLocalization.h"
@@ -99,6 +100,7 @@ class TutorialGameplayTest : public GameLifecycle::testing::GameFlowFixture {
                 builder.RegisterInstance(std::make_shared<Orvanta::Tutorials::TutorialObjectRegistry>());
                 builder.RegisterInstance(factory).As<Scripts::Data::Tutorials::ITutorialStepFactory>();
                 builder.RegisterInstance(onboarding).As<ITutorialOnboarding>();
+                builder.RegisterInstance(reload);
             }));
     }
 
@@ -148,6 +150,9 @@ class TutorialGameplayTest : public GameLifecycle::testing::GameFlowFixture {
     std::shared_ptr<Client::Tutorials::TutorialDataService> data =
         std::make_shared<Client::Tutorials::TutorialDataService>(user, nullptr, nullptr);
     std::shared_ptr<RecordingFactory> factory = std::make_shared<RecordingFactory>();
+    // Only its new-session events are used.
+    std::shared_ptr<Services::Reload::AppReloadService> reload =
+        std::make_shared<Services::Reload::AppReloadService>(nullptr, user, nullptr);
     std::shared_ptr<RecordingOnboarding> onboarding = std::make_shared<RecordingOnboarding>();
     std::shared_ptr<GameLifecycle::testing::WordFlowMachine> machine =
         std::make_shared<GameLifecycle::testing::WordFlowMachine>(journal);
@@ -220,6 +225,27 @@ TEST_F(TutorialGameplayTest, WinningMarksTheTutorialDoneAndLeavesAnEmptyCurrentL
     EXPECT_EQ(progress->record.totalcompletedthemeswords(), data->GetCurrentTutorialLevel()->words_size());
     EXPECT_FALSE(pb::HasProgress(progress->record.currentlevelprogress()));
     EXPECT_FALSE(progress->record.currentlevelprogress().wasstarted());
+}
+
+// A new session's reload hides a shown finger fast and shows it again after; a hidden one stays hidden.
+TEST_F(TutorialGameplayTest, ANewSessionsReloadHidesAShownFingerAndShowsItAgainAfter) {
+    using Orvanta::Tutorials::UI::CanvasElements::TutorialFinger;
+    Windows::TutorialWindow& window = Load();
+    auto* finger = dynamic_cast<TutorialFinger*>(window.Finger());
+    ASSERT_NE(finger, nullptr);
+    struct Case {
+        bool shown;
+        float during;
+        float after;
+    };
+    for (const Case& c : {Case{true, 0, 1}, Case{false, 0, 0}}) {
+        SCOPED_TRACE(c.shown);
+        c.shown ? finger->ShowFast() : finger->HideFast();
+        reload->OnTutorialReloadBeforeNewSession().Invoke();
+        EXPECT_EQ(finger->Alpha(), c.during);
+        reload->OnTutorialReloadAfterNewSession().Invoke();
+        EXPECT_EQ(finger->Alpha(), c.after);
+    }
 }
 
 }  // namespace

@@ -91,10 +91,15 @@ engine::Task<> ATutorialStep::ShowFingerForWord(engine::Vector3 position) const 
     engine::Ref<UI::Tutor::ClientTutorialFinger> held(finger);
     Orvanta::Tutorials::UI::CanvasElements::LiftAboveCanvas(
         _context.tutorialWindow->Canvas(), engine::ui::RequireRectTransform(*finger), FINGER_ORDER_OFFSET);
-    finger->SetPosition(position, Orvanta::UI::Screen::ScreenWidth() - position.x < SCREEN_EDGE_MARGIN);
+    // The margin and the move are lengths of the reference layout: the canvas scales them to the screen, so
+    // the finger bobs over its key on a small screen as on a large one.
+    const float scale = _context.tutorialWindow->Canvas().RootCanvas().ScaleFactor();
+    finger->SetPosition(position,
+                        Orvanta::UI::Screen::ScreenWidth() - position.x < SCREEN_EDGE_MARGIN * scale);
     co_await finger->ShowAsync(FINGER_FADE_DURATION, _context.windowCancellation);
     if (held)
-        held->ActivateMoveAnimation(FINGER_MOVE_DURATION, _context.windowCancellation, FINGER_MOVE_DISTANCE)
+        held->ActivateMoveAnimation(FINGER_MOVE_DURATION, _context.windowCancellation,
+                                    FINGER_MOVE_DISTANCE * scale)
             .Forget();
 }
 
