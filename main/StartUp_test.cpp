@@ -1075,14 +1075,17 @@ class MenuPlayTest : public StartUpTest {
         const auto corners = engine::ui::RequireRectTransform(*Menu().PlayButton()).GetWorldCorners();
         input->Tap(engine::ui::RectTransformUtility::WorldToScreenPoint((corners[0] + corners[2]) * 0.5f));
         Steps(60);
-        // A level's start may show the MAX stand-in's test ad: the player closes it once its button works.
+        CloseATestAd();
+    }
+    // A level's start may show the MAX stand-in's test ad: the player closes it once its button works.
+    void CloseATestAd() {
         sdks::TestAdScreen& ads = sdks::TestAdScreen::Current();
-        if (ads.Shown()) {
-            for (int frame = 0; frame < 300 && !ads.CloseEnabled(); ++frame)
-                Step();
-            ads.TapClose();
-            Steps(60);
-        }
+        if (!ads.Shown())
+            return;
+        for (int frame = 0; frame < 300 && !ads.CloseEnabled(); ++frame)
+            Step();
+        ads.TapClose();
+        Steps(60);
     }
 
     int Events(const std::string& name, const std::string& placement = "") const {
@@ -1215,6 +1218,8 @@ class FirstRunTest : public MenuPlayTest {
         auto* gift = Windows().GetWindow<Client::Windows::GiftDeliveryWindow>();
         ASSERT_NE(gift, nullptr);
         TapButton(*gift->ContinueButton());
+        Steps(60);
+        CloseATestAd();
     }
     Orvanta::Core::StateMachine::IBaseState* TutorialState() {
         return RootContainer()
