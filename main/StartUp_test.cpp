@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ads/IAdsController.h"
+#include "ads/engine/facade/AdsPlatformFacade.h"
 #include "app/ClientLifetimeScope.h"
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
@@ -110,6 +111,7 @@
 #include "screens/windows/SettingsWindowTemplate.h"
 #include "screens/windows/WinWindow.h"
 #include "sdks/adjust/AdjustControl.h"
+#include "sdks/common/TestAds.h"
 #include "sdks/firebase/FirebaseAnalyticsControl.h"
 #include "sdks/firebase/RemoteConfigControl.h"
 #include "sdks/plugins/anr/ANRPluginControl.h"
@@ -744,6 +746,10 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     ASSERT_NE(ads, nullptr);
     EXPECT_TRUE(ads->IsInitialized()) << "the last stage initialises it";
     EXPECT_EQ(ads->DefaultInterstitialDelay(), 90) << "the built-in delay table's, for the first level";
+    EXPECT_NE(std::dynamic_pointer_cast<Orvanta::AdsEngine::AdsPlatformFacade>(
+                  RootContainer().ResolveAll<Orvanta::Ads::Base::IFacadePlatform>().back()),
+              nullptr)
+        << "the ad engine is the controller's platform";
 
     EXPECT_TRUE(RootContainer().Resolve<DailyService>()->IsUnlocked()) << "no remote unlock count: at once";
     EXPECT_FALSE(RootContainer().Resolve<ClassesDataService>()->IsVisible());
@@ -1069,6 +1075,17 @@ class MenuPlayTest : public StartUpTest {
         const auto corners = engine::ui::RequireRectTransform(*Menu().PlayButton()).GetWorldCorners();
         input->Tap(engine::ui::RectTransformUtility::WorldToScreenPoint((corners[0] + corners[2]) * 0.5f));
         Steps(60);
+        CloseATestAd();
+    }
+    // A level's start may show the MAX stand-in's test ad: the player closes it once its button works.
+    void CloseATestAd() {
+        sdks::TestAdScreen& ads = sdks::TestAdScreen::Current();
+        if (!ads.Shown())
+            return;
+        for (int frame = 0; frame < 300 && !ads.CloseEnabled(); ++frame)
+            Step();
+        ads.TapClose();
+        Steps(60);
     }
 
     int Events(const std::string& name, const std::string& placement = "") const {
@@ -1201,6 +1218,8 @@ class FirstRunTest : public MenuPlayTest {
         auto* gift = Windows().GetWindow<Client::Windows::GiftDeliveryWindow>();
         ASSERT_NE(gift, nullptr);
         TapButton(*gift->ContinueButton());
+        Steps(60);
+        CloseATestAd();
     }
     Orvanta::Core::StateMachine::IBaseState* TutorialState() {
         return RootContainer()

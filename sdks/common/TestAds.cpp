@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifetime.h"
 #include "engine/object/Scene.h"
+#include "engine/platform/ScreenInfo.h"
 #include "engine/tasks/Await.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -76,8 +77,15 @@ ui::Button& MakeButton(ui::Image& image) {
     return button;
 }
 
-// A root canvas above every window, counting density-independent pixels, kept across scene loads.
-ui::RectTransform& Overlay(std::string name) {
+// Density-independent pixels, but never so large that the full-screen layout (360 x 640) would not fit.
+float FittingScale() {
+    const engine::ScreenInfo& screen = engine::App::Current().GetPlatform().screen;
+    return std::min({screen.density, static_cast<float>(screen.width) / 360.0f,
+                     static_cast<float>(screen.height) / 640.0f});
+}
+
+// A root canvas above every window, at that many screen pixels a unit, kept across scene loads.
+ui::RectTransform& Overlay(std::string name, float scale) {
     ui::RectTransform& rect = ui::CreateUiObject(std::move(name));
     engine::GameObject& root = rect.GetGameObject();
     auto& canvas = root.AddComponent<ui::Canvas>();
@@ -85,7 +93,7 @@ ui::RectTransform& Overlay(std::string name) {
     canvas.SetSortingOrder(TestAdScreen::kSortingOrder);
     auto& scaler = root.AddComponent<ui::CanvasScaler>();
     scaler.SetUiScaleMode(ui::ScaleMode::ConstantPixelSize);
-    scaler.SetScaleFactor(engine::App::Current().GetPlatform().screen.density);
+    scaler.SetScaleFactor(scale);
     root.AddComponent<ui::GraphicRaycaster>();
     engine::DontDestroyOnLoad(root);
     return rect;
@@ -112,7 +120,7 @@ TestAdScreen::~TestAdScreen() = default;
 bool TestAdScreen::Show(TestAdContent content, float closeDelay, TestAdHandlers handlers) {
     if (_shown)
         return false;
-    ui::RectTransform& root = Overlay("TestAd");
+    ui::RectTransform& root = Overlay("TestAd", FittingScale());
     Fill(Stretch(root, "Curtain"), kCurtain);
     ui::RectTransform& badge = Place(root, "Badge", {0, 1}, {0, 1}, {0, 1}, {16, -16}, {84, 32});
     Fill(badge, kBadge);
@@ -213,18 +221,26 @@ void TestAdScreen::ShowBanner(const TestAdContent& content, float width, engine:
                               bool tablet) {
     HideBanner(content.AdUnit);
     const float height = tablet ? kTabletBannerHeight : kBannerHeight;
-    ui::RectTransform& root = Overlay("TestBanner");
-    ui::RectTransform& strip = Place(root, "Strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height});
+    // The banner is as large as the SDK's (density-independent pixels); what it says is laid out like the
+    // full-screen ad, so that it stays legible on a small screen.
+    const engine::ScreenInfo& screen = engine::App::Current().GetPlatform().screen;
+    const float scale = FittingScale();
+    const float unitsPerDp = screen.density / scale;
+    ui::RectTransform& root = Overlay("TestBanner", scale);
+    ui::RectTransform& strip =
+        Place(root, "Strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height * unitsPerDp});
     Fill(strip, background);
+    // A banner wider than the screen takes its width.
+    const bool fits = width > 0 && width * screen.density <= static_cast<float>(screen.width);
     ui::RectTransform& panel =
-        width > 0 ? Place(strip, "Panel", {0.5f, 0}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {width, 0})
-                  : Stretch(strip, "Panel");
+        fits ? Place(strip, "Panel", {0.5f, 0}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {width * unitsPerDp, 0})
+             : Stretch(strip, "Panel");
     Fill(panel, kCard);
-    ui::RectTransform& badge = Place(panel, "Badge", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {64, 22});
+    ui::RectTransform& badge = Place(panel, "Badge", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {8, 0}, {64, 22});
     Fill(badge, kBadge);
     Write(Stretch(badge, "Text", 2), kBold, 12, kInk, "Test Ad");
-    ui::RectTransform& text = Place(panel, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {38, 0}, {-92, -8});
-    Write(text, kRegular, 13, kInk, content.Network + " banner \xC2\xB7 " + content.AdUnit);
+    ui::RectTransform& text = Place(panel, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-96, 0});
+    Write(text, kRegular, 14, kInk, content.Network + " \xC2\xB7 " + content.AdUnit);
     _banners[content.AdUnit] = &root.GetGameObject();
 }
 

@@ -7,7 +7,9 @@
 #include "ads/engine/data/AdsEngineDataStore.h"
 #include "ads/engine/data/AdsEngineLoadingStages.h"
 #include "ads/engine/facade/AdsPlatformFacade.h"
+#include "ads/engine/keys/IronsourceKeys.h"
 #include "ads/engine/max/MaxAdUnit.h"
+#include "ads/engine/module/AdsEngineCheats.h"
 #include "ads/engine/module/PlatformServices.h"
 #include "ads/engine/services/AdsEngineAnalytics.h"
 #include "ads/engine/services/AdsSessionWatcher.h"
@@ -43,16 +45,18 @@ void Module::AdsEngineModuleConfig::RegisterAssetType() {
     engine::Resources::RegisterAssetType<AdsEngineModuleConfig>("AdsEngineModuleConfig");
     engine::Resources::RegisterAssetType<ApplovinKeys>("ApplovinKeys");
     engine::Resources::RegisterAssetType<AdmobStaticKeys>("AdmobStaticKeys");
+    engine::Resources::RegisterAssetType<IronsourceKeys>("IronsourceKeys");
 }
 
-void Module::AdsEngineInternalInstaller::Install(engine::di::ContainerBuilder& builder, bool) {
+void Module::AdsEngineInternalInstaller::Install(engine::di::ContainerBuilder& builder, bool registerCheats) {
     RegisterSingleton<TimedAdsDisableService>(builder);
     RegisterSingleton<AdsEngineAnalytics>(builder);
     RegisterSingleton<AdsEngineDataStore>(builder);
     builder
         .RegisterComponentOnNewObject<AdsSessionWatcher>("AdsSessionWatcher", engine::di::OnSceneLoad::Keep)
         .AsSelf();
-    // The debug window's section is not built: the program has no debug window.
+    if (registerCheats)
+        RegisterSingleton<AdsEngineCheats>(builder);
     RegisterSingleton<Loading::AdsEngineRemoteConfigLoadingStage>(builder);
     RegisterSingleton<Loading::InitializeAdsEngineDataLoadingStage>(builder);
 }
