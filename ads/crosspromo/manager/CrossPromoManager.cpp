@@ -186,7 +186,7 @@ engine::Task<> CrossPromoManager::RunSync() {
         co_return;
     }
     // No list yet, whatever the cause: try again later.
-    co_await engine::DelaySeconds(SyncRetrySeconds, engine::DelayType::Realtime);
+    co_await engine::DelaySeconds(SyncRetrySeconds, engine::DelayType::UnscaledDeltaTime);
     SyncData();
 }
 
@@ -335,17 +335,19 @@ void CrossPromoManager::TrackCreativeClick(const CreativeData& creative) {
 void CrossPromoManager::CheckAndTrackInstall() {
     if (PlayerPrefsData::AttributionDataSent())
         return;
-    Analytics::AnalyticsManager::GetAttributionData(
-        [](const std::optional<Analytics::AttributionData>& data) {
-            if (!data)
-                return;
-            if (data->Network != AttributionCrossPromoNetwork) {
-                PlayerPrefsData::SetAttributionDataSent(true);
-                return;
-            }
-            AppDataCrossPromo::TrackCreative(TrackType::Install, AppIdOf(data->Campaign), data->CreativeId,
-                                             [] { PlayerPrefsData::SetAttributionDataSent(true); });
-        });
+    Analytics::AnalyticsManager::GetAttributionData(&CrossPromoManager::TrackInstall);
+}
+
+void CrossPromoManager::TrackInstall(const std::optional<Analytics::AttributionData>& attribution) {
+    if (!attribution)
+        return;
+    if (attribution->Network != AttributionCrossPromoNetwork) {
+        PlayerPrefsData::SetAttributionDataSent(true);
+        return;
+    }
+    AppDataCrossPromo::TrackCreative(TrackType::Install, AppIdOf(attribution->Campaign),
+                                     attribution->CreativeId,
+                                     [] { PlayerPrefsData::SetAttributionDataSent(true); });
 }
 
 VideoCreativeView* CrossPromoManager::ShowInterstitial(const CreativeData& creativeData) {

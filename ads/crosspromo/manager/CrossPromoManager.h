@@ -15,6 +15,10 @@ class IAdsController;
 class AdInfo;
 }  // namespace Orvanta::Ads
 
+namespace Orvanta::Analytics {
+struct AttributionData;
+}  // namespace Orvanta::Analytics
+
 namespace Orvanta::CrossPromo {
 
 class VideoCreativeView;
@@ -62,6 +66,9 @@ class CrossPromoManager {
     static std::optional<CreativeData> SelectVideoCreative();
     static void ReduceCreativePrior(const CreativeData& creative);
     static engine::Task<std::optional<CreativeData>> DownloadCreative(CreativeData creative);
+    // The install check's answer: an install won by cross-promotion is reported, and the check is settled
+    // once reported or when another network won.
+    static void TrackInstall(const std::optional<Analytics::AttributionData>& attribution);
 
   private:
     static void SyncData();

@@ -3,11 +3,15 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
+#include "ads/crosspromo/data/AppSchemesData.h"
+#include "ads/crosspromo/views/CreativeViewTemplates.h"
 #include "data/providers/DM.h"
 #include "engine/net/UrlEscape.h"
+#include "engine/resources/Resources.h"
 
 namespace Orvanta::CrossPromo::Testing {
 
@@ -58,6 +62,13 @@ std::map<std::string, std::string> FormFields(const std::string& body) {
 }
 
 CrossPromoServiceFixture::CrossPromoServiceFixture() {
+    std::ofstream(resources.Path() / "CrossPromoUrlSchemes.asset") << R"({"$type": "CrossPromoUrlSchemes",
+        "android": [{"bundle": "com.orvanta.wordsea", "urlScheme": "wordsea", "key": "ws-1"},
+                    {"bundle": "com.orvanta.quintavo", "urlScheme": "quintavo", "key": "app-7"}],
+        "currentAndroid": {"bundle": "com.orvanta.quintavo", "urlScheme": "quintavo", "key": "app-7"}})";
+    engine::Resources::SetRoot(resources.Path().string());
+    CrossPromoUrlSchemes::RegisterAssetType();
+    RegisterCreativeViewTemplates();
     Core::DataManager::DM::Initialize();
     auto& settings = CrossPromoSettings::Current();
     settings.ApiRoot = api.Url("/api/v1");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ads/crosspromo/data/CrossPromoSettings.h"
+#include "engine/io/testing/TempFolder.h"
 #include "engine/net/testing/TestHttpServer.h"
 #include "engine/tasks/Task.h"
 #include "engine/testing/AppFixture.h"
@@ -17,8 +18,9 @@ std::string EncryptLikeOpenssl(std::string_view plainText, std::string_view pass
 // The fields of a URL-encoded form body, by name.
 std::map<std::string, std::string> FormFields(const std::string& body);
 
-// An App with the data manager, the cross-promotion service's API root on a loopback server ("/api/v1") and
-// two content servers on loopback.
+// An App with the data manager, the cross-promotion service's API root on a loopback server ("/api/v1"), two
+// content servers on loopback, and packaged resources holding a bundle map (this game "quintavo", id
+// "app-7"; the maker's app "wordsea", id "ws-1") and the view templates.
 class CrossPromoServiceFixture : public engine::testing::AppFixture {
   protected:
     static constexpr const char* kPassPhrase = "Qv-test.phrase1";
@@ -39,6 +41,7 @@ class CrossPromoServiceFixture : public engine::testing::AppFixture {
     void ServeEncrypted(const std::string& path, std::string_view json);
     std::string Api(const std::string& path) const { return "/api/v1" + path; }
 
+    engine::io::testing::TempFolder resources;
     engine::net::testing::TestHttpServer api;
     engine::net::testing::TestHttpServer firstContent;
     engine::net::testing::TestHttpServer secondContent;
