@@ -25,6 +25,13 @@ constexpr const char* kList = R"({"showRate": 2, "creatives": [
     {"key": 3, "type": 2, "prior": 5, "video": "vc", "image": "ic"},
     {"key": 4, "type": 1, "prior": 1, "image": "is"}]})";
 
+Ads::AdInfo AdInfoOf(std::string platform, double revenue) {
+    Ads::AdInfo::Fields fields;
+    fields.Platform = std::move(platform);
+    fields.Revenue = revenue;
+    return Ads::AdInfo(std::move(fields));
+}
+
 class CrossPromoManagerTest : public Testing::CrossPromoServiceFixture {
   protected:
     static constexpr const char* kSync = "/user/creatives-and-sync";
@@ -92,8 +99,9 @@ TEST_F(CrossPromoManagerTest, TheDrawSharesTheSlotByFloorBudgetAndChurn) {
         EXPECT_NEAR(wins[2] / double(kDraws), c.b, 0.05);
         EXPECT_EQ(wins[3], 0) << "a creative without an eCPM is never drawn";
         EXPECT_EQ(CrossPromoManager::AdditionalParams().has_value(), c.churnParams);
-        if (c.churnParams)
+        if (c.churnParams) {
             EXPECT_EQ(CrossPromoManager::AdditionalParams()->at("type_crosspromo"), "churn");
+        }
     }
 }
 
@@ -159,19 +167,19 @@ TEST_F(CrossPromoManagerTest, NoSyncBeforeTheFirstEcpmIsKnown) {
     CrossPromoManager::Initialize(&controller);
     Steps(60);
     EXPECT_EQ(SyncRequests(), 0);
-    controller.OnInterstitialLoaded().Invoke(Ads::AdInfo({.Platform = "OtherNetwork", .Revenue = 0}));
+    controller.OnInterstitialLoaded().Invoke(AdInfoOf("OtherNetwork", 0));
     Steps(60);
     EXPECT_EQ(SyncRequests(), 0);
-    controller.OnInterstitialLoaded().Invoke(Ads::AdInfo({.Platform = "AppLovin", .Revenue = 0}));
+    controller.OnInterstitialLoaded().Invoke(AdInfoOf("AppLovin", 0));
     StepUntil([&] { return SyncRequests() == 1; });
     EXPECT_GT(PlayerPrefsData::FirstEcpm(), 0);
-    controller.OnInterstitialLoaded().Invoke(Ads::AdInfo({.Platform = "AppLovin", .Revenue = 3}));
+    controller.OnInterstitialLoaded().Invoke(AdInfoOf("AppLovin", 3));
     EXPECT_LT(PlayerPrefsData::FirstEcpm(), 1e-6f);
 
-    controller.OnInterstitialImpressionTracked().Invoke(Ads::AdInfo({.Platform = "AppLovin"}), "level");
-    controller.OnInterstitialImpressionTracked().Invoke(Ads::AdInfo({.Platform = "AppLovin"}), "level");
+    controller.OnInterstitialImpressionTracked().Invoke(AdInfoOf("AppLovin", 1), "level");
+    controller.OnInterstitialImpressionTracked().Invoke(AdInfoOf("AppLovin", 1), "level");
     EXPECT_EQ(PlayerPrefsData::IntersAfterLastCrosspromo(), 2);
-    controller.OnInterstitialImpressionTracked().Invoke(Ads::AdInfo({.Platform = "Crosspromo"}), "level");
+    controller.OnInterstitialImpressionTracked().Invoke(AdInfoOf("Crosspromo", 0), "level");
     EXPECT_EQ(PlayerPrefsData::IntersAfterLastCrosspromo(), 0);
 }
 

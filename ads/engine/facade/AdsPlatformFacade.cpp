@@ -4,6 +4,7 @@
 
 #include "ads/AdsRemoteInfo.h"
 #include "ads/IAdsController.h"
+#include "ads/crosspromo/provider/CrossPromoSdkProvider.h"
 #include "ads/engine/AdsEngineTexts.h"
 #include "ads/engine/data/PlayerPrefsData.h"
 #include "core/tools/EngineMainThreadDispatcher.h"
@@ -19,13 +20,19 @@ using Ads::AdsRemoteKey;
 using Core::Tools::EngineMainThreadDispatcher;
 using RemoteConfig::RemoteConfigManager;
 
-AdsPlatformFacade::AdsPlatformFacade(UnitFactory makeMediationUnit)
-    : _makeMediationUnit(std::move(makeMediationUnit)) {}
+AdsPlatformFacade::AdsPlatformFacade(UnitFactory makeMediationUnit, CrossPromoUnitFactory makeCrossPromoUnit)
+    : _makeMediationUnit(std::move(makeMediationUnit)), _makeCrossPromoUnit(std::move(makeCrossPromoUnit)) {
+    if (!_makeCrossPromoUnit)
+        _makeCrossPromoUnit = [] {
+            return std::make_shared<CrossPromoAdUnit>(std::make_shared<CrossPromo::CrossPromoSdkProvider>());
+        };
+}
 
 // A pass awaiting the unit resumes when the unit cancels its loads: it finds the facade gone and stops.
 AdsPlatformFacade::~AdsPlatformFacade() {
     _self.reset();
     _lifetime.Cancel();
+    _crossPromo.reset();
     _mediation.reset();
 }
 
@@ -47,7 +54,8 @@ void AdsPlatformFacade::Construct(std::shared_ptr<IGetPlatformProvider> getPlatf
 }
 
 bool AdsPlatformFacade::Inited() const {
-    return _mediation && _mediation->StateService() && _mediation->StateService()->Inited();
+    const auto inited = [](AAdUnit& unit) { return unit.StateService() && unit.StateService()->Inited(); };
+    return _mediation && inited(*_mediation) && (!_crossPromoOn || !_crossPromo || inited(*_crossPromo));
 }
 
 void AdsPlatformFacade::CreateUnits() {
@@ -55,7 +63,25 @@ void AdsPlatformFacade::CreateUnits() {
         _mediation = _makeMediationUnit();
         SubscribeTo(*_mediation);
     }
+    if (_crossPromoOn && !_crossPromo) {
+        _crossPromo = _makeCrossPromoUnit();
+        SubscribeToFullScreen(*_crossPromo);
+    }
     SetAdsControllerToChildren();
+}
+
+void AdsPlatformFacade::ApplyCrossPromoSwitch() {
+    const bool on = RemoteConfigManager::GetBool(AdsRemoteKey::crosspromo_on);
+    if (on == _crossPromoOn)
+        return;
+    _crossPromoOn = on;
+    if (!on) {
+        _crossPromo.reset();
+        return;
+    }
+    CreateUnits();
+    _crossPromo->SetLogger(_logger);
+    _crossPromo->Initialize();
 }
 
 void AdsPlatformFacade::SetAdsController(Ads::IAdsController& controller) {
@@ -64,13 +90,19 @@ void AdsPlatformFacade::SetAdsController(Ads::IAdsController& controller) {
 }
 
 void AdsPlatformFacade::SetAdsControllerToChildren() {
-    if (_mediation && _adsController)
+    if (!_adsController)
+        return;
+    if (_mediation)
         _mediation->SetAdsController(*_adsController);
+    if (_crossPromo)
+        _crossPromo->SetAdsController(*_adsController);
 }
 
 void AdsPlatformFacade::SetConsentState(bool isConsent) {
     if (_mediation)
         _mediation->SetConsentState(isConsent);
+    if (_crossPromo)
+        _crossPromo->SetConsentState(isConsent);
 }
 
 void AdsPlatformFacade::ReadSwitches() {
@@ -86,14 +118,20 @@ void AdsPlatformFacade::Initialize() {
         return;
     _mediation->SetLogger(_logger);
     _mediation->Initialize();
-    // The other kinds of unit join with cross-promotion; until then a switch changed between the reads only
-    // changes what the facade remembers.
-    ReadSwitches();
+    if (_crossPromo) {
+        _crossPromo->SetLogger(_logger);
+        _crossPromo->Initialize();
+    }
+    ApplyCrossPromoSwitch();
+    _prebiddingOn = RemoteConfigManager::GetBool(AdsRemoteKey::prebinnding_on);
+    _backfillOn = RemoteConfigManager::GetBool(AdsRemoteKey::backfill_on);
 }
 
 void AdsPlatformFacade::InternalInitialize() {
     if (_mediation)
         _mediation->InternalInitialize();
+    if (_crossPromo)
+        _crossPromo->InternalInitialize();
 }
 
 void AdsPlatformFacade::OnUnitInited() {
@@ -102,6 +140,19 @@ void AdsPlatformFacade::OnUnitInited() {
 }
 
 void AdsPlatformFacade::SubscribeTo(AMediationAdUnit& unit) {
+    SubscribeToFullScreen(unit);
+    auto& hub = unit.Events();
+    hub.OnBannerImpressionTracked.Add(
+        [this](const Ads::AdInfo& info) { _events.RaiseBannerImpressionTracked(info); });
+    hub.OnBannerLoaded.Add([this](const Ads::AdInfo& info) { _events.RaiseBannerLoaded(info); });
+    hub.OnBannerLoadFailed.Add([this](const std::string& error) { _events.RaiseBannerLoadFailed(error); });
+    hub.OnBannerShown.Add([this](const Ads::AdInfo& info) { _events.RaiseBannerShown(info); });
+    hub.OnBannerClicked.Add([this](const Ads::AdInfo& info) { _events.RaiseBannerClicked(info); });
+    hub.OnInterstitialExpired.Add([this](const Ads::AdInfo&) { StartInterstitialPass(0); });
+    hub.OnRewardedExpired.Add([this](const Ads::AdInfo&) { StartRewardedPass(); });
+}
+
+void AdsPlatformFacade::SubscribeToFullScreen(AAdUnit& unit) {
     auto& hub = unit.Events();
     hub.OnInited.Add([this] { OnUnitInited(); });
     hub.OnInterstitialImpressionTracked.Add([this](const Ads::AdInfo& info) {
@@ -110,12 +161,6 @@ void AdsPlatformFacade::SubscribeTo(AMediationAdUnit& unit) {
     hub.OnRewardedImpressionTracked.Add([this](const Ads::AdInfo& info) {
         _events.RaiseRewardedImpressionTracked(TrackImpression(info, AdType::Rewarded));
     });
-    hub.OnBannerImpressionTracked.Add(
-        [this](const Ads::AdInfo& info) { _events.RaiseBannerImpressionTracked(info); });
-    hub.OnBannerLoaded.Add([this](const Ads::AdInfo& info) { _events.RaiseBannerLoaded(info); });
-    hub.OnBannerLoadFailed.Add([this](const std::string& error) { _events.RaiseBannerLoadFailed(error); });
-    hub.OnBannerShown.Add([this](const Ads::AdInfo& info) { _events.RaiseBannerShown(info); });
-    hub.OnBannerClicked.Add([this](const Ads::AdInfo& info) { _events.RaiseBannerClicked(info); });
     hub.OnInterstitialLoaded.Add([this](const Ads::AdInfo& info) { _events.RaiseInterstitialLoaded(info); });
     hub.OnRewardedLoaded.Add([this](const Ads::AdInfo& info) { _events.RaiseRewardedLoaded(info); });
     hub.OnInterstitialShown.Add([this](const Ads::AdInfo& info) {
@@ -140,8 +185,6 @@ void AdsPlatformFacade::SubscribeTo(AMediationAdUnit& unit) {
         if (_adsController)
             _adsController->SetBannerHiddenCauseFullScreenAds(false);
     });
-    hub.OnInterstitialExpired.Add([this](const Ads::AdInfo&) { StartInterstitialPass(0); });
-    hub.OnRewardedExpired.Add([this](const Ads::AdInfo&) { StartRewardedPass(); });
     hub.OnInterstitialClicked.Add(
         [this](const Ads::AdInfo& info) { _events.RaiseInterstitialClicked(info); });
     hub.OnRewardedClicked.Add([this](const Ads::AdInfo& info) { _events.RaiseRewardedClicked(info); });
@@ -175,34 +218,52 @@ Ads::AdInfo AdsPlatformFacade::TrackImpression(const Ads::AdInfo& info, AdType t
 // --- Readiness and shows ---
 
 bool AdsPlatformFacade::IsRewardedReady() {
-    return _mediation && _mediation->IsRewardedReady();
+    return (_mediation && _mediation->IsRewardedReady()) ||
+           (_crossPromoOn && _crossPromo && _crossPromo->IsRewardedReady());
 }
 
 bool AdsPlatformFacade::IsInterstitialReady() {
-    return _mediation && _mediation->IsInterstitialReady();
+    return (_mediation && _mediation->IsInterstitialReady()) ||
+           (_crossPromoOn && _crossPromo && _crossPromo->IsInterstitialReady());
 }
 
 void AdsPlatformFacade::SetRewardedExpirationTime(int time) {
     if (_mediation)
         _mediation->SetRewardedExpirationTime(time);
+    if (_crossPromo)
+        _crossPromo->SetRewardedExpirationTime(time);
 }
 
 void AdsPlatformFacade::SetInterstitialExpirationTime(int time) {
     if (_mediation)
         _mediation->SetInterstitialExpirationTime(time);
+    if (_crossPromo)
+        _crossPromo->SetInterstitialExpirationTime(time);
 }
 
 bool AdsPlatformFacade::ShowRewardedVideo(std::string_view placement, std::function<void()> closeCallback,
                                           std::function<void()> rewardCallback) {
-    if (!_mediation || !_mediation->IsRewardedReady())
+    // Cross-promotion comes last for rewarded ads.
+    AAdUnit* unit = nullptr;
+    if (_mediation && _mediation->IsRewardedReady())
+        unit = _mediation.get();
+    else if (_crossPromoOn && _crossPromo && _crossPromo->IsRewardedReady())
+        unit = _crossPromo.get();
+    if (!unit)
         return false;
-    return _mediation->ShowRewardedVideo(placement, std::move(closeCallback), std::move(rewardCallback));
+    return unit->ShowRewardedVideo(placement, std::move(closeCallback), std::move(rewardCallback));
 }
 
 bool AdsPlatformFacade::ShowInterstitial(std::string_view placement, std::function<void()> closeCallback) {
-    if (!_mediation || !_mediation->IsInterstitialReady())
+    // Cross-promotion comes first for interstitials.
+    AAdUnit* unit = nullptr;
+    if (_crossPromoOn && _crossPromo && _crossPromo->IsInterstitialReady())
+        unit = _crossPromo.get();
+    else if (_mediation && _mediation->IsInterstitialReady())
+        unit = _mediation.get();
+    if (!unit)
         return false;
-    return _mediation->ShowInterstitial(placement, std::move(closeCallback));
+    return unit->ShowInterstitial(placement, std::move(closeCallback));
 }
 
 // The static interstitial is the backfill unit's, which joins with cross-promotion.
@@ -248,9 +309,10 @@ void AdsPlatformFacade::RecacheAds() {
 }
 
 bool AdsPlatformFacade::AnyShowing(AdType type) const {
-    if (!_mediation)
-        return false;
-    return type == AdType::Rewarded ? _mediation->IsRewardedShowing() : _mediation->IsInterstitialShowing();
+    const auto showing = [type](const AAdUnit& unit) {
+        return type == AdType::Rewarded ? unit.IsRewardedShowing() : unit.IsInterstitialShowing();
+    };
+    return (_mediation && showing(*_mediation)) || (_crossPromoOn && _crossPromo && showing(*_crossPromo));
 }
 
 void AdsPlatformFacade::StartInterstitialPass(int delayMilliseconds) {
@@ -312,6 +374,8 @@ engine::Task<> AdsPlatformFacade::InterstitialPass(int delayMilliseconds, engine
             }
             // The plan's requests go to the pre-bidding units, which join with cross-promotion.
         }
+        if (!self.expired() && _crossPromoOn && _crossPromo && !_crossPromo->IsInterstitialReady())
+            co_await _crossPromo->LoadInterstitial(GetInterstitialMaxPriceRevenue());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -338,6 +402,8 @@ engine::Task<> AdsPlatformFacade::RewardedPass(engine::CancellationToken token) 
                 _rewardedPlan = std::move(plan);
             }
         }
+        if (!self.expired() && _crossPromoOn && _crossPromo)
+            co_await _crossPromo->LoadRewarded();
     } catch (...) {
         failure = std::current_exception();
     }

@@ -12,13 +12,15 @@
 #include "ads/engine/IGetPlatformProvider.h"
 #include "ads/engine/planning/AdUnitRequestPlanner.h"
 #include "ads/engine/units/AMediationAdUnit.h"
+#include "ads/engine/units/CrossPromoAdUnit.h"
 #include "engine/tasks/Cancellation.h"
 
 namespace Orvanta::AdsEngine {
 
-// The ad engine behind the ads controller: it owns the ad units (the mediation unit; the other kinds join
-// with cross-promotion), keeps them loaded in passes, chooses the unit that serves a show, and relays every
-// unit event to its own hub. The controller decides whether an ad may show; the facade decides which.
+// The ad engine behind the ads controller: it owns the ad units (the mediation unit, and the cross-promotion
+// unit while "crosspromo_on" is on), keeps them loaded in passes, chooses the unit that serves a show, and
+// relays every unit event to its own hub. The controller decides whether an ad may show; the facade decides
+// which.
 //
 // Impressions are handled on the thread the unit raises them on and touch only atomic counters there; the
 // last impressions and the stored totals are kept on the main thread. The hub's OnInited is raised once, the
@@ -27,8 +29,10 @@ namespace Orvanta::AdsEngine {
 class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
   public:
     using UnitFactory = std::function<std::shared_ptr<AMediationAdUnit>()>;
+    using CrossPromoUnitFactory = std::function<std::shared_ptr<CrossPromoAdUnit>()>;
 
-    explicit AdsPlatformFacade(UnitFactory makeMediationUnit);
+    // Without a cross-promotion factory the unit runs on the game's cross-promotion.
+    explicit AdsPlatformFacade(UnitFactory makeMediationUnit, CrossPromoUnitFactory makeCrossPromoUnit = {});
     ~AdsPlatformFacade() override;
 
     void Construct(std::shared_ptr<IGetPlatformProvider> getPlatformProvider,
@@ -62,6 +66,7 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
 
     // For tests.
     AMediationAdUnit* MediationUnit() const { return _mediation.get(); }
+    CrossPromoAdUnit* CrossPromoUnit() const { return _crossPromo.get(); }
     int InterstitialImpressions() const { return _interstitialImpressions; }
     int RewardedImpressions() const { return _rewardedImpressions; }
     const AdUnitRequestPlan& InterstitialPlan() const { return _interstitialPlan; }
@@ -76,6 +81,10 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
   private:
     void CreateUnits();
     void SubscribeTo(AMediationAdUnit& unit);
+    // The events every kind of unit relays.
+    void SubscribeToFullScreen(AAdUnit& unit);
+    // The cross-promotion unit while its switch is on: made, or dropped.
+    void ApplyCrossPromoSwitch();
     void ReadSwitches();
     void OnUnitInited();
     // The impression with the plan's parameters, counted; the last impression and the stored total are
@@ -89,6 +98,7 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
                                            engine::CancellationToken token);
 
     UnitFactory _makeMediationUnit;
+    CrossPromoUnitFactory _makeCrossPromoUnit;
     Ads::Base::Services::AdEventService _events;
     Ads::IAdsController* _adsController = nullptr;
     std::string _userId;
@@ -97,6 +107,7 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
     bool _prebiddingOn = false;
     bool _backfillOn = false;
     std::shared_ptr<AMediationAdUnit> _mediation;
+    std::shared_ptr<CrossPromoAdUnit> _crossPromo;
     std::optional<AdUnitRequestPlanner> _planner;
     std::shared_ptr<IGetPlatformProvider> _platformProvider;
     std::shared_ptr<IAdsLogger> _logger;

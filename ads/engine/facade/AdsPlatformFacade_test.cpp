@@ -5,6 +5,7 @@
 #include "ads/engine/AdsEngineServers.h"
 #include "ads/engine/data/PlayerPrefsData.h"
 #include "ads/engine/testing/MaxStandInFixture.h"
+#include "ads/engine/testing/ScriptedCrossPromoProvider.h"
 #include "engine/log/Log.h"
 #include "engine/net/testing/TestHttpServer.h"
 
@@ -14,7 +15,8 @@ namespace {
 class AdsPlatformFacadeTest : public testing::MaxStandInFixture {
   protected:
     AdsPlatformFacadeTest() {
-        auto owned = std::make_shared<AdsPlatformFacade>([this] { return MakeUnit(); });
+        auto owned = std::make_shared<AdsPlatformFacade>(
+            [this] { return MakeUnit(); }, [this] { return std::make_shared<CrossPromoAdUnit>(crossPromo); });
         keptUntilTearDown.insert(keptUntilTearDown.begin(), owned);
         facade = owned.get();
         facade->Events().OnInited.Add([this] { ++inited; });
@@ -41,6 +43,8 @@ class AdsPlatformFacadeTest : public testing::MaxStandInFixture {
         Step();
     }
 
+    std::shared_ptr<testing::ScriptedCrossPromoProvider> crossPromo =
+        std::make_shared<testing::ScriptedCrossPromoProvider>();
     AdsPlatformFacade* facade = nullptr;
     int inited = 0;
     int closed = 0;
@@ -133,6 +137,42 @@ TEST_F(AdsPlatformFacadeTest, ThePlansParametersGoWithTheNextImpressions) {
     ASSERT_EQ(impressions.size(), 1u);
     EXPECT_EQ(impressions[0].CustomAnalyticsParameters()->at("exp"),
               Analytics::ParameterValue(std::string("b")));
+}
+
+TEST_F(AdsPlatformFacadeTest, CrossPromotionComesFirstForInterstitialsAndLastForRewardedAds) {
+    crossPromo->interstitials = {std::make_shared<testing::ScriptedCreative>("7", 0.5f)};
+    crossPromo->rewarded = {std::make_shared<testing::ScriptedCreative>("8", 0.5f)};
+    Start({{"crosspromo_on", "1"}});
+    ASSERT_NE(facade->CrossPromoUnit(), nullptr);
+    StepUntil([&] { return facade->CrossPromoUnit()->IsInterstitialReady(); });
+    EXPECT_EQ(crossPromo->floors, std::vector<double>{0.001})
+        << "the floor is the best revenue of the others";
+    ASSERT_TRUE(facade->MediationUnit()->IsInterstitialReady());
+
+    ASSERT_TRUE(facade->ShowInterstitial("level_end", [this] { ++closed; }));
+    ASSERT_TRUE(crossPromo->lastView);
+    crossPromo->lastView->appear.Invoke();
+    crossPromo->lastView->close.Invoke();
+    Step();
+    EXPECT_EQ(closed, 1);
+    ASSERT_EQ(impressions.size(), 1u);
+    EXPECT_EQ(impressions[0].Platform(), "Crosspromo");
+    EXPECT_TRUE(facade->MediationUnit()->IsInterstitialReady())
+        << "the mediation's ad stays for the next show";
+
+    StepUntil([&] {
+        return facade->CrossPromoUnit()->IsRewardedReady() && facade->MediationUnit()->IsRewardedReady();
+    });
+    crossPromo->lastView.reset();
+    ASSERT_TRUE(facade->ShowRewardedVideo(
+        "shop", [this] { ++closed; }, nullptr));
+    EXPECT_FALSE(crossPromo->lastView) << "the mediation's rewarded ad goes first";
+}
+
+TEST_F(AdsPlatformFacadeTest, WithCrossPromotionOffNoCrossPromotionUnitExists) {
+    Start({{"crosspromo_on", "0"}});
+    EXPECT_EQ(facade->CrossPromoUnit(), nullptr);
+    EXPECT_EQ(crossPromo->initialized, 0);
 }
 
 }  // namespace
