@@ -133,6 +133,8 @@ std::string FloatText(float value) {
 
 void AppDataCrossPromo::Initialize() {
     DM::InitFolder({CacheFolder().string()});
+    // The built-in content servers serve until the service names others.
+    ServerProvider::InitializeDatabases(Servers(), "", "", ContentServiceId);
 }
 
 const std::vector<std::string>& AppDataCrossPromo::ContentServers() {

@@ -24,7 +24,7 @@ class AppDataCrossPromo {
     static constexpr int RequestTimeoutSeconds = 4;
     static constexpr int DownloadTimeoutSeconds = 10;
 
-    // Creates the cache folder.
+    // Creates the cache folder and registers the content servers with their built-in hosts.
     static void Initialize();
     // The content servers: the stored list, then the service's fresh one (stored). A fresh answer that is not
     // a JSON array of texts faults the task.
