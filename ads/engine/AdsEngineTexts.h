@@ -55,4 +55,19 @@ inline constexpr std::string_view kPredictionParameter = "ad_prediction";
 inline constexpr std::string_view kFloorParameter = "ad_floor";
 inline constexpr std::string_view kDefaultOsVersion = "0";
 
+// The AdMob units.
+inline constexpr std::string_view kAdmobLoadFailed = "[Admob] No ad was loaded.";
+// Taken out of "admob_test_device_ids" before it is split at commas.
+inline constexpr std::string_view kAdmobTestIdsNoise = " ";
+inline constexpr std::string_view kAdmobStaticKeysAsset = "AdmobStaticKeys";
+inline constexpr std::string_view kBackfillHighTag = "backfill_high";
+inline constexpr std::string_view kBackfillMidTag = "backfill_mid";
+inline constexpr std::string_view kBackfillLowTag = "backfill_low";
+inline constexpr std::string_view kBackfillShowEvent = "ads_backfill_show";
+inline constexpr std::string_view kBackfillSessionKey = "session_id";
+inline constexpr std::string_view kBackfillRevenueKey = "backfill_revenue";
+inline constexpr std::string_view kBackfillMediationRevenueKey = "mediation_revenue";
+inline constexpr std::string_view kBackfillTagKey = "ad_tag";
+inline constexpr std::string_view kBackfillDefaultTag = "default";
+
 }  // namespace Orvanta::AdsEngine::Texts

@@ -1,10 +1,10 @@
 #include "ads/engine/facade/AdsPlatformFacade.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "ads/AdsRemoteInfo.h"
 #include "ads/IAdsController.h"
-#include "ads/crosspromo/provider/CrossPromoSdkProvider.h"
 #include "ads/engine/AdsEngineTexts.h"
 #include "ads/engine/data/PlayerPrefsData.h"
 #include "core/tools/EngineMainThreadDispatcher.h"
@@ -20,13 +20,7 @@ using Ads::AdsRemoteKey;
 using Core::Tools::EngineMainThreadDispatcher;
 using RemoteConfig::RemoteConfigManager;
 
-AdsPlatformFacade::AdsPlatformFacade(UnitFactory makeMediationUnit, CrossPromoUnitFactory makeCrossPromoUnit)
-    : _makeMediationUnit(std::move(makeMediationUnit)), _makeCrossPromoUnit(std::move(makeCrossPromoUnit)) {
-    if (!_makeCrossPromoUnit)
-        _makeCrossPromoUnit = [] {
-            return std::make_shared<CrossPromoAdUnit>(std::make_shared<CrossPromo::CrossPromoSdkProvider>());
-        };
-}
+AdsPlatformFacade::AdsPlatformFacade(AdUnitFactories factories) : _factories(std::move(factories)) {}
 
 // A pass awaiting the unit resumes when the unit cancels its loads: it finds the facade gone and stops.
 AdsPlatformFacade::~AdsPlatformFacade() {
@@ -34,6 +28,9 @@ AdsPlatformFacade::~AdsPlatformFacade() {
     _lifetime.Cancel();
     _crossPromo.reset();
     _mediation.reset();
+    _prebidUnits.clear();
+    _backfillUnits.clear();
+    _staticInterstitialUnit.reset();
 }
 
 void AdsPlatformFacade::Construct(std::shared_ptr<IGetPlatformProvider> getPlatformProvider,
@@ -53,35 +50,83 @@ void AdsPlatformFacade::Construct(std::shared_ptr<IGetPlatformProvider> getPlatf
         });
 }
 
+namespace {
+
+bool UnitInited(AAdUnit& unit) {
+    return unit.StateService() && unit.StateService()->Inited();
+}
+
+template <class Unit>
+bool AllInited(bool on, const std::vector<std::shared_ptr<Unit>>& units) {
+    return !on || std::all_of(units.begin(), units.end(), [](const auto& unit) { return UnitInited(*unit); });
+}
+
+template <class Unit>
+bool HasPlatform(const std::vector<std::shared_ptr<Unit>>& units, std::string_view platform) {
+    return std::any_of(units.begin(), units.end(),
+                       [platform](const auto& unit) { return unit->GetPlatformName() == platform; });
+}
+
+}  // namespace
+
 bool AdsPlatformFacade::Inited() const {
-    const auto inited = [](AAdUnit& unit) { return unit.StateService() && unit.StateService()->Inited(); };
-    return _mediation && inited(*_mediation) && (!_crossPromoOn || !_crossPromo || inited(*_crossPromo));
+    return _mediation && UnitInited(*_mediation) && AllInited(_prebiddingOn, _prebidUnits) &&
+           AllInited(_backfillOn, _backfillUnits) &&
+           (!_crossPromoOn || !_crossPromo || UnitInited(*_crossPromo));
+}
+
+std::vector<AAdUnit*> AdsPlatformFacade::ActiveUnits() const {
+    std::vector<AAdUnit*> units;
+    if (_mediation)
+        units.push_back(_mediation.get());
+    if (_backfillOn)
+        for (const auto& unit : _backfillUnits)
+            units.push_back(unit.get());
+    if (_prebiddingOn)
+        for (const auto& unit : _prebidUnits)
+            units.push_back(unit.get());
+    if (_crossPromoOn && _crossPromo)
+        units.push_back(_crossPromo.get());
+    return units;
+}
+
+bool AdsPlatformFacade::CreateCrossPromoUnit() {
+    if (!_crossPromoOn || !_factories.CrossPromo || _crossPromo)
+        return false;
+    _crossPromo = _factories.CrossPromo();
+    SubscribeTo(*_crossPromo, false);
+    return true;
+}
+
+bool AdsPlatformFacade::CreatePrebidUnit() {
+    if (!_prebiddingOn || !_factories.Prebid || HasPlatform(_prebidUnits, Texts::kAdmobPrebidPlatform))
+        return false;
+    auto unit = _factories.Prebid();
+    _prebidUnits.push_back(unit);
+    SubscribeTo(*unit, false);
+    return true;
+}
+
+bool AdsPlatformFacade::CreateBackfillUnit() {
+    if (!_backfillOn || !_factories.Backfill || HasPlatform(_backfillUnits, Texts::kAdmobBackfillPlatform))
+        return false;
+    // The static interstitial's unit, kept while backfill was off, comes back rather than a second one.
+    auto unit = _staticInterstitialUnit ? _staticInterstitialUnit : _factories.Backfill();
+    _staticInterstitialUnit = unit;
+    _backfillUnits.push_back(unit);
+    SubscribeTo(*unit, false);
+    return true;
 }
 
 void AdsPlatformFacade::CreateUnits() {
-    if (!_mediation) {
-        _mediation = _makeMediationUnit();
-        SubscribeTo(*_mediation);
+    if (!_mediation && _factories.Mediation) {
+        _mediation = _factories.Mediation();
+        SubscribeTo(*_mediation, true);
     }
-    if (_crossPromoOn && !_crossPromo) {
-        _crossPromo = _makeCrossPromoUnit();
-        SubscribeToFullScreen(*_crossPromo);
-    }
+    CreateCrossPromoUnit();
+    CreatePrebidUnit();
+    CreateBackfillUnit();
     SetAdsControllerToChildren();
-}
-
-void AdsPlatformFacade::ApplyCrossPromoSwitch() {
-    const bool on = RemoteConfigManager::GetBool(AdsRemoteKey::crosspromo_on);
-    if (on == _crossPromoOn)
-        return;
-    _crossPromoOn = on;
-    if (!on) {
-        _crossPromo.reset();
-        return;
-    }
-    CreateUnits();
-    _crossPromo->SetLogger(_logger);
-    _crossPromo->Initialize();
 }
 
 void AdsPlatformFacade::SetAdsController(Ads::IAdsController& controller) {
@@ -92,17 +137,13 @@ void AdsPlatformFacade::SetAdsController(Ads::IAdsController& controller) {
 void AdsPlatformFacade::SetAdsControllerToChildren() {
     if (!_adsController)
         return;
-    if (_mediation)
-        _mediation->SetAdsController(*_adsController);
-    if (_crossPromo)
-        _crossPromo->SetAdsController(*_adsController);
+    for (AAdUnit* unit : ActiveUnits())
+        unit->SetAdsController(*_adsController);
 }
 
 void AdsPlatformFacade::SetConsentState(bool isConsent) {
-    if (_mediation)
-        _mediation->SetConsentState(isConsent);
-    if (_crossPromo)
-        _crossPromo->SetConsentState(isConsent);
+    for (AAdUnit* unit : ActiveUnits())
+        unit->SetConsentState(isConsent);
 }
 
 void AdsPlatformFacade::ReadSwitches() {
@@ -111,27 +152,62 @@ void AdsPlatformFacade::ReadSwitches() {
     _backfillOn = RemoteConfigManager::GetBool(AdsRemoteKey::backfill_on);
 }
 
+void AdsPlatformFacade::StartUnit(AAdUnit& unit) {
+    unit.SetLogger(_logger);
+    if (_adsController)
+        unit.SetAdsController(*_adsController);
+    unit.Initialize();
+}
+
 void AdsPlatformFacade::Initialize() {
     ReadSwitches();
     CreateUnits();
-    if (!_mediation)
-        return;
-    _mediation->SetLogger(_logger);
-    _mediation->Initialize();
-    if (_crossPromo) {
-        _crossPromo->SetLogger(_logger);
-        _crossPromo->Initialize();
+    for (AAdUnit* unit : ActiveUnits()) {
+        unit->SetLogger(_logger);
+        unit->Initialize();
     }
-    ApplyCrossPromoSwitch();
-    _prebiddingOn = RemoteConfigManager::GetBool(AdsRemoteKey::prebinnding_on);
-    _backfillOn = RemoteConfigManager::GetBool(AdsRemoteKey::backfill_on);
+    ReconcileSwitches();
+}
+
+void AdsPlatformFacade::ReconcileSwitches() {
+    if (const bool on = RemoteConfigManager::GetBool(AdsRemoteKey::crosspromo_on); on != _crossPromoOn) {
+        _crossPromoOn = on;
+        if (on && CreateCrossPromoUnit()) {
+            StartUnit(*_crossPromo);
+        } else if (!on && _crossPromo) {
+            UnsubscribeFrom(*_crossPromo);
+            Retire({std::move(_crossPromo)});
+            _crossPromo.reset();
+        }
+    }
+    if (const bool on = RemoteConfigManager::GetBool(AdsRemoteKey::prebinnding_on); on != _prebiddingOn) {
+        _prebiddingOn = on;
+        if (on && CreatePrebidUnit()) {
+            StartUnit(*_prebidUnits.back());
+        } else if (!on && !_prebidUnits.empty()) {
+            UnsubscribeFrom(*_prebidUnits.front());
+            Retire({_prebidUnits.begin(), _prebidUnits.end()});
+            _prebidUnits.clear();
+        }
+    }
+    if (const bool on = RemoteConfigManager::GetBool(AdsRemoteKey::backfill_on); on != _backfillOn) {
+        _backfillOn = on;
+        if (on && CreateBackfillUnit()) {
+            StartUnit(*_backfillUnits.back());
+        } else if (!on && !_backfillUnits.empty()) {
+            UnsubscribeFrom(*_backfillUnits.front());
+            _backfillUnits.clear();
+        }
+    }
+}
+
+void AdsPlatformFacade::Retire(std::vector<std::shared_ptr<AAdUnit>> units) {
+    EngineMainThreadDispatcher::Instance().Enqueue([units = std::move(units)] {});
 }
 
 void AdsPlatformFacade::InternalInitialize() {
-    if (_mediation)
-        _mediation->InternalInitialize();
-    if (_crossPromo)
-        _crossPromo->InternalInitialize();
+    for (AAdUnit* unit : ActiveUnits())
+        unit->InternalInitialize();
 }
 
 void AdsPlatformFacade::OnUnitInited() {
@@ -139,55 +215,66 @@ void AdsPlatformFacade::OnUnitInited() {
         _events.RaiseInited();
 }
 
-void AdsPlatformFacade::SubscribeTo(AMediationAdUnit& unit) {
-    SubscribeToFullScreen(unit);
-    auto& hub = unit.Events();
-    hub.OnBannerImpressionTracked.Add(
-        [this](const Ads::AdInfo& info) { _events.RaiseBannerImpressionTracked(info); });
-    hub.OnBannerLoaded.Add([this](const Ads::AdInfo& info) { _events.RaiseBannerLoaded(info); });
-    hub.OnBannerLoadFailed.Add([this](const std::string& error) { _events.RaiseBannerLoadFailed(error); });
-    hub.OnBannerShown.Add([this](const Ads::AdInfo& info) { _events.RaiseBannerShown(info); });
-    hub.OnBannerClicked.Add([this](const Ads::AdInfo& info) { _events.RaiseBannerClicked(info); });
-    hub.OnInterstitialExpired.Add([this](const Ads::AdInfo&) { StartInterstitialPass(0); });
-    hub.OnRewardedExpired.Add([this](const Ads::AdInfo&) { StartRewardedPass(); });
+void AdsPlatformFacade::UnsubscribeFrom(AAdUnit& unit) {
+    auto found = _subscriptions.find(&unit);
+    if (found == _subscriptions.end())
+        return;
+    for (auto& remove : found->second)
+        remove();
+    _subscriptions.erase(found);
 }
 
-void AdsPlatformFacade::SubscribeToFullScreen(AAdUnit& unit) {
+void AdsPlatformFacade::SubscribeTo(AAdUnit& unit, bool mediation) {
     auto& hub = unit.Events();
-    hub.OnInited.Add([this] { OnUnitInited(); });
-    hub.OnInterstitialImpressionTracked.Add([this](const Ads::AdInfo& info) {
+    auto& removers = _subscriptions[&unit];
+    auto add = [&removers](auto& event, auto handler) {
+        const engine::HandlerId id = event.Add(std::move(handler));
+        removers.push_back([&event, id] { event.Remove(id); });
+    };
+    add(hub.OnInited, [this] { OnUnitInited(); });
+    add(hub.OnInterstitialImpressionTracked, [this](const Ads::AdInfo& info) {
         _events.RaiseInterstitialImpressionTracked(TrackImpression(info, AdType::Interstitial));
     });
-    hub.OnRewardedImpressionTracked.Add([this](const Ads::AdInfo& info) {
+    add(hub.OnRewardedImpressionTracked, [this](const Ads::AdInfo& info) {
         _events.RaiseRewardedImpressionTracked(TrackImpression(info, AdType::Rewarded));
     });
-    hub.OnInterstitialLoaded.Add([this](const Ads::AdInfo& info) { _events.RaiseInterstitialLoaded(info); });
-    hub.OnRewardedLoaded.Add([this](const Ads::AdInfo& info) { _events.RaiseRewardedLoaded(info); });
-    hub.OnInterstitialShown.Add([this](const Ads::AdInfo& info) {
+    add(hub.OnInterstitialLoaded, [this](const Ads::AdInfo& info) { _events.RaiseInterstitialLoaded(info); });
+    add(hub.OnRewardedLoaded, [this](const Ads::AdInfo& info) { _events.RaiseRewardedLoaded(info); });
+    add(hub.OnInterstitialShown, [this](const Ads::AdInfo& info) {
         _events.RaiseInterstitialShown(info);
         if (_adsController)
             _adsController->SetBannerHiddenCauseFullScreenAds(true);
     });
-    hub.OnRewardedShown.Add([this](const Ads::AdInfo& info) {
+    add(hub.OnRewardedShown, [this](const Ads::AdInfo& info) {
         _events.RaiseRewardedShown(info);
         if (_adsController)
             _adsController->SetBannerHiddenCauseFullScreenAds(true);
     });
-    hub.OnInterstitialClosed.Add([this](const Ads::AdInfo& info) {
+    add(hub.OnInterstitialClosed, [this](const Ads::AdInfo& info) {
         _events.RaiseInterstitialClosed(info);
         StartInterstitialPass(1000);
         if (_adsController)
             _adsController->SetBannerHiddenCauseFullScreenAds(false);
     });
-    hub.OnRewardedClosed.Add([this](const Ads::AdInfo& info) {
+    add(hub.OnRewardedClosed, [this](const Ads::AdInfo& info) {
         _events.RaiseRewardedClosed(info);
         StartRewardedPass();
         if (_adsController)
             _adsController->SetBannerHiddenCauseFullScreenAds(false);
     });
-    hub.OnInterstitialClicked.Add(
+    add(hub.OnInterstitialClicked,
         [this](const Ads::AdInfo& info) { _events.RaiseInterstitialClicked(info); });
-    hub.OnRewardedClicked.Add([this](const Ads::AdInfo& info) { _events.RaiseRewardedClicked(info); });
+    add(hub.OnRewardedClicked, [this](const Ads::AdInfo& info) { _events.RaiseRewardedClicked(info); });
+    if (!mediation)
+        return;
+    add(hub.OnBannerImpressionTracked,
+        [this](const Ads::AdInfo& info) { _events.RaiseBannerImpressionTracked(info); });
+    add(hub.OnBannerLoaded, [this](const Ads::AdInfo& info) { _events.RaiseBannerLoaded(info); });
+    add(hub.OnBannerLoadFailed, [this](const std::string& error) { _events.RaiseBannerLoadFailed(error); });
+    add(hub.OnBannerShown, [this](const Ads::AdInfo& info) { _events.RaiseBannerShown(info); });
+    add(hub.OnBannerClicked, [this](const Ads::AdInfo& info) { _events.RaiseBannerClicked(info); });
+    add(hub.OnInterstitialExpired, [this](const Ads::AdInfo&) { StartInterstitialPass(0); });
+    add(hub.OnRewardedExpired, [this](const Ads::AdInfo&) { StartRewardedPass(); });
 }
 
 Ads::AdInfo AdsPlatformFacade::TrackImpression(const Ads::AdInfo& info, AdType type) {
@@ -217,66 +304,106 @@ Ads::AdInfo AdsPlatformFacade::TrackImpression(const Ads::AdInfo& info, AdType t
 
 // --- Readiness and shows ---
 
+namespace {
+
+bool Ready(AAdUnit& unit, AdType type) {
+    return type == AdType::Rewarded ? unit.IsRewardedReady() : unit.IsInterstitialReady();
+}
+
+template <class Unit>
+AAdUnit* FirstReady(bool on, const std::vector<std::shared_ptr<Unit>>& units, AdType type) {
+    if (!on)
+        return nullptr;
+    for (const auto& unit : units)
+        if (Ready(*unit, type))
+            return unit.get();
+    return nullptr;
+}
+
+template <class Unit>
+double HighestRevenue(const std::vector<std::shared_ptr<Unit>>& units, AdType type) {
+    double highest = 0;
+    for (const auto& unit : units)
+        highest = std::max(highest, type == AdType::Rewarded ? unit->GetRewardedMaxPriceRevenue()
+                                                             : unit->GetInterstitialMaxPriceRevenue());
+    return highest;
+}
+
+}  // namespace
+
+// Pre-bidding, mediation, then backfill: the first ready unit; cross-promotion comes first for interstitials
+// and last for rewarded ads.
+AAdUnit* AdsPlatformFacade::ChooseUnit(AdType type) const {
+    const bool crossPromoReady = _crossPromoOn && _crossPromo && Ready(*_crossPromo, type);
+    if (type == AdType::Interstitial && crossPromoReady)
+        return _crossPromo.get();
+    if (AAdUnit* unit = FirstReady(_prebiddingOn, _prebidUnits, type))
+        return unit;
+    if (_mediation && Ready(*_mediation, type))
+        return _mediation.get();
+    if (AAdUnit* unit = FirstReady(_backfillOn, _backfillUnits, type))
+        return unit;
+    return crossPromoReady ? _crossPromo.get() : nullptr;
+}
+
 bool AdsPlatformFacade::IsRewardedReady() {
-    return (_mediation && _mediation->IsRewardedReady()) ||
-           (_crossPromoOn && _crossPromo && _crossPromo->IsRewardedReady());
+    return ChooseUnit(AdType::Rewarded) != nullptr;
 }
 
 bool AdsPlatformFacade::IsInterstitialReady() {
-    return (_mediation && _mediation->IsInterstitialReady()) ||
-           (_crossPromoOn && _crossPromo && _crossPromo->IsInterstitialReady());
+    return ChooseUnit(AdType::Interstitial) != nullptr;
 }
 
 void AdsPlatformFacade::SetRewardedExpirationTime(int time) {
-    if (_mediation)
-        _mediation->SetRewardedExpirationTime(time);
-    if (_crossPromo)
-        _crossPromo->SetRewardedExpirationTime(time);
+    for (AAdUnit* unit : ActiveUnits())
+        unit->SetRewardedExpirationTime(time);
 }
 
 void AdsPlatformFacade::SetInterstitialExpirationTime(int time) {
-    if (_mediation)
-        _mediation->SetInterstitialExpirationTime(time);
-    if (_crossPromo)
-        _crossPromo->SetInterstitialExpirationTime(time);
+    for (AAdUnit* unit : ActiveUnits())
+        unit->SetInterstitialExpirationTime(time);
 }
 
 bool AdsPlatformFacade::ShowRewardedVideo(std::string_view placement, std::function<void()> closeCallback,
                                           std::function<void()> rewardCallback) {
-    // Cross-promotion comes last for rewarded ads.
-    AAdUnit* unit = nullptr;
-    if (_mediation && _mediation->IsRewardedReady())
-        unit = _mediation.get();
-    else if (_crossPromoOn && _crossPromo && _crossPromo->IsRewardedReady())
-        unit = _crossPromo.get();
+    AAdUnit* unit = ChooseUnit(AdType::Rewarded);
     if (!unit)
         return false;
     return unit->ShowRewardedVideo(placement, std::move(closeCallback), std::move(rewardCallback));
 }
 
+void AdsPlatformFacade::ReportBackfillShow(AAdUnit& unit) {
+    if (auto* backfill = dynamic_cast<AdmobBackfillAdUnit*>(&unit))
+        backfill->ReportBackfillShow(_mediation ? _mediation->GetInterstitialMaxPriceRevenue() : 0);
+}
+
 bool AdsPlatformFacade::ShowInterstitial(std::string_view placement, std::function<void()> closeCallback) {
-    // Cross-promotion comes first for interstitials.
-    AAdUnit* unit = nullptr;
-    if (_crossPromoOn && _crossPromo && _crossPromo->IsInterstitialReady())
-        unit = _crossPromo.get();
-    else if (_mediation && _mediation->IsInterstitialReady())
-        unit = _mediation.get();
+    AAdUnit* unit = ChooseUnit(AdType::Interstitial);
     if (!unit)
         return false;
+    if (_backfillOn)
+        ReportBackfillShow(*unit);
     return unit->ShowInterstitial(placement, std::move(closeCallback));
 }
 
-// The static interstitial is the backfill unit's, which joins with cross-promotion.
-bool AdsPlatformFacade::ShowStaticInterstitial(std::string_view, std::function<void()>) {
-    return false;
+bool AdsPlatformFacade::ShowStaticInterstitial(std::string_view placement,
+                                               std::function<void()> closeCallback) {
+    if (!_backfillOn || !_staticInterstitialUnit || !_staticInterstitialUnit->IsInterstitialReady())
+        return false;
+    ReportBackfillShow(*_staticInterstitialUnit);
+    return _staticInterstitialUnit->ShowInterstitial(placement, std::move(closeCallback));
 }
 
 double AdsPlatformFacade::GetInterstitialMaxPriceRevenue() {
-    return _mediation ? _mediation->GetInterstitialMaxPriceRevenue() : 0;
+    return std::max({HighestRevenue(_prebidUnits, AdType::Interstitial),
+                     HighestRevenue(_backfillUnits, AdType::Interstitial),
+                     _mediation ? _mediation->GetInterstitialMaxPriceRevenue() : 0});
 }
 
 double AdsPlatformFacade::GetRewardedMaxPriceRevenue() {
-    return _mediation ? _mediation->GetRewardedMaxPriceRevenue() : 0;
+    return std::max({HighestRevenue(_prebidUnits, AdType::Rewarded),
+                     HighestRevenue(_backfillUnits, AdType::Rewarded),
+                     _mediation ? _mediation->GetRewardedMaxPriceRevenue() : 0});
 }
 
 void AdsPlatformFacade::ShowBanner() {
@@ -309,10 +436,11 @@ void AdsPlatformFacade::RecacheAds() {
 }
 
 bool AdsPlatformFacade::AnyShowing(AdType type) const {
-    const auto showing = [type](const AAdUnit& unit) {
-        return type == AdType::Rewarded ? unit.IsRewardedShowing() : unit.IsInterstitialShowing();
-    };
-    return (_mediation && showing(*_mediation)) || (_crossPromoOn && _crossPromo && showing(*_crossPromo));
+    const bool rewarded = type == AdType::Rewarded;
+    for (AAdUnit* unit : ActiveUnits())
+        if (rewarded ? unit->IsRewardedShowing() : unit->IsInterstitialShowing())
+            return true;
+    return false;
 }
 
 void AdsPlatformFacade::StartInterstitialPass(int delayMilliseconds) {
@@ -356,6 +484,42 @@ engine::Task<AdUnitRequestPlan> AdsPlatformFacade::Replan(AdType type, const Ads
     co_return previous;
 }
 
+std::vector<AdUnitRequest> AdsPlatformFacade::PlanRequests(AdType type) const {
+    std::lock_guard lock(_planMutex);
+    return (type == AdType::Rewarded ? _rewardedPlan : _interstitialPlan).Requests;
+}
+
+engine::Task<> AdsPlatformFacade::LoadPrebidUnits(AdType type, std::vector<AdUnitRequest> requests) {
+    const std::weak_ptr<AdsPlatformFacade*> self = _self;
+    for (const AdUnitRequest& request : requests) {
+        if (self.expired())
+            co_return;
+        auto found = std::find_if(_prebidUnits.begin(), _prebidUnits.end(), [&request](const auto& unit) {
+            return unit->GetPlatformName() == request.PlatformName();
+        });
+        if (found == _prebidUnits.end() || Ready(**found, type))
+            continue;
+        const std::shared_ptr<APrebidAdUnit> unit = *found;
+        if (type == AdType::Rewarded)
+            co_await unit->LoadRewarded(request);
+        else
+            co_await unit->LoadInterstitial(request);
+    }
+}
+
+engine::Task<> AdsPlatformFacade::LoadBackfillUnits(AdType type) {
+    const std::weak_ptr<AdsPlatformFacade*> self = _self;
+    for (size_t index = 0; !self.expired() && _backfillOn && index < _backfillUnits.size(); ++index) {
+        const std::shared_ptr<AdmobBackfillAdUnit> unit = _backfillUnits[index];
+        if (Ready(*unit, type))
+            continue;
+        if (type == AdType::Rewarded)
+            co_await unit->LoadRewarded();
+        else
+            co_await unit->LoadInterstitial();
+    }
+}
+
 engine::Task<> AdsPlatformFacade::InterstitialPass(int delayMilliseconds, engine::CancellationToken token) {
     const std::weak_ptr<AdsPlatformFacade*> self = _self;
     co_await engine::Delay(std::chrono::milliseconds(delayMilliseconds), token);
@@ -372,8 +536,16 @@ engine::Task<> AdsPlatformFacade::InterstitialPass(int delayMilliseconds, engine
                 std::lock_guard lock(_planMutex);
                 _interstitialPlan = std::move(plan);
             }
-            // The plan's requests go to the pre-bidding units, which join with cross-promotion.
         }
+        if (!self.expired() && _prebiddingOn) {
+            std::vector<AdUnitRequest> requests = PlanRequests(AdType::Interstitial);
+            std::stable_sort(
+                requests.begin(), requests.end(),
+                [](const AdUnitRequest& a, const AdUnitRequest& b) { return a.Priority < b.Priority; });
+            co_await LoadPrebidUnits(AdType::Interstitial, std::move(requests));
+        }
+        if (!self.expired())
+            co_await LoadBackfillUnits(AdType::Interstitial);
         if (!self.expired() && _crossPromoOn && _crossPromo && !_crossPromo->IsInterstitialReady())
             co_await _crossPromo->LoadInterstitial(GetInterstitialMaxPriceRevenue());
     } catch (...) {
@@ -402,6 +574,10 @@ engine::Task<> AdsPlatformFacade::RewardedPass(engine::CancellationToken token) 
                 _rewardedPlan = std::move(plan);
             }
         }
+        if (!self.expired() && _prebiddingOn)
+            co_await LoadPrebidUnits(AdType::Rewarded, PlanRequests(AdType::Rewarded));
+        if (!self.expired())
+            co_await LoadBackfillUnits(AdType::Rewarded);
         if (!self.expired() && _crossPromoOn && _crossPromo)
             co_await _crossPromo->LoadRewarded();
     } catch (...) {

@@ -2,25 +2,41 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/base/IFacadePlatform.h"
 #include "ads/engine/IAdsLogger.h"
 #include "ads/engine/IGetPlatformProvider.h"
+#include "ads/engine/admob/AdmobBackfillAdUnit.h"
 #include "ads/engine/planning/AdUnitRequestPlanner.h"
 #include "ads/engine/units/AMediationAdUnit.h"
+#include "ads/engine/units/APrebidAdUnit.h"
 #include "ads/engine/units/CrossPromoAdUnit.h"
 #include "engine/tasks/Cancellation.h"
 
 namespace Orvanta::AdsEngine {
 
-// The ad engine behind the ads controller: it owns the ad units (the mediation unit, and the cross-promotion
-// unit while "crosspromo_on" is on), keeps them loaded in passes, chooses the unit that serves a show, and
-// relays every unit event to its own hub. The controller decides whether an ad may show; the facade decides
-// which.
+// How the facade makes each kind of unit.
+struct AdUnitFactories {
+    std::function<std::shared_ptr<AMediationAdUnit>()> Mediation;
+    std::function<std::shared_ptr<AdmobBackfillAdUnit>()> Backfill;
+    std::function<std::shared_ptr<APrebidAdUnit>()> Prebid;
+    std::function<std::shared_ptr<CrossPromoAdUnit>()> CrossPromo;
+};
+
+// The ad engine behind the ads controller: it owns the ad units (the mediation unit always; the backfill,
+// pre-bidding and cross-promotion units while their remote switches are on), keeps them loaded in passes,
+// chooses the unit that serves a show, and relays every unit event to its own hub. The controller decides
+// whether an ad may show; the facade decides which. The active units, in the order every visit goes through
+// them: mediation, backfill, pre-bidding, cross-promotion. A show of an interstitial tries cross-promotion,
+// pre-bidding, mediation, then backfill; a rewarded show pre-bidding, mediation, backfill, then
+// cross-promotion. The backfill unit also serves the static interstitial, and stays for it when its switch
+// goes off.
 //
 // Impressions are handled on the thread the unit raises them on and touch only atomic counters there; the
 // last impressions and the stored totals are kept on the main thread. The hub's OnInited is raised once, the
@@ -28,11 +44,7 @@ namespace Orvanta::AdsEngine {
 // the plan it had.
 class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
   public:
-    using UnitFactory = std::function<std::shared_ptr<AMediationAdUnit>()>;
-    using CrossPromoUnitFactory = std::function<std::shared_ptr<CrossPromoAdUnit>()>;
-
-    // Without a cross-promotion factory the unit runs on the game's cross-promotion.
-    explicit AdsPlatformFacade(UnitFactory makeMediationUnit, CrossPromoUnitFactory makeCrossPromoUnit = {});
+    explicit AdsPlatformFacade(AdUnitFactories factories);
     ~AdsPlatformFacade() override;
 
     void Construct(std::shared_ptr<IGetPlatformProvider> getPlatformProvider,
@@ -66,11 +78,15 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
 
     // For tests.
     AMediationAdUnit* MediationUnit() const { return _mediation.get(); }
+    const std::vector<std::shared_ptr<AdmobBackfillAdUnit>>& BackfillUnits() const { return _backfillUnits; }
+    const std::vector<std::shared_ptr<APrebidAdUnit>>& PrebidUnits() const { return _prebidUnits; }
     CrossPromoAdUnit* CrossPromoUnit() const { return _crossPromo.get(); }
     int InterstitialImpressions() const { return _interstitialImpressions; }
     int RewardedImpressions() const { return _rewardedImpressions; }
     const AdUnitRequestPlan& InterstitialPlan() const { return _interstitialPlan; }
+    const AdUnitRequestPlan& RewardedPlan() const { return _rewardedPlan; }
     bool PrebiddingOn() const { return _prebiddingOn; }
+    bool BackfillOn() const { return _backfillOn; }
     const std::optional<std::string>& AttributionNetwork() const { return _attributionNetwork; }
     void SetPlanEndpoint(std::string endpoint) { _planEndpoint = std::move(endpoint); }
 
@@ -80,25 +96,43 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
 
   private:
     void CreateUnits();
-    void SubscribeTo(AMediationAdUnit& unit);
-    // The events every kind of unit relays.
-    void SubscribeToFullScreen(AAdUnit& unit);
-    // The cross-promotion unit while its switch is on: made, or dropped.
-    void ApplyCrossPromoSwitch();
+    // Creates the kind's unit when its switch is on and there is none; true when it did.
+    bool CreateBackfillUnit();
+    bool CreatePrebidUnit();
+    bool CreateCrossPromoUnit();
+    // The active units, in visiting order.
+    std::vector<AAdUnit*> ActiveUnits() const;
+    // Subscribes the facade to the unit's hub (the banner and expiry events only for the mediation unit).
+    void SubscribeTo(AAdUnit& unit, bool mediation);
+    void UnsubscribeFrom(AAdUnit& unit);
+    // Drops the units after the hub events they queued have run.
+    void Retire(std::vector<std::shared_ptr<AAdUnit>> units);
     void ReadSwitches();
+    // A switch that changed since Initialize read it: its units created and started, or dropped.
+    void ReconcileSwitches();
+    void StartUnit(AAdUnit& unit);
+    // The backfill unit shows next: it logs its revenue against the mediation unit's.
+    void ReportBackfillShow(AAdUnit& unit);
     void OnUnitInited();
     // The impression with the plan's parameters, counted; the last impression and the stored total are
     // kept on the main thread.
     Ads::AdInfo TrackImpression(const Ads::AdInfo& info, AdType type);
     bool AnyShowing(AdType type) const;
+    // The unit that serves a show of that type; null when none is ready.
+    AAdUnit* ChooseUnit(AdType type) const;
     engine::Task<> InterstitialPass(int delayMilliseconds, engine::CancellationToken token);
     engine::Task<> RewardedPass(engine::CancellationToken token);
+    std::vector<AdUnitRequest> PlanRequests(AdType type) const;
+    // Each request on the first pre-bidding unit serving its network, unless that unit is ready.
+    engine::Task<> LoadPrebidUnits(AdType type, std::vector<AdUnitRequest> requests);
+    // Each backfill unit that is not ready, while backfill stays on.
+    engine::Task<> LoadBackfillUnits(AdType type);
     // The planner's answer, or the plan in use when it fails.
     engine::Task<AdUnitRequestPlan> Replan(AdType type, const Ads::AdInfo& current,
                                            engine::CancellationToken token);
 
-    UnitFactory _makeMediationUnit;
-    CrossPromoUnitFactory _makeCrossPromoUnit;
+    AdUnitFactories _factories;
+    std::shared_ptr<AdmobBackfillAdUnit> _staticInterstitialUnit;
     Ads::Base::Services::AdEventService _events;
     Ads::IAdsController* _adsController = nullptr;
     std::string _userId;
@@ -106,8 +140,12 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
     bool _crossPromoOn = false;
     bool _prebiddingOn = false;
     bool _backfillOn = false;
+    std::vector<std::shared_ptr<AdmobBackfillAdUnit>> _backfillUnits;
+    std::vector<std::shared_ptr<APrebidAdUnit>> _prebidUnits;
     std::shared_ptr<AMediationAdUnit> _mediation;
     std::shared_ptr<CrossPromoAdUnit> _crossPromo;
+    // How to take back each unit's subscriptions.
+    std::map<AAdUnit*, std::vector<std::function<void()>>> _subscriptions;
     std::optional<AdUnitRequestPlanner> _planner;
     std::shared_ptr<IGetPlatformProvider> _platformProvider;
     std::shared_ptr<IAdsLogger> _logger;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "ads/engine/AdsEngineServers.h"
+#include "ads/engine/admob/AdmobPrebidAdUnit.h"
 #include "ads/engine/data/PlayerPrefsData.h"
+#include "ads/engine/testing/AdmobStandInFixture.h"
 #include "ads/engine/testing/MaxStandInFixture.h"
 #include "ads/engine/testing/ScriptedCrossPromoProvider.h"
 #include "engine/log/Log.h"
 #include "engine/net/testing/TestHttpServer.h"
+#include "platform/analytics/AnalyticsEventRecorder.h"
 
 namespace Orvanta::AdsEngine {
 namespace {
@@ -15,8 +18,18 @@ namespace {
 class AdsPlatformFacadeTest : public testing::MaxStandInFixture {
   protected:
     AdsPlatformFacadeTest() {
+        backfillKeys->InterHighAndroid = "bf-high";
+        backfillKeys->InterMidAndroid = "bf-mid";
+        backfillKeys->InterLowAndroid = "bf-low";
         auto owned = std::make_shared<AdsPlatformFacade>(
-            [this] { return MakeUnit(); }, [this] { return std::make_shared<CrossPromoAdUnit>(crossPromo); });
+            AdUnitFactories{.Mediation = [this] { return MakeUnit(); },
+                            .Backfill =
+                                [this] {
+                                    return std::make_shared<AdmobBackfillAdUnit>(
+                                        admobProvider, [this] { return backfillKeys; });
+                                },
+                            .Prebid = [this] { return std::make_shared<AdmobPrebidAdUnit>(admobProvider); },
+                            .CrossPromo = [this] { return std::make_shared<CrossPromoAdUnit>(crossPromo); }});
         keptUntilTearDown.insert(keptUntilTearDown.begin(), owned);
         facade = owned.get();
         facade->Events().OnInited.Add([this] { ++inited; });
@@ -43,8 +56,32 @@ class AdsPlatformFacadeTest : public testing::MaxStandInFixture {
         Step();
     }
 
+    void TearDown() override {
+        keptUntilTearDown.clear();
+        admobProvider.reset();
+        MaxStandInFixture::TearDown();
+    }
+    // The planning server answers every request with these AdMob pre-bidding requests.
+    void ServePlan(const std::string& requests) {
+        server.SetReply("/plan",
+                        engine::net::testing::TestReply().Body(R"({"requests": [)" + requests + "]}"));
+        AdsEngineServers::Current().PlanningUrl = server.Url("/plan");
+    }
+    std::vector<std::string> AdmobCalls(const std::string& prefix) const {
+        std::vector<std::string> calls;
+        for (const std::string& call : admob.Calls())
+            if (call.starts_with(prefix))
+                calls.push_back(call.substr(prefix.size()));
+        return calls;
+    }
+
+    sdks::admob::AdmobControl& admob = sdks::admob::AdmobControl::Current();
+    std::shared_ptr<testing::TestModeAdmobProvider> admobProvider =
+        std::make_shared<testing::TestModeAdmobProvider>();
+    std::shared_ptr<AdmobStaticKeys> backfillKeys = std::make_shared<AdmobStaticKeys>();
     std::shared_ptr<testing::ScriptedCrossPromoProvider> crossPromo =
         std::make_shared<testing::ScriptedCrossPromoProvider>();
+    engine::net::testing::TestHttpServer server;
     AdsPlatformFacade* facade = nullptr;
     int inited = 0;
     int closed = 0;
@@ -139,6 +176,78 @@ TEST_F(AdsPlatformFacadeTest, ThePlansParametersGoWithTheNextImpressions) {
               Analytics::ParameterValue(std::string("b")));
 }
 
+TEST_F(AdsPlatformFacadeTest, WithBothSwitchesOnTheAdmobUnitsJoinAndTheHubWaitsForEveryUnit) {
+    admob.SetInitializationTiming(sdks::Timing::AfterFrames(20));
+    Prepare({{"backfill_on", "1"}, {"prebinnding_on", "1"}});
+    facade->Construct(platform, nullptr);
+    facade->SetAdsController(controller);
+    EXPECT_TRUE(facade->BackfillUnits().empty()) << "the switches are read by Initialize";
+    facade->Initialize();
+    ASSERT_EQ(facade->BackfillUnits().size(), 1u);
+    ASSERT_EQ(facade->PrebidUnits().size(), 1u);
+    facade->InternalInitialize();
+    StepUntil([&] { return facade->MediationUnit()->StateService()->Inited(); });
+    EXPECT_FALSE(facade->Inited()) << "the pre-bidding unit waits for the SDK";
+    StepUntil([&] { return facade->Inited(); });
+    Step();
+    EXPECT_EQ(inited, 1);
+}
+
+TEST_F(AdsPlatformFacadeTest, ThePlansRequestsLoadThePrebiddingUnitByPriorityAndItShowsFirst) {
+    ServePlan(
+        R"({"priority": 2, "network": "admob_prebid", "ad_unit_id": "pb-low", "price": 1000, "tag": "l"},)"
+        R"({"priority": 1, "network": "admob_prebid", "ad_unit_id": "pb-high", "price": 5000000, "tag": "h"},)"
+        R"({"priority": 0, "network": "other", "ad_unit_id": "x", "price": 9000000, "tag": "o"})");
+    Start({{"prebinnding_on", "1"}});
+    StepUntil([&] { return facade->PrebidUnits()[0]->IsInterstitialReady(); });
+    EXPECT_EQ(AdmobCalls("LoadInterstitial "), std::vector<std::string>{"pb-high"})
+        << "a ready unit takes no further request";
+    EXPECT_DOUBLE_EQ(facade->GetInterstitialMaxPriceRevenue(), 5.0);
+    StepUntil([&] { return facade->PrebidUnits()[0]->IsRewardedReady(); });
+    EXPECT_EQ(AdmobCalls("LoadRewarded "), std::vector<std::string>{"pb-low"})
+        << "rewarded requests keep their order";
+
+    ASSERT_TRUE(facade->ShowInterstitial("win", [this] { ++closed; }));
+    Wait(2.2);
+    ASSERT_EQ(impressions.size(), 1u);
+    EXPECT_EQ(impressions[0].Platform(), "Admob");
+    ASSERT_TRUE(admob.TapClose());
+    Step();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(controller.bannerHiddenCauseFullScreen, (std::vector<bool>{true, false}));
+    ASSERT_TRUE(facade->ShowRewardedVideo("hint", nullptr, nullptr));
+    EXPECT_TRUE(facade->PrebidUnits()[0]->IsRewardedShowing()) << "pre-bidding before mediation";
+}
+
+TEST_F(AdsPlatformFacadeTest, BackfillServesWhenMediationHasNoAdAndReportsTheShow) {
+    control.Loads("main").Fail({sdks::mediation::MaxErrorCode::NoFill, "no fill"});
+    admob.Loads("bf-high").Fail({3, "No fill."});
+    Start({{"backfill_on", "1"}});
+    EXPECT_EQ(AdmobCalls("LoadInterstitial "), (std::vector<std::string>{"bf-high", "bf-mid"}));
+    Analytics::AnalyticsEventRecorder::Clear();
+    ASSERT_TRUE(facade->ShowInterstitial("win", [this] { ++closed; }));
+    EXPECT_TRUE(facade->BackfillUnits()[0]->IsInterstitialShowing());
+    const auto& events = Analytics::AnalyticsEventRecorder::Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].Name, "ads_backfill_show");
+    EXPECT_DOUBLE_EQ(std::get<double>(events[0].Parameters.at("mediation_revenue")), 0);
+}
+
+TEST_F(AdsPlatformFacadeTest, TheStaticInterstitialIsTheBackfillUnitsAndReportsTheMediationRevenue) {
+    Start({{"backfill_on", "1"}});
+    StepUntil([&] { return facade->BackfillUnits()[0]->IsInterstitialReady(); });
+    EXPECT_DOUBLE_EQ(facade->GetInterstitialMaxPriceRevenue(), 0.001)
+        << "the mediation unit's is the highest";
+    Analytics::AnalyticsEventRecorder::Clear();
+    ASSERT_TRUE(facade->ShowStaticInterstitial("static", [this] { ++closed; }));
+    EXPECT_TRUE(facade->BackfillUnits()[0]->IsInterstitialShowing());
+    EXPECT_FALSE(facade->MediationUnit()->IsInterstitialShowing());
+    const auto& events = Analytics::AnalyticsEventRecorder::Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_DOUBLE_EQ(std::get<double>(events[0].Parameters.at("mediation_revenue")), 0.001);
+    EXPECT_DOUBLE_EQ(std::get<double>(events[0].Parameters.at("backfill_revenue")), 0.0001);
+}
+
 TEST_F(AdsPlatformFacadeTest, CrossPromotionComesFirstForInterstitialsAndLastForRewardedAds) {
     crossPromo->interstitials = {std::make_shared<testing::ScriptedCreative>("7", 0.5f)};
     crossPromo->rewarded = {std::make_shared<testing::ScriptedCreative>("8", 0.5f)};
@@ -167,6 +276,35 @@ TEST_F(AdsPlatformFacadeTest, CrossPromotionComesFirstForInterstitialsAndLastFor
     ASSERT_TRUE(facade->ShowRewardedVideo(
         "shop", [this] { ++closed; }, nullptr));
     EXPECT_FALSE(crossPromo->lastView) << "the mediation's rewarded ad goes first";
+}
+
+TEST_F(AdsPlatformFacadeTest, WithEverySwitchOnCrossPromotionIsFirstForInterstitialsAndLastForRewardedAds) {
+    ServePlan(
+        R"({"priority": 1, "network": "admob_prebid", "ad_unit_id": "pb-high", "price": 5000000, "tag": "h"})");
+    crossPromo->interstitials = {std::make_shared<testing::ScriptedCreative>("7", 6)};
+    for (int i = 0; i < 3; ++i)
+        crossPromo->rewarded.push_back(std::make_shared<testing::ScriptedCreative>("8", 6));
+    Start({{"crosspromo_on", "1"}, {"prebinnding_on", "1"}, {"backfill_on", "1"}});
+    ASSERT_EQ(facade->PrebidUnits().size(), 1u);
+    ASSERT_EQ(facade->BackfillUnits().size(), 1u);
+    StepUntil([&] {
+        return facade->CrossPromoUnit()->IsInterstitialReady() &&
+               facade->PrebidUnits()[0]->IsInterstitialReady() &&
+               facade->BackfillUnits()[0]->IsInterstitialReady() &&
+               facade->CrossPromoUnit()->IsRewardedReady();
+    });
+    EXPECT_EQ(crossPromo->floors.back(), 5.0) << "the pre-bidding unit's price is the floor";
+
+    ASSERT_TRUE(facade->ShowInterstitial("level_end", [this] { ++closed; }));
+    EXPECT_TRUE(crossPromo->lastView) << "cross-promotion before pre-bidding, mediation and backfill";
+    EXPECT_FALSE(facade->PrebidUnits()[0]->IsInterstitialShowing());
+    EXPECT_FALSE(facade->MediationUnit()->IsInterstitialShowing());
+    crossPromo->lastView->close.Invoke();
+    Step();
+
+    crossPromo->lastView.reset();
+    ASSERT_TRUE(facade->ShowRewardedVideo("hint", nullptr, nullptr));
+    EXPECT_FALSE(crossPromo->lastView) << "cross-promotion comes last for rewarded ads";
 }
 
 TEST_F(AdsPlatformFacadeTest, WithCrossPromotionOffNoCrossPromotionUnitExists) {

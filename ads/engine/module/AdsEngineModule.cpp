@@ -1,6 +1,10 @@
 #include "ads/engine/module/AdsEngineModule.h"
 
 #include "ads/base/IFacadePlatform.h"
+#include "ads/crosspromo/provider/CrossPromoSdkProvider.h"
+#include "ads/engine/admob/AdmobAdSlot.h"
+#include "ads/engine/admob/AdmobBackfillAdUnit.h"
+#include "ads/engine/admob/AdmobPrebidAdUnit.h"
 #include "ads/engine/data/AdsEngineDataStore.h"
 #include "ads/engine/data/AdsEngineLoadingStages.h"
 #include "ads/engine/facade/AdsPlatformFacade.h"
@@ -9,6 +13,7 @@
 #include "ads/engine/services/AdsEngineAnalytics.h"
 #include "ads/engine/services/AdsSessionWatcher.h"
 #include "ads/engine/services/TimedAdsDisableService.h"
+#include "ads/networks/admob/AdmobSdkProvider.h"
 #include "ads/networks/max/MaxSdkProvider.h"
 #include "core/container/ContainerExtensions.h"
 #include "engine/log/Log.h"
@@ -38,6 +43,7 @@ std::shared_ptr<ApplovinKeys> Module::AdsEngineModuleConfig::Keys() const {
 void Module::AdsEngineModuleConfig::RegisterAssetType() {
     engine::Resources::RegisterAssetType<AdsEngineModuleConfig>("AdsEngineModuleConfig");
     engine::Resources::RegisterAssetType<ApplovinKeys>("ApplovinKeys");
+    engine::Resources::RegisterAssetType<AdmobStaticKeys>("AdmobStaticKeys");
 }
 
 void Module::AdsEngineInternalInstaller::Install(engine::di::ContainerBuilder& builder, bool) {
@@ -61,6 +67,18 @@ void Module::AdsEngineModuleInstaller::Install(engine::di::ContainerBuilder& bui
             return std::shared_ptr<Applovin::IMaxSdkProvider>(provider);
         })
         .AsSelf();
+    builder
+        .RegisterSingleton<Admob::IAdmobSdkProvider>([](engine::di::IObjectResolver&) {
+            return std::shared_ptr<Admob::IAdmobSdkProvider>(
+                std::make_shared<Admob::AdmobSdkProvider>(AdmobLoadTimeoutSeconds));
+        })
+        .AsSelf();
+    builder
+        .RegisterSingleton<CrossPromo::ICrossPromoSdkProvider>([](engine::di::IObjectResolver&) {
+            return std::shared_ptr<CrossPromo::ICrossPromoSdkProvider>(
+                std::make_shared<CrossPromo::CrossPromoSdkProvider>());
+        })
+        .AsSelf();
     RegisterSingleton<GetPlatformProvider>(builder);
     RegisterSingleton<AdsLogger>(builder);
     if (auto keys = _config->Keys())
@@ -74,8 +92,13 @@ void Module::AdsEngineModuleInstaller::Install(engine::di::ContainerBuilder& bui
                 resolver.Resolve<AdsEngineAnalytics>(),        keys.empty() ? nullptr : keys.back(),
                 resolver.Resolve<AdsEngineDataStore>(),        resolver.Resolve<AdsSessionWatcher>().get()};
             dependencies.SessionWatcher->SetLogger(resolver.Resolve<IAdsLogger>());
-            auto facade = std::make_shared<AdsPlatformFacade>(
-                [dependencies] { return std::make_shared<MaxAdUnit>(dependencies); });
+            auto admob = resolver.Resolve<Admob::IAdmobSdkProvider>();
+            auto crossPromo = resolver.Resolve<CrossPromo::ICrossPromoSdkProvider>();
+            auto facade = std::make_shared<AdsPlatformFacade>(AdUnitFactories{
+                .Mediation = [dependencies] { return std::make_shared<MaxAdUnit>(dependencies); },
+                .Backfill = [admob] { return std::make_shared<AdmobBackfillAdUnit>(admob); },
+                .Prebid = [admob] { return std::make_shared<AdmobPrebidAdUnit>(admob); },
+                .CrossPromo = [crossPromo] { return std::make_shared<CrossPromoAdUnit>(crossPromo); }});
             facade->Construct(resolver.Resolve<IGetPlatformProvider>(), resolver.Resolve<IAdsLogger>());
             return facade;
         })

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/engine/keys/AdmobStaticKeys.h"
 #include "ads/engine/keys/ApplovinKeys.h"
 #include "core/container/AModuleConfig.h"
 #include "core/container/IModuleInstaller.h"
@@ -32,9 +33,10 @@ struct AdsEngineInternalInstaller {
     static void Install(engine::di::ContainerBuilder& builder, bool registerCheats);
 };
 
-// Registers, in order: the configuration, the MAX provider (started at once), the platform facts, the logger,
-// the keys, the internal services and the facade as the ads controller's IFacadePlatform. The application-
-// not-responding watchdog stays with the core module.
+// Registers, in order: the configuration, the MAX provider (started at once), the AdMob provider (its loads
+// limited by the engine's ad-unit time-out), the platform facts, the logger, the keys, the internal services
+// and the facade as the ads controller's IFacadePlatform, with the MAX unit and the AdMob units it makes by
+// its switches. The application-not-responding watchdog stays with the core module.
 class AdsEngineModuleInstaller : public Modules::Base::IModuleInstaller {
   public:
     explicit AdsEngineModuleInstaller(std::shared_ptr<AdsEngineModuleConfig> config)
