@@ -80,14 +80,14 @@ void BuildVideoPart(ui::RectTransform& root, VideoCreativeView& view) {
 
     ui::Text* label = nullptr;
     view._getButtonVideo = &Plate(part, "GetButtonVideo", {0.5f, 0}, {0, 150}, {560, 130}, kInstall, &label);
-    Translated(*label, "install");
+    view._getButtonVideoText = label;
 }
 
 void BuildEndCard(ui::RectTransform& root, VideoCreativeView& view) {
     ui::RectTransform& card = Stretch(root, "EndCard");
     view._endCard = &card;
     view._endCardBackground = &Plain(card, kWhite);
-    ui::RectTransform& picture = At(card, "EndCardImage", {0.5f, 1}, {0, -620}, {840, 840});
+    ui::RectTransform& picture = At(card, "EndCardImage", {0.5f, 1}, {0, -220}, {700, 700});
     view._endCardImage = &picture.GetGameObject().AddComponent<ui::RawImage>();
     view._endCardImage->SetColor(engine::Color::Clear());
     ui::RectTransform& pictureButton = Stretch(picture, "GetButtonImage");
@@ -100,7 +100,7 @@ void BuildEndCard(ui::RectTransform& root, VideoCreativeView& view) {
     view._endCardGrayStar = &Label(Row(bottom, "Stars", 1, -370, 90), 64, kInk, ui::TextAnchor::MiddleCenter);
     view._endCardGrayStar->SetText("\u2605\u2605\u2605\u2605\u2605");
     view._endCardFreeText = &Label(Row(bottom, "Free", 1, -450, 70), 40, kInk, ui::TextAnchor::MiddleCenter);
-    Translated(*view._endCardFreeText, "free");
+    view._endCardFreeText->SetText("Free");
     ui::Text* label = nullptr;
     view._getButton = &Plate(bottom, "GetButton", {0.5f, 0}, {0, 150}, {640, 150}, kInstall, &label, 56);
     view._getButtonText = label;
@@ -123,14 +123,14 @@ void BuildStopWatching(ui::RectTransform& root, VideoCreativeView& view) {
     ui::RectTransform& panel = At(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 820});
     view._stopWatchingPopupBackground = &Plain(panel, kWhite);
     view._stopWatchingPopupTitle =
-        &Translated(Caption(Row(panel, "Title", 1, -140, 170), 54, kInk, ""), "stop_watch_title");
+        &Translated(Caption(Row(panel, "Title", 1, -110, 170), 54, kInk, ""), "stop_watch_title");
     view._stopWatchingPopupText =
-        &Translated(Caption(Row(panel, "Text", 1, -320, 150), 40, kInk, ""), "stop_watch_text");
+        &Translated(Caption(Row(panel, "Text", 1, -300, 150), 40, kInk, ""), "stop_watch_text");
     ui::Text* label = nullptr;
     view._stopWatchingPopupContinueButton =
-        &Plate(panel, "ContinueButton", {0.5f, 0}, {0, 250}, {640, 130}, kInstall, &label);
+        &Plate(panel, "ContinueButton", {0.5f, 0}, {0, 200}, {640, 130}, kInstall, &label);
     Translated(*label, "stop_watch_cont");
-    ui::RectTransform& stop = Row(panel, "CloseButton", 0, 70, 100);
+    ui::RectTransform& stop = Row(panel, "CloseButton", 0, 50, 100);
     view._stopWatchingCancelButtonText =
         &Translated(Label(stop, 40, kInk, ui::TextAnchor::MiddleCenter), "stop_watch_stop");
     view._stopWatchingPopupCloseButton = &ImageButton(Plain(stop, engine::Color::Clear()));
@@ -151,16 +151,16 @@ void BuildPopupCreativeView(engine::GameObject& root) {
     Plain(Stretch(rect, "Dim"), engine::Color::Black().WithAlpha(0.6f));
     ui::RectTransform& panel = At(rect, "Panel", {0.5f, 0.5f}, {0, 0}, {920, 1300});
     view._background = &Plain(panel, kWhite);
-    ui::RectTransform& picture = At(panel, "Image", {0.5f, 1}, {0, -360}, {600, 600});
+    ui::RectTransform& picture = At(panel, "Image", {0.5f, 1}, {0, -70}, {560, 560});
     view._image = &picture.GetGameObject().AddComponent<ui::RawImage>();
     view._image->SetColor(engine::Color::Clear());
     view._getButtonImage = &ImageButton(Plain(Stretch(picture, "GetButtonImage"), engine::Color::Clear()));
-    view._title = &Caption(Row(panel, "Title", 1, -740, 110), 60, kInk, "");
-    view._description = &Caption(Row(panel, "Description", 1, -880, 160), 40, kInk, "");
+    view._title = &Caption(Row(panel, "Title", 1, -660, 110), 60, kInk, "");
+    view._description = &Caption(Row(panel, "Description", 1, -790, 150), 40, kInk, "");
     ui::Text* label = nullptr;
-    view._getButton = &Plate(panel, "GetButton", {0.5f, 0}, {0, 230}, {640, 140}, kInstall, &label, 52);
+    view._getButton = &Plate(panel, "GetButton", {0.5f, 0}, {0, 190}, {640, 140}, kInstall, &label, 52);
     view._getButtonText = label;
-    ui::RectTransform& cancel = Row(panel, "CancelButton", 0, 70, 100);
+    ui::RectTransform& cancel = Row(panel, "CancelButton", 0, 50, 100);
     view._cancelButtonText = &Label(cancel, 40, kInk, ui::TextAnchor::MiddleCenter);
     view._cancelButton = &ImageButton(Plain(cancel, engine::Color::Clear()));
 }

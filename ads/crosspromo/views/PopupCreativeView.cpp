@@ -14,6 +14,8 @@ namespace Orvanta::CrossPromo {
 
 engine::Task<> PopupCreativeView::Initialize(CreativeData creativeData, ColorScheme colorScheme) {
     if (!std::exchange(_bound, true)) {
+        // A copy of the template would share the template's flag.
+        _alive = std::make_shared<bool>(true);
         _getButton->OnClick().Add(this, &PopupCreativeView::GetButtonClick);
         _getButtonImage->OnClick().Add(this, &PopupCreativeView::GetButtonClick);
         _cancelButton->OnClick().Add(this, &PopupCreativeView::CancelButtonClick);
@@ -23,9 +25,11 @@ engine::Task<> PopupCreativeView::Initialize(CreativeData creativeData, ColorSch
     _description->SetText(_creativeData.Text);
     _getButtonText->SetText(_creativeData.InstallButtonText);
     _cancelButtonText->SetText(_creativeData.CloseButtonText);
-    _background->SetColor(ColorSchemeConfig::Of(colorScheme).PopupBackgroundColor);
-    _getButton->GetGameObject().GetComponent<engine::ui::Image>()->SetColor(
-        _creativeData.GetInstallButtonColor());
+    const ColorSchemeConfig& colors = ColorSchemeConfig::Of(colorScheme);
+    _background->SetColor(colors.PopupBackgroundColor);
+    _title->SetColor(colors.PopupTitleColor);
+    _description->SetColor(colors.PopupTextColor);
+    _cancelButtonText->SetColor(colors.PopupSecondButtonTextColor);
     ReleaseCreativePicture(_texture);
 
     const std::shared_ptr<bool> alive = _alive;
@@ -54,7 +58,8 @@ void PopupCreativeView::CancelButtonClick() {
 }
 
 void PopupCreativeView::OnDestroy() {
-    *_alive = false;
+    if (_alive)
+        *_alive = false;
     ReleaseCreativePicture(_texture);
 }
 

@@ -46,7 +46,8 @@ class PopupCreativeView : public engine::Component {
 
     CreativeData _creativeData;
     std::shared_ptr<engine::ui::Texture> _texture;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Whether this copy lives, for the awaits that outlast it; made for each copy by Initialize.
+    std::shared_ptr<bool> _alive;
     bool _bound = false;
     engine::Event<> _onAppear;
     engine::Event<> _onClick;

@@ -27,6 +27,8 @@ void Show(engine::ui::RectTransform& part, bool shown) {
 void VideoCreativeView::Bind() {
     if (std::exchange(_bound, true))
         return;
+    // A copy of the template would share the template's flag.
+    _alive = std::make_shared<bool>(true);
     for (engine::ui::Button* button : {_getButton.Get(), _getButtonVideo.Get(), _getButtonImage.Get()})
         if (button)
             button->OnClick().Add(this, &VideoCreativeView::GetButtonClick);
@@ -59,6 +61,7 @@ engine::Task<> VideoCreativeView::Initialize(CreativeData creativeData, ViewMode
     _endCardTitle->SetText(_creativeData.Title);
     _endCardText->SetText(_creativeData.Text);
     _getButtonText->SetText(_creativeData.InstallButtonText);
+    _getButtonVideoText->SetText(_creativeData.InstallButtonText);
     ApplyScheme(colorScheme);
     ShowTimer();
 
@@ -224,7 +227,8 @@ void VideoCreativeView::Close() {
 }
 
 void VideoCreativeView::OnDestroy() {
-    *_alive = false;
+    if (_alive)
+        *_alive = false;
     ReleaseCreativePicture(_texture);
 }
 

@@ -66,6 +66,7 @@ class VideoCreativeView : public engine::Component {
     engine::Ref<engine::ui::Image> _videoCloseButtonBackground;
     engine::Ref<engine::ui::Text> _videoCloseButtonCross;
     engine::Ref<engine::ui::Button> _getButtonVideo;
+    engine::Ref<engine::ui::Text> _getButtonVideoText;
 
     engine::Ref<engine::ui::RectTransform> _stopWatchingPopup;
     engine::Ref<engine::ui::Image> _stopWatchingPopupBackground;
@@ -114,7 +115,8 @@ class VideoCreativeView : public engine::Component {
     float _closeButtonElapsed = -1;
     float _closeButtonDelay = 0;
     std::shared_ptr<engine::ui::Texture> _texture;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Whether this copy lives, for the awaits that outlast it; made for each copy by Initialize.
+    std::shared_ptr<bool> _alive;
     engine::Event<> _onAppear;
     engine::Event<const std::string&> _onFailToPlay;
     engine::Event<> _onClick;

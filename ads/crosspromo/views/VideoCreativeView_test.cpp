@@ -174,6 +174,20 @@ TEST_F(CreativeViewTest, InstallButtonsReportAClickAndOpenOnlyHttpsOrStoreLinks)
     StepUntil([&] { return api.RequestCount("POST", Api("/metrics/click")) == 5; });
 }
 
+TEST_F(CreativeViewTest, AViewMadeAfterAnotherClosedStillLoadsItsCreative) {
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        events.clear();
+        VideoCreativeView& view = Open(ViewMode::Interstitial);
+        StepUntil([&] { return !events.empty(); });
+        EXPECT_EQ(events, std::vector<std::string>{"appear"});
+        Seconds(3.2f);
+        ASSERT_TRUE(Press(*view._videoCloseButton));
+        ASSERT_TRUE(Press(*view._videoCloseButton));
+        Step();
+    }
+}
+
 TEST_F(CreativeViewTest, ThePopUpShowsTheCreativeAndClosesOnItsButton) {
     creative.Type = static_cast<std::int32_t>(CreativeType::Simple);
     creative.CloseButtonText = "Later";
