@@ -7,9 +7,6 @@
 #include "ads/crosspromo/views/VideoCreativeView.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "ui/templates/TemplateParts.h"
 
 namespace Orvanta::CrossPromo {
@@ -20,19 +17,6 @@ using namespace Orvanta::UI::Templates;
 
 const engine::Color kWhite = engine::Color::White();
 const engine::Color kInstall = engine::Color::FromBytes(0x2F, 0x9E, 0x5B);
-
-ui::RectTransform& OverlayRoot(engine::GameObject& root) {
-    auto& rect = root.AddComponent<ui::RectTransform>();
-    auto& canvas = root.AddComponent<ui::Canvas>();
-    canvas.SetOverrideSorting(true);
-    canvas.SetSortingOrder(kCreativeViewSortingOrder);
-    auto& scaler = root.AddComponent<ui::CanvasScaler>();
-    scaler.SetUiScaleMode(ui::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetScreenMatchMode(ui::ScreenMatchMode::Expand);
-    root.AddComponent<ui::GraphicRaycaster>();
-    return rect;
-}
 
 ui::Text& Caption(ui::RectTransform& rect, float size, engine::Color color, std::string text) {
     ui::Text& label = WrappedLabel(rect, size, color);
@@ -137,7 +121,7 @@ void BuildStopWatching(ui::RectTransform& root, VideoCreativeView& view) {
 }
 
 void BuildVideoCreativeView(engine::GameObject& root) {
-    ui::RectTransform& rect = OverlayRoot(root);
+    ui::RectTransform& rect = OverlayRoot(root, kCreativeViewSortingOrder);
     auto& view = root.AddComponent<VideoCreativeView>();
     BuildVideoPart(rect, view);
     BuildEndCard(rect, view);
@@ -146,7 +130,7 @@ void BuildVideoCreativeView(engine::GameObject& root) {
 }
 
 void BuildPopupCreativeView(engine::GameObject& root) {
-    ui::RectTransform& rect = OverlayRoot(root);
+    ui::RectTransform& rect = OverlayRoot(root, kCreativeViewSortingOrder);
     auto& view = root.AddComponent<PopupCreativeView>();
     Plain(Stretch(rect, "Dim"), engine::Color::Black().WithAlpha(0.6f));
     ui::RectTransform& panel = At(rect, "Panel", {0.5f, 0.5f}, {0, 0}, {920, 1300});
