@@ -1,5 +1,6 @@
 #include "app/ClientLifetimeScope.h"
 
+#include "ads/engine/module/AdsEngineModule.h"
 #include "ads/mockup/MockupAdsDisableService.h"
 #include "ads/mockup/MockupAdsPlatform.h"
 #include "app/WindowTemplates.h"
@@ -88,9 +89,9 @@
 #include "screens/routing/MenuServiceViews.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
+#include "screens/widgets/classes/ClassesPopups.h"
 #include "screens/windows/GiftPopover.h"
 #include "screens/windows/GiftSplashOpener.h"
-#include "screens/widgets/classes/ClassesPopups.h"
 #include "screens/windows/KnowledgeClassesWindow.h"
 #include "screens/windows/LeaderboardWindow.h"
 #include "screens/windows/LoadingWindow.h"
@@ -168,10 +169,28 @@ void ClientLifetimeScope::UseMockupAds(bool use) {
     useMockupAds = use;
 }
 
+namespace {
+
+// The module list without the ad engine while the mock-up platform stands in for it.
+std::shared_ptr<Orvanta::Modules::ModuleConfigContainer> WithoutAdEngineForMockupAds(
+    std::shared_ptr<Orvanta::Modules::ModuleConfigContainer> modules) {
+    if (!useMockupAds || !modules)
+        return modules;
+    auto kept = std::make_shared<Orvanta::Modules::ModuleConfigContainer>(*modules);
+    std::erase_if(kept->ModuleConfigs, [](const auto& config) {
+        return std::dynamic_pointer_cast<Orvanta::AdsEngine::Module::AdsEngineModuleConfig>(config) !=
+               nullptr;
+    });
+    return kept;
+}
+
+}  // namespace
+
 void ClientLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     GameLifetimeScope::Configure(builder);
-    // Registered after the core module's default controller, so it takes its place. There is no ad engine: it
-    // shows no ad, or the mock-up platform's placeholders when asked for.
+    // Registered after the core module's default controller, so it takes its place. Its platform is the ad
+    // engine's facade (installed from the module list), or the mock-up platform's placeholders when asked
+    // for.
     RegisterSingleton<Managers::ClientAdsController>(builder);
     if (useMockupAds) {
         builder.RegisterSingleton<Orvanta::Ads::Mockup::MockupAdsPlatform>()
@@ -413,7 +432,8 @@ void ClientLifetimeScope::RegisterTutorials(engine::di::ContainerBuilder& builde
         .As<Orvanta::Tutorials::ITutorial>();
     RegisterSingleton<Locks::FirstLevelWithOneLetterAndQuestion::FirstLevelWithOneLetterAndQuestion>(builder)
         .As<Orvanta::Tutorials::ITutorial>();
-    RegisterSingleton<Locks::FirstLevelWithTwoLettersAndQuestion::FirstLevelWithTwoLettersAndQuestion>(builder)
+    RegisterSingleton<Locks::FirstLevelWithTwoLettersAndQuestion::FirstLevelWithTwoLettersAndQuestion>(
+        builder)
         .As<Orvanta::Tutorials::ITutorial>();
     RegisterSingleton<Scripts::Tutorials::Classes::FirstOpenClassesWindow>(builder)
         .As<Orvanta::Tutorials::ITutorial>();
@@ -449,9 +469,10 @@ void RegisterPackagedContent() {
     RegisterWindowTemplates();
     Scripts::Tutorials::LockTypes::RegisterFirstLevelWithLocksCanvasTemplate();
     Orvanta::Ads::Mockup::RegisterMockupAdsTemplates(Orvanta::Ads::Mockup::MockupAdsPlatform::kBannerPixels);
+    Orvanta::AdsEngine::Module::AdsEngineModuleConfig::RegisterAssetType();
     engine::Resources::RegisterTemplate("ClientLifetimeScope", [](engine::GameObject& root) {
-        root.AddComponent<ClientLifetimeScope>(
-            engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer"));
+        root.AddComponent<ClientLifetimeScope>(WithoutAdEngineForMockupAds(
+            engine::Resources::Load<Orvanta::Modules::ModuleConfigContainer>("ModuleConfigContainer")));
     });
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ads/IAdsController.h"
+#include "ads/engine/facade/AdsPlatformFacade.h"
 #include "app/ClientLifetimeScope.h"
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
@@ -710,6 +711,10 @@ TEST_F(StartUpTest, AFirstStartUpLeavesTheGameAsAFreshInstall) {
     ASSERT_NE(ads, nullptr);
     EXPECT_TRUE(ads->IsInitialized()) << "the last stage initialises it";
     EXPECT_EQ(ads->DefaultInterstitialDelay(), 90) << "the built-in delay table's, for the first level";
+    EXPECT_NE(std::dynamic_pointer_cast<Orvanta::AdsEngine::AdsPlatformFacade>(
+                  RootContainer().ResolveAll<Orvanta::Ads::Base::IFacadePlatform>().back()),
+              nullptr)
+        << "the ad engine is the controller's platform";
 
     EXPECT_TRUE(RootContainer().Resolve<DailyService>()->IsUnlocked()) << "no remote unlock count: at once";
     EXPECT_FALSE(RootContainer().Resolve<ClassesDataService>()->IsVisible());

@@ -43,13 +43,14 @@ void BuildScoreArea(ui::RectTransform& card, Widgets::DailyCompetitionTheme::Par
     parts.scoreSection = &score.GetGameObject().AddComponent<ui::CanvasGroup>();
     parts.scoreText1 = &Label(Place(score, "Points", {0, 0.45f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 54,
                               Widgets::DailyCompetitionTheme::BLUES_TEXT_COLOR, ui::TextAnchor::MiddleCenter);
-    parts.scoresRankText = &Localized(Label(Place(score, "Label", {0, 0}, {1, 0.45f}, {0.5f, 0.5f}, {0, 8}, {0, 0}),
-                                            32, Widgets::DailyCompetitionTheme::BLUES_TEXT_COLOR,
-                                            ui::TextAnchor::MiddleCenter, kRegularFont),
-                                      "competition_points");
+    parts.scoresRankText = &Localized(
+        Label(Place(score, "Label", {0, 0}, {1, 0.45f}, {0.5f, 0.5f}, {0, 8}, {0, 0}), 32,
+              Widgets::DailyCompetitionTheme::BLUES_TEXT_COLOR, ui::TextAnchor::MiddleCenter, kRegularFont),
+        "competition_points");
 
     ui::RectTransform& completed = Stretch(area, "CompletedSection");
-    Tinted(Place(completed, "Check", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 0}, {56, 56}), "icon_check", kGreen);
+    Tinted(Place(completed, "Check", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 0}, {56, 56}), "icon_check",
+           kGreen);
     parts.scoreText2 = &Label(Place(completed, "Points", {0, 0}, {1, 1}, {0.5f, 0.5f}, {36, 0}, {-72, 0}), 48,
                               Widgets::DailyCompetitionTheme::BLUES_TEXT_COLOR, ui::TextAnchor::MiddleCenter);
     completed.GetGameObject().SetActive(false);
@@ -79,8 +80,8 @@ Widgets::DailyCompetitionTheme& BuildThemeCard(ui::RectTransform& column, int in
     ui::RectTransform& card = Slot(column, "Theme" + std::to_string(index), kCardHeight);
     Picture(card, "panel", true);
     Widgets::DailyCompetitionTheme::Parts parts;
-    ui::RectTransform& picture = Place(card, "Picture", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0},
-                                       {kPictureSize, kPictureSize});
+    ui::RectTransform& picture =
+        Place(card, "Picture", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {kPictureSize, kPictureSize});
     parts.iconImage = &Picture(Stretch(picture, "Icon"), "theme_default");
     parts.flowerAnimation = &BuildThemeFlower(picture);
     BuildNameAndLevels(card, parts);
@@ -104,6 +105,7 @@ std::shared_ptr<DailyCompetitionWindow> BuildDailyCompetitionWindowTemplate() {
 
     ui::RectTransform& column =
         Place(content, "MainContainer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -115}, {0, -230});
+    KeepAboveBanner(column);
     parts.layoutGroup = &Column(column, 0, 24);
     parts.titleText = &Label(Slot(column, "Title", 110), 64, kInk, ui::TextAnchor::MiddleCenter);
     for (int i = 0; i < static_cast<int>(DailyCompetitionWindow::kThemesCount); ++i)

@@ -6,6 +6,7 @@
 #include "engine/loop/App.h"
 #include "engine/tasks/Await.h"
 #include "sdks/common/StandInLog.h"
+#include "sdks/common/TestAds.h"
 #include "sdks/mediation/MaxAdsControl.h"
 
 namespace sdks::mediation {
@@ -97,6 +98,7 @@ struct MaxAdsStandIn {
             banner->second.Loaded = true;
         RaiseLoaded(format, adUnit, info);
         if (format == Format::Banner) {
+            DrawBanner(adUnit);
             auto banner = control._banners.find(adUnit);
             if (banner != control._banners.end() && banner->second.Visible) {
                 auto& events = MaxAds::Events();
@@ -105,33 +107,12 @@ struct MaxAdsStandIn {
         }
     }
 
-    static engine::Task<> ShowLater(int show, bool rewarded, std::string adUnit, MaxAdInfo info) {
-        auto& events = MaxAds::Events();
-        co_await engine::NextFrame();
-        LogStandIn("MAX", std::string("showing the test ") + info.AdFormat + " ad of " + adUnit);
-        Raise([&events, rewarded, adUnit, info] {
-            if (rewarded) {
-                events.OnRewardedDisplayed(adUnit, info);
-                events.OnRewardedRevenuePaid(adUnit, info);
-            } else {
-                events.OnInterstitialDisplayed(adUnit, info);
-                events.OnInterstitialRevenuePaid(adUnit, info);
-            }
-        });
-        co_await engine::DelaySeconds(Control().CloseDelay(), engine::DelayType::UnscaledDeltaTime);
-        MaxAdsControl& control = Control();
-        if (!control._shown || control._showCount != show)
-            co_return;
-        control._shown->CloseEnabled = true;
-        if (rewarded)
-            Raise([&events, adUnit, info] { events.OnRewardedReceivedReward(adUnit, "coins", 1, info); });
-    }
-
     static void Show(bool rewarded, const std::string& adUnit) {
         MaxAdsControl& control = Control();
         auto& ready = rewarded ? control._readyRewarded : control._readyInterstitials;
         auto found = ready.find(adUnit);
-        const bool failed = found == ready.end() || control.TakeDisplayFailure(adUnit) || control._shown;
+        TestAdScreen& screen = TestAdScreen::Current();
+        const bool failed = found == ready.end() || control.TakeDisplayFailure(adUnit) || screen.Shown();
         MaxAdInfo info =
             found == ready.end() ? MakeInfo(adUnit, rewarded ? "REWARDED" : "INTER") : found->second;
         if (found != ready.end())
@@ -150,7 +131,72 @@ struct MaxAdsStandIn {
             return;
         }
         control._shown = MaxShownAd{adUnit, info, rewarded, false};
-        ShowLater(++control._showCount, rewarded, adUnit, info).Forget();
+        screen.Show({rewarded ? "Rewarded" : "Interstitial", adUnit, info.NetworkName, info.Revenue},
+                    control.CloseDelay(), Handlers(rewarded, adUnit, info));
+    }
+
+    // What the drawn test ad's reports raise.
+    static TestAdHandlers Handlers(bool rewarded, const std::string& adUnit, const MaxAdInfo& info) {
+        auto& events = MaxAds::Events();
+        TestAdHandlers handlers;
+        handlers.Displayed = [&events, rewarded, adUnit, info] {
+            LogStandIn("MAX", std::string("showing the test ") + info.AdFormat + " ad of " + adUnit);
+            Raise([&events, rewarded, adUnit, info] {
+                if (rewarded) {
+                    events.OnRewardedDisplayed(adUnit, info);
+                    events.OnRewardedRevenuePaid(adUnit, info);
+                } else {
+                    events.OnInterstitialDisplayed(adUnit, info);
+                    events.OnInterstitialRevenuePaid(adUnit, info);
+                }
+            });
+        };
+        handlers.CloseEnabled = [&events, rewarded, adUnit, info] {
+            if (auto& shown = Control()._shown)
+                shown->CloseEnabled = true;
+            if (rewarded)
+                Raise([&events, adUnit, info] { events.OnRewardedReceivedReward(adUnit, "coins", 1, info); });
+        };
+        handlers.Clicked = [&events, rewarded, adUnit, info] {
+            Raise([&events, rewarded, adUnit, info] {
+                if (rewarded)
+                    events.OnRewardedClicked(adUnit, info);
+                else
+                    events.OnInterstitialClicked(adUnit, info);
+            });
+        };
+        handlers.Closed = [&events, rewarded, adUnit, info] {
+            Control()._shown.reset();
+            LogStandIn("MAX", "the test ad of " + adUnit + " closed");
+            Raise([&events, rewarded, adUnit, info] {
+                if (rewarded)
+                    events.OnRewardedHidden(adUnit, info);
+                else
+                    events.OnInterstitialHidden(adUnit, info);
+            });
+        };
+        return handlers;
+    }
+
+    static void RedrawBanner(const std::string& adUnit) {
+        TestAdScreen::Current().HideBanner(adUnit);
+        DrawBanner(adUnit);
+    }
+
+    // Draws the banner while it is both loaded and shown.
+    static void DrawBanner(const std::string& adUnit) {
+        const MaxBanner& banner = Control()._banners[adUnit];
+        TestAdScreen& screen = TestAdScreen::Current();
+        if (!banner.Loaded || !banner.Visible) {
+            screen.HideBanner(adUnit);
+            return;
+        }
+        if (screen.Banner(adUnit))
+            return;
+        const MaxColor color = banner.Background;
+        screen.ShowBanner({"Banner", adUnit, Control().NetworkName(), Control().Revenue(adUnit)},
+                          banner.Width, engine::Color{color.r, color.g, color.b, color.a},
+                          MaxAds::IsTablet());
     }
 };
 
@@ -194,31 +240,12 @@ bool MaxAdsControl::TakeDisplayFailure(const std::string& adUnit) {
 }
 
 bool MaxAdsControl::TapClose() {
-    if (!_shown || !_shown->CloseEnabled)
-        return false;
-    const MaxShownAd shown = *std::exchange(_shown, std::nullopt);
-    LogStandIn("MAX", "the test ad of " + shown.AdUnit + " closed");
-    auto& events = MaxAds::Events();
-    Raise([&events, shown] {
-        if (shown.Rewarded)
-            events.OnRewardedHidden(shown.AdUnit, shown.Info);
-        else
-            events.OnInterstitialHidden(shown.AdUnit, shown.Info);
-    });
-    return true;
+    return _shown && TestAdScreen::Current().TapClose();
 }
 
 void MaxAdsControl::TapAd() {
-    if (!_shown)
-        return;
-    const MaxShownAd shown = *_shown;
-    auto& events = MaxAds::Events();
-    Raise([&events, shown] {
-        if (shown.Rewarded)
-            events.OnRewardedClicked(shown.AdUnit, shown.Info);
-        else
-            events.OnInterstitialClicked(shown.AdUnit, shown.Info);
-    });
+    if (_shown)
+        TestAdScreen::Current().TapAd();
 }
 
 const MaxBanner* MaxAdsControl::VisibleBanner() const {
@@ -334,6 +361,7 @@ void MaxAds::CreateBanner(const std::string& adUnit, MaxBannerPosition position)
 void MaxAds::SetBannerWidth(const std::string& adUnit, float width) {
     Control().Record("SetBannerWidth " + adUnit + " " + std::to_string(static_cast<int>(width)));
     Control()._banners[adUnit].Width = width;
+    MaxAdsStandIn::RedrawBanner(adUnit);
 }
 
 void MaxAds::ShowBanner(const std::string& adUnit) {
@@ -346,11 +374,13 @@ void MaxAds::ShowBanner(const std::string& adUnit) {
         const MaxAdInfo info = MakeInfo(adUnit, "BANNER");
         Raise([&events, adUnit, info] { events.OnBannerRevenuePaid(adUnit, info); });
     }
+    MaxAdsStandIn::DrawBanner(adUnit);
 }
 
 void MaxAds::HideBanner(const std::string& adUnit) {
     Control().Record("HideBanner " + adUnit);
     Control()._banners[adUnit].Visible = false;
+    MaxAdsStandIn::DrawBanner(adUnit);
 }
 
 void MaxAds::SetBannerPlacement(const std::string& adUnit, const std::string& placement) {
@@ -361,6 +391,7 @@ void MaxAds::SetBannerPlacement(const std::string& adUnit, const std::string& pl
 void MaxAds::SetBannerBackgroundColor(const std::string& adUnit, MaxColor color) {
     Control().Record("SetBannerBackgroundColor " + adUnit);
     Control()._banners[adUnit].Background = color;
+    MaxAdsStandIn::RedrawBanner(adUnit);
 }
 
 }  // namespace sdks::mediation

@@ -60,11 +60,11 @@ class MaxAdsControl {
     const std::map<std::string, std::string>& ExtraParameters() const { return _extraParameters; }
     const std::map<std::string, MaxAdInfo>& ReadyInterstitials() const { return _readyInterstitials; }
 
-    // The full-screen ad on screen, if any.
+    // The full-screen ad on screen, if any (drawn by sdks::TestAdScreen).
     const std::optional<MaxShownAd>& ShownAd() const { return _shown; }
-    // A tap on the close button: closes the ad when the button works; false otherwise.
+    // A tap on the drawn ad's close button: closes the ad when the button works; false otherwise.
     bool TapClose();
-    // A tap on the ad itself: reported as a click.
+    // A tap on the drawn ad itself: reported as a click.
     void TapAd();
     const std::map<std::string, MaxBanner>& Banners() const { return _banners; }
     // The banner on screen, if any.
@@ -87,7 +87,6 @@ class MaxAdsControl {
     std::map<std::string, MaxAdInfo> _readyInterstitials;
     std::map<std::string, MaxAdInfo> _readyRewarded;
     std::optional<MaxShownAd> _shown;
-    int _showCount = 0;
     std::map<std::string, MaxBanner> _banners;
 };
 

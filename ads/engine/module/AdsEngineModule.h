@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "ads/engine/keys/AdmobStaticKeys.h"
 #include "ads/engine/keys/ApplovinKeys.h"
@@ -24,6 +25,12 @@ class AdsEngineModuleConfig : public Modules::Base::AModuleConfig {
     static void RegisterAssetType();
 
     std::string ApplovinKeysAsset = "ApplovinKeys";
+
+    static constexpr auto JsonFields() {
+        return std::tuple_cat(
+            AModuleConfig::JsonFields(),
+            std::tuple{engine::json::Field{"ApplovinKeys", &AdsEngineModuleConfig::ApplovinKeysAsset}});
+    }
 };
 
 // Registers the engine-internal services: the ads pause (as the program's IAdsDisableService), the analytics,

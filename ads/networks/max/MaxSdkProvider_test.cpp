@@ -4,7 +4,11 @@
 
 #include <thread>
 
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/testing/AppFixture.h"
+#include "engine/ui/Button.h"
+#include "sdks/common/TestAds.h"
 #include "sdks/mediation/MaxAdsControl.h"
 
 namespace Orvanta::AdsEngine::Max {
@@ -87,6 +91,31 @@ TEST_F(MaxSdkProviderTest, AShownRewardedAdDisplaysPaysRewardsAfterTheDelayAndCl
     EXPECT_FALSE(provider->IsRewardedAdReady("reward-1"));
 }
 
+TEST_F(MaxSdkProviderTest, TheDrawnTestAdNamesTheAdAndItsDrawnCloseButtonHidesIt) {
+    control.SetCloseDelay(1);
+    int hidden = 0;
+    provider->OnInterstitialAdHiddenEvent.Add([&](const std::string&, const Ads::AdInfo&) { ++hidden; });
+    provider->LoadInterstitial("inter-1");
+    Wait(1);
+    provider->ShowInterstitial("inter-1");
+    sdks::TestAdScreen& screen = sdks::TestAdScreen::Current();
+    ASSERT_TRUE(screen.Shown());
+    EXPECT_EQ(screen.Shown()->Format, "Interstitial");
+    EXPECT_EQ(screen.Shown()->AdUnit, "inter-1");
+    EXPECT_EQ(screen.Shown()->Network, "StandInNetwork");
+    EXPECT_EQ(screen.Shown()->Revenue, 0.004);
+    Wait(1.2f);
+    EXPECT_TRUE(control.ShownAd()->CloseEnabled);
+    screen.View()
+        ->GetTransform()
+        .Find("CloseButton")
+        ->GetGameObject()
+        .GetComponent<engine::ui::Button>()
+        ->Press();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(control.ShownAd());
+}
+
 TEST_F(MaxSdkProviderTest, AShowWithNothingLoadedOrAScriptedFailureFailsToDisplay) {
     int failed = 0;
     provider->OnInterstitialAdDisplayFailedEvent.Add(
@@ -128,6 +157,9 @@ TEST_F(MaxSdkProviderTest, ABannerOutsideTheNinePositionsIsBottomCentred) {
     Wait(1);
     EXPECT_NE(control.VisibleBanner(), nullptr);
     EXPECT_EQ(paid, 1);
+    EXPECT_NE(sdks::TestAdScreen::Current().Banner("banner-1"), nullptr) << "drawn once loaded and shown";
+    provider->HideBanner("banner-1");
+    EXPECT_EQ(sdks::TestAdScreen::Current().Banner("banner-1"), nullptr);
 }
 
 }  // namespace
