@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "ads/crosspromo/data/AppSchemesData.h"
+#include "ads/crosspromo/data/CrossPromoSettings.h"
+#include "ads/crosspromo/views/CreativeViewTemplates.h"
 #include "ads/module/AdsModuleConfig.h"
 #include "core/container/GameLifetimeScope.h"
 #include "core/container/ModuleConfigContainer.h"
@@ -40,6 +43,7 @@ constexpr const char* kNetworkConnectionCheckerConfig = "NetworkConnectionChecke
 constexpr const char* kSupportLinksConfig = "SupportLinksConfig";
 constexpr const char* kContentCryptoConfig = "ContentCryptoConfig";
 constexpr const char* kContentLoadingConfig = "ContentLoadingConfig";
+constexpr const char* kCrossPromoSettings = "CrossPromoSettings";
 constexpr const char* kModuleConfigContainer = "ModuleConfigContainer";
 constexpr const char* kWindowsConfig = "WindowsConfig";
 
@@ -59,6 +63,9 @@ void RegisterPackagedContent() {
     SettingsAsset<SupportLinksConfig>::RegisterAssetType(kSupportLinksConfig);
     SettingsAsset<ContentCryptoConfig>::RegisterAssetType(kContentCryptoConfig);
     SettingsAsset<ContentLoadingConfig>::RegisterAssetType(kContentLoadingConfig);
+    SettingsAsset<Orvanta::CrossPromo::CrossPromoSettings>::RegisterAssetType(kCrossPromoSettings);
+    Orvanta::CrossPromo::CrossPromoUrlSchemes::RegisterAssetType();
+    Orvanta::CrossPromo::RegisterCreativeViewTemplates();
     Orvanta::UI::AdditionalWindowsConfig::RegisterAssetTypes();
     engine::Resources::RegisterTemplate("WindowsManager", &BuildWindowsManagerTemplate);
     Orvanta::Core::Audio::SoundsConfig::RegisterAssetType();
@@ -82,6 +89,9 @@ void ApplyPackagedSettings() {
     AESHelper::Configure(crypto ? crypto->Settings : ContentCryptoConfig{});
     if (auto loading = engine::Resources::Load<SettingsAsset<ContentLoadingConfig>>(kContentLoadingConfig))
         ContentLoading::Configure(loading->Settings);
+    if (auto crossPromo = engine::Resources::Load<SettingsAsset<Orvanta::CrossPromo::CrossPromoSettings>>(
+            kCrossPromoSettings))
+        Orvanta::CrossPromo::CrossPromoSettings::Current() = crossPromo->Settings;
 }
 
 std::optional<std::string> MissingPackagedFile(const std::string& resourcesFolder) {

@@ -44,6 +44,9 @@ echo "Content server at $host (log: build/release/content-server.log)"
 cp -r "$root/resources" "$run/resources"
 sed -i -e "s|\"ServersMainHostUrl\": \"[^\"]*\"|\"ServersMainHostUrl\": \"$host\"|" \
   -e "s|\"ServerDefaultUrls\": \[[^]]*\]|\"ServerDefaultUrls\": [\"$host\"]|" "$run/resources/CoreConfig.asset"
+# The server also stands in for the cross-promotion service, with the sample creatives.
+sed -i -e "s|\"ApiRoot\": \"[^\"]*\"|\"ApiRoot\": \"${host}api/v1\"|" \
+  -e "s|\"ContentServers\": \[[^]]*\]|\"ContentServers\": [\"$host\"]|" "$run/resources/CrossPromoSettings.asset"
 
 # The game's remote defaults name production content groups; the sample content's are in its remote values.
 remote_args=(--remote-config "$root/content/remote-config.json")

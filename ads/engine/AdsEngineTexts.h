@@ -9,7 +9,7 @@ namespace Orvanta::AdsEngine::Texts {
 inline constexpr std::string_view kMaxPlatform = "AppLovin";
 inline constexpr std::string_view kAdmobPrebidPlatform = "AdmobPrebid";
 inline constexpr std::string_view kAdmobBackfillPlatform = "AdmobBackfill";
-inline constexpr std::string_view kCrossPromoPlatform = "CrossPromo";
+inline constexpr std::string_view kCrossPromoPlatform = "Crosspromo";
 inline constexpr std::string_view kDefaultAttributionNetwork = "organic";
 
 // Main-timer keys: the expiry clock (then "<type>_<platform>"), the rewarded retry (then the platform), the

@@ -5,9 +5,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifetime.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/templates/TemplateParts.h"
 
@@ -21,22 +18,6 @@ const engine::Color kCurtain = engine::Color::FromBytes(0x1B, 0x26, 0x35);
 const engine::Color kPanel = engine::Color::FromBytes(0xFF, 0xF4, 0xD6);
 const engine::Color kAccent = engine::Color::FromBytes(0xE0, 0x8A, 0x1E);
 const engine::Color kWhite = engine::Color::White();
-
-// A root overlay canvas above every window; scaled like the windows unless it counts in screen pixels.
-ui::RectTransform& OverlayRoot(engine::GameObject& root, bool scaled) {
-    auto& rect = root.AddComponent<ui::RectTransform>();
-    auto& canvas = root.AddComponent<ui::Canvas>();
-    canvas.SetOverrideSorting(true);
-    canvas.SetSortingOrder(kSortingOrder);
-    if (scaled) {
-        auto& scaler = root.AddComponent<ui::CanvasScaler>();
-        scaler.SetUiScaleMode(ui::ScaleMode::ScaleWithScreenSize);
-        scaler.SetReferenceResolution({1080, 1920});
-        scaler.SetScreenMatchMode(ui::ScreenMatchMode::Expand);
-    }
-    root.AddComponent<ui::GraphicRaycaster>();
-    return rect;
-}
 
 void Caption(ui::RectTransform& parent, std::string name, float anchorY, float y, float height, float size,
              engine::Color color, std::string text) {
@@ -54,7 +35,7 @@ ui::Button& Plate(ui::RectTransform& parent, std::string name, engine::Vector2 p
 }
 
 void BuildInterstitial(engine::GameObject& root) {
-    ui::RectTransform& rect = OverlayRoot(root, true);
+    ui::RectTransform& rect = OverlayRoot(root, kSortingOrder);
     Plain(Stretch(rect, "Curtain"), kCurtain);
     Caption(rect, "Title", 0.5f, 160, 120, 72, kWhite, "Test advertisement");
     Caption(rect, "Kind", 0.5f, 40, 80, 44, kAccent, "Interstitial placeholder");
@@ -63,7 +44,7 @@ void BuildInterstitial(engine::GameObject& root) {
 }
 
 void BuildReward(engine::GameObject& root) {
-    ui::RectTransform& rect = OverlayRoot(root, true);
+    ui::RectTransform& rect = OverlayRoot(root, kSortingOrder);
     Plain(Stretch(rect, "Curtain"), kCurtain);
     ui::RectTransform& panel =
         Place(rect, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 900});
@@ -79,7 +60,7 @@ void BuildReward(engine::GameObject& root) {
 }
 
 void BuildBanner(engine::GameObject& root, float bannerPixels) {
-    ui::RectTransform& rect = OverlayRoot(root, false);
+    ui::RectTransform& rect = OverlayRoot(root, kSortingOrder, false);
     ui::RectTransform& strip = Place(rect, "Strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, bannerPixels});
     Plain(strip, kCurtain);
     Label(Stretch(strip, "Text"), bannerPixels * 0.2f, kWhite, ui::TextAnchor::MiddleCenter)

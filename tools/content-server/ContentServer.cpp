@@ -193,6 +193,10 @@ ContentServer::ContentServer(ContentServerOptions options) : _impl(std::make_uni
     impl.server.Get(".*", [&impl](const httplib::Request& request, httplib::Response& response) {
         impl.Answer(request, response);
     });
+    // The cross-promotion service's sync and metrics are form posts; the stand-in answers them as reads.
+    impl.server.Post(".*", [&impl](const httplib::Request& request, httplib::Response& response) {
+        impl.Answer(request, response);
+    });
     impl.port = impl.options.port == 0 ? impl.server.bind_to_any_port("127.0.0.1")
                                        : (impl.server.bind_to_port("127.0.0.1", impl.options.port)
                                               ? impl.options.port

@@ -120,6 +120,19 @@ TEST_F(ContentServerTest, RefusesPathsThatCouldLeaveTheRootAndHidesItsOwnFiles) 
     }
 }
 
+TEST_F(ContentServerTest, TheCrossPromotionStandInAnswersReadsAndFormPostsUnderTheSamePathChecks) {
+    std::filesystem::create_directories(out.Path() / "tree" / "api" / "v1" / "metrics");
+    std::ofstream(out.Path() / "tree" / "api" / "v1" / "metrics" / "show") << "ok\n";
+    auto posted = client->Post("/api/v1/metrics/show", "appId=a&creativeId=1", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->status, 200);
+    EXPECT_EQ(posted->body, "ok\n");
+    EXPECT_EQ(client->Get("/api/v1/metrics/show")->status, 200);
+    EXPECT_EQ(client->Post("/api/v1/metrics/none", "", "text/plain")->status, 404);
+    EXPECT_EQ(client->Get("/api/../servers.json")->status, 400);
+    EXPECT_EQ(client->Post("/api/v1/%2e%2e/%2e%2e/%2e%2e/etc/passwd", "", "text/plain")->status, 400);
+}
+
 TEST_F(ContentServerTest, EachRequestIsLoggedWithItsClientHeaders) {
     auto answer = client->Get("/servers.json", {{"X-Client-Id", "device-1"}, {"X-Session-Id", "session-9"}});
     ASSERT_TRUE(answer);

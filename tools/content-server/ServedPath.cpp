@@ -51,7 +51,8 @@ ServedPath::Result ServedPath::Resolve(const fs::path& root, std::string_view pa
         return {Kind::Refused, {}};
 
     std::string relative(path);
-    if (parts[0] != ContentPaths::Host && relative != ContentPaths::ServersList)
+    if (parts[0] != ContentPaths::Host && parts[0] != ContentPaths::CrossPromoApi &&
+        relative != ContentPaths::ServersList)
         return {Kind::Missing, {}};
     fs::path file = root / relative;
     if (fs::is_directory(file))

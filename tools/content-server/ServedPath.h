@@ -16,8 +16,8 @@ class ServedPath {
     };
 
     // A decoded request path ("/db/..."). Refused: "..", a second leading "/", a backslash or a control
-    // character, or a path leaving the root. Missing: nothing to serve, and anything outside the host folder
-    // but the host list.
+    // character, or a path leaving the root. Missing: nothing to serve, and anything outside the host folder,
+    // the cross-promotion stand-in ("api/") and the host list.
     static Result Resolve(const std::filesystem::path& root, std::string_view path);
 };
 

@@ -9,6 +9,7 @@
 
 #include "Levels.pb.h"
 #include "data/crypto/AESHelper.h"
+#include "tools/content/CrossPromoSamples.h"
 #include "tools/content/ContentDocuments.h"
 #include "tools/content/ContentParser.h"
 #include "tools/content/ContentPaths.h"
@@ -250,6 +251,8 @@ void ContentCompiler::Compile(const CompileOptions& options) {
     if (!errors.empty())
         throw ContentFailure(std::move(errors));
     CompiledContent compiled = Build(sources, options.today, options.build);
+    CrossPromoSamples::Add(compiled.served, options.contentFolder, options.build.baseUrl,
+                           CrossPromoSamples::PassPhrase(options.crossPromoResources));
     compiled.served.WriteReplacing(options.outFolder);
     if (options.resourcesFolder) {
         KeepOthersStreamingEntries(compiled.packaged, *options.resourcesFolder / "StreamingConfig.asset");

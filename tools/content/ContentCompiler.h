@@ -38,6 +38,8 @@ struct CompileOptions {
     std::optional<std::filesystem::path> resourcesFolder;  // packaged defaults go here when given
     std::chrono::sys_days today;
     BuildSettings build;
+    // Where the cross-promotion pass phrase of the sample creatives is read.
+    std::filesystem::path crossPromoResources = "resources";
 };
 
 // The packaged tutorial level of a language's tutorial source.

@@ -12,6 +12,8 @@ namespace Quintavo::Content {
 namespace ContentPaths {
 
 inline constexpr std::string_view Host = "db";
+// The stand-in of the cross-promotion service, beside the hosts (see CrossPromoSamples).
+inline constexpr std::string_view CrossPromoApi = "api";
 // The host list, at the top of the tree.
 inline constexpr std::string_view ServersList = "servers.json";
 // A document whose path is also a folder (a day's puzzle beside the day's stamp) lies in that folder under

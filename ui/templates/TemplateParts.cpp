@@ -1,6 +1,9 @@
 #include "ui/templates/TemplateParts.h"
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "ui/localization/LocalizationText.h"
 #include "ui/screen/ABannerArea.h"
 
@@ -159,6 +162,22 @@ ui::Text& WrappedLabel(ui::RectTransform& rect, float size, engine::Color color)
 
 ui::Button& IconButton(ui::RectTransform& rect, const std::string& sprite) {
     return ImageButton(Picture(rect, sprite));
+}
+
+engine::ui::RectTransform& OverlayRoot(engine::GameObject& root, int sortingOrder, bool scaled) {
+    namespace ui = engine::ui;
+    auto& rect = root.AddComponent<ui::RectTransform>();
+    auto& canvas = root.AddComponent<ui::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(sortingOrder);
+    if (scaled) {
+        auto& scaler = root.AddComponent<ui::CanvasScaler>();
+        scaler.SetUiScaleMode(ui::ScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution({1080, 1920});
+        scaler.SetScreenMatchMode(ui::ScreenMatchMode::Expand);
+    }
+    root.AddComponent<ui::GraphicRaycaster>();
+    return rect;
 }
 
 }  // namespace Orvanta::UI::Templates

@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -90,5 +91,9 @@ engine::ui::Button& PlateButton(engine::ui::RectTransform& rect, engine::Color p
                                 engine::ui::Text** label, float textSize, engine::Color textColor);
 // A square icon button.
 engine::ui::Button& IconButton(engine::ui::RectTransform& rect, const std::string& sprite);
+
+// The root of a full-screen view on an overlay canvas of its own at the sorting order, scaled like the
+// windows (1080 x 1920, expanding) unless it counts in screen pixels, with a raycaster for its buttons.
+engine::ui::RectTransform& OverlayRoot(engine::GameObject& root, int sortingOrder, bool scaled = true);
 
 }  // namespace Orvanta::UI::Templates

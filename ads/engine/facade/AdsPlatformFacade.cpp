@@ -26,6 +26,7 @@ AdsPlatformFacade::AdsPlatformFacade(AdUnitFactories factories) : _factories(std
 AdsPlatformFacade::~AdsPlatformFacade() {
     _self.reset();
     _lifetime.Cancel();
+    _crossPromo.reset();
     _mediation.reset();
     _prebidUnits.clear();
     _backfillUnits.clear();
@@ -70,7 +71,8 @@ bool HasPlatform(const std::vector<std::shared_ptr<Unit>>& units, std::string_vi
 
 bool AdsPlatformFacade::Inited() const {
     return _mediation && UnitInited(*_mediation) && AllInited(_prebiddingOn, _prebidUnits) &&
-           AllInited(_backfillOn, _backfillUnits);
+           AllInited(_backfillOn, _backfillUnits) &&
+           (!_crossPromoOn || !_crossPromo || UnitInited(*_crossPromo));
 }
 
 std::vector<AAdUnit*> AdsPlatformFacade::ActiveUnits() const {
@@ -83,7 +85,17 @@ std::vector<AAdUnit*> AdsPlatformFacade::ActiveUnits() const {
     if (_prebiddingOn)
         for (const auto& unit : _prebidUnits)
             units.push_back(unit.get());
+    if (_crossPromoOn && _crossPromo)
+        units.push_back(_crossPromo.get());
     return units;
+}
+
+bool AdsPlatformFacade::CreateCrossPromoUnit() {
+    if (!_crossPromoOn || !_factories.CrossPromo || _crossPromo)
+        return false;
+    _crossPromo = _factories.CrossPromo();
+    SubscribeTo(*_crossPromo, false);
+    return true;
 }
 
 bool AdsPlatformFacade::CreatePrebidUnit() {
@@ -111,6 +123,7 @@ void AdsPlatformFacade::CreateUnits() {
         _mediation = _factories.Mediation();
         SubscribeTo(*_mediation, true);
     }
+    CreateCrossPromoUnit();
     CreatePrebidUnit();
     CreateBackfillUnit();
     SetAdsControllerToChildren();
@@ -157,7 +170,16 @@ void AdsPlatformFacade::Initialize() {
 }
 
 void AdsPlatformFacade::ReconcileSwitches() {
-    _crossPromoOn = RemoteConfigManager::GetBool(AdsRemoteKey::crosspromo_on);
+    if (const bool on = RemoteConfigManager::GetBool(AdsRemoteKey::crosspromo_on); on != _crossPromoOn) {
+        _crossPromoOn = on;
+        if (on && CreateCrossPromoUnit()) {
+            StartUnit(*_crossPromo);
+        } else if (!on && _crossPromo) {
+            UnsubscribeFrom(*_crossPromo);
+            Retire({std::move(_crossPromo)});
+            _crossPromo.reset();
+        }
+    }
     if (const bool on = RemoteConfigManager::GetBool(AdsRemoteKey::prebinnding_on); on != _prebiddingOn) {
         _prebiddingOn = on;
         if (on && CreatePrebidUnit()) {
@@ -309,13 +331,19 @@ double HighestRevenue(const std::vector<std::shared_ptr<Unit>>& units, AdType ty
 
 }  // namespace
 
-// Pre-bidding, mediation, then backfill: the first ready unit.
+// Pre-bidding, mediation, then backfill: the first ready unit; cross-promotion comes first for interstitials
+// and last for rewarded ads.
 AAdUnit* AdsPlatformFacade::ChooseUnit(AdType type) const {
+    const bool crossPromoReady = _crossPromoOn && _crossPromo && Ready(*_crossPromo, type);
+    if (type == AdType::Interstitial && crossPromoReady)
+        return _crossPromo.get();
     if (AAdUnit* unit = FirstReady(_prebiddingOn, _prebidUnits, type))
         return unit;
     if (_mediation && Ready(*_mediation, type))
         return _mediation.get();
-    return FirstReady(_backfillOn, _backfillUnits, type);
+    if (AAdUnit* unit = FirstReady(_backfillOn, _backfillUnits, type))
+        return unit;
+    return crossPromoReady ? _crossPromo.get() : nullptr;
 }
 
 bool AdsPlatformFacade::IsRewardedReady() {
@@ -518,6 +546,8 @@ engine::Task<> AdsPlatformFacade::InterstitialPass(int delayMilliseconds, engine
         }
         if (!self.expired())
             co_await LoadBackfillUnits(AdType::Interstitial);
+        if (!self.expired() && _crossPromoOn && _crossPromo && !_crossPromo->IsInterstitialReady())
+            co_await _crossPromo->LoadInterstitial(GetInterstitialMaxPriceRevenue());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -548,6 +578,8 @@ engine::Task<> AdsPlatformFacade::RewardedPass(engine::CancellationToken token) 
             co_await LoadPrebidUnits(AdType::Rewarded, PlanRequests(AdType::Rewarded));
         if (!self.expired())
             co_await LoadBackfillUnits(AdType::Rewarded);
+        if (!self.expired() && _crossPromoOn && _crossPromo)
+            co_await _crossPromo->LoadRewarded();
     } catch (...) {
         failure = std::current_exception();
     }

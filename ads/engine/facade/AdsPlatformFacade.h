@@ -16,6 +16,7 @@
 #include "ads/engine/planning/AdUnitRequestPlanner.h"
 #include "ads/engine/units/AMediationAdUnit.h"
 #include "ads/engine/units/APrebidAdUnit.h"
+#include "ads/engine/units/CrossPromoAdUnit.h"
 #include "engine/tasks/Cancellation.h"
 
 namespace Orvanta::AdsEngine {
@@ -25,14 +26,16 @@ struct AdUnitFactories {
     std::function<std::shared_ptr<AMediationAdUnit>()> Mediation;
     std::function<std::shared_ptr<AdmobBackfillAdUnit>()> Backfill;
     std::function<std::shared_ptr<APrebidAdUnit>()> Prebid;
+    std::function<std::shared_ptr<CrossPromoAdUnit>()> CrossPromo;
 };
 
-// The ad engine behind the ads controller: it owns the ad units (the mediation unit always; the backfill and
-// pre-bidding units while their remote switches are on), keeps them loaded in passes, chooses the unit that
-// serves a show, and relays every unit event to its own hub. The controller decides whether an ad may show;
-// the facade decides which. The active units, in the order every visit goes through them: mediation,
-// backfill, pre-bidding. A show of an interstitial tries pre-bidding, mediation, then backfill; a rewarded
-// show the same. The backfill unit also serves the static interstitial, and stays for it when its switch
+// The ad engine behind the ads controller: it owns the ad units (the mediation unit always; the backfill,
+// pre-bidding and cross-promotion units while their remote switches are on), keeps them loaded in passes,
+// chooses the unit that serves a show, and relays every unit event to its own hub. The controller decides
+// whether an ad may show; the facade decides which. The active units, in the order every visit goes through
+// them: mediation, backfill, pre-bidding, cross-promotion. A show of an interstitial tries cross-promotion,
+// pre-bidding, mediation, then backfill; a rewarded show pre-bidding, mediation, backfill, then
+// cross-promotion. The backfill unit also serves the static interstitial, and stays for it when its switch
 // goes off.
 //
 // Impressions are handled on the thread the unit raises them on and touch only atomic counters there; the
@@ -77,6 +80,7 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
     AMediationAdUnit* MediationUnit() const { return _mediation.get(); }
     const std::vector<std::shared_ptr<AdmobBackfillAdUnit>>& BackfillUnits() const { return _backfillUnits; }
     const std::vector<std::shared_ptr<APrebidAdUnit>>& PrebidUnits() const { return _prebidUnits; }
+    CrossPromoAdUnit* CrossPromoUnit() const { return _crossPromo.get(); }
     int InterstitialImpressions() const { return _interstitialImpressions; }
     int RewardedImpressions() const { return _rewardedImpressions; }
     const AdUnitRequestPlan& InterstitialPlan() const { return _interstitialPlan; }
@@ -95,6 +99,7 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
     // Creates the kind's unit when its switch is on and there is none; true when it did.
     bool CreateBackfillUnit();
     bool CreatePrebidUnit();
+    bool CreateCrossPromoUnit();
     // The active units, in visiting order.
     std::vector<AAdUnit*> ActiveUnits() const;
     // Subscribes the facade to the unit's hub (the banner and expiry events only for the mediation unit).
@@ -138,6 +143,7 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
     std::vector<std::shared_ptr<AdmobBackfillAdUnit>> _backfillUnits;
     std::vector<std::shared_ptr<APrebidAdUnit>> _prebidUnits;
     std::shared_ptr<AMediationAdUnit> _mediation;
+    std::shared_ptr<CrossPromoAdUnit> _crossPromo;
     // How to take back each unit's subscriptions.
     std::map<AAdUnit*, std::vector<std::function<void()>>> _subscriptions;
     std::optional<AdUnitRequestPlanner> _planner;

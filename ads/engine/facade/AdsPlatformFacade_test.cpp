@@ -8,6 +8,7 @@
 #include "ads/engine/data/PlayerPrefsData.h"
 #include "ads/engine/testing/AdmobStandInFixture.h"
 #include "ads/engine/testing/MaxStandInFixture.h"
+#include "ads/engine/testing/ScriptedCrossPromoProvider.h"
 #include "engine/log/Log.h"
 #include "engine/net/testing/TestHttpServer.h"
 #include "platform/analytics/AnalyticsEventRecorder.h"
@@ -28,7 +29,8 @@ class AdsPlatformFacadeTest : public testing::MaxStandInFixture {
                                     return std::make_shared<AdmobBackfillAdUnit>(
                                         admobProvider, [this] { return backfillKeys; });
                                 },
-                            .Prebid = [this] { return std::make_shared<AdmobPrebidAdUnit>(admobProvider); }});
+                            .Prebid = [this] { return std::make_shared<AdmobPrebidAdUnit>(admobProvider); },
+                            .CrossPromo = [this] { return std::make_shared<CrossPromoAdUnit>(crossPromo); }});
         keptUntilTearDown.insert(keptUntilTearDown.begin(), owned);
         facade = owned.get();
         facade->Events().OnInited.Add([this] { ++inited; });
@@ -78,6 +80,8 @@ class AdsPlatformFacadeTest : public testing::MaxStandInFixture {
     std::shared_ptr<testing::TestModeAdmobProvider> admobProvider =
         std::make_shared<testing::TestModeAdmobProvider>();
     std::shared_ptr<AdmobStaticKeys> backfillKeys = std::make_shared<AdmobStaticKeys>();
+    std::shared_ptr<testing::ScriptedCrossPromoProvider> crossPromo =
+        std::make_shared<testing::ScriptedCrossPromoProvider>();
     engine::net::testing::TestHttpServer server;
     AdsPlatformFacade* facade = nullptr;
     int inited = 0;
@@ -277,6 +281,71 @@ TEST_F(AdsPlatformFacadeTest, TheStaticInterstitialIsTheBackfillUnitsAndReportsT
     ASSERT_EQ(events.size(), 1u);
     EXPECT_DOUBLE_EQ(std::get<double>(events[0].Parameters.at("mediation_revenue")), 0.001);
     EXPECT_DOUBLE_EQ(std::get<double>(events[0].Parameters.at("backfill_revenue")), 0.0001);
+}
+
+TEST_F(AdsPlatformFacadeTest, CrossPromotionComesFirstForInterstitialsAndLastForRewardedAds) {
+    crossPromo->interstitials = {std::make_shared<testing::ScriptedCreative>("7", 0.5f)};
+    crossPromo->rewarded = {std::make_shared<testing::ScriptedCreative>("8", 0.5f)};
+    Start({{"crosspromo_on", "1"}});
+    ASSERT_NE(facade->CrossPromoUnit(), nullptr);
+    StepUntil([&] { return facade->CrossPromoUnit()->IsInterstitialReady(); });
+    EXPECT_EQ(crossPromo->floors, std::vector<double>{0.001})
+        << "the floor is the best revenue of the others";
+    ASSERT_TRUE(facade->MediationUnit()->IsInterstitialReady());
+
+    ASSERT_TRUE(facade->ShowInterstitial("level_end", [this] { ++closed; }));
+    ASSERT_TRUE(crossPromo->lastView);
+    crossPromo->lastView->appear.Invoke();
+    crossPromo->lastView->close.Invoke();
+    Step();
+    EXPECT_EQ(closed, 1);
+    ASSERT_EQ(impressions.size(), 1u);
+    EXPECT_EQ(impressions[0].Platform(), "Crosspromo");
+    EXPECT_TRUE(facade->MediationUnit()->IsInterstitialReady())
+        << "the mediation's ad stays for the next show";
+
+    StepUntil([&] {
+        return facade->CrossPromoUnit()->IsRewardedReady() && facade->MediationUnit()->IsRewardedReady();
+    });
+    crossPromo->lastView.reset();
+    ASSERT_TRUE(facade->ShowRewardedVideo(
+        "shop", [this] { ++closed; }, nullptr));
+    EXPECT_FALSE(crossPromo->lastView) << "the mediation's rewarded ad goes first";
+}
+
+TEST_F(AdsPlatformFacadeTest, WithEverySwitchOnCrossPromotionIsFirstForInterstitialsAndLastForRewardedAds) {
+    ServePlan(
+        R"({"priority": 1, "network": "admob_prebid", "ad_unit_id": "pb-high", "price": 5000000, "tag": "h"})");
+    crossPromo->interstitials = {std::make_shared<testing::ScriptedCreative>("7", 6)};
+    for (int i = 0; i < 3; ++i)
+        crossPromo->rewarded.push_back(std::make_shared<testing::ScriptedCreative>("8", 6));
+    Start({{"crosspromo_on", "1"}, {"prebinnding_on", "1"}, {"backfill_on", "1"}});
+    ASSERT_EQ(facade->PrebidUnits().size(), 1u);
+    ASSERT_EQ(facade->BackfillUnits().size(), 1u);
+    StepUntil([&] {
+        return facade->CrossPromoUnit()->IsInterstitialReady() &&
+               facade->PrebidUnits()[0]->IsInterstitialReady() &&
+               facade->BackfillUnits()[0]->IsInterstitialReady() &&
+               facade->CrossPromoUnit()->IsRewardedReady();
+    });
+    EXPECT_EQ(crossPromo->floors.back(), 5.0) << "the pre-bidding unit's price is the floor";
+
+    ASSERT_TRUE(facade->ShowInterstitial("level_end", [this] { ++closed; }));
+    EXPECT_TRUE(crossPromo->lastView) << "cross-promotion before pre-bidding, mediation and backfill";
+    EXPECT_FALSE(facade->PrebidUnits()[0]->IsInterstitialShowing());
+    EXPECT_FALSE(facade->MediationUnit()->IsInterstitialShowing());
+    crossPromo->lastView->close.Invoke();
+    Step();
+
+    crossPromo->lastView.reset();
+    ASSERT_TRUE(facade->ShowRewardedVideo("hint", nullptr, nullptr));
+    EXPECT_FALSE(crossPromo->lastView) << "cross-promotion comes last for rewarded ads";
+}
+
+TEST_F(AdsPlatformFacadeTest, WithCrossPromotionOffNoCrossPromotionUnitExists) {
+    Start({{"crosspromo_on", "0"}});
+    EXPECT_EQ(facade->CrossPromoUnit(), nullptr);
+    EXPECT_EQ(crossPromo->initialized, 0);
 }
 
 }  // namespace

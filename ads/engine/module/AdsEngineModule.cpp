@@ -1,6 +1,7 @@
 #include "ads/engine/module/AdsEngineModule.h"
 
 #include "ads/base/IFacadePlatform.h"
+#include "ads/crosspromo/provider/CrossPromoSdkProvider.h"
 #include "ads/engine/admob/AdmobAdSlot.h"
 #include "ads/engine/admob/AdmobBackfillAdUnit.h"
 #include "ads/engine/admob/AdmobPrebidAdUnit.h"
@@ -76,6 +77,12 @@ void Module::AdsEngineModuleInstaller::Install(engine::di::ContainerBuilder& bui
                 std::make_shared<Admob::AdmobSdkProvider>(AdmobLoadTimeoutSeconds));
         })
         .AsSelf();
+    builder
+        .RegisterSingleton<CrossPromo::ICrossPromoSdkProvider>([](engine::di::IObjectResolver&) {
+            return std::shared_ptr<CrossPromo::ICrossPromoSdkProvider>(
+                std::make_shared<CrossPromo::CrossPromoSdkProvider>());
+        })
+        .AsSelf();
     RegisterSingleton<GetPlatformProvider>(builder);
     RegisterSingleton<AdsLogger>(builder);
     if (auto keys = _config->Keys())
@@ -90,10 +97,12 @@ void Module::AdsEngineModuleInstaller::Install(engine::di::ContainerBuilder& bui
                 resolver.Resolve<AdsEngineDataStore>(),        resolver.Resolve<AdsSessionWatcher>().get()};
             dependencies.SessionWatcher->SetLogger(resolver.Resolve<IAdsLogger>());
             auto admob = resolver.Resolve<Admob::IAdmobSdkProvider>();
+            auto crossPromo = resolver.Resolve<CrossPromo::ICrossPromoSdkProvider>();
             auto facade = std::make_shared<AdsPlatformFacade>(AdUnitFactories{
                 .Mediation = [dependencies] { return std::make_shared<MaxAdUnit>(dependencies); },
                 .Backfill = [admob] { return std::make_shared<AdmobBackfillAdUnit>(admob); },
-                .Prebid = [admob] { return std::make_shared<AdmobPrebidAdUnit>(admob); }});
+                .Prebid = [admob] { return std::make_shared<AdmobPrebidAdUnit>(admob); },
+                .CrossPromo = [crossPromo] { return std::make_shared<CrossPromoAdUnit>(crossPromo); }});
             facade->Construct(resolver.Resolve<IGetPlatformProvider>(), resolver.Resolve<IAdsLogger>());
             return facade;
         })

@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     }
     try {
         ConfigureContentPassphrase(resources);
+        options.crossPromoResources = resources;
         if (packaged)
             options.resourcesFolder = resources;
         auto started = std::chrono::steady_clock::now();
