@@ -217,7 +217,8 @@ TEST_F(AdsPlatformFacadeTest, ASwitchTurnedOffBetweenInitializesReadsDropsItsUni
                                 ++made;
                                 SetSwitch(Ads::AdsRemoteKey::prebinnding_on, 0);
                                 return std::make_shared<AdmobPrebidAdUnit>(admobProvider);
-                            }});
+                            },
+                        .CrossPromo = nullptr});
     switching.Construct(platform, nullptr);
     switching.SetAdsController(controller);
     switching.Initialize();
