@@ -79,6 +79,9 @@ void GiftDeliveryWindow::Initialize(bool isDailyGoalsEnabled) {
         _dailyGoalsView->OnOpenGoalsTooltip().Add(this, &GiftDeliveryWindow::ShowTooltip);
         _followsGoalsTooltip = true;
     }
+    // The panel shows only while the feature is on; the show steps skip an inactive panel.
+    if (!isDailyGoalsEnabled && _dailyGoalsView)
+        _dailyGoalsView->GetGameObject().SetActive(false);
     for (engine::ui::CanvasGroup* group :
          {_titleGroup.Get(), _subtitleGroup.Get(), _fadeGroup.Get(), _textGroup.Get()})
         HideGroup(group, true);

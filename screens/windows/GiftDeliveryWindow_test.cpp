@@ -158,15 +158,25 @@ TEST_F(GiftDeliveryWindowTest, AnActiveGoalsPanelShowsBetweenTheHintsReturnAndTh
     EXPECT_NEAR(w.DailyGoalsGroup()->Alpha(), 1, 0.01f);
 }
 
-TEST_F(GiftDeliveryWindowTest, AnInactiveGoalsPanelIsSkippedAndTheButtonFollowsTheHintsReturn) {
-    GiftDeliveryWindow& w = Open(true, true);
-    goals->GetGameObject().SetActive(false);
+// The panel is skipped when its layout deactivated it, and deactivated when the daily goals are off.
+class GiftDeliveryWindowInactiveGoalsTest : public GiftDeliveryWindowTest,
+                                            public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GiftDeliveryWindowInactiveGoalsTest, ThePanelIsSkippedAndTheButtonFollowsTheHintsReturn) {
+    const bool goalsEnabled = GetParam();
+    GiftDeliveryWindow& w = Open(true, goalsEnabled);
+    if (goalsEnabled)
+        goals->GetGameObject().SetActive(false);
     const float button = SecondsFromSettledToButton(w);
+    EXPECT_FALSE(goals->GetGameObject().ActiveSelf());
     EXPECT_EQ(*goalsCalls, std::vector<std::string>{"prepare"});
     EXPECT_NEAR(button, 0, 0.06f);
     EXPECT_FALSE(w.DailyGoalsGroup()->Interactable());
     EXPECT_EQ(w.DailyGoalsGroup()->Alpha(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(GoalsOnOrOff, GiftDeliveryWindowInactiveGoalsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "DeactivatedPanel" : "GoalsOff"; });
 
 TEST_F(GiftDeliveryWindowTest, OnceShownTheBalanceIsSetToTheStartingAmountAndReported) {
     LoadEnglish();
