@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/math/Matrix4x4.h"
@@ -48,6 +49,7 @@ UiRenderer::UiRenderer(RenderTarget& target)
     : _target(target),
       _fonts(std::make_shared<FontLibrary>()),
       _textures(target.Renderer()),
+      _parts(target.Renderer()),
       _glyphs(target.Renderer()) {
     ui::TextMetrics::Set(std::make_shared<FontMetrics>(_fonts));
 }
@@ -67,6 +69,7 @@ void UiRenderer::BuildDrawLists() {
     _indices.clear();
     _copies.clear();
     _batches.clear();
+    _parts.BeginFrame();
     ui::UiSystem::Current().DrawList(_items);
     float artScale = 0;
     for (const ui::DrawItem& item : _items)
@@ -78,18 +81,21 @@ void UiRenderer::BuildDrawLists() {
     // Texts that were not drawn this frame are gone or hidden: forget their glyphs.
     if (_texts.size() > _items.size())
         std::erase_if(_texts, [this](const auto& entry) { return entry.second.seen != _frame; });
+    if (_drawnSizes.size() > _items.size())
+        std::erase_if(_drawnSizes, [this](const auto& entry) { return entry.second.seen != _frame; });
 }
 
-void UiRenderer::BeginBatch(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
+void UiRenderer::BeginBatch(BatchKind kind, SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
     if (!_batches.empty()) {
         Batch& last = _batches.back();
-        bool sameClip = last.clipped == clip.has_value() &&
-                        (!clip || (last.clip.x == clip->x && last.clip.y == clip->y && last.clip.w == clip->w &&
-                                   last.clip.h == clip->h));
-        if (last.texture == texture && sameClip)
+        bool sameClip =
+            last.clipped == clip.has_value() && (!clip || (last.clip.x == clip->x && last.clip.y == clip->y &&
+                                                           last.clip.w == clip->w && last.clip.h == clip->h));
+        if (last.kind == kind && last.texture == texture && sameClip)
             return;
     }
-    Batch batch{texture,
+    Batch batch{kind,
+                texture,
                 clip.has_value(),
                 clip.value_or(SDL_Rect{}),
                 static_cast<int>(_vertices.size()),
@@ -101,9 +107,77 @@ void UiRenderer::BeginBatch(SDL_Texture* texture, const std::optional<SDL_Rect>&
     _batches.push_back(batch);
 }
 
-SDL_Texture* UiRenderer::TextureOf(const ui::Graphic& graphic) {
-    const ui::Texture* texture = graphic.MainTexture();
-    return texture ? _textures.Get(texture->Name()) : nullptr;
+bool UiRenderer::AppendRectangles(const ui::Graphic& graphic, const ui::VertexHelper& mesh,
+                                  const ui::Texture* texture, const Placement& placement,
+                                  const std::optional<SDL_Rect>& clip) {
+    if (texture && !_parts.Draws(texture->Name()))
+        return false;
+    const std::vector<ui::UIVertex>& vertices = mesh.Vertices();
+    const std::vector<int>& indices = mesh.Indices();
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6)
+        return false;
+    _rects.clear();
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (std::size_t first = 0; first < vertices.size(); first += 4) {
+        const int* quad = indices.data() + first / 4 * 6;
+        const int start = static_cast<int>(first);
+        if (quad[0] != start || quad[1] != start + 1 || quad[2] != start + 2 || quad[3] != start + 2 ||
+            quad[4] != start + 3 || quad[5] != start)
+            return false;
+        // As AddRect makes them: lower left, upper left, upper right, lower right.
+        SDL_FPoint p[4];
+        SDL_FPoint uv[4];
+        SDL_Color color[4];
+        for (int i = 0; i < 4; ++i) {
+            const ui::UIVertex& vertex = vertices[first + i];
+            p[i] = placement.ToPixels(vertex.position);
+            uv[i] = {vertex.uv0.x, 1 - vertex.uv0.y};
+            color[i] = placement.Tinted(vertex.color);
+        }
+        auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+        auto sameColor = [](SDL_Color a, SDL_Color b) {
+            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+        };
+        const bool upright = same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[1].y, p[2].y) &&
+                             same(p[0].y, p[3].y) && p[2].x > p[1].x && p[0].y > p[1].y;
+        const bool straight = uv[0].x == uv[1].x && uv[2].x == uv[3].x && uv[1].y == uv[2].y &&
+                              uv[0].y == uv[3].y && uv[2].x > uv[1].x && uv[0].y > uv[1].y;
+        if (!upright || (texture && !straight) || !sameColor(color[0], color[1]) ||
+            !sameColor(color[0], color[2]) || !sameColor(color[0], color[3]))
+            return false;
+        // Edges on whole pixels: quads that share an edge share its pixel, so nine-slice parts meet without
+        // a seam.
+        const int x0 = static_cast<int>(std::lround(p[1].x)), y0 = static_cast<int>(std::lround(p[1].y));
+        const int x1 = static_cast<int>(std::lround(p[3].x)), y1 = static_cast<int>(std::lround(p[3].y));
+        left = std::min(left, x0);
+        top = std::min(top, y0);
+        right = std::max(right, x1);
+        bottom = std::max(bottom, y1);
+        if (x1 > x0 && y1 > y0 && color[0].a > 0)
+            _rects.push_back({{x0, y0, x1 - x0, y1 - y0},
+                              {uv[1].x, uv[1].y, uv[2].x - uv[1].x, uv[0].y - uv[1].y},
+                              color[0]});
+    }
+    if (texture) {
+        // Art changing size (a tween) is scaled from the picture at the art scale, as rasterising it again at
+        // every frame would cost more than it shows; it is drawn sharp again once its size holds.
+        auto [found, first] = _drawnSizes.try_emplace(&graphic);
+        DrawnSize& drawn = found->second;
+        const bool holds = first || drawn.seen + 1 != _frame ||
+                           (drawn.width == right - left && drawn.height == bottom - top);
+        drawn = {right - left, bottom - top, _frame};
+        if (!holds)
+            return false;
+    }
+    for (const PixelRect& rect : _rects) {
+        BeginBatch(texture ? BatchKind::Parts : BatchKind::Fills, nullptr, clip);
+        Copy copy{{}, rect.target, rect.color};
+        if (texture)
+            copy.part = &_parts.Find(texture->Name(), rect.region, rect.target.w, rect.target.h);
+        _copies.push_back(copy);
+        ++_batches.back().copyCount;
+    }
+    return true;
 }
 
 void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
@@ -139,7 +213,10 @@ void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
     const ui::VertexHelper& mesh = graphic.Mesh();
     if (mesh.CurrentIndexCount() == 0)
         return;
-    BeginBatch(TextureOf(graphic), clip);
+    const ui::Texture* texture = graphic.MainTexture();
+    if (AppendRectangles(graphic, mesh, texture, placement, clip))
+        return;
+    BeginBatch(BatchKind::Texture, texture ? _textures.Get(texture->Name()) : nullptr, clip);
     Batch& batch = _batches.back();
     for (const ui::UIVertex& vertex : mesh.Vertices()) {
         SDL_Vertex out;
@@ -158,10 +235,16 @@ void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
 UiRenderer::GlyphQuad UiRenderer::Quad(const AtlasGlyph& drawn, float left, float top, float unitsPerPixel,
                                        Color color) {
     Rect box{left, top - static_cast<float>(drawn.height) * unitsPerPixel,
-             static_cast<float>(drawn.width) * unitsPerPixel, static_cast<float>(drawn.height) * unitsPerPixel};
+             static_cast<float>(drawn.width) * unitsPerPixel,
+             static_cast<float>(drawn.height) * unitsPerPixel};
     constexpr float kPage = GlyphAtlas::kPageSize;
-    return {drawn.page, box, drawn.x / kPage, drawn.y / kPage, (drawn.x + drawn.width) / kPage,
-            (drawn.y + drawn.height) / kPage, Color32::FromColor(color),
+    return {drawn.page,
+            box,
+            drawn.x / kPage,
+            drawn.y / kPage,
+            (drawn.x + drawn.width) / kPage,
+            (drawn.y + drawn.height) / kPage,
+            Color32::FromColor(color),
             SDL_Rect{drawn.x, drawn.y, drawn.width, drawn.height}};
 }
 
@@ -173,9 +256,10 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
     // A material with an outline width draws the glyphs' outlines below them, a tenth of the size per unit.
     const std::shared_ptr<ui::Material> material = text.FontSharedMaterial();
     const bool outlined = material && !material->IsDestroyed() && material->GetFloat("_OutlineWidth") > 0;
-    const int outline = outlined ? std::max(1, static_cast<int>(std::lround(material->GetFloat("_OutlineWidth") *
-                                                                          static_cast<float>(pixelSize) * 0.1f)))
-                                 : 0;
+    const int outline = outlined
+                            ? std::max(1, static_cast<int>(std::lround(material->GetFloat("_OutlineWidth") *
+                                                                       static_cast<float>(pixelSize) * 0.1f)))
+                            : 0;
     const Color outlineColor = outlined ? material->GetColor("_OutlineColor") : Color{};
     if (entry.outline == outline && entry.outlineColor == outlineColor && entry.text == text.GetText() &&
         entry.font == text.GetFont().get() && entry.fontSize == text.ShownFontSize() &&
@@ -218,7 +302,8 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
         TTF_Font* font = _fonts->Open(face, pixelSize, fontStyle);
         if (!font)
             continue;
-        std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | (static_cast<std::uint64_t>(pixelSize) << 4) |
+        std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) |
+                            (static_cast<std::uint64_t>(pixelSize) << 4) |
                             static_cast<std::uint64_t>(fontStyle);
         const AtlasGlyph& drawn = _glyphs.Get(key, font, character);
         if (!drawn.page)
@@ -232,7 +317,8 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
             TTF_Font* outlinedFont = _fonts->Open(face, pixelSize, fontStyle, outline);
             if (!outlinedFont)
                 continue;
-            const AtlasGlyph& ring = _glyphs.Get(key | (static_cast<std::uint64_t>(outline) << 16), outlinedFont, character);
+            const AtlasGlyph& ring =
+                _glyphs.Get(key | (static_cast<std::uint64_t>(outline) << 16), outlinedFont, character);
             const float shift = static_cast<float>(outline) * unitsPerPixel;
             if (ring.page)
                 outlines.push_back(Quad(ring, glyph.box.x - shift, top + shift, unitsPerPixel, outlineColor));
@@ -248,7 +334,7 @@ void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const st
         std::clamp(static_cast<int>(std::lround(text.ShownFontSize() * placement.Scale())), 1, 512);
     const TextEntry& entry = TextGlyphs(text, pixelSize);
     for (const GlyphQuad& quad : entry.quads) {
-        BeginBatch(quad.page, clip);
+        BeginBatch(BatchKind::Texture, quad.page, clip);
         Batch& batch = _batches.back();
         SDL_Color color = placement.Tinted(quad.color);
         const Vector3 corners[4] = {{quad.box.XMin(), quad.box.YMin(), 0},
@@ -271,7 +357,8 @@ void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const st
             ++batch.copyCount;
             continue;
         }
-        const SDL_FPoint uvs[4] = {{quad.u0, quad.v1}, {quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}};
+        const SDL_FPoint uvs[4] = {
+            {quad.u0, quad.v1}, {quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}};
         for (int i = 0; i < 4; ++i)
             _vertices.push_back({pixels[i], color, uvs[i]});
         for (int index : {0, 1, 2, 2, 3, 0})
@@ -291,23 +378,64 @@ void UiRenderer::Submit() {
         if (batch.indexCount == 0 && batch.copyCount == 0)
             continue;
         SDL_RenderSetClipRect(renderer, batch.clipped ? &batch.clip : nullptr);
-        if (batch.indexCount > 0) {
-            // Opaque art drawn fully opaque covers what is below it: without blending, the same pixels come
-            // out faster.
-            const bool opaque = !batch.translucent && TextureCache::IsOpaque(batch.texture);
-            if (batch.texture)
-                SDL_SetTextureBlendMode(batch.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, batch.texture, _vertices.data() + batch.firstVertex,
-                               batch.vertexCount, _indices.data() + batch.firstIndex, batch.indexCount);
-        }
-        for (int i = batch.firstCopy; i < batch.firstCopy + batch.copyCount; ++i) {
-            const GlyphCopy& copy = _copies[i];
-            SDL_SetTextureColorMod(batch.texture, copy.color.r, copy.color.g, copy.color.b);
-            SDL_SetTextureAlphaMod(batch.texture, copy.color.a);
-            SDL_RenderCopy(renderer, batch.texture, &copy.source, &copy.target);
+        switch (batch.kind) {
+            case BatchKind::Texture:
+                DrawTextured(batch);
+                break;
+            case BatchKind::Parts:
+                DrawParts(batch);
+                break;
+            case BatchKind::Fills:
+                DrawFills(batch);
+                break;
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void UiRenderer::DrawTextured(const Batch& batch) {
+    SDL_Renderer* renderer = _target.Renderer();
+    if (batch.indexCount > 0) {
+        // Opaque art drawn fully opaque covers what is below it: without blending, the same pixels come out
+        // faster.
+        const bool opaque = !batch.translucent && TextureCache::IsOpaque(batch.texture);
+        if (batch.texture)
+            SDL_SetTextureBlendMode(batch.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, batch.texture, _vertices.data() + batch.firstVertex, batch.vertexCount,
+                           _indices.data() + batch.firstIndex, batch.indexCount);
+    }
+    for (int i = batch.firstCopy; i < batch.firstCopy + batch.copyCount; ++i) {
+        const Copy& copy = _copies[i];
+        SDL_SetTextureColorMod(batch.texture, copy.color.r, copy.color.g, copy.color.b);
+        SDL_SetTextureAlphaMod(batch.texture, copy.color.a);
+        SDL_RenderCopy(renderer, batch.texture, &copy.source, &copy.target);
+    }
+}
+
+void UiRenderer::DrawParts(const Batch& batch) {
+    SDL_Renderer* renderer = _target.Renderer();
+    for (int i = batch.firstCopy; i < batch.firstCopy + batch.copyCount; ++i) {
+        const Copy& copy = _copies[i];
+        SDL_Texture* texture = _parts.Texture(*copy.part);
+        if (!texture)
+            texture = _textures.Placeholder();
+        const bool opaque = copy.color.a == 255 && TextureCache::IsOpaque(texture);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
+        SDL_SetTextureAlphaMod(texture, copy.color.a);
+        SDL_RenderCopy(renderer, texture, nullptr, &copy.target);
+    }
+}
+
+void UiRenderer::DrawFills(const Batch& batch) {
+    SDL_Renderer* renderer = _target.Renderer();
+    for (int i = batch.firstCopy; i < batch.firstCopy + batch.copyCount; ++i) {
+        const Copy& copy = _copies[i];
+        SDL_SetRenderDrawBlendMode(renderer, copy.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, copy.color.r, copy.color.g, copy.color.b, copy.color.a);
+        SDL_RenderFillRect(renderer, &copy.target);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine::render
