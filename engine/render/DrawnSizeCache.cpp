@@ -45,24 +45,22 @@ void DrawnSizeCache::BeginFrame() {
     }
 }
 
-bool DrawnSizeCache::Draws(const std::string& picture) {
-    if (MemoryPictures::Find(picture))
-        return false;
-    auto found = _pictures.find(picture);
+DrawnSizeCache::Picture* DrawnSizeCache::Drawable(const std::string& name) {
+    if (MemoryPictures::Find(name))
+        return nullptr;
+    auto found = _pictures.find(name);
     if (found == _pictures.end()) {
         Picture made;
-        if (ImageFiles::IsSvg(picture)) {
+        if (ImageFiles::IsSvg(name)) {
             std::string error;
-            made.document = SvgDocument::Open(ImageFiles::PathOf(picture), error);
+            made.document = SvgDocument::Open(ImageFiles::PathOf(name), error);
         }
-        found = _pictures.emplace(picture, std::move(made)).first;
+        found = _pictures.emplace(name, std::move(made)).first;
     }
-    return found->second.document != nullptr;
+    return found->second.document ? &found->second : nullptr;
 }
 
-DrawnSizeCache::Part& DrawnSizeCache::Find(const std::string& picture, const Rect& region, int width,
-                                           int height) {
-    Picture& held = _pictures.at(picture);
+DrawnSizeCache::Part& DrawnSizeCache::Find(Picture& held, const Rect& region, int width, int height) {
     const Key key{region.x, region.y, region.width, region.height, width, height};
     auto [found, made] =
         held.parts.try_emplace(key, Part{held.document.get(), region, width, height, nullptr});

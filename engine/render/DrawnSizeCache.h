@@ -41,11 +41,12 @@ class DrawnSizeCache {
 
     // Starts a frame: drops the parts the budget has no room for.
     void BeginFrame();
-    // Whether the picture is an SVG this cache can draw (parsed on first use; false when it cannot be read).
-    bool Draws(const std::string& picture);
-    // The part of a picture Draws accepted, noted as used in this frame. Stays valid until the next
-    // BeginFrame.
-    Part& Find(const std::string& picture, const Rect& region, int width, int height);
+    struct Picture;
+    // The picture when it is an SVG this cache can draw (parsed on first use), or null: a picture held in
+    // memory, a bitmap, or a file that cannot be read.
+    Picture* Drawable(const std::string& name);
+    // The part of a drawable picture, noted as used in this frame. Stays valid until the next BeginFrame.
+    Part& Find(Picture& picture, const Rect& region, int width, int height);
     // The part's texture, rasterised when first asked; null when it cannot be drawn.
     SDL_Texture* Texture(Part& part);
 
@@ -62,11 +63,14 @@ class DrawnSizeCache {
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
+
+  public:
     struct Picture {
         std::unique_ptr<SvgDocument> document;  // null when the picture is no readable SVG
         std::unordered_map<Key, Part, KeyHash> parts;
     };
 
+  private:
     SDL_Renderer* _renderer;
     std::size_t _budget;
     std::unordered_map<std::string, Picture> _pictures;

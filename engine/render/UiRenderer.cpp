@@ -110,7 +110,8 @@ void UiRenderer::BeginBatch(BatchKind kind, SDL_Texture* texture, const std::opt
 bool UiRenderer::AppendRectangles(const ui::Graphic& graphic, const ui::VertexHelper& mesh,
                                   const ui::Texture* texture, const Placement& placement,
                                   const std::optional<SDL_Rect>& clip) {
-    if (texture && !_parts.Draws(texture->Name()))
+    DrawnSizeCache::Picture* art = texture ? _parts.Drawable(texture->Name()) : nullptr;
+    if (texture && !art)
         return false;
     const std::vector<ui::UIVertex>& vertices = mesh.Vertices();
     const std::vector<int>& indices = mesh.Indices();
@@ -173,7 +174,7 @@ bool UiRenderer::AppendRectangles(const ui::Graphic& graphic, const ui::VertexHe
         BeginBatch(texture ? BatchKind::Parts : BatchKind::Fills, nullptr, clip);
         Copy copy{{}, rect.target, rect.color};
         if (texture)
-            copy.part = &_parts.Find(texture->Name(), rect.region, rect.target.w, rect.target.h);
+            copy.part = &_parts.Find(*art, rect.region, rect.target.w, rect.target.h);
         _copies.push_back(copy);
         ++_batches.back().copyCount;
     }
