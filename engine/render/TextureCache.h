@@ -13,9 +13,9 @@ namespace engine::render {
 
 // The renderer's textures, by picture name: a picture held in memory under the name (MemoryPictures) first,
 // made again when it is replaced and dropped when it goes; otherwise the file (see ImageFiles), loaded on
-// first use. SVGs are rasterised at the art scale (pixels per unit of the SVG); a new scale drops them so
-// they are drawn again sharp. A picture that cannot be read is logged once by name and shown as a checkered
-// placeholder.
+// first use. SVGs are rasterised at the art scale (pixels per unit of the SVG); a new scale drops them so they
+// are drawn again sharp. A picture that cannot be read is logged once by name and shown as a checkered
+// placeholder. (Upright SVG art of a steady size is drawn from DrawnSizeCache instead.)
 class TextureCache {
   public:
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}

@@ -88,9 +88,9 @@ void UiRenderer::BuildDrawLists() {
 void UiRenderer::BeginBatch(BatchKind kind, SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
     if (!_batches.empty()) {
         Batch& last = _batches.back();
-        bool sameClip =
-            last.clipped == clip.has_value() && (!clip || (last.clip.x == clip->x && last.clip.y == clip->y &&
-                                                           last.clip.w == clip->w && last.clip.h == clip->h));
+        bool sameClip = last.clipped == clip.has_value() &&
+                        (!clip || (last.clip.x == clip->x && last.clip.y == clip->y && last.clip.w == clip->w &&
+                                   last.clip.h == clip->h));
         if (last.kind == kind && last.texture == texture && sameClip)
             return;
     }
@@ -236,16 +236,10 @@ void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
 UiRenderer::GlyphQuad UiRenderer::Quad(const AtlasGlyph& drawn, float left, float top, float unitsPerPixel,
                                        Color color) {
     Rect box{left, top - static_cast<float>(drawn.height) * unitsPerPixel,
-             static_cast<float>(drawn.width) * unitsPerPixel,
-             static_cast<float>(drawn.height) * unitsPerPixel};
+             static_cast<float>(drawn.width) * unitsPerPixel, static_cast<float>(drawn.height) * unitsPerPixel};
     constexpr float kPage = GlyphAtlas::kPageSize;
-    return {drawn.page,
-            box,
-            drawn.x / kPage,
-            drawn.y / kPage,
-            (drawn.x + drawn.width) / kPage,
-            (drawn.y + drawn.height) / kPage,
-            Color32::FromColor(color),
+    return {drawn.page, box, drawn.x / kPage, drawn.y / kPage, (drawn.x + drawn.width) / kPage,
+            (drawn.y + drawn.height) / kPage, Color32::FromColor(color),
             SDL_Rect{drawn.x, drawn.y, drawn.width, drawn.height}};
 }
 
@@ -257,10 +251,9 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
     // A material with an outline width draws the glyphs' outlines below them, a tenth of the size per unit.
     const std::shared_ptr<ui::Material> material = text.FontSharedMaterial();
     const bool outlined = material && !material->IsDestroyed() && material->GetFloat("_OutlineWidth") > 0;
-    const int outline = outlined
-                            ? std::max(1, static_cast<int>(std::lround(material->GetFloat("_OutlineWidth") *
-                                                                       static_cast<float>(pixelSize) * 0.1f)))
-                            : 0;
+    const int outline = outlined ? std::max(1, static_cast<int>(std::lround(material->GetFloat("_OutlineWidth") *
+                                                                          static_cast<float>(pixelSize) * 0.1f)))
+                                 : 0;
     const Color outlineColor = outlined ? material->GetColor("_OutlineColor") : Color{};
     if (entry.outline == outline && entry.outlineColor == outlineColor && entry.text == text.GetText() &&
         entry.font == text.GetFont().get() && entry.fontSize == text.ShownFontSize() &&
@@ -303,8 +296,7 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
         TTF_Font* font = _fonts->Open(face, pixelSize, fontStyle);
         if (!font)
             continue;
-        std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) |
-                            (static_cast<std::uint64_t>(pixelSize) << 4) |
+        std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | (static_cast<std::uint64_t>(pixelSize) << 4) |
                             static_cast<std::uint64_t>(fontStyle);
         const AtlasGlyph& drawn = _glyphs.Get(key, font, character);
         if (!drawn.page)
@@ -318,8 +310,7 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
             TTF_Font* outlinedFont = _fonts->Open(face, pixelSize, fontStyle, outline);
             if (!outlinedFont)
                 continue;
-            const AtlasGlyph& ring =
-                _glyphs.Get(key | (static_cast<std::uint64_t>(outline) << 16), outlinedFont, character);
+            const AtlasGlyph& ring = _glyphs.Get(key | (static_cast<std::uint64_t>(outline) << 16), outlinedFont, character);
             const float shift = static_cast<float>(outline) * unitsPerPixel;
             if (ring.page)
                 outlines.push_back(Quad(ring, glyph.box.x - shift, top + shift, unitsPerPixel, outlineColor));
@@ -358,8 +349,7 @@ void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const st
             ++batch.copyCount;
             continue;
         }
-        const SDL_FPoint uvs[4] = {
-            {quad.u0, quad.v1}, {quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}};
+        const SDL_FPoint uvs[4] = {{quad.u0, quad.v1}, {quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}};
         for (int i = 0; i < 4; ++i)
             _vertices.push_back({pixels[i], color, uvs[i]});
         for (int index : {0, 1, 2, 2, 3, 0})
