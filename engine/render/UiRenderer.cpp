@@ -126,38 +126,39 @@ bool UiRenderer::AppendRectangles(const ui::Graphic& graphic, const ui::VertexHe
             quad[4] != start + 3 || quad[5] != start)
             return false;
         // As AddRect makes them: lower left, upper left, upper right, lower right.
+        const ui::UIVertex* corner = vertices.data() + first;
+        const Color32 shade = corner[0].color;
+        auto sameShade = [shade](Color32 other) {
+            return other.r == shade.r && other.g == shade.g && other.b == shade.b && other.a == shade.a;
+        };
+        if (!sameShade(corner[1].color) || !sameShade(corner[2].color) || !sameShade(corner[3].color))
+            return false;
         SDL_FPoint p[4];
         SDL_FPoint uv[4];
-        SDL_Color color[4];
         for (int i = 0; i < 4; ++i) {
-            const ui::UIVertex& vertex = vertices[first + i];
-            p[i] = placement.ToPixels(vertex.position);
-            uv[i] = {vertex.uv0.x, 1 - vertex.uv0.y};
-            color[i] = placement.Tinted(vertex.color);
+            p[i] = placement.ToPixels(corner[i].position);
+            uv[i] = {corner[i].uv0.x, 1 - corner[i].uv0.y};
         }
         auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
-        auto sameColor = [](SDL_Color a, SDL_Color b) {
-            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-        };
         const bool upright = same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[1].y, p[2].y) &&
                              same(p[0].y, p[3].y) && p[2].x > p[1].x && p[0].y > p[1].y;
         const bool straight = uv[0].x == uv[1].x && uv[2].x == uv[3].x && uv[1].y == uv[2].y &&
                               uv[0].y == uv[3].y && uv[2].x > uv[1].x && uv[0].y > uv[1].y;
-        if (!upright || (texture && !straight) || !sameColor(color[0], color[1]) ||
-            !sameColor(color[0], color[2]) || !sameColor(color[0], color[3]))
+        if (!upright || (texture && !straight))
             return false;
-        // Edges on whole pixels: quads that share an edge share its pixel, so nine-slice parts meet without
-        // a seam.
-        const int x0 = static_cast<int>(std::lround(p[1].x)), y0 = static_cast<int>(std::lround(p[1].y));
-        const int x1 = static_cast<int>(std::lround(p[3].x)), y1 = static_cast<int>(std::lround(p[3].y));
+        const SDL_Color color = placement.Tinted(shade);
+        // Edges on whole pixels (halves away from zero): quads that share an edge share its pixel, so
+        // nine-slice parts meet without a seam.
+        auto whole = [](float v) { return static_cast<int>(v + (v >= 0 ? 0.5f : -0.5f)); };
+        const int x0 = whole(p[1].x), y0 = whole(p[1].y);
+        const int x1 = whole(p[3].x), y1 = whole(p[3].y);
         left = std::min(left, x0);
         top = std::min(top, y0);
         right = std::max(right, x1);
         bottom = std::max(bottom, y1);
-        if (x1 > x0 && y1 > y0 && color[0].a > 0)
-            _rects.push_back({{x0, y0, x1 - x0, y1 - y0},
-                              {uv[1].x, uv[1].y, uv[2].x - uv[1].x, uv[0].y - uv[1].y},
-                              color[0]});
+        if (x1 > x0 && y1 > y0 && color.a > 0)
+            _rects.push_back(
+                {{x0, y0, x1 - x0, y1 - y0}, {uv[1].x, uv[1].y, uv[2].x - uv[1].x, uv[0].y - uv[1].y}, color});
     }
     if (texture) {
         // Art changing size (a tween) is scaled from the picture at the art scale, as rasterising it again at
