@@ -91,7 +91,7 @@ struct BusyScreen {
 void BuildDrawListsOfABusyScreen(benchmark::State& state) {
     BusyScreen screen;
     int pages = screen.renderer->Glyphs().PageCount();
-    int textures = screen.renderer->Textures().TexturesMade();
+    int textures = screen.renderer->Textures().TexturesMade() + screen.renderer->Parts().PartsMade();
     int glyphs = screen.renderer->Glyphs().GlyphsRendered();
     long allocations = gAllocations.load();
     long frames = 0;
@@ -102,8 +102,9 @@ void BuildDrawListsOfABusyScreen(benchmark::State& state) {
     state.counters["allocations_per_frame"] =
         static_cast<double>(gAllocations.load() - allocations) / static_cast<double>(std::max(1L, frames));
     state.counters["new_glyphs"] = screen.renderer->Glyphs().GlyphsRendered() - glyphs;
-    state.counters["new_textures"] = (screen.renderer->Glyphs().PageCount() - pages) +
-                                     (screen.renderer->Textures().TexturesMade() - textures);
+    state.counters["new_textures"] =
+        (screen.renderer->Glyphs().PageCount() - pages) +
+        (screen.renderer->Textures().TexturesMade() + screen.renderer->Parts().PartsMade() - textures);
     state.counters["batches"] = screen.renderer->BatchCount();
 }
 BENCHMARK(BuildDrawListsOfABusyScreen)->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,8 @@ namespace engine::render {
 // resources folder ("sprites/panel.svg") or absolute paths (a downloaded picture).
 namespace ImageFiles {
 
+// Whether the picture is an SVG (drawn again at any size) by its name.
+bool IsSvg(const std::string& name);
 // The file a picture's name stands for.
 std::string PathOf(const std::string& name);
 // The picture's own size: an SVG's in its user units, a bitmap's in pixels; none when it cannot be read.

@@ -15,7 +15,7 @@ namespace engine::render {
 // made again when it is replaced and dropped when it goes; otherwise the file (see ImageFiles), loaded on
 // first use. SVGs are rasterised at the art scale (pixels per unit of the SVG); a new scale drops them so they
 // are drawn again sharp. A picture that cannot be read is logged once by name and shown as a checkered
-// placeholder.
+// placeholder. (Upright SVG art of a steady size is drawn from DrawnSizeCache instead.)
 class TextureCache {
   public:
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -29,6 +29,8 @@ class TextureCache {
     // Whether every pixel of the texture is fully opaque (known of the textures made here), so that it can be
     // drawn without blending where it is drawn fully opaque.
     static bool IsOpaque(SDL_Texture* texture);
+    // Marks the texture made of the pixels as opaque when every pixel is.
+    static void NoteOpacity(SDL_Texture* texture, const SDL_Surface& pixels);
     // How many textures were made so far (benchmarks check that a repeated frame makes none).
     int TexturesMade() const { return _made; }
 
@@ -38,8 +40,6 @@ class TextureCache {
         std::uint64_t revision = 0;
     };
     SDL_Texture* FromMemory(const std::string& name);
-    // Marks the texture made of the pixels as opaque when every pixel is.
-    static void NoteOpacity(SDL_Texture* texture, const SDL_Surface& pixels);
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::string, MemoryTexture> _memory;

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/math/Matrix4x4.h"
@@ -48,6 +49,7 @@ UiRenderer::UiRenderer(RenderTarget& target)
     : _target(target),
       _fonts(std::make_shared<FontLibrary>()),
       _textures(target.Renderer()),
+      _parts(target.Renderer()),
       _glyphs(target.Renderer()) {
     ui::TextMetrics::Set(std::make_shared<FontMetrics>(_fonts));
 }
@@ -67,6 +69,7 @@ void UiRenderer::BuildDrawLists() {
     _indices.clear();
     _copies.clear();
     _batches.clear();
+    _parts.BeginFrame();
     ui::UiSystem::Current().DrawList(_items);
     float artScale = 0;
     for (const ui::DrawItem& item : _items)
@@ -78,18 +81,21 @@ void UiRenderer::BuildDrawLists() {
     // Texts that were not drawn this frame are gone or hidden: forget their glyphs.
     if (_texts.size() > _items.size())
         std::erase_if(_texts, [this](const auto& entry) { return entry.second.seen != _frame; });
+    if (_drawnSizes.size() > _items.size())
+        std::erase_if(_drawnSizes, [this](const auto& entry) { return entry.second.seen != _frame; });
 }
 
-void UiRenderer::BeginBatch(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
+void UiRenderer::BeginBatch(BatchKind kind, SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
     if (!_batches.empty()) {
         Batch& last = _batches.back();
         bool sameClip = last.clipped == clip.has_value() &&
                         (!clip || (last.clip.x == clip->x && last.clip.y == clip->y && last.clip.w == clip->w &&
                                    last.clip.h == clip->h));
-        if (last.texture == texture && sameClip)
+        if (last.kind == kind && last.texture == texture && sameClip)
             return;
     }
-    Batch batch{texture,
+    Batch batch{kind,
+                texture,
                 clip.has_value(),
                 clip.value_or(SDL_Rect{}),
                 static_cast<int>(_vertices.size()),
@@ -101,9 +107,79 @@ void UiRenderer::BeginBatch(SDL_Texture* texture, const std::optional<SDL_Rect>&
     _batches.push_back(batch);
 }
 
-SDL_Texture* UiRenderer::TextureOf(const ui::Graphic& graphic) {
-    const ui::Texture* texture = graphic.MainTexture();
-    return texture ? _textures.Get(texture->Name()) : nullptr;
+bool UiRenderer::AppendRectangles(const ui::Graphic& graphic, const ui::VertexHelper& mesh,
+                                  const ui::Texture* texture, const Placement& placement,
+                                  const std::optional<SDL_Rect>& clip) {
+    DrawnSizeCache::Picture* art = texture ? _parts.Drawable(texture->Name()) : nullptr;
+    if (texture && !art)
+        return false;
+    const std::vector<ui::UIVertex>& vertices = mesh.Vertices();
+    const std::vector<int>& indices = mesh.Indices();
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6)
+        return false;
+    _rects.clear();
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (std::size_t first = 0; first < vertices.size(); first += 4) {
+        const int* quad = indices.data() + first / 4 * 6;
+        const int start = static_cast<int>(first);
+        if (quad[0] != start || quad[1] != start + 1 || quad[2] != start + 2 || quad[3] != start + 2 ||
+            quad[4] != start + 3 || quad[5] != start)
+            return false;
+        // As AddRect makes them: lower left, upper left, upper right, lower right.
+        const ui::UIVertex* corner = vertices.data() + first;
+        const Color32 shade = corner[0].color;
+        auto sameShade = [shade](Color32 other) {
+            return other.r == shade.r && other.g == shade.g && other.b == shade.b && other.a == shade.a;
+        };
+        if (!sameShade(corner[1].color) || !sameShade(corner[2].color) || !sameShade(corner[3].color))
+            return false;
+        SDL_FPoint p[4];
+        SDL_FPoint uv[4];
+        for (int i = 0; i < 4; ++i) {
+            p[i] = placement.ToPixels(corner[i].position);
+            uv[i] = {corner[i].uv0.x, 1 - corner[i].uv0.y};
+        }
+        auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+        const bool upright = same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[1].y, p[2].y) &&
+                             same(p[0].y, p[3].y) && p[2].x > p[1].x && p[0].y > p[1].y;
+        const bool straight = uv[0].x == uv[1].x && uv[2].x == uv[3].x && uv[1].y == uv[2].y &&
+                              uv[0].y == uv[3].y && uv[2].x > uv[1].x && uv[0].y > uv[1].y;
+        if (!upright || (texture && !straight))
+            return false;
+        const SDL_Color color = placement.Tinted(shade);
+        // Edges on whole pixels (halves away from zero): quads that share an edge share its pixel, so
+        // nine-slice parts meet without a seam.
+        auto whole = [](float v) { return static_cast<int>(v + (v >= 0 ? 0.5f : -0.5f)); };
+        const int x0 = whole(p[1].x), y0 = whole(p[1].y);
+        const int x1 = whole(p[3].x), y1 = whole(p[3].y);
+        left = std::min(left, x0);
+        top = std::min(top, y0);
+        right = std::max(right, x1);
+        bottom = std::max(bottom, y1);
+        if (x1 > x0 && y1 > y0 && color.a > 0)
+            _rects.push_back(
+                {{x0, y0, x1 - x0, y1 - y0}, {uv[1].x, uv[1].y, uv[2].x - uv[1].x, uv[0].y - uv[1].y}, color});
+    }
+    if (texture) {
+        // Art changing size (a tween) is scaled from the picture at the art scale, as rasterising it again at
+        // every frame would cost more than it shows; it is drawn sharp again once its size holds.
+        auto [found, first] = _drawnSizes.try_emplace(&graphic);
+        DrawnSize& drawn = found->second;
+        const bool holds = first || drawn.seen + 1 != _frame ||
+                           (drawn.width == right - left && drawn.height == bottom - top);
+        drawn = {right - left, bottom - top, _frame};
+        if (!holds)
+            return false;
+    }
+    for (const PixelRect& rect : _rects) {
+        BeginBatch(texture ? BatchKind::Parts : BatchKind::Fills, nullptr, clip);
+        Copy copy{{}, rect.target, rect.color};
+        if (texture)
+            copy.part = &_parts.Find(*art, rect.region, rect.target.w, rect.target.h);
+        _copies.push_back(copy);
+        ++_batches.back().copyCount;
+    }
+    return true;
 }
 
 void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
@@ -139,7 +215,10 @@ void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
     const ui::VertexHelper& mesh = graphic.Mesh();
     if (mesh.CurrentIndexCount() == 0)
         return;
-    BeginBatch(TextureOf(graphic), clip);
+    const ui::Texture* texture = graphic.MainTexture();
+    if (AppendRectangles(graphic, mesh, texture, placement, clip))
+        return;
+    BeginBatch(BatchKind::Texture, texture ? _textures.Get(texture->Name()) : nullptr, clip);
     Batch& batch = _batches.back();
     for (const ui::UIVertex& vertex : mesh.Vertices()) {
         SDL_Vertex out;
@@ -248,7 +327,7 @@ void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const st
         std::clamp(static_cast<int>(std::lround(text.ShownFontSize() * placement.Scale())), 1, 512);
     const TextEntry& entry = TextGlyphs(text, pixelSize);
     for (const GlyphQuad& quad : entry.quads) {
-        BeginBatch(quad.page, clip);
+        BeginBatch(BatchKind::Texture, quad.page, clip);
         Batch& batch = _batches.back();
         SDL_Color color = placement.Tinted(quad.color);
         const Vector3 corners[4] = {{quad.box.XMin(), quad.box.YMin(), 0},
@@ -291,23 +370,64 @@ void UiRenderer::Submit() {
         if (batch.indexCount == 0 && batch.copyCount == 0)
             continue;
         SDL_RenderSetClipRect(renderer, batch.clipped ? &batch.clip : nullptr);
-        if (batch.indexCount > 0) {
-            // Opaque art drawn fully opaque covers what is below it: without blending, the same pixels come
-            // out faster.
-            const bool opaque = !batch.translucent && TextureCache::IsOpaque(batch.texture);
-            if (batch.texture)
-                SDL_SetTextureBlendMode(batch.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, batch.texture, _vertices.data() + batch.firstVertex,
-                               batch.vertexCount, _indices.data() + batch.firstIndex, batch.indexCount);
-        }
-        for (int i = batch.firstCopy; i < batch.firstCopy + batch.copyCount; ++i) {
-            const GlyphCopy& copy = _copies[i];
-            SDL_SetTextureColorMod(batch.texture, copy.color.r, copy.color.g, copy.color.b);
-            SDL_SetTextureAlphaMod(batch.texture, copy.color.a);
-            SDL_RenderCopy(renderer, batch.texture, &copy.source, &copy.target);
+        switch (batch.kind) {
+            case BatchKind::Texture:
+                DrawTextured(batch);
+                break;
+            case BatchKind::Parts:
+                DrawParts(batch);
+                break;
+            case BatchKind::Fills:
+                DrawFills(batch);
+                break;
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void UiRenderer::DrawTextured(const Batch& batch) {
+    SDL_Renderer* renderer = _target.Renderer();
+    if (batch.indexCount > 0) {
+        // Opaque art drawn fully opaque covers what is below it: without blending, the same pixels come out
+        // faster.
+        const bool opaque = !batch.translucent && TextureCache::IsOpaque(batch.texture);
+        if (batch.texture)
+            SDL_SetTextureBlendMode(batch.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, batch.texture, _vertices.data() + batch.firstVertex, batch.vertexCount,
+                           _indices.data() + batch.firstIndex, batch.indexCount);
+    }
+    for (int i = batch.firstCopy; i < batch.firstCopy + batch.copyCount; ++i) {
+        const Copy& copy = _copies[i];
+        SDL_SetTextureColorMod(batch.texture, copy.color.r, copy.color.g, copy.color.b);
+        SDL_SetTextureAlphaMod(batch.texture, copy.color.a);
+        SDL_RenderCopy(renderer, batch.texture, &copy.source, &copy.target);
+    }
+}
+
+void UiRenderer::DrawParts(const Batch& batch) {
+    SDL_Renderer* renderer = _target.Renderer();
+    for (int i = batch.firstCopy; i < batch.firstCopy + batch.copyCount; ++i) {
+        const Copy& copy = _copies[i];
+        SDL_Texture* texture = _parts.Texture(*copy.part);
+        if (!texture)
+            texture = _textures.Placeholder();
+        const bool opaque = copy.color.a == 255 && TextureCache::IsOpaque(texture);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
+        SDL_SetTextureAlphaMod(texture, copy.color.a);
+        SDL_RenderCopy(renderer, texture, nullptr, &copy.target);
+    }
+}
+
+void UiRenderer::DrawFills(const Batch& batch) {
+    SDL_Renderer* renderer = _target.Renderer();
+    for (int i = batch.firstCopy; i < batch.firstCopy + batch.copyCount; ++i) {
+        const Copy& copy = _copies[i];
+        SDL_SetRenderDrawBlendMode(renderer, copy.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, copy.color.r, copy.color.g, copy.color.b, copy.color.a);
+        SDL_RenderFillRect(renderer, &copy.target);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine::render

@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
+#include "engine/render/DrawnSizeCache.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextureCache.h"
@@ -25,6 +26,8 @@ struct Matrix4x4;
 namespace engine::ui {
 class Graphic;
 class Text;
+class Texture;
+class VertexHelper;
 }  // namespace engine::ui
 
 namespace engine::render {
@@ -56,22 +59,41 @@ class UiRenderer {
     int BatchCount() const { return static_cast<int>(_batches.size()); }
     int VertexCount() const { return static_cast<int>(_vertices.size()); }
     TextureCache& Textures() { return _textures; }
+    DrawnSizeCache& Parts() { return _parts; }
     GlyphAtlas& Glyphs() { return _glyphs; }
     FontLibrary& Fonts() { return *_fonts; }
 
   private:
-    // An upright glyph, copied pixel for pixel from its atlas page and tinted.
-    struct GlyphCopy {
+    // What a batch draws: meshes of one texture and glyphs copied from it, SVG art copied at its drawn size,
+    // or rectangles of one colour.
+    enum class BatchKind { Texture, Parts, Fills };
+    // A rectangle copied to the target unscaled and tinted: a glyph from its atlas page, a part of SVG art,
+    // or (in a fill batch) a solid rectangle.
+    struct Copy {
         SDL_Rect source, target;
         SDL_Color color;
+        DrawnSizeCache::Part* part = nullptr;
     };
     struct Batch {
+        BatchKind kind;
         SDL_Texture* texture;
         bool clipped;
         SDL_Rect clip;
         int firstVertex, vertexCount, firstIndex, indexCount;
         int firstCopy = 0, copyCount = 0;
         bool translucent = false;  // a vertex of the batch is not fully opaque
+    };
+    // An upright quad of a mesh in target pixels, with the rectangle of the texture it shows (from the top
+    // left, in fractions of its size).
+    struct PixelRect {
+        SDL_Rect target;
+        Rect region;
+        SDL_Color color;
+    };
+    // The pixel size a graphic drawn at its drawn size had in the latest frame.
+    struct DrawnSize {
+        int width = 0, height = 0;
+        std::uint64_t seen = 0;
     };
     // A glyph's quad in the text's local space.
     struct GlyphQuad {
@@ -99,23 +121,33 @@ class UiRenderer {
     struct Placement;
 
     void AppendGraphic(const ui::DrawItem& item);
+    // Draws a mesh of upright quads of one colour each as copies of SVG art at its drawn size, or as solid
+    // rectangles without a texture; false when the mesh is anything else, or its art is changing size.
+    bool AppendRectangles(const ui::Graphic& graphic, const ui::VertexHelper& mesh,
+                          const ui::Texture* texture, const Placement& placement,
+                          const std::optional<SDL_Rect>& clip);
     void AppendText(ui::Text& text, const Placement& placement, const std::optional<SDL_Rect>& clip);
     const TextEntry& TextGlyphs(ui::Text& text, int pixelSize);
     // The quad of a drawn glyph whose cell's top left sits at (left, top).
     static GlyphQuad Quad(const AtlasGlyph& drawn, float left, float top, float unitsPerPixel, Color color);
-    void BeginBatch(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
-    SDL_Texture* TextureOf(const ui::Graphic& graphic);
+    void BeginBatch(BatchKind kind, SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
+    void DrawTextured(const Batch& batch);
+    void DrawParts(const Batch& batch);
+    void DrawFills(const Batch& batch);
 
     RenderTarget& _target;
     std::shared_ptr<FontLibrary> _fonts;
     TextureCache _textures;
+    DrawnSizeCache _parts;
     GlyphAtlas _glyphs;
     Color _clearColor{0, 0, 0, 1};
 
     std::vector<ui::DrawItem> _items;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
-    std::vector<GlyphCopy> _copies;
+    std::vector<Copy> _copies;
+    std::vector<PixelRect> _rects;
+    std::unordered_map<const ui::Graphic*, DrawnSize> _drawnSizes;
     std::vector<Batch> _batches;
     std::unordered_map<const ui::Text*, TextEntry> _texts;
     std::uint64_t _frame = 0;

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/log/Log.h"
@@ -15,6 +17,7 @@
 #include "engine/render/MemoryPictures.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SvgDocument.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -183,6 +186,112 @@ TEST_F(UiRendererTest, OpaqueArtCoversTheBackgroundAndTranslucentArtOrATintMixes
     }
     for (const Case& c : cases)
         MemoryPictures::Remove(c.name);
+}
+
+// Opaque SVG art of 30 x 30 units (a blue square, a yellow disc, a red corner) with a 10-unit border, written
+// for the test, and its sprite.
+class SvgArtTest : public UiRendererTest {
+  protected:
+    SvgArtTest() {
+        std::filesystem::create_directories(folder);
+        std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">
+            <rect width="30" height="30" fill="#204080"/><circle cx="15" cy="15" r="9" fill="#f0c020"/>
+            <rect width="6" height="6" fill="#e02020"/></svg>)";
+        sprite = ui::Sprite::FromTexture(std::make_shared<ui::Texture>(path, 30, 30), {10, 10, 10, 10});
+        std::string error;
+        document = SvgDocument::Open(path, error);
+    }
+    ~SvgArtTest() override { std::filesystem::remove_all(folder); }
+
+    // The target's pixel at (x, y) from the top left, as SDL draws.
+    Color32 Pixel(int x, int y) const { return At(x, kHeight - 1 - y); }
+    // How many pixels of a rectangle of the target (from the top left) differ from the region of the art
+    // rasterised over the rectangle's size.
+    int Mismatches(SDL_Rect drawn, const Rect& region) const {
+        std::string error;
+        SurfacePtr expected = document->Rasterise(region, drawn.w, drawn.h, error);
+        int wrong = 0;
+        for (int y = 0; y < drawn.h; ++y)
+            for (int x = 0; x < drawn.w; ++x) {
+                const auto* want =
+                    static_cast<const uint8_t*>(expected->pixels) + y * expected->pitch + x * 4;
+                Color32 got = Pixel(drawn.x + x, drawn.y + y);
+                wrong += got.r != want[0] || got.g != want[1] || got.b != want[2];
+            }
+        return wrong;
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quintavo-svg-art-" + std::to_string(::getpid()));
+    std::string path = (folder / "art.svg").string();
+    std::shared_ptr<ui::Sprite> sprite;
+    std::unique_ptr<SvgDocument> document;
+};
+
+// Art is copied one pixel to one pixel from the SVG rasterised at the size it is drawn: a simple image whole,
+// a sliced one part by part, each part's edges on whole pixels so that the parts meet without a seam.
+TEST_F(SvgArtTest, IsDrawnAsTheSvgRasterisedAtTheDrawnSizePartByPart) {
+    ui::Image& simple = CreateImage("Simple", canvasRect, {50, 50, 41.1f, 41.1f});
+    simple.SetSprite(sprite);
+    ui::Image& sliced = CreateImage("Sliced", canvasRect, {150, 50, 200.4f, 120.6f});
+    sliced.SetSprite(sprite);
+    sliced.SetType(ui::ImageType::Sliced);
+    Draw();
+
+    EXPECT_EQ(Mismatches({50, kHeight - 91, 41, 41}, {0, 0, 1, 1}), 0) << "the simple image";
+    // The sliced image's columns and rows in target pixels (from the top left) and in the art.
+    const int xs[] = {150, 160, 340, 350};
+    const int ys[] = {kHeight - 171, kHeight - 161, kHeight - 60, kHeight - 50};
+    const float edges[] = {0, 1.0f / 3, 2.0f / 3, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            SCOPED_TRACE("part " + std::to_string(row) + ", " + std::to_string(column));
+            EXPECT_EQ(Mismatches({xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
+                                 {edges[column], edges[row], edges[column + 1] - edges[column],
+                                  edges[row + 1] - edges[row]}),
+                      0);
+        }
+}
+
+// Art changing size at every frame (a tween) is scaled from the picture rasterised once; once its size holds,
+// it is rasterised again at that size; a repeated frame rasterises nothing.
+TEST_F(SvgArtTest, IsRasterisedAgainOnlyOnceItsSizeHolds) {
+    ui::Image& image = CreateImage("Growing", canvasRect, {50, 50, 30, 30});
+    image.SetSprite(sprite);
+    Draw();
+    const int made = renderer->Parts().PartsMade();
+    EXPECT_EQ(made, 1);
+    Draw();
+    EXPECT_EQ(renderer->Parts().PartsMade(), made) << "a repeated frame";
+    for (float size : {34.0f, 38.0f, 42.0f}) {
+        image.GetRectTransform().SetSizeWithCurrentAnchors(ui::Axis::Horizontal, size);
+        image.GetRectTransform().SetSizeWithCurrentAnchors(ui::Axis::Vertical, size);
+        Draw();
+    }
+    EXPECT_EQ(renderer->Parts().PartsMade(), made) << "while the size changes";
+    EXPECT_GT(Pixel(70, kHeight - 71).r, 200) << "the disc is drawn all the same";
+    Draw();
+    EXPECT_EQ(renderer->Parts().PartsMade(), made + 1) << "once the size holds";
+    EXPECT_EQ(Mismatches({50, kHeight - 92, 42, 42}, {0, 0, 1, 1}), 0);
+}
+
+// A copy of art keeps the graphic's tint, the canvas group's alpha and the mask's clip.
+TEST_F(SvgArtTest, KeepsTheTintTheGroupAlphaAndTheMask) {
+    CreateImage("Background", canvasRect, {0, 0, kWidth, kHeight}).SetColor({0, 0, 0, 1});
+    ui::RectTransform& group = CreateRect("Group", canvasRect, {0, 0, kWidth, kHeight});
+    group.GetGameObject().AddComponent<ui::CanvasGroup>().SetAlpha(0.5f);
+    ui::RectTransform& mask = CreateRect("Mask", group, {0, 0, 215, kHeight});
+    mask.GetGameObject().AddComponent<ui::RectMask2D>();
+    ui::Image& image = CreateImage("Tinted", mask, {200, 100, 30, 30});
+    image.SetSprite(sprite);
+    image.SetColor({1, 0, 1, 1});
+    Draw();
+
+    Color32 corner = Pixel(201, kHeight - 129);  // the red corner, halved and tinted
+    EXPECT_NEAR(corner.r, 0xe0 / 2, 2);
+    EXPECT_EQ(corner.g, 0);
+    EXPECT_NEAR(corner.b, 0x20 / 2, 2);
+    EXPECT_EQ(Pixel(220, kHeight - 115), (Color32{0, 0, 0, 255})) << "beyond the mask";
 }
 
 TEST_F(UiRendererTest, DrawsLatinCyrillicAndJapaneseAsWideAsMeasured) {

@@ -1,0 +1,93 @@
+#include "engine/render/SvgDocument.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine::render {
+namespace {
+
+std::string TakeMessage(GError* failure, const char* otherwise) {
+    std::string message = failure ? failure->message : otherwise;
+    if (failure)
+        g_error_free(failure);
+    return message;
+}
+
+}  // namespace
+
+std::unique_ptr<SvgDocument> SvgDocument::Open(const std::string& path, std::string& error) {
+    GError* failure = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &failure);
+    if (!handle) {
+        error = TakeMessage(failure, "unreadable SVG");
+        return nullptr;
+    }
+    double width = 0, height = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || width <= 0 || height <= 0) {
+        g_object_unref(handle);
+        error = "an SVG without a width and height";
+        return nullptr;
+    }
+    return std::unique_ptr<SvgDocument>(
+        new SvgDocument(handle, Vector2(static_cast<float>(width), static_cast<float>(height))));
+}
+
+SvgDocument::~SvgDocument() {
+    g_object_unref(_handle);
+}
+
+SurfacePtr SvgDocument::Rasterise(const Rect& region, int width, int height, std::string& error) const {
+    if (width <= 0 || height <= 0 || region.width <= 0 || region.height <= 0) {
+        error = "an empty rectangle";
+        return nullptr;
+    }
+    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cairo = cairo_create(canvas);
+    // The region's corner goes to the pixels' origin and its size to theirs; the document keeps its own size.
+    const double documentWidth = _size.x, documentHeight = _size.y;
+    cairo_scale(cairo, width / (region.width * documentWidth), height / (region.height * documentHeight));
+    cairo_translate(cairo, -region.x * documentWidth, -region.y * documentHeight);
+    RsvgRectangle viewport{0, 0, documentWidth, documentHeight};
+    GError* failure = nullptr;
+    const bool drawn = rsvg_handle_render_document(_handle, cairo, &viewport, &failure);
+    cairo_destroy(cairo);
+    cairo_surface_flush(canvas);
+    if (!drawn) {
+        error = TakeMessage(failure, "the SVG cannot be drawn");
+        cairo_surface_destroy(canvas);
+        return nullptr;
+    }
+    // Cairo keeps premultiplied native-endian ARGB; SDL blends straight alpha.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        error = SDL_GetError();
+        cairo_surface_destroy(canvas);
+        return nullptr;
+    }
+    const unsigned char* source = cairo_image_surface_get_data(canvas);
+    const int sourceStride = cairo_image_surface_get_stride(canvas);
+    for (int y = 0; y < height; ++y) {
+        const auto* in =
+            reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(y) * sourceStride);
+        auto* out =
+            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t argb = in[x];
+            const std::uint8_t a = argb >> 24;
+            auto unpremultiply = [a](std::uint32_t channel) {
+                return static_cast<std::uint8_t>(
+                    a == 0 ? 0 : std::min<std::uint32_t>(255, (channel * 255 + a / 2) / a));
+            };
+            out[x * 4 + 0] = unpremultiply((argb >> 16) & 0xff);
+            out[x * 4 + 1] = unpremultiply((argb >> 8) & 0xff);
+            out[x * 4 + 2] = unpremultiply(argb & 0xff);
+            out[x * 4 + 3] = a;
+        }
+    }
+    cairo_surface_destroy(canvas);
+    return surface;
+}
+
+}  // namespace engine::render
