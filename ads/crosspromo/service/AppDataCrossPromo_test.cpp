@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "ads/crosspromo/data/PlayerPrefsData.h"
 #include "ads/crosspromo/testing/CrossPromoServiceFixture.h"
@@ -158,11 +160,20 @@ TEST_F(AppDataCrossPromoTest, TrackingPostsToTheTypesPathAndCallsBackOnlyOnAnAns
         for (const bool answered : {false, true}) {
             api.SetReply(Api(c.path), answered ? TestReply().Body("ok") : TestReply().Status(503));
             const int before = api.RequestCount("POST", Api(c.path));
-            bool succeeded = false;
-            AppDataCrossPromo::TrackCreative(c.type, "app-9", "42", [&] { succeeded = true; });
+            // The flag outlives the iteration: a late answer must not write to a finished case.
+            auto succeeded = std::make_shared<bool>(false);
+            AppDataCrossPromo::TrackCreative(c.type, "app-9", "42", [succeeded] { *succeeded = true; });
             StepUntil([&] { return api.RequestCount("POST", Api(c.path)) == before + 1; });
-            Steps(30);
-            EXPECT_EQ(succeeded, answered);
+            if (answered) {
+                StepUntil([&] { return *succeeded; });
+            } else {
+                // The failed answer is given the frames a successful one needs; it never calls back.
+                for (int frame = 0; frame < 30; ++frame) {
+                    app->MainQueue().WaitForWork(std::chrono::milliseconds(20));
+                    Step();
+                }
+                EXPECT_FALSE(*succeeded);
+            }
             const auto fields = FormFields(api.Requests().back().body);
             EXPECT_EQ(fields.at("appId"), "app-9");
             EXPECT_EQ(fields.at("creativeId"), "42");
