@@ -7,14 +7,15 @@ namespace {
 
 using Core::Tools::EngineMainThreadDispatcher;
 
-// Queues the call, which the main thread makes only while the hub's token lives. Hubs belong to the main
-// thread, so the token cannot expire while the call runs.
+// Queues the call, which the main thread makes only if the hub's token still lives: hubs are destroyed on the
+// main thread, so a live token there means a live hub.
 template <class Call>
 void Post(const std::shared_ptr<const bool>& alive, Call call) {
-    EngineMainThreadDispatcher::Instance().Enqueue([hub = std::weak_ptr<const bool>(alive), call = std::move(call)] {
-        if (!hub.expired())
-            call();
-    });
+    EngineMainThreadDispatcher::Instance().Enqueue(
+        [hub = std::weak_ptr<const bool>(alive), call = std::move(call)] {
+            if (!hub.expired())
+                call();
+        });
 }
 
 }  // namespace

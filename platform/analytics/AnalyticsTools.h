@@ -25,8 +25,8 @@ std::string LeadingCharacters(std::string_view text, std::size_t count);
 // (point as decimal separator), "True" or "False", texts as they are.
 std::string ToInvariantText(const ParameterValue& value);
 
-// The value of one JSON scalar: a text, a truth value, a whole number (64 bits), another number, or absent for
-// null; nothing for an array or an object.
+// The value of one JSON scalar: a text, a truth value, a whole number (64 bits), another number, or absent
+// for null; nothing for an array or an object.
 std::optional<ParameterValue> ScalarParameterValue(const engine::json::Document& value);
 
 // The set as the SDK stand-ins take it, in the same order.

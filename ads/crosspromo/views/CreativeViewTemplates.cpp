@@ -81,7 +81,8 @@ void BuildEndCard(ui::RectTransform& root, VideoCreativeView& view) {
     ui::RectTransform& pictureButton = Stretch(picture, "GetButtonImage");
     view._getButtonImage = &ImageButton(Plain(pictureButton, engine::Color::Clear()));
 
-    ui::RectTransform& bottom = Place(card, "BottomPart", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBottomHeight});
+    ui::RectTransform& bottom =
+        Place(card, "BottomPart", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBottomHeight});
     view._endCardBottomPartBackground = &Plain(bottom, kWhite);
     view._endCardTitle = &Caption(Row(bottom, "Title", 1, -90, 110), 64, kInk, "");
     view._endCardText = &Caption(Row(bottom, "Text", 1, -230, 160), 40, kInk, "");

@@ -153,7 +153,8 @@ TEST_F(CreativeViewTest, AVideoThatCannotPlayEndsTheViewOnceWithItsFailure) {
     for (const Case& c : {Case{"a missing file", "not-cached", "fail: no file"},
                           Case{"the player's error", "empty", "fail: the file is empty: "}}) {
         for (const ViewMode mode : {ViewMode::Interstitial, ViewMode::RewardedVideo}) {
-            SCOPED_TRACE(std::string(c.name) + (mode == ViewMode::Interstitial ? ", interstitial" : ", rewarded"));
+            SCOPED_TRACE(std::string(c.name) +
+                         (mode == ViewMode::Interstitial ? ", interstitial" : ", rewarded"));
             events.clear();
             creative.Video = c.video;
             const engine::Ref<VideoCreativeView> view = &Open(mode);
