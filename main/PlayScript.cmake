@@ -5,12 +5,13 @@
 #         [-DREMOTE_CONFIG=<file>] [-DARGS=a;b] [-DSCREENSHOTS=a.png;b.png] [-DEXPECTED_LOG=regex]
 #         [-DEXPECTED_JOURNAL=regex] [-DOFFLINE_FROM=n]
 #         [-DSEED_PROGRESS=<text proto>] [-DTUTORIAL_DONE=1] [-DPROTOC=<protoc> -DPROTO_ROOT=<dir>]
-#         [-DLINK=<url>] -P PlayScript.cmake
+#         [-DLINK=<url>] [-DCROSSPROMO=1] -P PlayScript.cmake
 # WORK starts empty. The server serves WORK/content on a free loopback port: the project's content server (told
 # to misbehave by SERVER_ARGS), or with STATIC_SERVER a plain static web server (python3 -m http.server). Then
 # SOURCES are compiled into WORK/content with that server's address as the base address, the game reads a copy
-# of RESOURCES whose host list names it (and, from REMOTE_CONFIG, the remote values that name the content's
-# groups), keeps its data in WORK/data and runs in WORK, so the scripts' screenshots land there.
+# of RESOURCES whose host list names it (with CROSSPROMO, so do the cross-promotion settings: PointResources.cmake)
+# and, from REMOTE_CONFIG, the remote values that name the content's groups, keeps its data in WORK/data and
+# runs in WORK, so the scripts' screenshots land there.
 # Each script is one run of the game, in order, on the same data: a restart of the program. A script may
 # start the game more than once itself: a line "# -- start again --" ends one run and the next run plays the
 # lines after it; with "# -- start again, the server stopped --" that run has no content server (it answers
@@ -26,6 +27,7 @@
 # menu (SeedData.cmake); both need PROTOC and PROTO_ROOT. LINK is the link the first run is opened with
 # (`--deeplink`), where @TODAY@ stands for today's local date (2027-01-31).
 include("${CMAKE_CURRENT_LIST_DIR}/SeedData.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/PointResources.cmake")
 foreach(required GAME COMPILER SOURCES RESOURCES WORK)
   if(NOT ${required})
     message(FATAL_ERROR "PlayScript.cmake needs -D${required}=...")
@@ -151,15 +153,13 @@ if(NOT compiled EQUAL 0)
   fail("the content did not compile: ${compiler_out}")
 endif()
 
-# The game reads its host list from the packaged core configuration: the copy names the server.
+# The game reads its host list from the packaged core configuration: the copy names the server (and, with
+# CROSSPROMO, makes it the cross-promotion service too).
 file(COPY "${RESOURCES}/" DESTINATION "${WORK}/resources")
-file(READ "${WORK}/resources/CoreConfig.asset" config)
-string(REGEX REPLACE "\"ServersMainHostUrl\": \"[^\"]*\"" "\"ServersMainHostUrl\": \"${host}\"" config "${config}")
-string(REGEX REPLACE "\"ServerDefaultUrls\": \\[[^]]*\\]" "\"ServerDefaultUrls\": [\"${host}\"]" config "${config}")
-if(NOT config MATCHES "\"ServersMainHostUrl\": \"${host}\"" OR NOT config MATCHES "\"ServerDefaultUrls\": \\[\"${host}\"\\]")
-  fail("CoreConfig.asset names no host list to point at the server")
+point_resources("${WORK}/resources" "${host}" "${CROSSPROMO}" pointing_error)
+if(pointing_error)
+  fail("${pointing_error}")
 endif()
-file(WRITE "${WORK}/resources/CoreConfig.asset" "${config}")
 
 # The runs of the scripts: a script that starts the game more than once is written to WORK/run-<n>.script, one
 # file a run, with comment lines in place of the lines before it, so that the game names the script's own line

@@ -40,13 +40,10 @@ host="http://127.0.0.1:$(tr -d '[:space:]' <"$run/port")/"
 (cd "$root" && "$build/tools/content/cli/quintavo-content" --out "$build/content" --base-url "$host")
 echo "Content server at $host (log: build/release/content-server.log)"
 
-# The game reads its host list from the packaged core configuration: a copy of the resources names the server.
+# The game reads its host list from the packaged core configuration: a copy of the resources names the server,
+# which also stands in for the cross-promotion service, with the sample creatives.
 cp -r "$root/resources" "$run/resources"
-sed -i -e "s|\"ServersMainHostUrl\": \"[^\"]*\"|\"ServersMainHostUrl\": \"$host\"|" \
-  -e "s|\"ServerDefaultUrls\": \[[^]]*\]|\"ServerDefaultUrls\": [\"$host\"]|" "$run/resources/CoreConfig.asset"
-# The server also stands in for the cross-promotion service, with the sample creatives.
-sed -i -e "s|\"ApiRoot\": \"[^\"]*\"|\"ApiRoot\": \"${host}api/v1\"|" \
-  -e "s|\"ContentServers\": \[[^]]*\]|\"ContentServers\": [\"$host\"]|" "$run/resources/CrossPromoSettings.asset"
+cmake -DRESOURCES="$run/resources" -DHOST="$host" -DCROSSPROMO=1 -P "$root/main/PointResources.cmake"
 
 # The game's remote defaults name production content groups; the sample content's are in its remote values.
 remote_args=(--remote-config "$root/content/remote-config.json")

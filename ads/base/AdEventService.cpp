@@ -7,6 +7,17 @@ namespace {
 
 using Core::Tools::EngineMainThreadDispatcher;
 
+// Queues the call, which the main thread makes only if the hub's token still lives: hubs are destroyed on the
+// main thread, so a live token there means a live hub.
+template <class Call>
+void Post(const std::shared_ptr<const bool>& alive, Call call) {
+    EngineMainThreadDispatcher::Instance().Enqueue(
+        [hub = std::weak_ptr<const bool>(alive), call = std::move(call)] {
+            if (!hub.expired())
+                call();
+        });
+}
+
 }  // namespace
 
 void AdEventService::RaiseInited() {
@@ -19,17 +30,16 @@ void AdEventService::RaiseRewardedShowFailed() {
     Queue(OnRewardedShowFailed);
 }
 
-// The event lives as long as the hub, which lives as long as its platform: the whole run.
 void AdEventService::Queue(engine::Event<const AdInfo&>& event, const AdInfo& adInfo) {
-    EngineMainThreadDispatcher::Instance().Enqueue([&event, adInfo] { event.Invoke(adInfo); });
+    Post(_alive, [&event, adInfo] { event.Invoke(adInfo); });
 }
 
 void AdEventService::Queue(engine::Event<const std::string&>& event, const std::string& error) {
-    EngineMainThreadDispatcher::Instance().Enqueue([&event, error] { event.Invoke(error); });
+    Post(_alive, [&event, error] { event.Invoke(error); });
 }
 
 void AdEventService::Queue(engine::Event<>& event) {
-    EngineMainThreadDispatcher::Instance().Enqueue([&event] { event.Invoke(); });
+    Post(_alive, [&event] { event.Invoke(); });
 }
 
 }  // namespace Orvanta::Ads::Base::Services

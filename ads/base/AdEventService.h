@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/event/Event.h"
@@ -10,10 +11,15 @@ namespace Orvanta::Ads::Base::Services {
 // The hub through which an ad platform reports what its ads do. The three impression events reach their
 // subscribers at once, on the raising thread (an ad network's own thread, often), so those subscribers must
 // be thread-safe. Every other event is queued on the main-thread dispatcher with its payload as it was at the
-// raise (at once when raised on the main thread), and reaches the subscribers present when the queue runs.
-// Subscribing and unsubscribing are safe from any thread.
+// raise (at once when raised on the main thread), and reaches the subscribers present when the queue runs,
+// if the hub still lives then: a hub destroyed with events queued drops them. Subscribing and unsubscribing
+// are safe from any thread.
 class AdEventService {
   public:
+    AdEventService() = default;
+    AdEventService(const AdEventService&) = delete;
+    AdEventService& operator=(const AdEventService&) = delete;
+
     engine::Event<> OnInited;
     engine::Event<const AdInfo&> OnInterstitialImpressionTracked;
     engine::Event<const AdInfo&> OnRewardedImpressionTracked;
@@ -61,9 +67,12 @@ class AdEventService {
     void RaiseRewardedClicked(const AdInfo& adInfo) { Queue(OnRewardedClicked, adInfo); }
 
   private:
-    static void Queue(engine::Event<const AdInfo&>& event, const AdInfo& adInfo);
-    static void Queue(engine::Event<const std::string&>& event, const std::string& error);
-    static void Queue(engine::Event<>& event);
+    void Queue(engine::Event<const AdInfo&>& event, const AdInfo& adInfo);
+    void Queue(engine::Event<const std::string&>& event, const std::string& error);
+    void Queue(engine::Event<>& event);
+
+    // Lives as long as the hub; a queued event holds it weakly, so it runs only while its hub does.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace Orvanta::Ads::Base::Services

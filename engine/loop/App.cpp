@@ -44,9 +44,10 @@ App::App(AppOptions options) : _options(std::move(options)) {
                     : _options.clock == FrameClock::Manual ? TimeZone::Utc()
                                                            : TimeZone::System();
     _wallTime = std::make_unique<ScopedWallTime>(_wallClock, zone);
-    _random = _options.random                        ? _options.random
-              : _options.clock == FrameClock::Manual ? std::make_shared<MersenneRandomSource>(12345u)
-                                                     : std::make_shared<MersenneRandomSource>();
+    // Tests and headless runs repeat their draws; a person's run does not.
+    _random = _options.random                      ? _options.random
+              : _options.clock != FrameClock::Real ? std::make_shared<MersenneRandomSource>(12345u)
+                                                   : std::make_shared<MersenneRandomSource>();
     if (!_options.dataFolder.empty()) {
         _dataFolder = _options.dataFolder;
     } else if (_options.clock == FrameClock::Manual) {

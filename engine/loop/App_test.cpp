@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -98,6 +99,26 @@ TEST(AppTest, PerAppStateIsDestroyedNewestFirst) {
         app.Local<Second>();
     }
     EXPECT_EQ(destroyed, (std::vector<int>{2, 1}));
+}
+
+// Scripted runs compare their screenshots byte for byte: a headless run's draws repeat, a person's do not.
+TEST(AppTest, TestsAndHeadlessRunsRepeatTheirRandomDraws) {
+    io::testing::TempFolder folder;
+    const auto firstDraws = [&](FrameClock clock) {
+        AppOptions options;
+        options.clock = clock;
+        options.dataFolder = folder.Path().string();
+        App app(options);
+        std::vector<std::uint32_t> draws;
+        for (int i = 0; i < 4; ++i)
+            draws.push_back(app.RandomSource().NextUInt32());
+        return draws;
+    };
+    for (const FrameClock clock : {FrameClock::Manual, FrameClock::Fixed}) {
+        SCOPED_TRACE(static_cast<int>(clock));
+        EXPECT_EQ(firstDraws(clock), firstDraws(clock));
+    }
+    EXPECT_NE(firstDraws(FrameClock::Real), firstDraws(FrameClock::Real));
 }
 
 }  // namespace

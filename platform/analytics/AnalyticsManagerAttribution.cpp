@@ -19,18 +19,9 @@ float SecondsSinceInitialization() {
     return static_cast<float>(engine::Time::RealtimeSinceStartup()) - State().startInitTime;
 }
 
+// A scalar as its value, anything else as its JSON text.
 ParameterValue FromJson(const engine::json::Document& value) {
-    if (value.is_null())
-        return std::monostate{};
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_number())
-        return value.get<double>();
-    return value.dump();
+    return Tools::ScalarParameterValue(value).value_or(ParameterValue(value.dump()));
 }
 
 // The record's values, each under a name not yet used; a text form of more than the longest parameter

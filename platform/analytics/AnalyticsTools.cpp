@@ -51,6 +51,20 @@ std::string ToInvariantText(const ParameterValue& value) {
         value);
 }
 
+std::optional<ParameterValue> ScalarParameterValue(const engine::json::Document& value) {
+    if (value.is_null())
+        return ParameterValue(std::monostate{});
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_number())
+        return value.get<double>();
+    return std::nullopt;
+}
+
 sdks::EventParameters ToSdkParameters(const EventParameters& parameters) {
     sdks::EventParameters converted;
     converted.reserve(parameters.size());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/json/Json.h"
 #include "platform/analytics/AnalyticsEventRecorder.h"
 #include "sdks/common/EventParameters.h"
 
@@ -22,6 +24,10 @@ std::string LeadingCharacters(std::string_view text, std::size_t count);
 // The value as the services take it in text: "null" for an absent value, numbers in the invariant form
 // (point as decimal separator), "True" or "False", texts as they are.
 std::string ToInvariantText(const ParameterValue& value);
+
+// The value of one JSON scalar: a text, a truth value, a whole number (64 bits), another number, or absent
+// for null; nothing for an array or an object.
+std::optional<ParameterValue> ScalarParameterValue(const engine::json::Document& value);
 
 // The set as the SDK stand-ins take it, in the same order.
 sdks::EventParameters ToSdkParameters(const EventParameters& parameters);

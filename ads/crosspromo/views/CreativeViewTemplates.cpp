@@ -51,7 +51,7 @@ void BuildVideoPart(ui::RectTransform& root, VideoCreativeView& view) {
 
     ui::RectTransform& timer = At(part, "Timer", {0, 1}, {60, -60}, {260, 80});
     ui::RectTransform& icon = At(timer, "TimerIcon", {0, 0.5f}, {0, 0}, {56, 56});
-    view._timerIcon = &Tinted(icon, "icon_heart_timer", kWhite);
+    view._timerIcon = &Tinted(icon, "icon_stopwatch", kWhite);
     view._timerLabel =
         &Label(Stretch(timer, "TimerLabel", {76, 0}, {0, 0}), 44, kWhite, ui::TextAnchor::MiddleLeft);
 
@@ -71,13 +71,18 @@ void BuildEndCard(ui::RectTransform& root, VideoCreativeView& view) {
     ui::RectTransform& card = Stretch(root, "EndCard");
     view._endCard = &card;
     view._endCardBackground = &Plain(card, kWhite);
-    ui::RectTransform& picture = At(card, "EndCardImage", {0.5f, 1}, {0, -220}, {700, 700});
+    // The picture sits in the middle of the space above the bottom part, whatever the screen's height.
+    constexpr float kBottomHeight = 820;
+    ui::RectTransform& above =
+        Place(card, "PicturePart", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, kBottomHeight / 2}, {0, -kBottomHeight});
+    ui::RectTransform& picture = At(above, "EndCardImage", {0.5f, 0.5f}, {0, 0}, {760, 760});
     view._endCardImage = &picture.GetGameObject().AddComponent<ui::RawImage>();
     view._endCardImage->SetColor(engine::Color::Clear());
     ui::RectTransform& pictureButton = Stretch(picture, "GetButtonImage");
     view._getButtonImage = &ImageButton(Plain(pictureButton, engine::Color::Clear()));
 
-    ui::RectTransform& bottom = Place(card, "BottomPart", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 820});
+    ui::RectTransform& bottom =
+        Place(card, "BottomPart", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBottomHeight});
     view._endCardBottomPartBackground = &Plain(bottom, kWhite);
     view._endCardTitle = &Caption(Row(bottom, "Title", 1, -90, 110), 64, kInk, "");
     view._endCardText = &Caption(Row(bottom, "Text", 1, -230, 160), 40, kInk, "");

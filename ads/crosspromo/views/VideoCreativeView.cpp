@@ -75,8 +75,7 @@ engine::Task<> VideoCreativeView::Initialize(CreativeData creativeData, ViewMode
     if (!*alive)
         co_return;
     if (!picture || !video) {
-        _onFailToPlay.Invoke("no file");
-        ShowEndCard();
+        FailToPlay("no file");
         co_return;
     }
     ReleaseCreativePicture(_texture);
@@ -88,7 +87,7 @@ engine::Task<> VideoCreativeView::Initialize(CreativeData creativeData, ViewMode
     _videoPlayer->SetUrl(*video);
     PlayAsync(alive).Forget();
     co_await engine::NextFrame();
-    if (!*alive)
+    if (!*alive || _closed)
         co_return;
     _onAppear.Invoke();
     CrossPromoManager::TrackCreativeImpression(_creativeData);
@@ -207,9 +206,17 @@ void VideoCreativeView::GetButtonClick() {
     OpenCreativeLink(_creativeData.Link);
 }
 
+// A video that cannot play ends the view at once, its failure the one end the ad reports: the unit's
+// show-failed already closes the ad for the game, so no end card stays up for a second close, and no reward
+// comes.
 void VideoCreativeView::FailToPlay(const std::string& message) {
+    if (std::exchange(_closed, true))
+        return;
+    _finished = true;
+    _closeButtonElapsed = -1;
     _onFailToPlay.Invoke(message);
-    ShowEndCard();
+    _videoPlayer->ReleaseTargetTexture();
+    engine::Destroy(GetGameObject());
 }
 
 void VideoCreativeView::ShowEndCard() {

@@ -41,10 +41,11 @@ class CreativeViewTest : public Testing::CrossPromoServiceFixture {
         Cache("v5.mov");
         Cache("i5");
     }
-    void Cache(const std::string& name) {
+    void Cache(const std::string& name) { Cache(name, "stand-in " + name); }
+    void Cache(const std::string& name, const std::string& bytes) {
         const auto folder = std::filesystem::path(Core::DataManager::DM::PersistentPath()) / "LocalContainer";
         std::filesystem::create_directories(folder);
-        std::ofstream(folder / name) << "stand-in " << name;
+        std::ofstream(folder / name) << bytes;
     }
     VideoCreativeView& Open(ViewMode mode) {
         VideoCreativeView& view =
@@ -142,15 +143,31 @@ TEST_F(CreativeViewTest, AnApplicationPauseStopsTheCountdownUntilItResumes) {
     EXPECT_NEAR(view.RemainingSeconds(), left - 1, 0.01);
 }
 
-TEST_F(CreativeViewTest, MissingFilesShowTheEndCardWithoutAnImpressionAndTheCountdownStillRewards) {
-    creative.Video = "not-cached";
-    VideoCreativeView& view = Open(ViewMode::RewardedVideo);
-    StepUntil([&] { return !events.empty(); });
-    EXPECT_EQ(events, std::vector<std::string>{"fail: no file"});
-    EXPECT_TRUE(view.IsEndCardShown());
+TEST_F(CreativeViewTest, AVideoThatCannotPlayEndsTheViewOnceWithItsFailure) {
+    struct Case {
+        const char* name;
+        std::string video;
+        const char* failure;
+    };
+    Cache("empty.mov", "");
+    for (const Case& c : {Case{"a missing file", "not-cached", "fail: no file"},
+                          Case{"the player's error", "empty", "fail: the file is empty: "}}) {
+        for (const ViewMode mode : {ViewMode::Interstitial, ViewMode::RewardedVideo}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (mode == ViewMode::Interstitial ? ", interstitial" : ", rewarded"));
+            events.clear();
+            creative.Video = c.video;
+            const engine::Ref<VideoCreativeView> view = &Open(mode);
+            StepUntil([&] { return !events.empty(); });
+            Step();
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events.front().rfind(c.failure, 0), 0u) << events.front();
+            EXPECT_FALSE(view) << "no end card stays up for a second close";
+            Seconds(31);
+            EXPECT_EQ(events.size(), 1u) << "no impression, close or reward after the failure";
+        }
+    }
     EXPECT_EQ(api.RequestCount("POST", Api("/metrics/show")), 0);
-    Seconds(30);
-    EXPECT_EQ(events.back(), "reward");
 }
 
 TEST_F(CreativeViewTest, InstallButtonsReportAClickAndOpenOnlyHttpsOrStoreLinks) {

@@ -176,7 +176,6 @@ void AdsPlatformFacade::ReconcileSwitches() {
             StartUnit(*_crossPromo);
         } else if (!on && _crossPromo) {
             UnsubscribeFrom(*_crossPromo);
-            Retire({std::move(_crossPromo)});
             _crossPromo.reset();
         }
     }
@@ -186,7 +185,6 @@ void AdsPlatformFacade::ReconcileSwitches() {
             StartUnit(*_prebidUnits.back());
         } else if (!on && !_prebidUnits.empty()) {
             UnsubscribeFrom(*_prebidUnits.front());
-            Retire({_prebidUnits.begin(), _prebidUnits.end()});
             _prebidUnits.clear();
         }
     }
@@ -199,10 +197,6 @@ void AdsPlatformFacade::ReconcileSwitches() {
             _backfillUnits.clear();
         }
     }
-}
-
-void AdsPlatformFacade::Retire(std::vector<std::shared_ptr<AAdUnit>> units) {
-    EngineMainThreadDispatcher::Instance().Enqueue([units = std::move(units)] {});
 }
 
 void AdsPlatformFacade::InternalInitialize() {

@@ -105,8 +105,6 @@ class AdsPlatformFacade final : public Ads::Base::IFacadePlatform {
     // Subscribes the facade to the unit's hub (the banner and expiry events only for the mediation unit).
     void SubscribeTo(AAdUnit& unit, bool mediation);
     void UnsubscribeFrom(AAdUnit& unit);
-    // Drops the units after the hub events they queued have run.
-    void Retire(std::vector<std::shared_ptr<AAdUnit>> units);
     void ReadSwitches();
     // A switch that changed since Initialize read it: its units created and started, or dropped.
     void ReconcileSwitches();

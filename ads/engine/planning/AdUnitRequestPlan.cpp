@@ -4,6 +4,7 @@
 
 #include "ads/engine/AdsEngineTexts.h"
 #include "engine/json/Json.h"
+#include "platform/analytics/AnalyticsTools.h"
 
 namespace Orvanta::AdsEngine {
 namespace {
@@ -11,16 +12,8 @@ namespace {
 constexpr std::size_t kMaxDepth = 8;
 
 Analytics::ParameterValue ReadValue(const engine::json::Document& value) {
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_number())
-        return value.get<double>();
-    if (value.is_null())
-        return std::monostate{};
+    if (std::optional<Analytics::ParameterValue> scalar = Analytics::Tools::ScalarParameterValue(value))
+        return *scalar;
     throw std::invalid_argument("a parameter value is not a scalar");
 }
 
