@@ -27,7 +27,7 @@ while [[ $# -gt 0 ]]; do
 done
 [[ -x /usr/bin/time ]] || { echo "figures.sh: GNU time (/usr/bin/time) is needed for the peak memory" >&2; exit 1; }
 
-build="${BUILD:-$root/build/bench}"
+build=$(realpath -m "${BUILD:-$root/build/bench}")
 # An existing tree keeps its options (configuring again would drop a warnings-as-errors choice and rebuild all).
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINTAVO_TESTS=OFF -DQUINTAVO_BENCH=ON >/dev/null
