@@ -90,8 +90,13 @@ void FillLargeProgress(pb::ProgressData& progress) {
     }
 }
 
-// The progress service of a fresh data folder holding a large progress.
-std::shared_ptr<ProgressDataService> LargeProgressService(engine::App& app) {
+// The save that follows every typed letter: the whole progress, written safely to its file (the twin and
+// the target). Timed whole, its time is the wait until the record is durable; otherwise it is the main
+// thread's share, as a frame loop pays it: the call (the record encoded and handed to the worker) and the
+// frame that delivers the outcome, the waits for the worker in between untimed.
+void SaveTypedLetters(benchmark::State& state, bool timeTheWaits) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::App app;
     Orvanta::Core::DataManager::DM::Initialize();
     auto progressProvider = std::make_shared<ProgressDataService::ProgressDataProvider>();
     Finish(app, progressProvider->InitializeAsync());
@@ -101,45 +106,31 @@ std::shared_ptr<ProgressDataService> LargeProgressService(engine::App& app) {
     auto service = std::make_shared<ProgressDataService>(progressProvider, userDataService);
     Finish(app, service->LoadDataAsync());
     FillLargeProgress(service->ProgressData());
-    return service;
-}
-
-// The save that follows every typed letter: the whole progress, written safely to its file (the twin and
-// the target). Its time is the wait until the record is durable.
-void SaveAfterATypedLetter(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::App app;
-    std::shared_ptr<ProgressDataService> service = LargeProgressService(app);
-    int letter = 0;
-    for (auto _ : state) {
-        (*service->CurrentLevelProgressData().mutable_filledletters())[20 + letter++ % 20] = "B";
-        bool saved = Finish(app, service->SaveProgressDataAsync());
-        benchmark::DoNotOptimize(saved);
-    }
-    state.counters["bytes"] = static_cast<double>(service->ProgressData().ByteSizeLong());
-    engine::Log::SetConsoleEnabled(true);
-}
-BENCHMARK(SaveAfterATypedLetter)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-// The main thread's share of that save, as a frame loop pays it: the call (the record encoded and handed to
-// the worker) and the frame that delivers the outcome; the waits for the worker in between are not timed.
-void MainThreadShareOfTheSave(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::App app;
-    std::shared_ptr<ProgressDataService> service = LargeProgressService(app);
     int letter = 0;
     for (auto _ : state) {
         (*service->CurrentLevelProgressData().mutable_filledletters())[20 + letter++ % 20] = "B";
         engine::Task<bool> saved = service->SaveProgressDataAsync();
         while (!saved.IsCompleted()) {
-            state.PauseTiming();
+            if (!timeTheWaits)
+                state.PauseTiming();
             app.MainQueue().WaitForWork(std::chrono::milliseconds(50));
-            state.ResumeTiming();
+            if (!timeTheWaits)
+                state.ResumeTiming();
             app.Step(1.0f / 60.0f);
         }
         benchmark::DoNotOptimize(saved.GetResult());
     }
+    state.counters["bytes"] = static_cast<double>(service->ProgressData().ByteSizeLong());
     engine::Log::SetConsoleEnabled(true);
+}
+
+void SaveAfterATypedLetter(benchmark::State& state) {
+    SaveTypedLetters(state, true);
+}
+BENCHMARK(SaveAfterATypedLetter)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void MainThreadShareOfTheSave(benchmark::State& state) {
+    SaveTypedLetters(state, false);
 }
 BENCHMARK(MainThreadShareOfTheSave)->Unit(benchmark::kMicrosecond);
 
