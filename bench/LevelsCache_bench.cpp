@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/providers/DM.h"
@@ -20,11 +21,26 @@ class GroupKeys final : public IFeaturesGroupKeys {
     std::string QuizGroup() const override { return "quiz"; }
 };
 
-template <class Task>
-auto Finish(engine::App& app, Task task) {
+void Finish(engine::App& app, engine::Task<> task) {
     while (!task.IsCompleted())
         app.Step(1.0f / 60.0f);
-    return task.GetResult();
+    task.GetResult();
+}
+
+template <class T>
+engine::Task<> MoveInto(engine::Task<T> task, std::optional<T>& into) {
+    into.emplace(co_await std::move(task));
+}
+
+// Runs frames until the task has completed; its result is moved out, as a caller awaiting it gets it.
+template <class T>
+T Finish(engine::App& app, engine::Task<T> task) {
+    std::optional<T> result;
+    engine::Task<> moved = MoveInto(std::move(task), result);
+    while (!moved.IsCompleted())
+        app.Step(1.0f / 60.0f);
+    moved.GetResult();
+    return std::move(*result);
 }
 
 // The themes cache as a player has it: four themes of ten levels, each with its phrase and six clue words.

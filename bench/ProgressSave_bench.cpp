@@ -91,8 +91,10 @@ void FillLargeProgress(pb::ProgressData& progress) {
 }
 
 // The save that follows every typed letter: the whole progress, written safely to its file (the twin and
-// the target). Its CPU time is the main thread's share, its time the wait until the record is durable.
-void SaveAfterATypedLetter(benchmark::State& state) {
+// the target). Timed whole, its time is the wait until the record is durable; otherwise it is the main
+// thread's share, as a frame loop pays it: the call (the record encoded and handed to the worker) and the
+// frame that delivers the outcome, the waits for the worker in between untimed.
+void SaveTypedLetters(benchmark::State& state, bool timeTheWaits) {
     engine::Log::SetConsoleEnabled(false);
     engine::App app;
     Orvanta::Core::DataManager::DM::Initialize();
@@ -107,13 +109,30 @@ void SaveAfterATypedLetter(benchmark::State& state) {
     int letter = 0;
     for (auto _ : state) {
         (*service->CurrentLevelProgressData().mutable_filledletters())[20 + letter++ % 20] = "B";
-        bool saved = Finish(app, service->SaveProgressDataAsync());
-        benchmark::DoNotOptimize(saved);
+        engine::Task<bool> saved = service->SaveProgressDataAsync();
+        while (!saved.IsCompleted()) {
+            if (!timeTheWaits)
+                state.PauseTiming();
+            app.MainQueue().WaitForWork(std::chrono::milliseconds(50));
+            if (!timeTheWaits)
+                state.ResumeTiming();
+            app.Step(1.0f / 60.0f);
+        }
+        benchmark::DoNotOptimize(saved.GetResult());
     }
     state.counters["bytes"] = static_cast<double>(service->ProgressData().ByteSizeLong());
     engine::Log::SetConsoleEnabled(true);
 }
+
+void SaveAfterATypedLetter(benchmark::State& state) {
+    SaveTypedLetters(state, true);
+}
 BENCHMARK(SaveAfterATypedLetter)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void MainThreadShareOfTheSave(benchmark::State& state) {
+    SaveTypedLetters(state, false);
+}
+BENCHMARK(MainThreadShareOfTheSave)->Unit(benchmark::kMicrosecond);
 
 pb::ProgressData LargeProgress() {
     pb::ProgressData progress;

@@ -113,12 +113,20 @@ LoadedValue DecodeFile(const std::string& path, const StreamDecoder& decode) {
 }
 
 // The message parsed from the bytes of the file, read once; nothing when it cannot be read or holds none.
-// Sets empty when the file had no byte.
+// Sets empty when the file had no byte. The bytes go to a buffer the thread keeps for its next message file,
+// so a load allocates only the message (the saved records and caches are read often); one grown past
+// kKeptReadBuffer is let go after the parse.
+constexpr std::size_t kKeptReadBuffer = 1 << 20;
+
 LoadedValue ParseMessageFile(const MessageDecoder& parse, const std::string& path, bool& empty) {
+    thread_local std::string bytes;
     try {
-        std::string bytes = io::ReadAllBinary(path);
+        io::ReadAllBinary(path, bytes);
         empty = bytes.empty();
-        return parse(bytes);
+        LoadedValue message = parse(bytes);
+        if (bytes.capacity() > kKeptReadBuffer)
+            std::string().swap(bytes);
+        return message;
     } catch (const std::exception&) {
         return nullptr;
     }

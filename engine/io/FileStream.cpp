@@ -4,8 +4,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstring>
 
 namespace engine::io {
 
@@ -75,6 +77,14 @@ void FileStream::ThrowIfReadFailed() const {
     }
 }
 
+std::size_t FileStream::Length() const {
+    struct stat status {};
+    if (::fstat(_fd.Get(), &status) != 0) {
+        ThrowErrno("stat", _path);
+    }
+    return static_cast<std::size_t>(status.st_size);
+}
+
 void FileStream::Close() {
     if (!_fd.IsOpen()) {
         return;
@@ -91,13 +101,43 @@ void FileStream::Close() {
     }
 }
 
+char* FileStream::Buffer::Storage() {
+    if (!_storage) {
+        _storage = std::make_unique_for_overwrite<char[]>(kSize);
+    }
+    return _storage.get();
+}
+
 bool FileStream::Buffer::FlushWrites() {
     if (pbase() == nullptr || pptr() == pbase()) {
         return true;
     }
     bool written = WriteFully(_fd, pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    setp(_storage.get(), _storage.get() + kSize);
+    setp(Storage(), Storage() + kSize);
     return written;
+}
+
+std::streamsize FileStream::Buffer::xsgetn(char_type* s, std::streamsize count) {
+    std::streamsize taken = 0;
+    if (gptr() != nullptr && gptr() < egptr()) {
+        taken = std::min<std::streamsize>(count, egptr() - gptr());
+        std::memcpy(s, gptr(), static_cast<std::size_t>(taken));
+        gbump(static_cast<int>(taken));
+    }
+    while (taken < count) {
+        ssize_t read = ::read(_fd, s + taken, static_cast<std::size_t>(count - taken));
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            _readError = errno;
+        }
+        if (read <= 0) {
+            break;
+        }
+        taken += read;
+    }
+    return taken;
 }
 
 FileStream::Buffer::int_type FileStream::Buffer::underflow() {
@@ -106,7 +146,7 @@ FileStream::Buffer::int_type FileStream::Buffer::underflow() {
     }
     ssize_t count;
     do {
-        count = ::read(_fd, _storage.get(), kSize);
+        count = ::read(_fd, Storage(), kSize);
     } while (count < 0 && errno == EINTR);
     if (count < 0) {
         _readError = errno;
@@ -114,13 +154,13 @@ FileStream::Buffer::int_type FileStream::Buffer::underflow() {
     if (count <= 0) {
         return traits_type::eof();
     }
-    setg(_storage.get(), _storage.get(), _storage.get() + count);
+    setg(Storage(), Storage(), Storage() + count);
     return traits_type::to_int_type(*gptr());
 }
 
 FileStream::Buffer::int_type FileStream::Buffer::overflow(int_type ch) {
     if (pbase() == nullptr) {
-        setp(_storage.get(), _storage.get() + kSize);
+        setp(Storage(), Storage() + kSize);
     } else if (!FlushWrites()) {
         return traits_type::eof();
     }

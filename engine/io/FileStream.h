@@ -46,6 +46,8 @@ class FileStream {
     void Close();
 
     const std::filesystem::path& Path() const { return _path; }
+    // The file's length now (fstat); throws IoError when it cannot be read.
+    std::size_t Length() const;
 
   private:
     class Buffer : public std::streambuf {
@@ -57,15 +59,20 @@ class FileStream {
         int ReadError() const { return _readError; }
 
       protected:
+        // Takes what the get area holds, then reads the rest straight into the caller's memory.
+        std::streamsize xsgetn(char_type* s, std::streamsize count) override;
         int_type underflow() override;
         int_type overflow(int_type ch) override;
         int sync() override;
 
       private:
         static constexpr std::size_t kSize = 64 * 1024;
+        // The storage, made on first use: a whole-file read never needs it.
+        char* Storage();
+
         int _fd;
         int _readError = 0;
-        std::unique_ptr<char[]> _storage = std::make_unique<char[]>(kSize);
+        std::unique_ptr<char[]> _storage;
     };
 
     std::filesystem::path _path;

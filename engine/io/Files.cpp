@@ -15,20 +15,30 @@ namespace {
 
 constexpr std::streamsize kChunk = 64 * 1024;
 
-std::string ReadAllRaw(const fs::path& path) {
+// Reads straight into the text, sized by the file's length first; a file that grew meanwhile is read on to
+// its end.
+void ReadAllRaw(const fs::path& path, std::string& content) {
     FileStream stream(path, FileMode::Open);
-    std::string content;
+    content.clear();
     std::streambuf& buffer = *stream.In().rdbuf();
+    // One byte more than the length: a short read says the end has been reached.
+    std::size_t chunk = stream.Length() + 1;
     for (;;) {
         std::size_t size = content.size();
-        content.resize(size + kChunk);
-        std::streamsize count = buffer.sgetn(content.data() + size, kChunk);
+        content.resize(size + chunk);
+        std::streamsize count = buffer.sgetn(content.data() + size, static_cast<std::streamsize>(chunk));
         content.resize(size + static_cast<std::size_t>(count));
-        if (count < kChunk) {
+        if (static_cast<std::size_t>(count) < chunk) {
             break;
         }
+        chunk = kChunk;
     }
     stream.ThrowIfReadFailed();
+}
+
+std::string ReadAllRaw(const fs::path& path) {
+    std::string content;
+    ReadAllRaw(path, content);
     return content;
 }
 
@@ -76,6 +86,10 @@ std::string ReadAllText(const fs::path& path) {
 
 std::string ReadAllBinary(const fs::path& path) {
     return ReadAllRaw(path);
+}
+
+void ReadAllBinary(const fs::path& path, std::string& content) {
+    ReadAllRaw(path, content);
 }
 
 Bytes ReadAllBytes(const fs::path& path) {

@@ -24,6 +24,8 @@ std::string ReadAllText(const std::filesystem::path& path);
 Bytes ReadAllBytes(const std::filesystem::path& path);
 // The whole file's bytes as they are, held in a string (for parsers that take one).
 std::string ReadAllBinary(const std::filesystem::path& path);
+// The same into content, replacing what it held and reusing its memory.
+void ReadAllBinary(const std::filesystem::path& path, std::string& content);
 
 // Creates the file or replaces its whole content. Text is written as UTF-8 without a byte-order mark.
 void WriteAllText(const std::filesystem::path& path, std::string_view text);
