@@ -98,7 +98,8 @@ class UiRenderer {
     };
     struct Placement;
 
-    void AppendGraphic(const ui::DrawItem& item);
+    // The camera is the item's canvas's DrawingCamera(), found once for the canvas's run of items.
+    void AppendGraphic(const ui::DrawItem& item, const Camera* camera);
     void AppendText(ui::Text& text, const Placement& placement, const std::optional<SDL_Rect>& clip);
     const TextEntry& TextGlyphs(ui::Text& text, int pixelSize);
     // The quad of a drawn glyph whose cell's top left sits at (left, top).
