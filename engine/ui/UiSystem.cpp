@@ -182,7 +182,9 @@ void UiSystem::RootCanvases(std::vector<Canvas*>& found) const {
 
 void UiSystem::FitRootCanvases() {
     RootCanvases(_rootCanvases);
-    for (Canvas* canvas : _rootCanvases) {
+    // By index: a listener of a canvas's new size may fit the canvases again.
+    for (size_t i = 0; i < _rootCanvases.size(); ++i) {
+        Canvas* canvas = _rootCanvases[i];
         if (!canvas->Enabled())
             continue;
         if (CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
@@ -197,8 +199,8 @@ void UiSystem::LayoutRootCanvases() {
     const std::uint64_t metrics = TextMetrics::Generation();
     const bool remeasure = metrics != _metricsGeneration;
     _metricsGeneration = metrics;
-    for (Canvas* canvas : _rootCanvases) {
-        RectTransform& rect = RequireRectTransform(*canvas);
+    for (size_t i = 0; i < _rootCanvases.size(); ++i) {
+        RectTransform& rect = RequireRectTransform(*_rootCanvases[i]);
         if (remeasure)
             rect.MarkLayoutForRebuild();
         LayoutRebuilder::RebuildMarkedLayouts(rect);
@@ -211,11 +213,12 @@ void UiSystem::EndOfFrame() {
     } catch (const std::exception& e) {
         Log::Exception(e, "UI layout");
     }
-    // A transition may add or remove controls: the pass goes over a copy, skipping the removed ones.
+    // A transition may add or remove controls: the pass goes over a copy, in which a removed one is cleared.
     _selectablesPassed = _selectables;
     for (Selectable* selectable : _selectablesPassed)
-        if (std::find(_selectables.begin(), _selectables.end(), selectable) != _selectables.end())
+        if (selectable)
             selectable->UpdateSelectionState();
+    _selectablesPassed.clear();
 }
 
 void UiSystem::AddSelectable(Selectable& selectable) {
@@ -224,6 +227,8 @@ void UiSystem::AddSelectable(Selectable& selectable) {
 
 void UiSystem::RemoveSelectable(Selectable& selectable) {
     std::erase(_selectables, &selectable);
+    std::replace(_selectablesPassed.begin(), _selectablesPassed.end(), &selectable,
+                 static_cast<Selectable*>(nullptr));
 }
 
 }  // namespace engine::ui

@@ -82,7 +82,8 @@ class UiSystem {
 
   private:
     std::vector<Selectable*> _selectables;
-    std::vector<Selectable*> _selectablesPassed;  // kept between frames, so that copying allocates nothing
+    std::vector<Selectable*>
+        _selectablesPassed;  // the end-of-frame pass's copy, its storage kept between frames
     std::vector<Canvas*> _rootCanvases;
     std::uint64_t _metricsGeneration = 0;
     mutable std::vector<DrawGroup> _drawGroups;
