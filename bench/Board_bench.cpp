@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "gametools/ElementSizeHelper.h"
+#include "bench/Allocations.h"
 #include "bench/LargestSampleLevel.h"
 #include "engine/loop/App.h"
 #include "engine/object/Lifetime.h"
@@ -100,11 +102,16 @@ void FrameOfTheBoardMidLevel(benchmark::State& state) {
     }
     app.Step(1.0f / 60.0f);
     host.Draw();
+    const long allocations = CountedAllocations();
+    int64_t frames = 0;
     for (auto _ : state) {
         app.Step(1.0f / 60.0f);
         host.Renderer().BuildDrawLists();
+        ++frames;
     }
     state.counters["batches"] = host.Renderer().BatchCount();
+    state.counters["allocations_per_frame"] = static_cast<double>(CountedAllocations() - allocations) /
+                                              static_cast<double>(std::max<int64_t>(1, frames));
 }
 BENCHMARK(FrameOfTheBoardMidLevel)->Unit(benchmark::kMicrosecond);
 

@@ -113,6 +113,7 @@ void Component::Enable() {
     if (!_started)
         app.QueueStart(*this);
     Guarded(*this, "OnEnable", [this] { OnEnable(); });
+    TellTransform();
 }
 
 void Component::Disable() {
@@ -121,6 +122,15 @@ void Component::Disable() {
     _enableCalled = false;
     App::Current().UnregisterBehaviour(*this);
     Guarded(*this, "OnDisable", [this] { OnDisable(); });
+    TellTransform();
+}
+
+void Component::TellTransform() {
+    if (!_gameObject)
+        return;
+    Transform& transform = _gameObject->GetTransform();
+    if (&transform != this)
+        transform.OnComponentSwitched(*this);
 }
 
 void Component::RunStart() {

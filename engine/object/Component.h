@@ -49,7 +49,9 @@ class Component : public Object {
         kTextRole = 2,
         kCanvasRole = 4,
         kCanvasGroupRole = 8,
-        kRectMaskRole = 16
+        kRectMaskRole = 16,
+        kLayoutGroupRole = 32,
+        kRectTransformRole = 64
     };
     std::uint8_t Roles() const { return _roles; }
 
@@ -99,6 +101,8 @@ class Component : public Object {
     void Disable();
     void RunStart();
     void DestroyNow();
+    // Tells the object's transform that this component was switched on or off.
+    void TellTransform();
 
     GameObject* _gameObject = nullptr;
     std::uint8_t _roles = 0;

@@ -158,8 +158,10 @@ std::shared_ptr<GameObject> GameObject::DetachFromOwner() {
             siblings->erase(found);
         }
     }
-    _parent = nullptr;
+    GameObject* parent = std::exchange(_parent, nullptr);
     GetTransform().PoseChanged();
+    if (parent)
+        parent->GetTransform().OnChildrenChanged();
     return self;
 }
 
@@ -180,6 +182,8 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::shared_ptr<Game
         siblings->push_back(std::move(self));
     else
         siblings->insert(siblings->begin() + index, std::move(self));
+    if (parent)
+        parent->GetTransform().OnChildrenChanged();
 }
 
 }  // namespace engine

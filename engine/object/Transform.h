@@ -13,6 +13,8 @@ namespace engine {
 // Position, rotation and scale of a game object, relative to its parent, and the hierarchy operations.
 class Transform : public Component {
   public:
+    Transform() = default;
+
     Vector3 LocalPosition() const { return _localPosition; }
     virtual void SetLocalPosition(Vector3 position);
     Quaternion LocalRotation() const { return _localRotation; }
@@ -66,11 +68,18 @@ class Transform : public Component {
     void PoseChanged();
 
   protected:
+    explicit Transform(std::uint8_t roles) : Component(roles) {}
     // Called after the local pose of a copy or a replaced transform has been set.
     void CopyPoseFrom(const Transform& other);
+    // Called after another component of the object has been enabled or disabled (its OnEnable or OnDisable
+    // has run).
+    virtual void OnComponentSwitched(Component& component) {}
+    // Called after a child has been added to the object, removed from it or moved among its children.
+    virtual void OnChildrenChanged() {}
 
   private:
     friend class GameObject;
+    friend class Component;
 
     // The world matrix as last computed, while it is kept; a copy starts without one.
     struct WorldCache {

@@ -27,7 +27,8 @@ FontLibrary::FontLibrary() {
         if (auto file = platform::FindFontFile(family))
             _defaultFaces.push_back(FaceOfFile(*file));
     if (_defaultFaces.empty())
-        Log::Error("No default font is installed (DejaVu Sans, Noto Sans, Noto Sans CJK JP): text is not drawn");
+        Log::Error(
+            "No default font is installed (DejaVu Sans, Noto Sans, Noto Sans CJK JP): text is not drawn");
     _defaultChain.faces = _defaultFaces;
 }
 
@@ -76,10 +77,12 @@ FontLibrary::Chain& FontLibrary::ChainOf(const ui::Font* font) {
     if (!font)
         return _defaultChain;
     auto found = _chains.find(font);
-    if (found != _chains.end() && found->second.name == font->Name())
+    if (found != _chains.end() && found->second.name == font->Name() &&
+        found->second.revision == font->Revision())
         return found->second;
     Chain chain;
     chain.name = font->Name();
+    chain.revision = font->Revision();
     AddFaces(*font, chain.faces, 0);
     for (int face : _defaultFaces)
         if (std::find(chain.faces.begin(), chain.faces.end(), face) == chain.faces.end())
@@ -129,8 +132,8 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize, int style, int outline) {
 }
 
 float FontLibrary::AdvancePerSize(int face, char32_t character, bool bold) {
-    std::uint64_t key = (static_cast<std::uint64_t>(face) << 40) | (static_cast<std::uint64_t>(bold) << 32) |
-                        character;
+    std::uint64_t key =
+        (static_cast<std::uint64_t>(face) << 40) | (static_cast<std::uint64_t>(bold) << 32) | character;
     if (auto found = _advances.find(key); found != _advances.end())
         return found->second;
     float advance = 0.5f;

@@ -49,6 +49,7 @@ class FontLibrary {
   private:
     struct Chain {
         std::string name;
+        int revision = 0;  // the font's, when its fallbacks were followed
         std::vector<int> faces;
         std::unordered_map<char32_t, int> faceOfCharacter;
     };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/object/Camera.h"
@@ -71,13 +72,21 @@ void UiRenderer::BuildDrawLists() {
     _batches.clear();
     _parts.BeginFrame();
     ui::UiSystem::Current().DrawList(_items);
+    // A canvas's items come one after another: what the canvas's ancestors decide is found once for them.
     float artScale = 0;
+    const ui::Canvas* canvas = nullptr;
     for (const ui::DrawItem& item : _items)
-        artScale = std::max(artScale, item.canvas->RootCanvas().ScaleFactor());
+        if (item.canvas != std::exchange(canvas, item.canvas))
+            artScale = std::max(artScale, item.canvas->RootCanvas().ScaleFactor());
     if (artScale > 0)
         _textures.SetArtScale(artScale);
-    for (const ui::DrawItem& item : _items)
-        AppendGraphic(item);
+    canvas = nullptr;
+    const Camera* camera = nullptr;
+    for (const ui::DrawItem& item : _items) {
+        if (item.canvas != std::exchange(canvas, item.canvas))
+            camera = item.canvas->DrawingCamera();
+        AppendGraphic(item, camera);
+    }
     // Texts that were not drawn this frame are gone or hidden: forget their glyphs.
     if (_texts.size() > _items.size())
         std::erase_if(_texts, [this](const auto& entry) { return entry.second.seen != _frame; });
@@ -182,13 +191,12 @@ bool UiRenderer::AppendRectangles(const ui::Graphic& graphic, const ui::VertexHe
     return true;
 }
 
-void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
+void UiRenderer::AppendGraphic(const ui::DrawItem& item, const Camera* camera) {
     ui::Graphic& graphic = *item.graphic;
     // The tint as Graphic::RenderTint gives it, with the groups' alpha the draw list carries.
     Color tint = graphic.Tint();
     tint.a *= item.groupAlpha;
-    Placement placement{graphic.GetTransform().LocalToWorldMatrix(), item.canvas->DrawingCamera(),
-                        _target.PixelSize().y, tint};
+    Placement placement{graphic.GetTransform().LocalToWorldMatrix(), camera, _target.PixelSize().y, tint};
     if (placement.tint.a <= 0)
         return;
     std::optional<SDL_Rect> clip;
@@ -237,10 +245,16 @@ void UiRenderer::AppendGraphic(const ui::DrawItem& item) {
 UiRenderer::GlyphQuad UiRenderer::Quad(const AtlasGlyph& drawn, float left, float top, float unitsPerPixel,
                                        Color color) {
     Rect box{left, top - static_cast<float>(drawn.height) * unitsPerPixel,
-             static_cast<float>(drawn.width) * unitsPerPixel, static_cast<float>(drawn.height) * unitsPerPixel};
+             static_cast<float>(drawn.width) * unitsPerPixel,
+             static_cast<float>(drawn.height) * unitsPerPixel};
     constexpr float kPage = GlyphAtlas::kPageSize;
-    return {drawn.page, box, drawn.x / kPage, drawn.y / kPage, (drawn.x + drawn.width) / kPage,
-            (drawn.y + drawn.height) / kPage, Color32::FromColor(color),
+    return {drawn.page,
+            box,
+            drawn.x / kPage,
+            drawn.y / kPage,
+            (drawn.x + drawn.width) / kPage,
+            (drawn.y + drawn.height) / kPage,
+            Color32::FromColor(color),
             SDL_Rect{drawn.x, drawn.y, drawn.width, drawn.height}};
 }
 
@@ -252,9 +266,10 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
     // A material with an outline width draws the glyphs' outlines below them, a tenth of the size per unit.
     const std::shared_ptr<ui::Material> material = text.FontSharedMaterial();
     const bool outlined = material && !material->IsDestroyed() && material->GetFloat("_OutlineWidth") > 0;
-    const int outline = outlined ? std::max(1, static_cast<int>(std::lround(material->GetFloat("_OutlineWidth") *
-                                                                          static_cast<float>(pixelSize) * 0.1f)))
-                                 : 0;
+    const int outline = outlined
+                            ? std::max(1, static_cast<int>(std::lround(material->GetFloat("_OutlineWidth") *
+                                                                       static_cast<float>(pixelSize) * 0.1f)))
+                            : 0;
     const Color outlineColor = outlined ? material->GetColor("_OutlineColor") : Color{};
     if (entry.outline == outline && entry.outlineColor == outlineColor && entry.text == text.GetText() &&
         entry.font == text.GetFont().get() && entry.fontSize == text.ShownFontSize() &&
@@ -297,7 +312,8 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
         TTF_Font* font = _fonts->Open(face, pixelSize, fontStyle);
         if (!font)
             continue;
-        std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | (static_cast<std::uint64_t>(pixelSize) << 4) |
+        std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) |
+                            (static_cast<std::uint64_t>(pixelSize) << 4) |
                             static_cast<std::uint64_t>(fontStyle);
         const AtlasGlyph& drawn = _glyphs.Get(key, font, character);
         if (!drawn.page)
@@ -311,7 +327,8 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
             TTF_Font* outlinedFont = _fonts->Open(face, pixelSize, fontStyle, outline);
             if (!outlinedFont)
                 continue;
-            const AtlasGlyph& ring = _glyphs.Get(key | (static_cast<std::uint64_t>(outline) << 16), outlinedFont, character);
+            const AtlasGlyph& ring =
+                _glyphs.Get(key | (static_cast<std::uint64_t>(outline) << 16), outlinedFont, character);
             const float shift = static_cast<float>(outline) * unitsPerPixel;
             if (ring.page)
                 outlines.push_back(Quad(ring, glyph.box.x - shift, top + shift, unitsPerPixel, outlineColor));
@@ -350,7 +367,8 @@ void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const st
             ++batch.copyCount;
             continue;
         }
-        const SDL_FPoint uvs[4] = {{quad.u0, quad.v1}, {quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}};
+        const SDL_FPoint uvs[4] = {
+            {quad.u0, quad.v1}, {quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}};
         for (int i = 0; i < 4; ++i)
             _vertices.push_back({pixels[i], color, uvs[i]});
         for (int index : {0, 1, 2, 2, 3, 0})

@@ -120,7 +120,8 @@ class UiRenderer {
     };
     struct Placement;
 
-    void AppendGraphic(const ui::DrawItem& item);
+    // The camera is the item's canvas's DrawingCamera(), found once for the canvas's run of items.
+    void AppendGraphic(const ui::DrawItem& item, const Camera* camera);
     // Draws a mesh of upright quads of one colour each as copies of SVG art at its drawn size, or as solid
     // rectangles without a texture; false when the mesh is anything else, or its art is changing size.
     bool AppendRectangles(const ui::Graphic& graphic, const ui::VertexHelper& mesh,

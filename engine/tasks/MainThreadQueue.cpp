@@ -24,6 +24,12 @@ void MainThreadQueue::Post(std::function<void()> work) {
 }
 
 size_t MainThreadQueue::Drain() {
+    {
+        // Most frames find nothing: they return before making a deque, which allocates even when empty.
+        std::lock_guard lock(_mutex);
+        if (_work.empty())
+            return 0;
+    }
     std::deque<std::function<void()>> work;
     {
         std::lock_guard lock(_mutex);

@@ -10,7 +10,8 @@ class RectTransform;
 
 enum class RenderMode {
     ScreenSpaceOverlay,  // drawn over everything; its world units are screen pixels
-    ScreenSpaceCamera,   // drawn by its world camera, PlaneDistance() in front of it; without one, as an overlay
+    ScreenSpaceCamera,   // drawn by its world camera, PlaneDistance() in front of it; without one, as an
+                         // overlay
     WorldSpace,          // placed in the world by its own transform
 };
 
@@ -54,7 +55,7 @@ class Canvas : public Component {
     // The sorting order the canvas draws with: its own for a root or overriding canvas, else its parent's.
     int RenderSortingOrder() const;
 
-    // Lays out every root canvas now, as the end of the frame would.
+    // Fits the root canvases and lays out what is marked now, as the end of the frame would.
     static void ForceUpdateCanvases();
 
   protected:

@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine::ui {
 
@@ -12,9 +13,9 @@ class ContentSizeFitter : public Component, public ILayoutSelfController {
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode HorizontalFit() const { return _horizontalFit; }
-    void SetHorizontalFit(FitMode mode) { _horizontalFit = mode; }
+    void SetHorizontalFit(FitMode mode) { LayoutRebuilder::SetLayoutProperty(*this, _horizontalFit, mode); }
     FitMode VerticalFit() const { return _verticalFit; }
-    void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
+    void SetVerticalFit(FitMode mode) { LayoutRebuilder::SetLayoutProperty(*this, _verticalFit, mode); }
 
     // Each fits its axis at once, from the element's current layout sizes.
     void SetLayoutHorizontal() override { FitAlongAxis(0); }

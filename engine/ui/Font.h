@@ -15,14 +15,18 @@ class Font {
     explicit Font(std::string name) : _name(std::move(name)) {}
 
     const std::string& Name() const { return _name; }
-    std::vector<std::shared_ptr<Font>>& FallbackFonts() { return _fallbackFonts; }
     const std::vector<std::shared_ptr<Font>>& FallbackFonts() const { return _fallbackFonts; }
+    // Adds a font to try after the others; the texts are measured anew (TextMetrics::Changed).
+    void AddFallbackFont(std::shared_ptr<Font> font);
+    // Counts the fallbacks added, for whoever keeps what it found through them.
+    int Revision() const { return _revision; }
     // The material its labels share unless they are given another.
     const std::shared_ptr<Material>& DefaultMaterial() const { return _material; }
 
   private:
     std::string _name;
     std::vector<std::shared_ptr<Font>> _fallbackFonts;
+    int _revision = 0;
     std::shared_ptr<Material> _material = std::make_shared<Material>(_name + " Material");
 };
 

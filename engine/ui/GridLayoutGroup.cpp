@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/Axis.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -17,7 +18,7 @@ int CeilDivide(int a, int b) {
 }  // namespace
 
 void GridLayoutGroup::SetConstraintCount(int count) {
-    _constraintCount = std::max(1, count);
+    LayoutRebuilder::SetLayoutProperty(*this, _constraintCount, std::max(1, count));
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -61,13 +62,14 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     auto children = RectChildren();
     int count = static_cast<int>(children.size());
     if (axis == 0) {
-        // Widths first; the positions need both sizes and are set in the vertical pass.
+        // Widths first; the positions need both sizes and are set in the vertical pass. A cell keeps its
+        // position until then, so that a layout that changes nothing moves nothing, not even for a moment.
         for (RectTransform* child : children)
-            SetChildAlongAxis(*child, 0, 0, _cellSize.x);
+            SetChildSizeAlongAxis(*child, 0, _cellSize.x);
         return;
     }
     for (RectTransform* child : children)
-        SetChildAlongAxis(*child, 1, 0, _cellSize.y);
+        SetChildSizeAlongAxis(*child, 1, _cellSize.y);
     if (count == 0)
         return;
 

@@ -14,15 +14,17 @@ class GridLayoutGroup : public LayoutGroup {
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { _cellSize = size; }
+    void SetCellSize(Vector2 size) { LayoutRebuilder::SetLayoutProperty(*this, _cellSize, size); }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 spacing) { _spacing = spacing; }
+    void SetSpacing(Vector2 spacing) { LayoutRebuilder::SetLayoutProperty(*this, _spacing, spacing); }
     Corner StartCorner() const { return _startCorner; }
-    void SetStartCorner(Corner corner) { _startCorner = corner; }
+    void SetStartCorner(Corner corner) { LayoutRebuilder::SetLayoutProperty(*this, _startCorner, corner); }
     StartAxis GetStartAxis() const { return _startAxis; }
-    void SetStartAxis(StartAxis axis) { _startAxis = axis; }
+    void SetStartAxis(StartAxis axis) { LayoutRebuilder::SetLayoutProperty(*this, _startAxis, axis); }
     Constraint GetConstraint() const { return _constraint; }
-    void SetConstraint(Constraint constraint) { _constraint = constraint; }
+    void SetConstraint(Constraint constraint) {
+        LayoutRebuilder::SetLayoutProperty(*this, _constraint, constraint);
+    }
     int ConstraintCount() const { return _constraintCount; }
     // At least 1.
     void SetConstraintCount(int count);

@@ -16,15 +16,23 @@ namespace engine::ui {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) { LayoutRebuilder::SetLayoutProperty(*this, _spacing, spacing); }
     bool ChildControlWidth() const { return _childControlWidth; }
-    void SetChildControlWidth(bool value) { _childControlWidth = value; }
+    void SetChildControlWidth(bool value) {
+        LayoutRebuilder::SetLayoutProperty(*this, _childControlWidth, value);
+    }
     bool ChildControlHeight() const { return _childControlHeight; }
-    void SetChildControlHeight(bool value) { _childControlHeight = value; }
+    void SetChildControlHeight(bool value) {
+        LayoutRebuilder::SetLayoutProperty(*this, _childControlHeight, value);
+    }
     bool ChildForceExpandWidth() const { return _childForceExpandWidth; }
-    void SetChildForceExpandWidth(bool value) { _childForceExpandWidth = value; }
+    void SetChildForceExpandWidth(bool value) {
+        LayoutRebuilder::SetLayoutProperty(*this, _childForceExpandWidth, value);
+    }
     bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
-    void SetChildForceExpandHeight(bool value) { _childForceExpandHeight = value; }
+    void SetChildForceExpandHeight(bool value) {
+        LayoutRebuilder::SetLayoutProperty(*this, _childForceExpandHeight, value);
+    }
 
     void CalculateLayoutInputHorizontal() override { CalcAlongAxis(0); }
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1); }

@@ -3,18 +3,25 @@
 #include <algorithm>
 
 #include "engine/ui/ImageMesh.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    const Vector2 preferred(PreferredWidth(), PreferredHeight());
     _sprite = std::move(sprite);
     SetVerticesDirty();
+    if (Vector2(PreferredWidth(), PreferredHeight()) != preferred)
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void Image::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
+    const Vector2 preferred(PreferredWidth(), PreferredHeight());
     _overrideSprite = std::move(sprite);
     SetVerticesDirty();
+    if (Vector2(PreferredWidth(), PreferredHeight()) != preferred)
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void Image::SetType(ImageType type) {

@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine::ui {
 
@@ -11,22 +12,26 @@ namespace engine::ui {
 class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
   public:
     bool IgnoreLayout() const override { return _ignoreLayout; }
-    void SetIgnoreLayout(bool value) { _ignoreLayout = value; }
+    void SetIgnoreLayout(bool value) { LayoutRebuilder::SetLayoutProperty(*this, _ignoreLayout, value); }
 
     float MinWidth() const override { return _minWidth; }
-    void SetMinWidth(float value) { _minWidth = value; }
+    void SetMinWidth(float value) { LayoutRebuilder::SetLayoutProperty(*this, _minWidth, value); }
     float MinHeight() const override { return _minHeight; }
-    void SetMinHeight(float value) { _minHeight = value; }
+    void SetMinHeight(float value) { LayoutRebuilder::SetLayoutProperty(*this, _minHeight, value); }
     float PreferredWidth() const override { return _preferredWidth; }
-    void SetPreferredWidth(float value) { _preferredWidth = value; }
+    void SetPreferredWidth(float value) { LayoutRebuilder::SetLayoutProperty(*this, _preferredWidth, value); }
     float PreferredHeight() const override { return _preferredHeight; }
-    void SetPreferredHeight(float value) { _preferredHeight = value; }
+    void SetPreferredHeight(float value) {
+        LayoutRebuilder::SetLayoutProperty(*this, _preferredHeight, value);
+    }
     float FlexibleWidth() const override { return _flexibleWidth; }
-    void SetFlexibleWidth(float value) { _flexibleWidth = value; }
+    void SetFlexibleWidth(float value) { LayoutRebuilder::SetLayoutProperty(*this, _flexibleWidth, value); }
     float FlexibleHeight() const override { return _flexibleHeight; }
-    void SetFlexibleHeight(float value) { _flexibleHeight = value; }
+    void SetFlexibleHeight(float value) { LayoutRebuilder::SetLayoutProperty(*this, _flexibleHeight, value); }
     int LayoutPriority() const override { return _layoutPriority; }
-    void SetLayoutPriority(int priority) { _layoutPriority = priority; }
+    void SetLayoutPriority(int priority) {
+        LayoutRebuilder::SetLayoutProperty(*this, _layoutPriority, priority);
+    }
 
   private:
     bool _ignoreLayout = false;

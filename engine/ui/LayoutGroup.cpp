@@ -13,7 +13,7 @@ RectTransform& LayoutGroup::OwnRect() const {
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> children;
     for (const auto& child : GetGameObject().Children()) {
-        auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform());
+        auto* rect = AsRectTransform(&child->GetTransform());
         if (!rect || child->IsDestroyed() || !child->ActiveInHierarchy())
             continue;
         bool ignored = false;
@@ -46,6 +46,12 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
     float anchored = axis == 0 ? position + size * pivot : -position - size * (1 - pivot);
     Vector2 upperLeft(0, 1);
     child.SetLayout(upperLeft, upperLeft, child.Pivot(), With(child.AnchoredPosition(), axis, anchored),
+                    With(child.SizeDelta(), axis, size));
+}
+
+void LayoutGroup::SetChildSizeAlongAxis(RectTransform& child, int axis, float size) {
+    Vector2 upperLeft(0, 1);
+    child.SetLayout(upperLeft, upperLeft, child.Pivot(), child.AnchoredPosition(),
                     With(child.SizeDelta(), axis, size));
 }
 

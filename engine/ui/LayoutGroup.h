@@ -5,6 +5,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine::ui {
@@ -29,9 +30,11 @@ struct RectOffset {
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
   public:
     RectOffset Padding() const { return _padding; }
-    void SetPadding(RectOffset padding) { _padding = padding; }
+    void SetPadding(RectOffset padding) { LayoutRebuilder::SetLayoutProperty(*this, _padding, padding); }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) {
+        LayoutRebuilder::SetLayoutProperty(*this, _childAlignment, alignment);
+    }
 
     float MinWidth() const override { return _totalMin.x; }
     float PreferredWidth() const override { return _totalPreferred.x; }
@@ -42,6 +45,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
     int LayoutPriority() const override { return 0; }
 
   protected:
+    LayoutGroup() : Component(kLayoutGroupRole) {}
     RectTransform& OwnRect() const;
     std::vector<RectTransform*> RectChildren() const;
     float TotalMinSize(int axis) const { return axis == 0 ? _totalMin.x : _totalMin.y; }
@@ -57,6 +61,9 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
     // ... or keeping its size.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position);
+    // Sizes a child along an axis, anchoring it to the parent's upper-left corner and keeping its anchored
+    // position.
+    static void SetChildSizeAlongAxis(RectTransform& child, int axis, float size);
 
   private:
     RectOffset _padding;

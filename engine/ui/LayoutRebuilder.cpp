@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -48,6 +50,50 @@ void Control(const GameObject& object, int axis) {
 }
 
 }  // namespace
+
+void RebuildMarkedLayouts(RectTransform& rootCanvas) {
+    // A local class, for the access this function has to the marks.
+    struct Walk {
+        static void Marked(GameObject& object) {
+            auto* rect = AsRectTransform(&object.GetTransform());
+            if (rect) {
+                auto& marks = rect->_layoutMarks;
+                const bool root = std::exchange(marks.root, false);
+                const bool below = std::exchange(marks.below, false);
+                if (root) {
+                    Clear(object);
+                    ForceRebuildLayoutImmediate(*rect);
+                    return;
+                }
+                if (!below)
+                    return;
+            }
+            // By index, holding each child: laying one out may add, remove or destroy objects.
+            for (size_t i = 0; i < object.Children().size(); ++i) {
+                const std::shared_ptr<GameObject> child = object.Children()[i];
+                Marked(*child);
+            }
+        }
+        // The marks of a subtree about to be laid out as a whole, along the marked paths (and through every
+        // object without a RectTransform, which carries no marks of its own).
+        static void Clear(const GameObject& object) {
+            for (const auto& child : object.Children()) {
+                auto* rect = AsRectTransform(&child->GetTransform());
+                if (rect && !rect->_layoutMarks.root && !rect->_layoutMarks.below)
+                    continue;
+                if (rect)
+                    rect->_layoutMarks.root = rect->_layoutMarks.below = false;
+                Clear(*child);
+            }
+        }
+    };
+    Walk::Marked(rootCanvas.GetGameObject());
+}
+
+void MarkLayoutForRebuild(const Component& component) {
+    if (auto* rect = AsRectTransform(&component.GetTransform()))
+        rect->MarkLayoutForRebuild();
+}
 
 void ForceRebuildLayoutImmediate(RectTransform& root) {
     const GameObject& object = root.GetGameObject();

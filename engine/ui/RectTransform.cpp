@@ -3,8 +3,28 @@
 #include "engine/errors/Errors.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutInterfaces.h"
 
 namespace engine::ui {
+namespace {
+
+bool HasActiveLayoutGroup(const GameObject& object) {
+    if (!(object.ComponentRoles() & Component::kLayoutGroupRole))
+        return false;
+    for (const auto& component : object.Components())
+        if ((component->Roles() & Component::kLayoutGroupRole) && component->IsActiveAndEnabled())
+            return true;
+    return false;
+}
+
+// A parent's layout group places its children: moving a child is undone by the next layout.
+bool PlacedByParent(const GameObject& object) {
+    const GameObject* parent = object.Parent();
+    return parent && HasActiveLayoutGroup(*parent);
+}
+
+}  // namespace
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     SetLayout(anchor, _anchorMax, _pivot, _anchoredPosition, _sizeDelta);
@@ -23,6 +43,8 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
         return;
     _anchoredPosition = position;
     SyncLocalPosition();
+    if (PlacedByParent(GetGameObject()))
+        MarkLayoutForRebuild();
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
@@ -50,7 +72,7 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 }
 
 Rect RectTransform::ParentRect() const {
-    auto* parent = dynamic_cast<RectTransform*>(Parent());
+    auto* parent = AsRectTransform(Parent());
     return parent ? parent->GetRect() : Rect{};
 }
 
@@ -100,15 +122,51 @@ void RectTransform::SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivo
     _pivot = pivot;
     _anchoredPosition = anchoredPosition;
     _sizeDelta = sizeDelta;
-    if (rectChanged)
+    if (rectChanged) {
         RectChanged();
-    else if (moved)
+    } else if (moved) {
         SyncLocalPosition();
+        if (PlacedByParent(GetGameObject()))
+            MarkLayoutForRebuild();
+    }
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
     _anchoredPosition = position.XY() - AnchorReference(ParentRect());
     Transform::SetLocalPosition(position);
+    if (PlacedByParent(GetGameObject()))
+        MarkLayoutForRebuild();
+}
+
+void RectTransform::MarkLayoutForRebuild() {
+    // The layout root: up through the parents whose groups read this subtree...
+    RectTransform* root = this;
+    for (GameObject* parent = GetGameObject().Parent(); parent && HasActiveLayoutGroup(*parent);
+         parent = parent->Parent()) {
+        auto* rect = AsRectTransform(&parent->GetTransform());
+        if (!rect)
+            break;
+        root = rect;
+    }
+    // ... and no higher than the outermost canvas, which the end of the frame lays out as a whole.
+    GameObject* outermostCanvas = nullptr;
+    for (GameObject* object = &GetGameObject(); object; object = object->Parent())
+        if (object->ComponentRoles() & kCanvasRole)
+            outermostCanvas = object;
+    if (!outermostCanvas)
+        return;
+    if (&root->GetGameObject() != outermostCanvas && outermostCanvas->GetTransform().IsChildOf(*root)) {
+        root = AsRectTransform(&outermostCanvas->GetTransform());
+        if (!root)
+            return;
+    }
+    root->_layoutMarks.root = true;
+    for (GameObject* object = root->GetGameObject().Parent(); object; object = object->Parent())
+        if (auto* rect = AsRectTransform(&object->GetTransform())) {
+            if (rect->_layoutMarks.below)
+                break;
+            rect->_layoutMarks.below = true;
+        }
 }
 
 void RectTransform::Awake() {
@@ -119,9 +177,26 @@ void RectTransform::Awake() {
 
 void RectTransform::OnEnable() {
     ParentRectChanged();
+    MarkLayoutForRebuild();
 }
+
+void RectTransform::OnDisable() {
+    MarkLayoutForRebuild();
+}
+
 void RectTransform::OnTransformParentChanged() {
     ParentRectChanged();
+    MarkLayoutForRebuild();
+}
+
+void RectTransform::OnComponentSwitched(Component& component) {
+    if (dynamic_cast<ILayoutElement*>(&component) || dynamic_cast<ILayoutController*>(&component) ||
+        dynamic_cast<ILayoutIgnorer*>(&component))
+        MarkLayoutForRebuild();
+}
+
+void RectTransform::OnChildrenChanged() {
+    MarkLayoutForRebuild();
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
@@ -138,11 +213,12 @@ void RectTransform::SyncLocalPosition() {
 }
 
 void RectTransform::RectChanged() {
+    MarkLayoutForRebuild();
     SyncLocalPosition();
     NotifyIfResized();
     auto children = GetGameObject().Children();
     for (const auto& child : children)
-        if (auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform()))
+        if (auto* rect = AsRectTransform(&child->GetTransform()))
             rect->ParentRectChanged();
 }
 
@@ -152,7 +228,7 @@ void RectTransform::ParentRectChanged() {
         return;
     auto children = GetGameObject().Children();
     for (const auto& child : children)
-        if (auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform()))
+        if (auto* rect = AsRectTransform(&child->GetTransform()))
             rect->ParentRectChanged();
 }
 
@@ -176,7 +252,7 @@ bool RectTransform::NotifyIfResized() {
 }
 
 RectTransform& RequireRectTransform(const Component& component) {
-    auto* rect = dynamic_cast<RectTransform*>(&component.GetTransform());
+    auto* rect = AsRectTransform(&component.GetTransform());
     if (!rect)
         throw InvalidOperationError("A UI component needs a RectTransform on its object: " +
                                     component.Name());

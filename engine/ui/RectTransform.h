@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Axis.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine::ui {
 
@@ -33,6 +34,8 @@ enum class RectEdge { Left, Right, Bottom, Top };
 // keeps its rotation, scale and local z and starts with its anchored position at zero.
 class RectTransform : public Transform {
   public:
+    RectTransform() : Transform(kRectTransformRole) {}
+
     Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 anchor);
     Vector2 AnchorMax() const { return _anchorMax; }
@@ -69,12 +72,36 @@ class RectTransform : public Transform {
 
     void SetLocalPosition(Vector3 position) override;
 
+    // Marks the layout this element belongs to for the end of the frame: the element's subtree, widened to
+    // every parent with an active layout group above it (a group reads its children's sizes and sets their
+    // positions), and no wider than the outermost canvas. An element under no canvas is laid out by nobody
+    // and is not marked.
+    void MarkLayoutForRebuild();
+
   protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnTransformParentChanged() override;
+    void OnComponentSwitched(Component& component) override;
+    void OnChildrenChanged() override;
 
   private:
+    friend void LayoutRebuilder::RebuildMarkedLayouts(RectTransform& rootCanvas);
+
+    // Whether the subtree is to be laid out again, and whether some element below is; a copy starts unmarked
+    // (it marks itself when it is enabled in its new place).
+    struct LayoutMarks {
+        bool root = false;
+        bool below = false;
+        LayoutMarks() = default;
+        LayoutMarks(const LayoutMarks&) {}
+        LayoutMarks& operator=(const LayoutMarks&) {
+            root = below = false;
+            return *this;
+        }
+    };
+
     Vector2 AnchorReference(const Rect& parentRect) const;
     // Puts the local position where the anchored position says.
     void SyncLocalPosition();
@@ -91,7 +118,15 @@ class RectTransform : public Transform {
     Vector2 _anchoredPosition;
     Vector2 _sizeDelta{100, 100};
     Vector2 _reportedSize{-1, -1};
+    LayoutMarks _layoutMarks;
 };
+
+// The transform as a RectTransform, or null when it is a plain one; without a cast.
+inline RectTransform* AsRectTransform(Transform* transform) {
+    return transform && (transform->Roles() & Component::kRectTransformRole)
+               ? static_cast<RectTransform*>(transform)
+               : nullptr;
+}
 
 // The RectTransform of a UI component's object; throws InvalidOperationError when the object has a plain
 // Transform.

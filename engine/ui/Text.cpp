@@ -13,11 +13,15 @@ void Text::SetText(std::string text) {
         return;
     _text = std::move(text);
     _parsedValid = false;
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void Text::SetRichText(bool value) {
+    if (value == _richText)
+        return;
     _richText = value;
     _parsedValid = false;
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 const ParsedText& Text::Parsed() const {
@@ -62,9 +66,14 @@ float Text::LargestFitting(float largest, const Rect& area, bool checkHeight) co
 }
 
 const Text::Fit& Text::FitFor(const Rect& area) const {
-    FitKey key{_text, area, _font.get(), _fontSize, _bestFitShare, _wordWrapping, &TextMetrics::Current()};
-    if (!_fit || !(_fit->key == key)) {
-        Fit fit{std::move(key)};
+    const ITextMetrics* metrics = &TextMetrics::Current();
+    // Compared in place: a key made each frame would copy the text.
+    const bool kept = _fit && _fit->key.text == _text && _fit->key.area == area &&
+                      _fit->key.font == _font.get() && _fit->key.fontSize == _fontSize &&
+                      _fit->key.share == _bestFitShare && _fit->key.wrapping == _wordWrapping &&
+                      _fit->key.metrics == metrics;
+    if (!kept) {
+        Fit fit{FitKey{_text, area, _font.get(), _fontSize, _bestFitShare, _wordWrapping, metrics}};
         fit.widthFitted = LargestFitting(_fontSize, area, false);
         fit.fitted = LargestFitting(fit.widthFitted, area, true);
         _fit = std::move(fit);

@@ -8,6 +8,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
@@ -35,7 +36,9 @@ class Text : public Graphic, public ILayoutElement {
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
     const std::shared_ptr<Font>& GetFont() const { return _font; }
-    void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
+    void SetFont(std::shared_ptr<Font> font) {
+        LayoutRebuilder::SetLayoutProperty(*this, _font, std::move(font));
+    }
     // The material the label is drawn with: the one given, else its font's (shared by the font's labels).
     std::shared_ptr<Material> FontSharedMaterial() const {
         return _fontSharedMaterial ? _fontSharedMaterial : (_font ? _font->DefaultMaterial() : nullptr);
@@ -45,21 +48,23 @@ class Text : public Graphic, public ILayoutElement {
         SetVerticesDirty();
     }
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size; }
+    void SetFontSize(float size) { LayoutRebuilder::SetLayoutProperty(*this, _fontSize, size); }
     TextAnchor Alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
     bool RichText() const { return _richText; }
     void SetRichText(bool value);
     bool WordWrapping() const { return _wordWrapping; }
-    void SetWordWrapping(bool value) { _wordWrapping = value; }
+    void SetWordWrapping(bool value) { LayoutRebuilder::SetLayoutProperty(*this, _wordWrapping, value); }
     // Space kept free inside the rectangle: left, top, right, bottom.
     Vector4 Margin() const { return _margin; }
-    void SetMargin(Vector4 margin) { _margin = margin; }
+    void SetMargin(Vector4 margin) { LayoutRebuilder::SetLayoutProperty(*this, _margin, margin); }
     // The share of their font size the game's labels shrink to at most when they do not fit.
     static constexpr float kBestFitShare = 0.6f;
     // Best fit down to this share of the font size (0, the default, or 1 and more: off); the range follows
     // later changes of the font size.
-    void SetBestFit(float smallestShare) { _bestFitShare = smallestShare; }
+    void SetBestFit(float smallestShare) {
+        LayoutRebuilder::SetLayoutProperty(*this, _bestFitShare, smallestShare);
+    }
     float BestFitShare() const { return _bestFitShare; }
     bool BestFit() const { return _bestFitShare > 0 && _bestFitShare < 1; }
     // The size the text is laid out and drawn at: the font size, or the best fit's in the current rectangle.
@@ -109,7 +114,6 @@ class Text : public Graphic, public ILayoutElement {
         float fontSize = 0, share = 0;
         bool wrapping = false;
         const ITextMetrics* metrics = nullptr;
-        bool operator==(const FitKey&) const = default;
     };
     struct Fit {
         FitKey key;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace engine::ui {
@@ -35,6 +36,11 @@ class TextMetrics {
     static const ITextMetrics& Current();
     // Null goes back to the default metrics.
     static void Set(std::shared_ptr<ITextMetrics> metrics);
+    // Says that measurements may have changed (new metrics, a font given another fallback), so that every
+    // text is measured and laid out anew at the end of the frame.
+    static void Changed();
+    // Counts the changes.
+    static std::uint64_t Generation();
 };
 
 }  // namespace engine::ui

@@ -1,7 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
@@ -14,21 +13,23 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine::ui {
 namespace {
 
 // Every active root object of every loaded scene, the kept objects last.
-void ForEachActiveRoot(const std::function<void(GameObject&)>& visit) {
+template <class Visit>
+void ForEachActiveRoot(Visit&& visit) {
     SceneManager& scenes = App::Current().Scenes();
-    std::vector<Scene*> all;
-    for (int i = 0; i < scenes.SceneCount(); ++i)
-        all.push_back(&scenes.GetSceneAt(i));
-    all.push_back(&scenes.DontDestroyOnLoadScene());
-    for (Scene* scene : all)
-        for (GameObject* root : scene->GetRootGameObjects())
+    auto inScene = [&](const Scene& scene) {
+        for (const auto& root : scene.Roots())
             if (root->ActiveInHierarchy())
                 visit(*root);
+    };
+    for (int i = 0; i < scenes.SceneCount(); ++i)
+        inScene(scenes.GetSceneAt(i));
+    inScene(scenes.DontDestroyOnLoadScene());
 }
 
 // What the groups and masks on the walk's path do to a graphic below them, combined innermost first as
@@ -121,7 +122,7 @@ void CollectRootCanvases(GameObject& object, std::vector<Canvas*>& found) {
         return;
     if (Canvas* canvas = object.GetComponent<Canvas>()) {
         // A canvas without a RectTransform was reported when it was enabled; it has no rectangle to lay out.
-        if (dynamic_cast<RectTransform*>(&object.GetTransform()))
+        if (AsRectTransform(&object.GetTransform()))
             found.push_back(canvas);
         return;
     }
@@ -170,12 +171,20 @@ void UiSystem::DrawList(std::vector<DrawItem>& list) const {
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {
     std::vector<Canvas*> found;
-    ForEachActiveRoot([&](GameObject& root) { CollectRootCanvases(root, found); });
+    RootCanvases(found);
     return found;
 }
 
+void UiSystem::RootCanvases(std::vector<Canvas*>& found) const {
+    found.clear();
+    ForEachActiveRoot([&](GameObject& root) { CollectRootCanvases(root, found); });
+}
+
 void UiSystem::FitRootCanvases() {
-    for (Canvas* canvas : RootCanvases()) {
+    RootCanvases(_rootCanvases);
+    // By index: a listener of a canvas's new size may fit the canvases again.
+    for (size_t i = 0; i < _rootCanvases.size(); ++i) {
+        Canvas* canvas = _rootCanvases[i];
         if (!canvas->Enabled())
             continue;
         if (CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
@@ -186,8 +195,16 @@ void UiSystem::FitRootCanvases() {
 
 void UiSystem::LayoutRootCanvases() {
     FitRootCanvases();
-    for (Canvas* canvas : RootCanvases())
-        LayoutRebuilder::ForceRebuildLayoutImmediate(RequireRectTransform(*canvas));
+    // New text metrics measure every text anew.
+    const std::uint64_t metrics = TextMetrics::Generation();
+    const bool remeasure = metrics != _metricsGeneration;
+    _metricsGeneration = metrics;
+    for (size_t i = 0; i < _rootCanvases.size(); ++i) {
+        RectTransform& rect = RequireRectTransform(*_rootCanvases[i]);
+        if (remeasure)
+            rect.MarkLayoutForRebuild();
+        LayoutRebuilder::RebuildMarkedLayouts(rect);
+    }
 }
 
 void UiSystem::EndOfFrame() {
@@ -196,10 +213,12 @@ void UiSystem::EndOfFrame() {
     } catch (const std::exception& e) {
         Log::Exception(e, "UI layout");
     }
-    auto selectables = _selectables;
-    for (Selectable* selectable : selectables)
-        if (std::find(_selectables.begin(), _selectables.end(), selectable) != _selectables.end())
+    // A transition may add or remove controls: the pass goes over a copy, in which a removed one is cleared.
+    _selectablesPassed = _selectables;
+    for (Selectable* selectable : _selectablesPassed)
+        if (selectable)
             selectable->UpdateSelectionState();
+    _selectablesPassed.clear();
 }
 
 void UiSystem::AddSelectable(Selectable& selectable) {
@@ -208,6 +227,8 @@ void UiSystem::AddSelectable(Selectable& selectable) {
 
 void UiSystem::RemoveSelectable(Selectable& selectable) {
     std::erase(_selectables, &selectable);
+    std::replace(_selectablesPassed.begin(), _selectablesPassed.end(), &selectable,
+                 static_cast<Selectable*>(nullptr));
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,9 +33,9 @@ struct DrawItem {
 // Frame order. In EarlyUpdate the input step runs first, then the event system (raycasts, pointer events,
 // selection, the selected object's update), so clicks are handled before any component's Update. In the
 // LateUpdate systems, after every component's LateUpdate (scroll views move there), the UI pass runs: canvas
-// scalers set their canvas's scale factor, root screen-space canvases are fitted to the display, every root
-// canvas is laid out, and the controls whose state changed (through an interactable flag of a canvas group,
-// for instance) play their transitions.
+// scalers set their canvas's scale factor, root screen-space canvases are fitted to the display, the layouts
+// marked since the last pass are laid out (every one when the text metrics changed), and the controls whose
+// state changed (through an interactable flag of a canvas group, for instance) play their transitions.
 class UiSystem {
   public:
     static UiSystem& Current();
@@ -48,8 +49,12 @@ class UiSystem {
     // Objects with a canvas (and a RectTransform) and no canvas above them, active ones only, in hierarchy
     // order.
     std::vector<Canvas*> RootCanvases() const;
+    // The same into the caller's list, reusing its storage.
+    void RootCanvases(std::vector<Canvas*>& found) const;
 
+    // Canvas scalers set their canvas's scale factor, and root screen-space canvases cover the display.
     void FitRootCanvases();
+    // Fits the root canvases, then lays out the marked layouts of each (LayoutRebuilder), in hierarchy order.
     void LayoutRootCanvases();
     // The end-of-frame pass.
     void EndOfFrame();
@@ -77,6 +82,10 @@ class UiSystem {
 
   private:
     std::vector<Selectable*> _selectables;
+    std::vector<Selectable*>
+        _selectablesPassed;  // the end-of-frame pass's copy, its storage kept between frames
+    std::vector<Canvas*> _rootCanvases;
+    std::uint64_t _metricsGeneration = 0;
     mutable std::vector<DrawGroup> _drawGroups;
     mutable std::vector<const DrawGroup*> _drawOrder;
     mutable DrawPath _drawPath;

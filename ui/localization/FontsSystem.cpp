@@ -48,7 +48,7 @@ void FontsSystem::GenerateFontAsset(const std::vector<std::string>& fontNames) {
     _generatedOSFonts.push_back(generated->File());
     _generatedAssets.push_back(generated);
     for (const auto& asset : _fontAssets)
-        asset->GetFont()->FallbackFonts().push_back(generated->GetFont());
+        asset->GetFont()->AddFallbackFont(generated->GetFont());
     _isReady = true;
 }
 
