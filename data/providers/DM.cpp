@@ -14,7 +14,20 @@ namespace Orvanta::Core::DataManager {
 
 namespace {
 
+struct DataManagerState;
+// The state of the current App's data manager while it lives; destructors that run while the App ends look
+// here rather than create a state again.
+DataManagerState* liveState = nullptr;
+
 struct DataManagerState {
+    DataManagerState() { liveState = this; }
+    ~DataManagerState() {
+        if (liveState == this)
+            liveState = nullptr;
+    }
+    DataManagerState(const DataManagerState&) = delete;
+    DataManagerState& operator=(const DataManagerState&) = delete;
+
     std::shared_ptr<Provider::FileProvider> files;
     std::shared_ptr<Provider::ResourcesProvider> resources;
     std::shared_ptr<Provider::ServerProvider> server;
@@ -74,6 +87,10 @@ Provider::StreamingAssetsProvider& DM::Streaming() {
 
 DataManager::OrderTask& DM::OrderTask() {
     return Require(State().orderTask, "order queue");
+}
+
+DataManager::OrderTask* DM::FindOrderTask() {
+    return liveState ? liveState->orderTask.get() : nullptr;
 }
 
 std::shared_ptr<Provider::ILoadSerializeProvider> DM::LoadProvider(OrderTaskProvider provider) {

@@ -49,6 +49,9 @@ class DM {
     static Provider::ServerProvider& Server();
     static Provider::StreamingAssetsProvider& Streaming();
     static DataManager::OrderTask& OrderTask();
+    // The queue, or null while it is missing (before DM::Initialize, and while the App ends): a cancellation
+    // then has nothing to stop.
+    static DataManager::OrderTask* FindOrderTask();
 
     // The provider that serves loads ordered on a provider kind, and the one that serves saves (the file
     // provider); null while it is missing. The order task builders read them.

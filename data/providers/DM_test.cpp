@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,22 @@ TEST_F(DMTest, ProvidersAreMissingUntilInitialize) {
     DM::Initialize();
     EXPECT_NE(&DM::Files(), &files);
     EXPECT_NE(&DM::OrderTask(), &queue);
+}
+
+// A cancellation from a destructor while the App ends (a loader held by a service) finds no queue, and looking
+// creates no state then.
+TEST_F(DMTest, TheQueueIsFoundOnlyWhileItLivesAndLookingCreatesNothing) {
+    struct LooksWhenDestroyed {
+        std::shared_ptr<std::optional<OrderTask*>> found = std::make_shared<std::optional<OrderTask*>>();
+        ~LooksWhenDestroyed() { *found = DM::FindOrderTask(); }
+    };
+    EXPECT_EQ(DM::FindOrderTask(), nullptr);
+    // Made before the data manager's state, so destroyed after it.
+    auto found = app->Local<LooksWhenDestroyed>().found;
+    DM::Initialize();
+    EXPECT_EQ(DM::FindOrderTask(), &DM::OrderTask());
+    app.reset();
+    EXPECT_EQ(*found, std::optional<OrderTask*>(nullptr));
 }
 
 TEST_F(DMTest, InitializeAgainDropsTheWorkWaitingInTheOldQueue) {

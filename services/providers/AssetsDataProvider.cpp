@@ -169,7 +169,9 @@ engine::Task<std::optional<Bytes>> AssetsDataProvider::LoadServerBytes(std::stri
 }
 
 void AssetsDataProvider::StopImageLoadingForServersAll(const std::string& path) {
-    DM::OrderTask().CancelTask<Bytes>(OrderTaskProvider::ServersAll, path);
+    // Also called from destructors while the App ends, when the queue is gone.
+    if (auto* queue = DM::FindOrderTask())
+        queue->CancelTask<Bytes>(OrderTaskProvider::ServersAll, path);
 }
 
 void AssetsDataProvider::RemoveLocalImage(std::int64_t key) {

@@ -99,7 +99,8 @@ void JsonDataProvider::StopJsonTasksForServersAll(const std::string& path) {
     for (auto entry = first; entry != last; ++entry)
         if (Control control = entry->second.lock())
             control->SetShouldCancel(true);
-    DM::OrderTask().CancelTask<std::string>(OrderTaskProvider::ServersAll, path);
+    if (auto* queue = DM::FindOrderTask())
+        queue->CancelTask<std::string>(OrderTaskProvider::ServersAll, path);
 }
 
 std::string JsonDataProvider::DescribeFailure(const std::string& path,
