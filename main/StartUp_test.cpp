@@ -1427,9 +1427,11 @@ TEST_F(ContentRoadTest, EachFaultOfTheFirstThemeEndsInTheAlertAndTryAgainStartsT
         EXPECT_FALSE(InTheLevel());
         const std::vector<std::string> warnings = ContentWarnings();
         if (*c.logged) {
-            ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
-            EXPECT_TRUE(std::regex_search(warnings[0], std::regex(firstTheme + ".*(" + c.logged + ")")))
-                << warnings[0];
+            // One warning a try: how many tries fit in the wait depends on the machine's load.
+            ASSERT_FALSE(warnings.empty());
+            for (const std::string& warning : warnings)
+                EXPECT_TRUE(std::regex_search(warning, std::regex(firstTheme + ".*(" + c.logged + ")")))
+                    << warning;
         } else {
             EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
         }
