@@ -150,3 +150,15 @@ function(quintavo_xvfb_program_test name)
     RESOURCE_LOCK xvfb
     ENVIRONMENT "${environment}")
 endfunction()
+
+# quintavo_gcc12_aggregate_strings(<source>...)
+#
+# GCC 12's optimiser reports the std::string members of aggregate temporaries (a table of cases, a struct
+# passed in braces) as maybe used uninitialized, though every member is initialised (fixed in GCC 13); this
+# stops an optimised build with warnings as errors. The warning is turned off for the named sources of the
+# current folder only, on GCC before 13.
+function(quintavo_gcc12_aggregate_strings)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -Wno-maybe-uninitialized)
+  endif()
+endfunction()

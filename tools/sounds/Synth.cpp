@@ -8,19 +8,27 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
+// Writes little-endian fields one after the other into a buffer sized beforehand.
+class Writer {
+  public:
+    explicit Writer(std::vector<std::uint8_t>& out) : _at(out.data()) {}
 
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
+    void U32(std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            *_at++ = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    void U16(std::uint16_t value) {
+        *_at++ = static_cast<std::uint8_t>(value);
+        *_at++ = static_cast<std::uint8_t>(value >> 8);
+    }
+    void Tag(const char (&tag)[5]) {
+        for (int i = 0; i < 4; ++i)
+            *_at++ = static_cast<std::uint8_t>(tag[i]);
+    }
 
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
-}
+  private:
+    std::uint8_t* _at;
+};
 
 double Power(double base, int exponent) {
     double result = 1;
@@ -96,25 +104,25 @@ Samples Render(const std::vector<Voice>& voices, double length, double peak, std
 
 std::vector<std::uint8_t> EncodeWav(const Samples& samples) {
     const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataSize);
-    PutTag(out, "RIFF");
-    PutU32(out, 36 + dataSize);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    PutU32(out, 16);
-    PutU16(out, 1);  // PCM
-    PutU16(out, 1);  // mono
-    PutU32(out, kSampleRate);
-    PutU32(out, kSampleRate * 2);
-    PutU16(out, 2);
-    PutU16(out, 16);
-    PutTag(out, "data");
-    PutU32(out, dataSize);
+    std::vector<std::uint8_t> out(44 + dataSize);
+    Writer put(out);
+    put.Tag("RIFF");
+    put.U32(36 + dataSize);
+    put.Tag("WAVE");
+    put.Tag("fmt ");
+    put.U32(16);
+    put.U16(1);  // PCM
+    put.U16(1);  // mono
+    put.U32(kSampleRate);
+    put.U32(kSampleRate * 2);
+    put.U16(2);
+    put.U16(16);
+    put.Tag("data");
+    put.U32(dataSize);
     for (double sample : samples) {
         const double clamped = std::clamp(sample, -1.0, 1.0) * 32767;
         const auto value = static_cast<std::int16_t>(clamped < 0 ? clamped - 0.5 : clamped + 0.5);
-        PutU16(out, static_cast<std::uint16_t>(value));
+        put.U16(static_cast<std::uint16_t>(value));
     }
     return out;
 }
