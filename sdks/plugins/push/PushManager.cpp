@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <mutex>
+#include <utility>
 
 #include "engine/io/AtomicReplace.h"
 #include "engine/io/Files.h"
@@ -92,29 +94,92 @@ void PushManagerControl::Load() {
     }
 }
 
-void PushManagerControl::Save() {
+// The file's newest text and whether a worker is writing: one worker writes until no newer text is left, so
+// the writes keep their order and a text replaced before its write started is never written.
+struct PushManagerControl::FileWriter {
+    std::mutex mutex;
+    std::optional<std::string> next;
+    bool writing = false;
+    bool failureLogged = false;
+
+    void Write(const std::filesystem::path& path, const std::string& text) {
+        try {
+            engine::io::CreateFolder(path.parent_path());
+            engine::io::ReplaceAtomically(path, text);
+        } catch (const std::exception& error) {
+            {
+                std::lock_guard lock(mutex);
+                if (std::exchange(failureLogged, true))
+                    return;
+            }
+            engine::Log::Error("[PushManager] The scheduled notifications could not be written to " +
+                               path.string() + ": " + error.what());
+        }
+    }
+
+    void Drain(const std::filesystem::path& path) {
+        for (;;) {
+            std::string text;
+            {
+                std::lock_guard lock(mutex);
+                if (!next) {
+                    writing = false;
+                    return;
+                }
+                text = std::move(*next);
+                next.reset();
+            }
+            Write(path, text);
+        }
+    }
+};
+
+PushManagerControl::PushManagerControl() : _writer(std::make_shared<FileWriter>()) {}
+
+PushManagerControl::~PushManagerControl() {
+    // The App is ending and its workers have finished: a change of its last frame is written here.
+    if (_savePending)
+        _writer->Write(StateFilePath(kScheduledNotificationsFile), Text());
+}
+
+void PushManagerControl::SaveAtEndOfFrame() {
+    if (_savePending)
+        return;
+    _savePending = true;
+    // The control lives as long as the App's loop items; the App's end drops the item and the destructor
+    // writes instead.
+    engine::App::Current().AddLoopItem(engine::LoopPhase::EndOfFrame, [this] {
+        Save();
+        return false;
+    });
+}
+
+std::string PushManagerControl::Text() const {
     engine::json::Document document;
     document["notifications"] = engine::json::Document::array();
     for (const ScheduledNotification& n : _scheduled)
         document["notifications"].push_back(ToJson(n));
-    const std::filesystem::path path = StateFilePath(kScheduledNotificationsFile);
-    try {
-        engine::io::CreateFolder(path.parent_path());
-        engine::io::ReplaceAtomically(path, engine::json::DumpIndented(document));
-    } catch (const std::exception& error) {
-        if (_saveFailureLogged)
-            return;
-        _saveFailureLogged = true;
-        engine::Log::Error("[PushManager] The scheduled notifications could not be written to " +
-                           path.string() + ": " + error.what());
-    }
+    return engine::json::DumpIndented(document);
+}
+
+void PushManagerControl::Save() {
+    _savePending = false;
+    std::string text = Text();
+    std::lock_guard lock(_writer->mutex);
+    _writer->next = std::move(text);
+    if (std::exchange(_writer->writing, true))
+        return;
+    engine::App::Current().Workers().Enqueue(
+        [writer = _writer, path = std::filesystem::path(StateFilePath(kScheduledNotificationsFile))] {
+            writer->Drain(path);
+        });
 }
 
 void PushManagerControl::Cancel(std::int32_t id, bool repeating) {
     ThrowIfFailing(repeating ? "PushManager.CancelRepeatingNotification" : "PushManager.CancelNotification");
     _cancelRequests.push_back({id, repeating});
     if (std::erase_if(_scheduled, [id](const ScheduledNotification& n) { return n.id == id; }) > 0)
-        Save();
+        SaveAtEndOfFrame();
 }
 
 void PushManager::Initialize(const Activity&) {
@@ -142,7 +207,7 @@ void PushManager::FireNotification(const Activity&, const std::string& title, co
     control._scheduled.push_back({title, message, delaySeconds, id, group, activityClassName, silent,
                                   largeIcon, autoCancel, repeatIntervalSeconds, endRepeatSeconds, link,
                                   channelId});
-    control.Save();
+    control.SaveAtEndOfFrame();
     LogStandIn(kPlugin,
                "notification " + std::to_string(id) + " in " + std::to_string(delaySeconds) + " s: " + title);
 }

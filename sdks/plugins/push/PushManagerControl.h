@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,10 +40,17 @@ struct CancelRequest {
 inline constexpr const char* kScheduledNotificationsFile = "scheduled-notifications.json";
 
 // The test control of the notification plug-in, one per App. What is scheduled is read from the data folder's
-// "scheduled-notifications.json" when the control is first used and written back after every change; a file
-// that cannot be written is logged once per App.
+// "scheduled-notifications.json" when the control is first used and written back, durably, after a frame that
+// changed it: the frame's end takes what is scheduled once for all its changes and a worker writes it (the
+// App's end waits for that write, and writes a change of the last frame itself); a file that cannot be
+// written is logged once per App.
 class PushManagerControl : public NativePluginControl {
   public:
+    PushManagerControl();
+    PushManagerControl(const PushManagerControl&) = delete;
+    PushManagerControl& operator=(const PushManagerControl&) = delete;
+    ~PushManagerControl();
+
     static PushManagerControl& Current();
 
     void SetNotificationsEnabled(bool enabled) { _enabled = enabled; }
@@ -59,7 +67,12 @@ class PushManagerControl : public NativePluginControl {
 
     void Cancel(std::int32_t id, bool repeating);
     void Load();
+    struct FileWriter;
+
+    void SaveAtEndOfFrame();
     void Save();
+    // The file's content: what is scheduled.
+    std::string Text() const;
 
     bool _enabled = true;
     bool _initialized = false;
@@ -69,7 +82,8 @@ class PushManagerControl : public NativePluginControl {
     int _clears = 0;
     std::vector<std::string> _deletedChannels;
     bool _loaded = false;
-    bool _saveFailureLogged = false;
+    bool _savePending = false;
+    std::shared_ptr<FileWriter> _writer;
 };
 
 }  // namespace sdks::plugins

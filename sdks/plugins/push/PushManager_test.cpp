@@ -59,30 +59,39 @@ TEST_F(PushManagerTest, ReportsTheUsersPermissionAndDeletedChannels) {
 }
 
 TEST_F(PushManagerTest, WhatIsScheduledIsKeptInTheDataFolderAcrossRuns) {
+    const std::string path = StateFilePath(kScheduledNotificationsFile);
     Fire(7, "weekly", 604800);
     Fire(8, "once");
     PushManager::CancelNotification(activity, 8);
-    const auto file = ReadStateFile(StateFilePath(kScheduledNotificationsFile));
+    EXPECT_FALSE(engine::io::FileExists(path)) << "the frame's changes are written once, after it";
+    Step();
+    // A change of the last frame before the application ends is kept too.
+    Fire(9, "last");
+    Restart();
+
+    const auto file = ReadStateFile(path);
     ASSERT_TRUE(file.has_value());
-    ASSERT_EQ(file->at("notifications").size(), 1u);
+    ASSERT_EQ(file->at("notifications").size(), 2u);
     EXPECT_EQ(file->at("notifications")[0].at("title"), "weekly");
     EXPECT_EQ(file->at("notifications")[0].at("fire_at"), "2026-01-01T11:00:00Z");
-
-    Restart();
     const auto& kept = PushManagerControl::Current().Scheduled();
-    ASSERT_EQ(kept.size(), 1u);
+    ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].id, 7);
     EXPECT_EQ(kept[0].repeatIntervalSeconds, 604800);
     EXPECT_EQ(kept[0].link, "scheme://notification?key=a");
+    EXPECT_EQ(kept[1].title, "last");
 }
 
 TEST_F(PushManagerTest, AnUnwritableFileIsLoggedOnceAndTheScheduleStillKept) {
     engine::io::CreateFolder(StateFilePath(kScheduledNotificationsFile));
     engine::ScopedLogCapture log;
     Fire(1, "first");
+    Step();
     Fire(2, "second");
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1u);
+    Step();
     EXPECT_EQ(control.Scheduled().size(), 2u);
+    Restart();  // waits for the writes
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1u);
 }
 
 }  // namespace
