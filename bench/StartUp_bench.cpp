@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "app/ClientLifetimeScope.h"
+#include "app/fixtures/ReturningPlayer.h"
 #include "core/loader/GameLoader.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "engine/render/DesktopHost.h"
-#include "engine/resources/Resources.h"
 #include "main/CommandLine.h"
 #include "main/StartScene.h"
 #include "modules/PackagedContent.h"
@@ -21,9 +21,10 @@ constexpr int kMaxFrames = 2000;
 
 // Starts the game as the program does, from the packaged resources.
 void StartTheGame(engine::App& app) {
-    engine::Resources::SetRoot(CommandLine::DefaultResourcesFolder());
+    Client::UsePackagedFolders(CommandLine::DefaultResourcesFolder());
     Client::RegisterPackagedContent();
     Modules::ApplyPackagedSettings();
+    Modules::LoadStartUpAssets();
     AddStartScene(app.Scenes());
     app.Scenes().LoadScene(0);
 }
@@ -61,8 +62,8 @@ std::optional<int> FramesToTheOpenedMenu(engine::App& app, const std::function<v
     return opened ? std::optional(frames) : std::nullopt;
 }
 
-// The start-up until the main menu has opened, on a fresh data folder each time: the first screen a player
-// can touch. With a host, as a headless run at 1080 x 1920 makes it, every frame's draw lists built:
+// The start-up of a returning player (a fresh data folder each time, the tutorial done) until the main menu
+// has opened: the first screen a player can touch. With a host, as a headless run at 1080 x 1920 makes it, every frame's draw lists built:
 // rasterised every frame as a window draws (rasterise:1), or only when looked at, as a headless run does
 // (rasterise:0).
 void StartUpToTheMenuWith(benchmark::State& state, bool host) {
@@ -73,6 +74,7 @@ void StartUpToTheMenuWith(benchmark::State& state, bool host) {
         std::optional<engine::render::DesktopHost> drawing;
         if (host)
             drawing.emplace(app, false, engine::Vector2(1080, 1920));
+        Client::Fixtures::SeedReturningPlayer(app.PersistentDataPath());
         StartTheGame(app);
         std::optional<int> frames = FramesToTheOpenedMenu(app, [&] {
             if (rasterise)

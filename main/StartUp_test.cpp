@@ -18,6 +18,7 @@
 #include "app/ads/ClientAdsController.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/GameplayProgressionAnalytics.h"
+#include "app/fixtures/ReturningPlayer.h"
 #include "app/loading/CheckSupportedLanguageStage.h"
 #include "app/notifications/LocalNotificationManager.h"
 #include "core/loader/GameLoader.h"
@@ -165,18 +166,7 @@ class StartUpTest : public engine::testing::RestartFixture {
         StartProgram();
     }
 
-    // The user record of a returning player, the first-level tutorial completed, left in the data folder
-    // before the first start: the start-up opens the menu rather than the tutorial level.
-    void SeedTutorialDone() {
-        namespace pb = com::orvanta::quintavo;
-        using Client::DataManger::AppDataProvider::UserDataProvider;
-        pb::UserData user;
-        pb::SetIsTutorialCompleted(user, true);
-        const std::filesystem::path users = folder.Path() / Orvanta::Core::DataManager::DM::MAIN_FOLDER /
-                                            "cache" / UserDataProvider::USER_FOLDER_NAME;
-        engine::io::CreateFolder(users);
-        engine::io::WriteAllText(users / UserDataProvider::CACHED_NAME_FILE_NAME, user.SerializeAsString());
-    }
+    void SeedTutorialDone() { Client::Fixtures::SeedReturningPlayer(folder.Path()); }
 
     void StartProgram() {
         Client::UsePackagedFolders(resourcesFolder);
