@@ -19,6 +19,12 @@ App* current = nullptr;
 // 2026-01-01T00:00:00Z: the manual clock's default start, a fixed and ordinary date.
 constexpr std::chrono::seconds kManualEpoch{1767225600};
 
+// How long a headless frame waits at most for the workers. A headless run's frames do not wait for the wall
+// clock, so without this wait a file read on a worker would span as many frames as a fast build runs in its
+// time, and a fixed number of frames would reach less far the faster the build; with it, a worker's result
+// arrives in the same frame on every build. The bound keeps a worker stuck in a long job from stalling frames.
+constexpr std::chrono::milliseconds kWorkerWait{100};
+
 std::string MakeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quintavo-app-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -91,7 +97,10 @@ ThreadPool& App::Workers() {
 void App::Step() {
     switch (_options.clock) {
         case FrameClock::Manual:
+            Step(_options.fixedDeltaTime);
+            return;
         case FrameClock::Fixed:
+            AwaitWorkers();
             Step(_options.fixedDeltaTime);
             return;
         case FrameClock::Real: {
@@ -102,6 +111,12 @@ void App::Step() {
             return;
         }
     }
+}
+
+void App::AwaitWorkers() {
+    const auto until = std::chrono::steady_clock::now() + kWorkerWait;
+    while (_workers && !_workers->Idle() && _mainQueue->Empty() && std::chrono::steady_clock::now() < until)
+        _mainQueue->WaitForWork(std::chrono::milliseconds(1));
 }
 
 void App::Step(float unscaledDeltaTime) {

@@ -28,7 +28,7 @@ class Object;
 // Where a frame's clock comes from.
 enum class FrameClock {
     Manual,  // tests: each Step(dt) is one frame of dt seconds; the wall clock is a ManualWallClock
-    Fixed,   // headless runs: every frame lasts fixedDeltaTime, no waiting
+    Fixed,   // headless runs: every frame lasts fixedDeltaTime; a frame first waits for busy workers (below)
     Real,    // a person plays: frames last as long as they take
 };
 
@@ -138,6 +138,8 @@ class App {
     void AdvanceRoutines(bool endOfFrame);
     void ProcessScheduledDestroys();
     void Shutdown();
+    // Waits, up to kWorkerWait, while the workers are busy and have posted nothing for the main thread.
+    void AwaitWorkers();
 
     AppOptions _options;
     int _targetFrameRate = -1;

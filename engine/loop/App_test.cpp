@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "engine/io/testing/TempFolder.h"
@@ -119,6 +122,34 @@ TEST(AppTest, TestsAndHeadlessRunsRepeatTheirRandomDraws) {
         EXPECT_EQ(firstDraws(clock), firstDraws(clock));
     }
     EXPECT_NE(firstDraws(FrameClock::Real), firstDraws(FrameClock::Real));
+}
+
+// A headless run's frames do not wait for the wall clock, but each waits for the workers: a chain of worker
+// jobs, each started by the previous one's result, takes one frame a job however fast the frames run.
+TEST(AppTest, AHeadlessFrameWaitsForTheWorkersResults) {
+    io::testing::TempFolder folder;
+    AppOptions options;
+    options.clock = FrameClock::Fixed;
+    options.dataFolder = folder.Path().string();
+    App app(options);
+    constexpr int kJobs = 20;
+    int done = 0;
+    std::function<void()> next = [&] {
+        app.Workers().Enqueue([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a file's read or write
+            app.MainQueue().Post([&] {
+                if (++done < kJobs)
+                    next();
+            });
+        });
+    };
+    next();
+    int frames = 0;
+    while (done < kJobs && frames < 10 * kJobs) {
+        app.Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, kJobs);
 }
 
 }  // namespace

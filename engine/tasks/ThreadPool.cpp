@@ -27,6 +27,11 @@ void ThreadPool::Enqueue(std::function<void()> work) {
     _ready.notify_one();
 }
 
+bool ThreadPool::Idle() const {
+    std::lock_guard lock(_mutex);
+    return _queue.empty() && _running == 0;
+}
+
 void ThreadPool::Work() {
     for (;;) {
         std::function<void()> work;
@@ -37,12 +42,15 @@ void ThreadPool::Work() {
                 return;
             work = std::move(_queue.front());
             _queue.pop_front();
+            ++_running;
         }
         try {
             work();
         } catch (const std::exception& e) {
             Log::Exception(e, "Worker thread");
         }
+        std::lock_guard lock(_mutex);
+        --_running;
     }
 }
 

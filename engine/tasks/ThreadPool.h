@@ -18,13 +18,16 @@ class ThreadPool {
     ThreadPool& operator=(const ThreadPool&) = delete;
 
     void Enqueue(std::function<void()> work);
+    // Whether no work is queued or running.
+    bool Idle() const;
 
   private:
     void Work();
 
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::condition_variable _ready;
     std::deque<std::function<void()>> _queue;
+    std::size_t _running = 0;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };
