@@ -1,8 +1,14 @@
 #include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/log/Log.h"
@@ -22,6 +28,36 @@ std::uint64_t Key(int face, int size, int style, int outline) {
 
 }  // namespace
 
+// Glyphs are read from the mapping rather than through a file stream, which would seek and read the file
+// again for every glyph loaded.
+struct FontLibrary::MappedFile {
+    void* data = MAP_FAILED;
+    std::size_t size = 0;
+
+    // Maps the whole file; on failure data stays MAP_FAILED and errno tells why.
+    explicit MappedFile(const std::string& file) {
+        int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            size = static_cast<std::size_t>(status.st_size);
+            data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        } else if (errno == 0) {
+            errno = EINVAL;  // an empty file is no font
+        }
+        const int mapError = errno;
+        close(descriptor);
+        errno = mapError;
+    }
+    ~MappedFile() {
+        if (data != MAP_FAILED)
+            munmap(data, size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+};
+
 FontLibrary::FontLibrary() {
     for (const char* family : kDefaultFamilies)
         if (auto file = platform::FindFontFile(family))
@@ -33,9 +69,27 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
+    // The faces first: they read from the mappings.
     for (auto& [key, font] : _open)
         if (font)
             TTF_CloseFont(font);
+}
+
+const FontLibrary::MappedFile* FontLibrary::Mapped(int face) {
+    if (_mapped.size() < _files.size())
+        _mapped.resize(_files.size());
+    std::unique_ptr<MappedFile>& mapped = _mapped.at(face);
+    if (!mapped) {
+        errno = 0;
+        auto file = std::make_unique<MappedFile>(_files.at(face));
+        if (file->data == MAP_FAILED) {
+            if (_reported.insert(_files[face]).second)
+                Log::Error("Font file " + _files[face] + " cannot be read: " + std::strerror(errno));
+            return nullptr;
+        }
+        mapped = std::move(file);
+    }
+    return mapped.get();
 }
 
 int FontLibrary::FaceOfFile(const std::string& file) {
@@ -115,8 +169,11 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize, int style, int outline) {
     std::uint64_t key = Key(face, pixelSize, style, outline);
     if (auto found = _open.find(key); found != _open.end())
         return found->second;
-    TTF_Font* font = TTF_OpenFont(_files.at(face).c_str(), pixelSize);
-    if (!font) {
+    const MappedFile* mapped = Mapped(face);
+    TTF_Font* font =
+        mapped ? TTF_OpenFontRW(SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size)), 1, pixelSize)
+               : nullptr;
+    if (!font && mapped) {
         if (_reported.insert(_files[face]).second)
             Log::Error("Font file " + _files[face] + " cannot be read: " + TTF_GetError());
     } else {

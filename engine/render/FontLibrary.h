@@ -58,7 +58,13 @@ class FontLibrary {
     int FaceOfFile(const std::string& file);
     std::string FileOfName(const std::string& name);
 
+    // A font file mapped into memory, which its opened faces read from.
+    struct MappedFile;
+    const MappedFile* Mapped(int face);
+
     std::vector<std::string> _files;
+    // By face; null until the face is first opened, and when its file cannot be mapped.
+    std::vector<std::unique_ptr<MappedFile>> _mapped;
     std::vector<int> _defaultFaces;
     std::unordered_map<const ui::Font*, Chain> _chains;
     Chain _defaultChain;
