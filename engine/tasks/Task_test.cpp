@@ -265,6 +265,21 @@ TEST_F(AwaitTest, PendingWaitsEndAsCancelledWhenTheAppEnds) {
     EXPECT_TRUE(task.IsCanceled());
 }
 
+// Work a worker finishes while the App ends resumes its coroutine, and work that coroutine starts then (on a
+// pool made again) completes too: nothing is left suspended on a result posted to a closed queue.
+TEST_F(AwaitTest, WorkerResultsWhileTheAppEndsResumeTheirCoroutines) {
+    bool finished = false;
+    auto body = [&]() -> Task<> {
+        co_await RunOnWorker([] {});
+        co_await RunOnWorker([] {});
+        finished = true;
+    };
+    Task<> task = body();
+    app.reset();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
 TEST(CancellationTest, LinkedSourceFollowsAnyOfItsTokens) {
     CancellationTokenSource a, b;
     CancellationTokenSource linked = CancellationTokenSource::CreateLinkedTokenSource({a.Token(), b.Token()});
