@@ -173,8 +173,9 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize, int style, int outline) {
     TTF_Font* font =
         mapped ? TTF_OpenFontRW(SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size)), 1, pixelSize)
                : nullptr;
-    if (!font && mapped) {
-        if (_reported.insert(_files[face]).second)
+    if (!font) {
+        // A file that cannot be mapped was reported by Mapped.
+        if (mapped && _reported.insert(_files[face]).second)
             Log::Error("Font file " + _files[face] + " cannot be read: " + TTF_GetError());
     } else {
         TTF_SetFontStyle(font, style);
