@@ -1,14 +1,18 @@
 // One keystroke on the largest sample level, as the player makes it: the letter goes into every cell of its
-// number, the saved record takes it, the caret moves on and the whole progress is written to its file.
+// number, the saved record takes it, the caret moves on and the whole progress (a player of a year, the
+// size a save costs most) is handed to the data manager's worker to be written to its file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "ads/fixtures/ScriptedAdsController.h"
+#include "bench/LargeProgress.h"
 #include "bench/LargestSampleLevel.h"
 #include "data/providers/DM.h"
+#include "data/providers/FileProvider.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "engine/object/Lifetime.h"
@@ -39,20 +43,6 @@ auto Finish(engine::App& app, Task task) {
     return task.GetResult();
 }
 
-// The progress service's save, finished before the keystroke counts as done.
-class FinishedSave final : public Client::GameLifecycle::Data::IProgressSaver {
-  public:
-    FinishedSave(engine::App& app, std::shared_ptr<ProgressDataService> service)
-        : _app(app), _service(std::move(service)) {}
-    void SaveProgress() override {
-        benchmark::DoNotOptimize(Finish(_app, _service->SaveProgressDataAsync()));
-    }
-
-  private:
-    engine::App& _app;
-    std::shared_ptr<ProgressDataService> _service;
-};
-
 class BenchGameplay final : public Client::GameLifecycle::ACommonGameplay {
   public:
     using ACommonGameplay::SetLetterSymbol;
@@ -68,7 +58,12 @@ class BenchGameplay final : public Client::GameLifecycle::ACommonGameplay {
     Client::GameLifecycle::Data::ICommonGameWindow* window = nullptr;
 };
 
-void BM_KeystrokeWithItsSaveOnTheLargestSampleLevel(benchmark::State& state) {
+// The main thread's share of a keystroke with its save, by turns with a raw encoding of the same progress:
+// the keystroke's call (the board, the record and the save up to its hand-over to the worker) and the main
+// queue's work that delivers the save's outcome are timed; the waits for the worker are not, nor is the frame
+// (which the game runs whether a save is pending or not). Each repetition gives the ratio of the two sums,
+// so the median over the repetitions compares both under the same load.
+void KeystrokeWithItsSaveAgainstARawSerialise(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::App app;
     const pb::ThemeLevel level = LargestSampleLevel();
@@ -84,7 +79,7 @@ void BM_KeystrokeWithItsSaveOnTheLargestSampleLevel(benchmark::State& state) {
     auto service = std::make_shared<ProgressDataService>(progressProvider,
                                                          std::make_shared<UserDataService>(userProvider));
     Finish(app, service->LoadDataAsync());
-    service->CurrentLevelProgressData().set_wasstarted(true);
+    FillLargeProgress(service->ProgressData());
 
     auto& canvasRect = engine::ui::CreateUiObject("Canvas");
     canvasRect.GetGameObject().AddComponent<engine::ui::Canvas>();
@@ -117,8 +112,7 @@ void BM_KeystrokeWithItsSaveOnTheLargestSampleLevel(benchmark::State& state) {
     resolver.Register(hints);
     resolver.Register<Client::Scripts::Game::ISettingsService>(
         std::make_shared<Client::GameLifecycle::testing::ScriptedSettingsService>());
-    resolver.Register<Client::GameLifecycle::Data::IProgressSaver>(
-        std::make_shared<FinishedSave>(app, service));
+    resolver.Register<Client::GameLifecycle::Data::IProgressSaver>(service);
     resolver.Register<Client::GameLifecycle::Data::IGameplayUserData>(
         std::make_shared<Client::GameLifecycle::testing::RecordingGameplayUserData>());
     resolver.Register<Client::Scripts::Services::IAlertPopups>(
@@ -135,17 +129,43 @@ void BM_KeystrokeWithItsSaveOnTheLargestSampleLevel(benchmark::State& state) {
     gameplay->OnLoaded();
 
     Client::Board::IWordContainer& first = *window.AllWordsContainers().front();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration keystrokes{}, rawSerialises{};
     for (auto _ : state) {
-        state.PauseTiming();
-        window.InitSelectElement(first, 0);  // the same empty cell each time
-        state.ResumeTiming();
+        window.InitSelectElement(first, 0);  // the same empty cell each time, untimed
+        Clock::time_point start = Clock::now();
         gameplay->SetLetterSymbol("Q");  // what the keyboard's key release calls
+        Clock::duration keystroke = Clock::now() - start;
+        // The worker posts the outcome once the twin and the target are written.
+        for (std::size_t delivered = 0; delivered == 0;) {
+            app.MainQueue().WaitForWork(std::chrono::milliseconds(50));
+            start = Clock::now();
+            delivered = app.MainQueue().Drain();
+            keystroke += Clock::now() - start;
+        }
+        while (Orvanta::Core::DataManager::Provider::FileProvider::WritingMessages())
+            std::this_thread::yield();
+
+        start = Clock::now();
+        benchmark::DoNotOptimize(service->ProgressData().SerializeAsString());
+        const Clock::duration rawSerialise = Clock::now() - start;
+
+        state.SetIterationTime(std::chrono::duration<double>(keystroke).count());
+        keystrokes += keystroke;
+        rawSerialises += rawSerialise;
     }
+    state.counters["raw serialise us"] = benchmark::Counter(
+        std::chrono::duration<double, std::micro>(rawSerialises).count(), benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = std::chrono::duration<double>(keystrokes) / rawSerialises;
     state.counters["words"] = static_cast<double>(window.AllWordsContainers().size());
     state.counters["bytes saved"] = static_cast<double>(service->ProgressData().ByteSizeLong());
     gameplay->Reset();
     engine::Log::SetConsoleEnabled(true);
 }
-BENCHMARK(BM_KeystrokeWithItsSaveOnTheLargestSampleLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeystrokeWithItsSaveAgainstARawSerialise)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
