@@ -61,8 +61,10 @@ class BenchGameplay final : public Client::GameLifecycle::ACommonGameplay {
 // The main thread's share of a keystroke with its save, by turns with a raw encoding of the same progress:
 // the keystroke's call (the board, the record and the save up to its hand-over to the worker) and the main
 // queue's work that delivers the save's outcome are timed; the waits for the worker are not, nor is the frame
-// (which the game runs whether a save is pending or not). Each repetition gives the ratio of the two sums,
-// so the median over the repetitions compares both under the same load.
+// (which the game runs whether a save is pending or not). The raw encoding runs after the wait for the
+// worker, as the save's encoding runs after a frame's wait; a second one at once gives the floor of an
+// encoding whose message is in the caches. Each repetition gives the ratios of the sums, so the median over
+// the repetitions compares them under the same load.
 void KeystrokeWithItsSaveAgainstARawSerialise(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::App app;
@@ -130,7 +132,7 @@ void KeystrokeWithItsSaveAgainstARawSerialise(benchmark::State& state) {
 
     Client::Board::IWordContainer& first = *window.AllWordsContainers().front();
     using Clock = std::chrono::steady_clock;
-    Clock::duration keystrokes{}, rawSerialises{};
+    Clock::duration keystrokes{}, rawSerialises{}, warmSerialises{};
     for (auto _ : state) {
         window.InitSelectElement(first, 0);  // the same empty cell each time, untimed
         Clock::time_point start = Clock::now();
@@ -149,6 +151,10 @@ void KeystrokeWithItsSaveAgainstARawSerialise(benchmark::State& state) {
         start = Clock::now();
         benchmark::DoNotOptimize(service->ProgressData().SerializeAsString());
         const Clock::duration rawSerialise = Clock::now() - start;
+        // Once more at once, with the message in the caches: the floor of an encoding in a tight loop.
+        start = Clock::now();
+        benchmark::DoNotOptimize(service->ProgressData().SerializeAsString());
+        warmSerialises += Clock::now() - start;
 
         state.SetIterationTime(std::chrono::duration<double>(keystroke).count());
         keystrokes += keystroke;
@@ -156,7 +162,11 @@ void KeystrokeWithItsSaveAgainstARawSerialise(benchmark::State& state) {
     }
     state.counters["raw serialise us"] = benchmark::Counter(
         std::chrono::duration<double, std::micro>(rawSerialises).count(), benchmark::Counter::kAvgIterations);
+    state.counters["warm serialise us"] =
+        benchmark::Counter(std::chrono::duration<double, std::micro>(warmSerialises).count(),
+                           benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = std::chrono::duration<double>(keystrokes) / rawSerialises;
+    state.counters["ratio to warm"] = std::chrono::duration<double>(keystrokes) / warmSerialises;
     state.counters["words"] = static_cast<double>(window.AllWordsContainers().size());
     state.counters["bytes saved"] = static_cast<double>(service->ProgressData().ByteSizeLong());
     gameplay->Reset();
@@ -165,6 +175,7 @@ void KeystrokeWithItsSaveAgainstARawSerialise(benchmark::State& state) {
 BENCHMARK(KeystrokeWithItsSaveAgainstARawSerialise)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
+    ->MinTime(0.1)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
