@@ -3,6 +3,7 @@
 // size a save costs most) is handed to the data manager's worker to be written to its file.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <chrono>
 #include <memory>
 #include <set>
@@ -43,6 +44,18 @@ auto Finish(engine::App& app, Task task) {
     return task.GetResult();
 }
 
+// The calling thread's CPU time: what the main thread spends, without the time it waits or another thread
+// (such as the worker it has just woken) holds its core.
+struct ThreadCpuClock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadCpuClock>;
+    static time_point now() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+    }
+};
+
 class BenchGameplay final : public Client::GameLifecycle::ACommonGameplay {
   public:
     using ACommonGameplay::SetLetterSymbol;
@@ -58,13 +71,12 @@ class BenchGameplay final : public Client::GameLifecycle::ACommonGameplay {
     Client::GameLifecycle::Data::ICommonGameWindow* window = nullptr;
 };
 
-// The main thread's share of a keystroke with its save, by turns with a raw encoding of the same progress:
-// the keystroke's call (the board, the record and the save up to its hand-over to the worker) and the main
-// queue's work that delivers the save's outcome are timed; the waits for the worker are not, nor is the frame
-// (which the game runs whether a save is pending or not). The raw encoding runs after the wait for the
-// worker, as the save's encoding runs after a frame's wait; a second one at once gives the floor of an
-// encoding whose message is in the caches. Each repetition gives the ratios of the sums, so the median over
-// the repetitions compares them under the same load.
+// The main thread's share of a keystroke with its save, by turns with a raw encoding of the same progress, in
+// the main thread's CPU time: the keystroke's call (the board, the record and the save up to its hand-over to
+// the worker) and the main queue's work that delivers the save's outcome; not the waits for the worker, nor
+// the frame (which the game runs whether a save is pending or not). A second encoding at once gives the floor
+// of one whose message is in the caches. Each repetition gives the ratios of the sums, so the median over the
+// repetitions compares them under the same load.
 void KeystrokeWithItsSaveAgainstARawSerialise(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::App app;
@@ -131,13 +143,27 @@ void KeystrokeWithItsSaveAgainstARawSerialise(benchmark::State& state) {
     gameplay->OnLoaded();
 
     Client::Board::IWordContainer& first = *window.AllWordsContainers().front();
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadCpuClock;
     Clock::duration keystrokes{}, rawSerialises{}, warmSerialises{};
+    std::chrono::steady_clock::duration callWallTimes{};
     for (auto _ : state) {
-        window.InitSelectElement(first, 0);  // the same empty cell each time, untimed
+        // The raw encoding and the keystroke each follow the selection of the same empty cell (untimed), so
+        // that both start from the caches the board's work leaves.
+        window.InitSelectElement(first, 0);
         Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(service->ProgressData().SerializeAsString());
+        const Clock::duration rawSerialise = Clock::now() - start;
+        // Once more at once, with the message just encoded and in the caches.
+        start = Clock::now();
+        benchmark::DoNotOptimize(service->ProgressData().SerializeAsString());
+        warmSerialises += Clock::now() - start;
+
+        window.InitSelectElement(first, 0);
+        const auto wallStart = std::chrono::steady_clock::now();
+        start = Clock::now();
         gameplay->SetLetterSymbol("Q");  // what the keyboard's key release calls
         Clock::duration keystroke = Clock::now() - start;
+        callWallTimes += std::chrono::steady_clock::now() - wallStart;
         // The worker posts the outcome once the twin and the target are written.
         for (std::size_t delivered = 0; delivered == 0;) {
             app.MainQueue().WaitForWork(std::chrono::milliseconds(50));
@@ -148,14 +174,6 @@ void KeystrokeWithItsSaveAgainstARawSerialise(benchmark::State& state) {
         while (Orvanta::Core::DataManager::Provider::FileProvider::WritingMessages())
             std::this_thread::yield();
 
-        start = Clock::now();
-        benchmark::DoNotOptimize(service->ProgressData().SerializeAsString());
-        const Clock::duration rawSerialise = Clock::now() - start;
-        // Once more at once, with the message in the caches: the floor of an encoding in a tight loop.
-        start = Clock::now();
-        benchmark::DoNotOptimize(service->ProgressData().SerializeAsString());
-        warmSerialises += Clock::now() - start;
-
         state.SetIterationTime(std::chrono::duration<double>(keystroke).count());
         keystrokes += keystroke;
         rawSerialises += rawSerialise;
@@ -165,6 +183,9 @@ void KeystrokeWithItsSaveAgainstARawSerialise(benchmark::State& state) {
     state.counters["warm serialise us"] =
         benchmark::Counter(std::chrono::duration<double, std::micro>(warmSerialises).count(),
                            benchmark::Counter::kAvgIterations);
+    // The call in wall time: on a busy machine the worker it wakes may take its core for a while.
+    state.counters["call wall us"] = benchmark::Counter(
+        std::chrono::duration<double, std::micro>(callWallTimes).count(), benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = std::chrono::duration<double>(keystrokes) / rawSerialises;
     state.counters["ratio to warm"] = std::chrono::duration<double>(keystrokes) / warmSerialises;
     state.counters["words"] = static_cast<double>(window.AllWordsContainers().size());
