@@ -319,8 +319,10 @@ void App::Bury(std::shared_ptr<Object> object) {
 void App::Shutdown() {
     _shuttingDown = true;
     _scenes->UnloadAll();
-    // Dropping pending waits cancels them; coroutines unwinding from that may post or wait again.
-    for (int round = 0; round < 16; ++round) {
+    // Dropping pending waits cancels them; coroutines unwinding from that may post, wait or start worker work
+    // again. Joining the workers runs what they hold, whose results the next round delivers; work started
+    // then goes to a pool made again, joined in its turn. Nothing may be left to post to the closed queue.
+    for (int round = 0; round < 64; ++round) {
         bool any = false;
         for (auto& items : _loopItems) {
             auto dropped = std::move(items);
@@ -328,10 +330,13 @@ void App::Shutdown() {
             any = any || !dropped.empty();
         }
         any = _mainQueue->Drain() > 0 || any;
+        if (_workers) {
+            _workers.reset();
+            any = true;
+        }
         if (!any)
             break;
     }
-    _workers.reset();
     _mainQueue->Drain();
     _mainQueue->Close();
     _scheduledDestroys.clear();

@@ -133,7 +133,14 @@ Task<size_t> WhenAny(std::vector<Task<>> tasks) {
 
 namespace detail {
 void EnqueueOnWorker(std::function<void()> work) {
-    App::Current().Workers().Enqueue(std::move(work));
+    App& app = App::Current();
+    // Work started while the App's objects are destroyed, after its queue has closed, runs at once: a worker's
+    // result could no longer reach the main thread, and its awaiting coroutine would stay suspended.
+    if (app.MainQueue().IsClosed()) {
+        work();
+        return;
+    }
+    app.Workers().Enqueue(std::move(work));
 }
 }  // namespace detail
 

@@ -63,6 +63,11 @@ void MainThreadQueue::Close() {
     _posted.notify_all();
 }
 
+bool MainThreadQueue::IsClosed() const {
+    std::lock_guard lock(_mutex);
+    return _closed;
+}
+
 std::shared_ptr<MainThreadQueue> CurrentMainThreadQueue() {
     std::lock_guard lock(currentMutex);
     return CurrentSlot();

@@ -27,6 +27,7 @@ class MainThreadQueue {
     bool WaitForWork(std::chrono::milliseconds timeout);
     bool Empty() const;
     void Close();
+    bool IsClosed() const;
 
   private:
     std::thread::id _mainThread;

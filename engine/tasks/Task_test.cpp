@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -263,6 +264,42 @@ TEST_F(AwaitTest, PendingWaitsEndAsCancelledWhenTheAppEnds) {
     app.reset();
     EXPECT_TRUE(unwound);
     EXPECT_TRUE(task.IsCanceled());
+}
+
+// Work a worker finishes while the App ends resumes its coroutine, and work that coroutine starts then (on a
+// pool made again) completes too: nothing is left suspended on a result posted to a closed queue.
+TEST_F(AwaitTest, WorkerResultsWhileTheAppEndsResumeTheirCoroutines) {
+    bool finished = false;
+    auto body = [&]() -> Task<> {
+        co_await RunOnWorker([] {});
+        co_await RunOnWorker([] {});
+        finished = true;
+    };
+    Task<> task = body();
+    app.reset();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
+// A wait cancelled by an object the App destroys as it ends resumes its coroutine after the queue has closed;
+// worker work started then still completes.
+TEST_F(AwaitTest, WorkerWorkStartedWhileTheAppsObjectsAreDestroyedCompletes) {
+    struct HoldsAWait {
+        std::optional<TaskCompletionSource<>> source{std::in_place};
+    };
+    Task<> wait = app->Local<HoldsAWait>().source->GetTask();
+    bool finished = false;
+    auto body = [&](Task<> held) -> Task<> {
+        try {
+            co_await held;
+        } catch (const OperationCanceledException&) {
+        }
+        co_await RunOnWorker([] {});
+        finished = true;
+    };
+    Task<> task = body(std::move(wait));
+    app.reset();
+    EXPECT_TRUE(finished);
 }
 
 TEST(CancellationTest, LinkedSourceFollowsAnyOfItsTokens) {

@@ -226,7 +226,13 @@ TEST_F(MaxAdUnitTest, RevenueEventsCarryThePredictionLabelOrTheDefault) {
 
     server.SetReply("/predict", engine::net::testing::TestReply().Body("not json"));
     unit->LoadRewarded().Forget();
-    StepUntil([&] { return server.RequestCount("POST", "/predict") == 2; });
+    // The interstitial's reload asks too, so the rewarded request is found by its body, not by a count.
+    StepUntil([&] {
+        const auto requests = server.Requests();
+        return std::any_of(requests.begin(), requests.end(), [](const auto& request) {
+            return request.body.find("\"ad_type\":\"rewarded\"") != std::string::npos;
+        });
+    });
     Wait(1);
     EXPECT_EQ(unit->RewardedPrediction(), "none");
 }
