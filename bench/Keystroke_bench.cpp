@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "ads/fixtures/ScriptedAdsController.h"
+#include "bench/FinishTask.h"
 #include "bench/LargeProgress.h"
 #include "bench/LargestSampleLevel.h"
 #include "data/providers/DM.h"
@@ -33,16 +34,6 @@ namespace Gameplay = Orvanta::Core::GameLifecycle::Gameplay;
 using Client::GameLifecycle::testing::InstanceResolver;
 using Client::Scripts::DataManger::Services::ProgressDataService;
 using Client::Scripts::DataManger::Services::UserDataService;
-
-// Runs frames until the task has completed, blocking on the workers' answers in between.
-template <class Task>
-auto Finish(engine::App& app, Task task) {
-    while (!task.IsCompleted()) {
-        app.MainQueue().WaitForWork(std::chrono::milliseconds(50));
-        app.Step(1.0f / 60.0f);
-    }
-    return task.GetResult();
-}
 
 // The calling thread's CPU time: what the main thread spends, without the time it waits or another thread
 // (such as the worker it has just woken) holds its core.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/FinishTask.h"
 #include "bench/LargeProgress.h"
 #include "data/providers/DM.h"
 #include "engine/log/Log.h"
@@ -82,17 +83,6 @@ void FillLargeProgress(pb::ProgressData& progress) {
 }
 
 namespace {
-
-// Runs frames until the task has completed, blocking on the workers' answers in between, so that the CPU
-// time counts the main thread's work only.
-template <class Task>
-auto Finish(engine::App& app, Task task) {
-    while (!task.IsCompleted()) {
-        app.MainQueue().WaitForWork(std::chrono::milliseconds(50));
-        app.Step(1.0f / 60.0f);
-    }
-    return task.GetResult();
-}
 
 // The save that follows every typed letter: the whole progress, written safely to its file (the twin and
 // the target). Timed whole, its time is the wait until the record is durable; otherwise it is the main
