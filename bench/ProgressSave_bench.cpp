@@ -7,27 +7,19 @@
 #include <memory>
 #include <string>
 
+#include "bench/FinishTask.h"
+#include "bench/LargeProgress.h"
 #include "data/providers/DM.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
 #include "services/progress/ProgressDataService.h"
 
+namespace pb = com::orvanta::quintavo;
+
 namespace {
 
-namespace pb = com::orvanta::quintavo;
 using Client::Scripts::DataManger::Services::ProgressDataService;
 using Client::Scripts::DataManger::Services::UserDataService;
-
-// Runs frames until the task has completed, blocking on the workers' answers in between, so that the CPU
-// time counts the main thread's work only.
-template <class Task>
-auto Finish(engine::App& app, Task task) {
-    while (!task.IsCompleted()) {
-        app.MainQueue().WaitForWork(std::chrono::milliseconds(50));
-        app.Step(1.0f / 60.0f);
-    }
-    return task.GetResult();
-}
 
 // A level being typed in: half its letters filled.
 void FillLevel(pb::ThemeLevelProgressData& level) {
@@ -38,8 +30,8 @@ void FillLevel(pb::ThemeLevelProgressData& level) {
     level.set_wasstarted(true);
 }
 
-// A player of a year and more: every day of a year in the daily calendar (a few left in progress), the day's
-// goals, a full leaderboard, the class ladder and today's completed themes.
+}  // namespace
+
 void FillLargeProgress(pb::ProgressData& progress) {
     progress.set_currentthemeindex(420);
     progress.set_totalcompletedthemeslevels(4200);
@@ -89,6 +81,8 @@ void FillLargeProgress(pb::ProgressData& progress) {
         completed.set_rankpoints(ProgressDataService::RankPoints(theme));
     }
 }
+
+namespace {
 
 // The save that follows every typed letter: the whole progress, written safely to its file (the twin and
 // the target). Timed whole, its time is the wait until the record is durable; otherwise it is the main

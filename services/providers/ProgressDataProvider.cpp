@@ -32,8 +32,13 @@ engine::Task<> ProgressDataProvider::InitializeAsync() {
     return engine::Task<>::CompletedTask();
 }
 
-std::string ProgressDataProvider::GetProgressSavePath(SystemLanguageOrvanta language) const {
-    return engine::Format(_progressSavePathTemplate, LanguageName(language));
+const std::string& ProgressDataProvider::GetProgressSavePath(SystemLanguageOrvanta language) const {
+    auto found = _progressSavePaths.find(language);
+    if (found == _progressSavePaths.end())
+        found = _progressSavePaths
+                    .emplace(language, engine::Format(_progressSavePathTemplate, LanguageName(language)))
+                    .first;
+    return found->second;
 }
 
 engine::Task<std::optional<ProgressData>> ProgressDataProvider::LoadProgressAsync(

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "Saves.pb.h"
 #include "data/providers/IDataProvider.h"
@@ -32,12 +33,14 @@ class ProgressDataProvider final : public Orvanta::Core::DataManager::Provider::
     engine::Task<bool> SaveProgressAsync(const com::orvanta::quintavo::ProgressData& progress,
                                          Orvanta::Localizations::SystemLanguageOrvanta language);
 
-    std::string GetProgressSavePath(Orvanta::Localizations::SystemLanguageOrvanta language) const;
+    // Built once per language: every save names it.
+    const std::string& GetProgressSavePath(Orvanta::Localizations::SystemLanguageOrvanta language) const;
 
   private:
     std::string _savesPath;
     std::string _themesProgressFolder;
     std::string _progressSavePathTemplate;
+    mutable std::unordered_map<Orvanta::Localizations::SystemLanguageOrvanta, std::string> _progressSavePaths;
 };
 
 }  // namespace Client::DataManger::AppDataProvider
