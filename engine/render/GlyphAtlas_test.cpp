@@ -117,7 +117,11 @@ TEST(GlyphAtlasTest, PagesTheLatestFrameDidNotDrawFromAreDroppedPastTheBudget) {
     for (int pixelSize = 60; pixelSize < 140; pixelSize += 8)  // a text growing frame by frame
         for (char32_t character : std::u32string(U"Passing"))
             atlas.Get(static_cast<std::uint64_t>(pixelSize), fonts.Open(face, pixelSize, 0), character);
+    const int lastSize = 132;
+    TTF_Font* passed = fonts.Open(face, lastSize, 0);
+    const AtlasGlyph last = atlas.Get(lastSize, passed, U'g');
     ASSERT_GT(atlas.PageCount(), 2);
+    ASSERT_NE(last.page, kept.page);
     atlas.Use(*kept.page);
     atlas.BeginFrame();
     EXPECT_GT(atlas.PageCount(), 2) << "every page was made in the latest frame";
@@ -132,11 +136,10 @@ TEST(GlyphAtlasTest, PagesTheLatestFrameDidNotDrawFromAreDroppedPastTheBudget) {
     const AtlasGlyph& again = atlas.Get(20, steady, U'K');
     EXPECT_EQ(atlas.GlyphsRendered(), rendered) << "a glyph of a kept page is not rendered again";
     EXPECT_TRUE(again.page == kept.page && again.x == kept.x && again.y == kept.y);
-    TTF_Font* passed = fonts.Open(face, 100, 0);
-    const AtlasGlyph& back = atlas.Get(100, passed, U'P');
-    EXPECT_EQ(atlas.GlyphsRendered(), rendered + 1);
+    const AtlasGlyph& back = atlas.Get(lastSize, passed, U'g');
+    EXPECT_EQ(atlas.GlyphsRendered(), rendered + 1) << "a glyph of a dropped page is rendered again";
     ASSERT_NE(back.page, nullptr);
-    EXPECT_TRUE(HoldsTtfsRendering(*target, passed, U'P', back));
+    EXPECT_TRUE(HoldsTtfsRendering(*target, passed, U'g', back));
     EXPECT_TRUE(HoldsTtfsRendering(*target, steady, U'K', again));
 
     atlas.Use(*again.page);
