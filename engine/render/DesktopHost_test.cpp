@@ -1,6 +1,7 @@
 #include "engine/render/DesktopHost.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -75,6 +76,10 @@ TEST_F(DesktopHostOffscreenTest, FramesNobodyLooksAtAreNotRasterisedAndAScreensh
     SurfacePtr shot = host.Target().ReadPixels();
     EXPECT_EQ(PixelAt(*shot, 10, 10), Color32(255, 0, 0, 255));
     EXPECT_EQ(PixelAt(*shot, 100, 10), Color32(0, 0, 255, 255));
+    SurfacePtr written(IMG_Load(path.c_str()));
+    ASSERT_TRUE(written) << IMG_GetError();
+    SurfacePtr saved(SDL_ConvertSurfaceFormat(written.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    EXPECT_TRUE(SamePixels(*shot, *saved)) << "the file holds the frame's pixels";
 
     host.Draw();
     SurfacePtr drawn = host.Target().ReadPixels();

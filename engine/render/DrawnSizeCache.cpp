@@ -70,21 +70,63 @@ DrawnSizeCache::Part& DrawnSizeCache::Find(Picture& held, const Rect& region, in
     return found->second;
 }
 
+bool DrawnSizeCache::RasterisesInPlace() {
+    if (!_inPlace) {
+        // A software renderer's texture is a surface in memory; in place only where it holds what a texture
+        // made of the rasterised surface would (the same format), so the pixels drawn stay the same.
+        SDL_RendererInfo info{};
+        bool software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        Uint32 format = 0;
+        SurfacePtr probe(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+        if (software && probe) {
+            TexturePtr made(SDL_CreateTextureFromSurface(_renderer, probe.get()));
+            if (made)
+                SDL_QueryTexture(made.get(), &format, nullptr, nullptr, nullptr);
+        }
+        _inPlace = format == SDL_PIXELFORMAT_RGBA32;
+    }
+    return *_inPlace;
+}
+
+TexturePtr DrawnSizeCache::Rasterise(const Part& part, std::string& error) {
+    if (RasterisesInPlace()) {
+        TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                             part.width, part.height));
+        SDL_Surface* pixels = nullptr;
+        if (!texture || SDL_LockTextureToSurface(texture.get(), nullptr, &pixels) != 0) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        const bool drawn = part.document->RasteriseInto(part.region, *pixels, error);
+        if (drawn)
+            TextureCache::NoteOpacity(texture.get(), *pixels);
+        SDL_UnlockTexture(texture.get());
+        return drawn ? std::move(texture) : nullptr;
+    }
+    SurfacePtr pixels = part.document->Rasterise(part.region, part.width, part.height, error);
+    if (!pixels)
+        return nullptr;
+    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, pixels.get()));
+    if (!texture) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    TextureCache::NoteOpacity(texture.get(), *pixels);
+    return texture;
+}
+
 SDL_Texture* DrawnSizeCache::Texture(Part& part) {
     if (part.texture || part.failed)
         return part.texture.get();
     std::string error;
-    SurfacePtr pixels = part.document->Rasterise(part.region, part.width, part.height, error);
-    if (pixels)
-        part.texture.reset(SDL_CreateTextureFromSurface(_renderer, pixels.get()));
+    part.texture = Rasterise(part, error);
     if (!part.texture) {
         part.failed = true;
         Log::Error("A picture cannot be drawn at " + std::to_string(part.width) + " x " +
-                   std::to_string(part.height) + ": " + (pixels ? SDL_GetError() : error));
+                   std::to_string(part.height) + ": " + error);
         return nullptr;
     }
     ++_made;
-    TextureCache::NoteOpacity(part.texture.get(), *pixels);
     SDL_SetTextureBlendMode(part.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(part.texture.get(), SDL_ScaleModeNearest);
     part.bytes = static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height) * 4;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -64,6 +65,10 @@ class DrawnSizeCache {
         std::size_t operator()(const Key& key) const;
     };
 
+    // Whether parts are rasterised straight into their textures' pixels (a software renderer), not copied.
+    bool RasterisesInPlace();
+    TexturePtr Rasterise(const Part& part, std::string& error);
+
   public:
     struct Picture {
         std::unique_ptr<SvgDocument> document;  // null when the picture is no readable SVG
@@ -73,6 +78,7 @@ class DrawnSizeCache {
   private:
     SDL_Renderer* _renderer;
     std::size_t _budget;
+    std::optional<bool> _inPlace;
     std::unordered_map<std::string, Picture> _pictures;
     std::size_t _bytes = 0;
     std::size_t _count = 0;

@@ -3,38 +3,80 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 
 namespace engine::render {
 namespace {
 
-constexpr int kPadding = 1;  // transparent pixels between glyphs, so linear filtering takes nothing of a neighbour
+constexpr int kPadding =
+    1;  // transparent pixels between glyphs, so linear filtering takes nothing of a neighbour
 
 }  // namespace
 
-bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
-    if (width + 2 * kPadding > kPageSize || height + 2 * kPadding > kPageSize)
+void GlyphAtlas::BeginFrame() {
+    const std::uint64_t latest = _frame++;
+    if (_bytes <= _budget)
+        return;
+    auto unused = [latest](const std::unique_ptr<AtlasPage>& page) { return page->lastUsed != latest; };
+    if (std::none_of(_pages.begin(), _pages.end(), unused))
+        return;
+    for (auto& [key, glyphs] : _glyphs)
+        std::erase_if(glyphs, [latest](const auto& entry) {
+            return entry.second.page && entry.second.page->lastUsed != latest;
+        });
+    if (_rows && _rows->lastUsed != latest)
+        _rows = nullptr;
+    std::erase_if(_pages, [&](const std::unique_ptr<AtlasPage>& page) {
+        if (!unused(page))
+            return false;
+        _bytes -= static_cast<std::size_t>(page->width) * static_cast<std::size_t>(page->height) * 4;
+        return true;
+    });
+    ++_generation;
+}
+
+AtlasPage* GlyphAtlas::AddPage(int width, int height) {
+    TexturePtr texture(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture)
+        return nullptr;
+    std::vector<std::uint32_t> clear(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    SDL_UpdateTexture(texture.get(), nullptr, clear.data(), width * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    _pages.push_back(std::make_unique<AtlasPage>(AtlasPage{std::move(texture), width, height, _frame}));
+    _bytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    return _pages.back().get();
+}
+
+bool GlyphAtlas::Place(int width, int height, AtlasGlyph& glyph) {
+    const int cellWidth = width + 2 * kPadding, cellHeight = height + 2 * kPadding;
+    if (cellWidth > kLargestGlyph || cellHeight > kLargestGlyph)
         return false;
-    if (_pages.empty() || _rowX + width + 2 * kPadding > kPageSize) {
+    glyph.width = width;
+    glyph.height = height;
+    if (cellHeight > kPageHeight) {
+        glyph.page = AddPage(cellWidth, cellHeight);
+        glyph.x = glyph.y = kPadding;
+        return glyph.page != nullptr;
+    }
+    if (!_rows || _rowX + cellWidth > kPageWidth) {
         _rowX = 0;
         _rowY += _rowHeight;
         _rowHeight = 0;
     }
-    if (_pages.empty() || _rowY + height + 2 * kPadding > kPageSize) {
-        TexturePtr page(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize,
-                                          kPageSize));
-        if (!page)
+    if (!_rows || _rowY + cellHeight > kPageHeight) {
+        _rows = AddPage(kPageWidth, kPageHeight);
+        if (!_rows)
             return false;
-        std::vector<std::uint32_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
-        SDL_UpdateTexture(page.get(), nullptr, clear.data(), kPageSize * 4);
-        SDL_SetTextureBlendMode(page.get(), SDL_BLENDMODE_BLEND);
-        _pages.push_back(std::move(page));
         _rowX = _rowY = _rowHeight = 0;
     }
-    x = _rowX + kPadding;
-    y = _rowY + kPadding;
-    _rowX += width + 2 * kPadding;
-    _rowHeight = std::max(_rowHeight, height + 2 * kPadding);
+    glyph.page = _rows;
+    glyph.x = _rowX + kPadding;
+    glyph.y = _rowY + kPadding;
+    _rowX += cellWidth;
+    _rowHeight = std::max(_rowHeight, cellHeight);
     return true;
 }
 
@@ -46,12 +88,9 @@ const AtlasGlyph& GlyphAtlas::Get(std::uint64_t key, TTF_Font* font, char32_t ch
     SurfacePtr rendered(TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255}));
     if (rendered) {
         SurfacePtr pixels(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (pixels && Place(pixels->w, pixels->h, glyph.x, glyph.y)) {
-            glyph.page = _pages.back().get();
-            glyph.width = pixels->w;
-            glyph.height = pixels->h;
+        if (pixels && Place(pixels->w, pixels->h, glyph)) {
             SDL_Rect area{glyph.x, glyph.y, glyph.width, glyph.height};
-            SDL_UpdateTexture(glyph.page, &area, pixels->pixels, pixels->pitch);
+            SDL_UpdateTexture(glyph.page->texture.get(), &area, pixels->pixels, pixels->pitch);
             ++_rendered;
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -11,33 +13,62 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine::render {
 
+// A texture of glyphs, and the latest frame that drew one of them.
+struct AtlasPage {
+    TexturePtr texture;
+    int width = 0, height = 0;
+    std::uint64_t lastUsed = 0;
+};
+
 // One drawn glyph: where its cell (the pen position to the right, the ascent to the descent) lies in an atlas
 // page.
 struct AtlasGlyph {
-    SDL_Texture* page = nullptr;
+    AtlasPage* page = nullptr;
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// Glyphs rendered once per face, pixel size and style, packed in rows on 1024 x 1024 pages of white coverage
-// that vertex colours tint.
+// Glyphs rendered once per face, pixel size and style, packed in rows on 1024 x 256 pages of white coverage
+// that vertex colours tint. A glyph taller than a page's rows has a page of its own, of its size; one larger
+// than 1024 pixels on a side is not drawn. Pages are small so that the few sizes most screens draw take
+// little memory: a whole level's texts fit on one. A text scaled by a tween draws its glyphs at a new size
+// every frame; once the pages pass the byte budget, those no glyph of the latest frame was drawn from are
+// dropped with their glyphs (which are rendered again if they come back), so passing sizes do not stay.
 class GlyphAtlas {
   public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageWidth = 1024;
+    static constexpr int kPageHeight = 256;
+    static constexpr int kLargestGlyph = 1024;
+    static constexpr std::size_t kDefaultBudget = std::size_t{2} * kPageWidth * kPageHeight * 4;
 
-    explicit GlyphAtlas(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit GlyphAtlas(SDL_Renderer* renderer, std::size_t budget = kDefaultBudget)
+        : _renderer(renderer), _budget(budget) {}
 
-    // The glyph of the character in the opened font; key names the font, size and style. A glyph that cannot be
-    // rendered has no page.
+    // Starts a frame: past the budget, drops the pages the latest frame drew nothing from.
+    void BeginFrame();
+    // The glyph of the character in the opened font; key names the font, size and style. A glyph that cannot
+    // be rendered has no page. Valid until a BeginFrame drops its page.
     const AtlasGlyph& Get(std::uint64_t key, TTF_Font* font, char32_t character);
-    // Pages made so far (benchmarks check that a repeated frame adds no glyph textures).
+    // Notes that the frame draws from the page.
+    void Use(AtlasPage& page) const { page.lastUsed = _frame; }
+    // Changes whenever pages were dropped: glyphs got before are no longer valid.
+    std::uint64_t Generation() const { return _generation; }
+    // Pages held (benchmarks check that a repeated frame adds no glyph textures).
     int PageCount() const { return static_cast<int>(_pages.size()); }
+    std::size_t Bytes() const { return _bytes; }
     int GlyphsRendered() const { return _rendered; }
 
   private:
-    bool Place(int width, int height, int& x, int& y);
+    // Finds room for a glyph of the size and says where; false when none can be made.
+    bool Place(int width, int height, AtlasGlyph& glyph);
+    // A new transparent page; null when it cannot be made.
+    AtlasPage* AddPage(int width, int height);
 
     SDL_Renderer* _renderer;
-    std::vector<TexturePtr> _pages;
+    std::size_t _budget;
+    std::vector<std::unique_ptr<AtlasPage>> _pages;
+    std::size_t _bytes = 0;
+    std::uint64_t _frame = 0, _generation = 0;
+    AtlasPage* _rows = nullptr;  // the page glyphs are packed on in rows
     int _rowX = 0, _rowY = 0, _rowHeight = 0;
     std::unordered_map<std::uint64_t, std::unordered_map<char32_t, AtlasGlyph>> _glyphs;
     int _rendered = 0;

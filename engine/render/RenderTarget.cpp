@@ -32,7 +32,8 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title,
                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!target->_window)
         throw SdlError("Cannot open a window");
-    target->_renderer = SDL_CreateRenderer(target->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    target->_renderer =
+        SDL_CreateRenderer(target->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!target->_renderer)
         target->_renderer = SDL_CreateRenderer(target->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!target->_renderer)
@@ -98,8 +99,8 @@ void RenderTarget::Present() {
 
 SurfacePtr RenderTarget::ReadPixels() const {
     Vector2 size = PixelSize();
-    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
-                                                     SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
+                                                     32, SDL_PIXELFORMAT_RGBA32));
     if (!pixels)
         throw SdlError("Cannot hold the frame's pixels");
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0)
@@ -108,8 +109,18 @@ SurfacePtr RenderTarget::ReadPixels() const {
 }
 
 void RenderTarget::SavePng(const std::string& path) const {
-    SurfacePtr pixels = ReadPixels();
-    if (IMG_SavePNG(pixels.get(), path.c_str()) != 0)
+    // An off-screen target's surface is the frame itself: once the renderer has drawn what it queued, it is
+    // written as it stands, without a copy of the whole frame.
+    SurfacePtr copy;
+    SDL_Surface* pixels = _surface;
+    if (pixels) {
+        if (SDL_RenderFlush(_renderer) != 0)
+            throw SdlError("Cannot draw the frame");
+    } else {
+        copy = ReadPixels();
+        pixels = copy.get();
+    }
+    if (IMG_SavePNG(pixels, path.c_str()) != 0)
         throw SdlError("Cannot write " + path);
 }
 

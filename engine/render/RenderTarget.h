@@ -36,7 +36,8 @@ class RenderTarget {
 
     // The pixels drawn so far, as a 32-bit RGBA surface.
     SurfacePtr ReadPixels() const;
-    // Saves what was drawn as a PNG. Throws SdlError when the file cannot be written.
+    // Saves what was drawn as a PNG (an off-screen target's own pixels, a window's read back). Throws
+    // SdlError when the file cannot be written.
     void SavePng(const std::string& path) const;
 
   private:

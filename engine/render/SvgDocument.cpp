@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace engine::render {
 namespace {
@@ -39,11 +40,36 @@ SvgDocument::~SvgDocument() {
 }
 
 SurfacePtr SvgDocument::Rasterise(const Rect& region, int width, int height, std::string& error) const {
-    if (width <= 0 || height <= 0 || region.width <= 0 || region.height <= 0) {
+    if (width <= 0 || height <= 0) {
         error = "an empty rectangle";
         return nullptr;
     }
-    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (!RasteriseInto(region, *surface, error))
+        return nullptr;
+    return surface;
+}
+
+bool SvgDocument::RasteriseInto(const Rect& region, SDL_Surface& surface, std::string& error) const {
+    const int width = surface.w, height = surface.h;
+    if (width <= 0 || height <= 0 || region.width <= 0 || region.height <= 0) {
+        error = "an empty rectangle";
+        return false;
+    }
+    // Cairo draws straight into the surface's pixels (four bytes a pixel), which are then turned into SDL's
+    // format in place, so that the picture is held once.
+    auto* pixels = static_cast<unsigned char*>(surface.pixels);
+    cairo_surface_t* canvas =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, surface.pitch);
+    if (cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
+        error = cairo_status_to_string(cairo_surface_status(canvas));
+        cairo_surface_destroy(canvas);
+        return false;
+    }
     cairo_t* cairo = cairo_create(canvas);
     // The region's corner goes to the pixels' origin and its size to theirs; the document keeps its own size.
     const double documentWidth = _size.x, documentHeight = _size.y;
@@ -54,40 +80,29 @@ SurfacePtr SvgDocument::Rasterise(const Rect& region, int width, int height, std
     const bool drawn = rsvg_handle_render_document(_handle, cairo, &viewport, &failure);
     cairo_destroy(cairo);
     cairo_surface_flush(canvas);
+    cairo_surface_destroy(canvas);
     if (!drawn) {
         error = TakeMessage(failure, "the SVG cannot be drawn");
-        cairo_surface_destroy(canvas);
-        return nullptr;
+        return false;
     }
     // Cairo keeps premultiplied native-endian ARGB; SDL blends straight alpha.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) {
-        error = SDL_GetError();
-        cairo_surface_destroy(canvas);
-        return nullptr;
-    }
-    const unsigned char* source = cairo_image_surface_get_data(canvas);
-    const int sourceStride = cairo_image_surface_get_stride(canvas);
     for (int y = 0; y < height; ++y) {
-        const auto* in =
-            reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(y) * sourceStride);
-        auto* out =
-            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t argb = in[x];
+            std::uint32_t argb;
+            std::memcpy(&argb, row + x * 4, sizeof argb);
             const std::uint8_t a = argb >> 24;
             auto unpremultiply = [a](std::uint32_t channel) {
                 return static_cast<std::uint8_t>(
                     a == 0 ? 0 : std::min<std::uint32_t>(255, (channel * 255 + a / 2) / a));
             };
-            out[x * 4 + 0] = unpremultiply((argb >> 16) & 0xff);
-            out[x * 4 + 1] = unpremultiply((argb >> 8) & 0xff);
-            out[x * 4 + 2] = unpremultiply(argb & 0xff);
-            out[x * 4 + 3] = a;
+            row[x * 4 + 0] = unpremultiply((argb >> 16) & 0xff);
+            row[x * 4 + 1] = unpremultiply((argb >> 8) & 0xff);
+            row[x * 4 + 2] = unpremultiply(argb & 0xff);
+            row[x * 4 + 3] = a;
         }
     }
-    cairo_surface_destroy(canvas);
-    return surface;
+    return true;
 }
 
 }  // namespace engine::render

@@ -27,6 +27,9 @@ class SvgDocument {
     // pixels, stretched on each axis as it needs, as a 32-bit RGBA surface; null on failure, with the reason
     // in error.
     SurfacePtr Rasterise(const Rect& region, int width, int height, std::string& error) const;
+    // The same over the whole of a zeroed 32-bit RGBA surface the caller holds (a texture's own pixels);
+    // false on failure, with the reason in error.
+    bool RasteriseInto(const Rect& region, SDL_Surface& surface, std::string& error) const;
 
   private:
     SvgDocument(RsvgHandle* handle, Vector2 size) : _handle(handle), _size(size) {}

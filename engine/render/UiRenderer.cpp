@@ -71,6 +71,7 @@ void UiRenderer::BuildDrawLists() {
     _copies.clear();
     _batches.clear();
     _parts.BeginFrame();
+    _glyphs.BeginFrame();
     ui::UiSystem::Current().DrawList(_items);
     // A canvas's items come one after another: what the canvas's ancestors decide is found once for them.
     float artScale = 0;
@@ -97,9 +98,9 @@ void UiRenderer::BuildDrawLists() {
 void UiRenderer::BeginBatch(BatchKind kind, SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
     if (!_batches.empty()) {
         Batch& last = _batches.back();
-        bool sameClip = last.clipped == clip.has_value() &&
-                        (!clip || (last.clip.x == clip->x && last.clip.y == clip->y && last.clip.w == clip->w &&
-                                   last.clip.h == clip->h));
+        bool sameClip =
+            last.clipped == clip.has_value() && (!clip || (last.clip.x == clip->x && last.clip.y == clip->y &&
+                                                           last.clip.w == clip->w && last.clip.h == clip->h));
         if (last.kind == kind && last.texture == texture && sameClip)
             return;
     }
@@ -166,8 +167,9 @@ bool UiRenderer::AppendRectangles(const ui::Graphic& graphic, const ui::VertexHe
         right = std::max(right, x1);
         bottom = std::max(bottom, y1);
         if (x1 > x0 && y1 > y0 && color.a > 0)
-            _rects.push_back(
-                {{x0, y0, x1 - x0, y1 - y0}, {uv[1].x, uv[1].y, uv[2].x - uv[1].x, uv[0].y - uv[1].y}, color});
+            _rects.push_back({{x0, y0, x1 - x0, y1 - y0},
+                              {uv[1].x, uv[1].y, uv[2].x - uv[1].x, uv[0].y - uv[1].y},
+                              color});
     }
     if (texture) {
         // Art changing size (a tween) is scaled from the picture at the art scale, as rasterising it again at
@@ -247,13 +249,14 @@ UiRenderer::GlyphQuad UiRenderer::Quad(const AtlasGlyph& drawn, float left, floa
     Rect box{left, top - static_cast<float>(drawn.height) * unitsPerPixel,
              static_cast<float>(drawn.width) * unitsPerPixel,
              static_cast<float>(drawn.height) * unitsPerPixel};
-    constexpr float kPage = GlyphAtlas::kPageSize;
+    const auto pageWidth = static_cast<float>(drawn.page->width);
+    const auto pageHeight = static_cast<float>(drawn.page->height);
     return {drawn.page,
             box,
-            drawn.x / kPage,
-            drawn.y / kPage,
-            (drawn.x + drawn.width) / kPage,
-            (drawn.y + drawn.height) / kPage,
+            static_cast<float>(drawn.x) / pageWidth,
+            static_cast<float>(drawn.y) / pageHeight,
+            static_cast<float>(drawn.x + drawn.width) / pageWidth,
+            static_cast<float>(drawn.y + drawn.height) / pageHeight,
             Color32::FromColor(color),
             SDL_Rect{drawn.x, drawn.y, drawn.width, drawn.height}};
 }
@@ -275,7 +278,8 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
         entry.font == text.GetFont().get() && entry.fontSize == text.ShownFontSize() &&
         entry.pixelSize == pixelSize && entry.rect == rect && entry.margin == text.Margin() &&
         entry.alignment == static_cast<int>(text.Alignment()) && entry.wordWrapping == text.WordWrapping() &&
-        entry.richText == text.RichText() && entry.color == color && !entry.quads.empty())
+        entry.richText == text.RichText() && entry.color == color &&
+        entry.atlasGeneration == _glyphs.Generation() && !entry.quads.empty())
         return entry;
     entry.text = text.GetText();
     entry.font = text.GetFont().get();
@@ -289,6 +293,7 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
     entry.color = color;
     entry.outline = outline;
     entry.outlineColor = outlineColor;
+    entry.atlasGeneration = _glyphs.Generation();
     entry.quads.clear();
     std::vector<GlyphQuad> outlines;
 
@@ -344,7 +349,8 @@ void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const st
         std::clamp(static_cast<int>(std::lround(text.ShownFontSize() * placement.Scale())), 1, 512);
     const TextEntry& entry = TextGlyphs(text, pixelSize);
     for (const GlyphQuad& quad : entry.quads) {
-        BeginBatch(BatchKind::Texture, quad.page, clip);
+        _glyphs.Use(*quad.page);
+        BeginBatch(BatchKind::Texture, quad.page->texture.get(), clip);
         Batch& batch = _batches.back();
         SDL_Color color = placement.Tinted(quad.color);
         const Vector3 corners[4] = {{quad.box.XMin(), quad.box.YMin(), 0},

@@ -97,7 +97,7 @@ class UiRenderer {
     };
     // A glyph's quad in the text's local space.
     struct GlyphQuad {
-        SDL_Texture* page;
+        AtlasPage* page;
         Rect box;
         float u0, v0, u1, v1;
         Color32 color;
@@ -115,6 +115,7 @@ class UiRenderer {
         Color color;
         int outline = 0;  // pixels
         Color outlineColor;
+        std::uint64_t atlasGeneration = 0;  // the atlas's when the quads were made
         std::uint64_t seen = 0;
         std::vector<GlyphQuad> quads;
     };

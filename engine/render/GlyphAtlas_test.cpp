@@ -1,0 +1,152 @@
+#include "engine/render/GlyphAtlas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/RenderTarget.h"
+
+namespace engine::render {
+namespace {
+
+struct Placed {
+    AtlasGlyph glyph;
+    char32_t character;
+    int pixelSize;
+};
+
+// The glyph's cell as its page holds it, copied unblended to a surface of its own.
+SurfacePtr PagePixels(RenderTarget& target, const AtlasGlyph& glyph) {
+    SDL_Renderer* renderer = target.Renderer();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_Texture* page = glyph.page->texture.get();
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+    const SDL_Rect cell{glyph.x, glyph.y, glyph.width, glyph.height};
+    const SDL_Rect at{0, 0, glyph.width, glyph.height};
+    SDL_RenderCopy(renderer, page, &cell, &at);
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+    SurfacePtr frame = target.ReadPixels();
+    SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, glyph.width, glyph.height, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(frame.get(), &at, cut.get(), nullptr);
+    return cut;
+}
+
+// Whether the glyph's cell holds SDL_ttf's own rendering of the character.
+bool HoldsTtfsRendering(RenderTarget& target, TTF_Font* font, char32_t character, const AtlasGlyph& glyph) {
+    SurfacePtr rendered(TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255}));
+    SurfacePtr expected(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr shown = PagePixels(target, glyph);
+    if (expected->w != shown->w || expected->h != shown->h)
+        return false;
+    for (int row = 0; row < shown->h; ++row)
+        if (std::memcmp(static_cast<const std::uint8_t*>(expected->pixels) + row * expected->pitch,
+                        static_cast<const std::uint8_t*>(shown->pixels) + row * shown->pitch,
+                        static_cast<std::size_t>(shown->w) * 4) != 0)
+            return false;
+    return true;
+}
+
+bool Overlap(const AtlasGlyph& a, const AtlasGlyph& b) {
+    return a.page == b.page && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Glyphs of many sizes fill rows and further pages, and a glyph too tall for a page's rows takes a page of
+// its own size: every glyph lies inside its page, none overlaps another, and each still holds SDL_ttf's
+// rendering of it once all are placed.
+TEST(GlyphAtlasTest, GlyphsOfManySizesKeepTheirOwnPixelsOnSmallPages) {
+    std::unique_ptr<RenderTarget> target = RenderTarget::Offscreen(420, 420);
+    FontLibrary fonts;
+    const int face = fonts.PrimaryFace(nullptr);
+    ASSERT_GE(face, 0);
+    GlyphAtlas atlas(target->Renderer());
+    const std::u32string characters = U"AWgjQ8&";
+    std::vector<Placed> placed;
+    for (int pixelSize : {9, 24, 60, 96, 120, 150, 230, 340}) {
+        TTF_Font* font = fonts.Open(face, pixelSize, 0);
+        ASSERT_NE(font, nullptr);
+        for (char32_t character : characters)
+            placed.push_back(
+                {atlas.Get(static_cast<std::uint64_t>(pixelSize), font, character), character, pixelSize});
+    }
+    EXPECT_GT(atlas.PageCount(), 2) << "the rows fill a page and go on to another";
+
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Placed& one = placed[i];
+        SCOPED_TRACE("size " + std::to_string(one.pixelSize) + ", character " +
+                     std::to_string(one.character));
+        const AtlasGlyph& glyph = one.glyph;
+        ASSERT_NE(glyph.page, nullptr);
+        int width = 0, height = 0;
+        SDL_QueryTexture(glyph.page->texture.get(), nullptr, nullptr, &width, &height);
+        EXPECT_EQ(width, glyph.page->width);
+        EXPECT_EQ(height, glyph.page->height);
+        EXPECT_TRUE(glyph.x >= 1 && glyph.y >= 1 && glyph.x + glyph.width < width &&
+                    glyph.y + glyph.height < height)
+            << "inside its page, with a transparent pixel around it";
+        if (glyph.height + 2 > GlyphAtlas::kPageHeight) {
+            EXPECT_TRUE(width == glyph.width + 2 && height == glyph.height + 2) << "a page of its own size";
+        }
+        for (std::size_t k = 0; k < i; ++k)
+            EXPECT_FALSE(Overlap(glyph, placed[k].glyph)) << "overlaps glyph " << k;
+
+        EXPECT_TRUE(HoldsTtfsRendering(*target, fonts.Open(face, one.pixelSize, 0), one.character, glyph))
+            << "the page holds the glyph's own pixels";
+    }
+}
+
+// Past the budget, a frame drops the pages the frame before it drew nothing from (a tween's passing sizes),
+// with their glyphs: those of the pages still drawn from stay, and a dropped glyph asked again is rendered
+// again.
+TEST(GlyphAtlasTest, PagesTheLatestFrameDidNotDrawFromAreDroppedPastTheBudget) {
+    std::unique_ptr<RenderTarget> target = RenderTarget::Offscreen(200, 200);
+    FontLibrary fonts;
+    const int face = fonts.PrimaryFace(nullptr);
+    ASSERT_GE(face, 0);
+    GlyphAtlas atlas(target->Renderer(), std::size_t{GlyphAtlas::kPageWidth} * GlyphAtlas::kPageHeight * 4);
+    TTF_Font* steady = fonts.Open(face, 20, 0);
+    atlas.BeginFrame();
+    const AtlasGlyph kept = atlas.Get(20, steady, U'K');
+    for (int pixelSize = 60; pixelSize < 140; pixelSize += 8)  // a text growing frame by frame
+        for (char32_t character : std::u32string(U"Passing"))
+            atlas.Get(static_cast<std::uint64_t>(pixelSize), fonts.Open(face, pixelSize, 0), character);
+    const int lastSize = 132;
+    TTF_Font* passed = fonts.Open(face, lastSize, 0);
+    const AtlasGlyph last = atlas.Get(lastSize, passed, U'g');
+    ASSERT_GT(atlas.PageCount(), 2);
+    ASSERT_NE(last.page, kept.page);
+    atlas.Use(*kept.page);
+    atlas.BeginFrame();
+    EXPECT_GT(atlas.PageCount(), 2) << "every page was made in the latest frame";
+    const std::uint64_t generation = atlas.Generation();
+
+    atlas.Use(*kept.page);  // the next frame draws the steady text only
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(atlas.Bytes(), std::size_t{GlyphAtlas::kPageWidth} * GlyphAtlas::kPageHeight * 4);
+    EXPECT_NE(atlas.Generation(), generation) << "texts holding glyphs of dropped pages must ask again";
+    const int rendered = atlas.GlyphsRendered();
+    const AtlasGlyph& again = atlas.Get(20, steady, U'K');
+    EXPECT_EQ(atlas.GlyphsRendered(), rendered) << "a glyph of a kept page is not rendered again";
+    EXPECT_TRUE(again.page == kept.page && again.x == kept.x && again.y == kept.y);
+    const AtlasGlyph& back = atlas.Get(lastSize, passed, U'g');
+    EXPECT_EQ(atlas.GlyphsRendered(), rendered + 1) << "a glyph of a dropped page is rendered again";
+    ASSERT_NE(back.page, nullptr);
+    EXPECT_TRUE(HoldsTtfsRendering(*target, passed, U'g', back));
+    EXPECT_TRUE(HoldsTtfsRendering(*target, steady, U'K', again));
+
+    atlas.Use(*again.page);
+    atlas.Use(*back.page);
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.PageCount(), 2) << "pages the latest frame drew from stay, past the budget too";
+}
+
+}  // namespace
+}  // namespace engine::render
