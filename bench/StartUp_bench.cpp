@@ -63,9 +63,9 @@ std::optional<int> FramesToTheOpenedMenu(engine::App& app, const std::function<v
 }
 
 // The start-up of a returning player (a fresh data folder each time, the tutorial done) until the main menu
-// has opened: the first screen a player can touch. With a host, as a headless run at 1080 x 1920 makes it, every frame's draw lists built:
-// rasterised every frame as a window draws (rasterise:1), or only when looked at, as a headless run does
-// (rasterise:0).
+// has opened: the first screen a player can touch. With a host, as a headless run at 1080 x 1920 makes it,
+// every frame's draw lists built: rasterised every frame as a window draws (rasterise:1), or only when looked
+// at, as a headless run does (rasterise:0).
 void StartUpToTheMenuWith(benchmark::State& state, bool host) {
     const bool rasterise = host && state.range(0) == 1;
     engine::Log::SetConsoleEnabled(false);

@@ -10,8 +10,12 @@
 namespace engine::render {
 namespace {
 
-constexpr int kPadding =
-    1;  // transparent pixels between glyphs, so linear filtering takes nothing of a neighbour
+// Transparent pixels between glyphs, so linear filtering takes nothing of a neighbour.
+constexpr int kPadding = 1;
+
+std::size_t PageBytes(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
 
 }  // namespace
 
@@ -31,7 +35,7 @@ void GlyphAtlas::BeginFrame() {
     std::erase_if(_pages, [&](const std::unique_ptr<AtlasPage>& page) {
         if (!unused(page))
             return false;
-        _bytes -= static_cast<std::size_t>(page->width) * static_cast<std::size_t>(page->height) * 4;
+        _bytes -= PageBytes(page->width, page->height);
         return true;
     });
     ++_generation;
@@ -46,7 +50,7 @@ AtlasPage* GlyphAtlas::AddPage(int width, int height) {
     SDL_UpdateTexture(texture.get(), nullptr, clear.data(), width * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     _pages.push_back(std::make_unique<AtlasPage>(AtlasPage{std::move(texture), width, height, _frame}));
-    _bytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    _bytes += PageBytes(width, height);
     return _pages.back().get();
 }
 
