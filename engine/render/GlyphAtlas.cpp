@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/log/Log.h"
 
@@ -17,9 +18,31 @@ std::size_t PageBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
+// The character in UTF-8, as SDL_ttf renders a glyph: as a text of that one character.
+std::string Utf8(char32_t character) {
+    std::string out;
+    if (character < 0x80) {
+        out += static_cast<char>(character);
+    } else if (character < 0x800) {
+        out += static_cast<char>(0xC0 | (character >> 6));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    } else if (character < 0x10000) {
+        out += static_cast<char>(0xE0 | (character >> 12));
+        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (character >> 18));
+        out += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    }
+    return out;
+}
+
 }  // namespace
 
 void GlyphAtlas::BeginFrame() {
+    _wanted.clear();
     const std::uint64_t latest = _frame++;
     if (_bytes <= _budget)
         return;
@@ -84,21 +107,45 @@ bool GlyphAtlas::Place(int width, int height, AtlasGlyph& glyph) {
     return true;
 }
 
-const AtlasGlyph& GlyphAtlas::Get(std::uint64_t key, TTF_Font* font, char32_t character) {
-    auto& glyphs = _glyphs[key];
+AtlasGlyph& GlyphAtlas::Get(const GlyphFont& font, char32_t character) {
+    auto& glyphs = _glyphs[font.Key()];
     if (auto found = glyphs.find(character); found != glyphs.end())
         return found->second;
     AtlasGlyph glyph;
-    SurfacePtr rendered(TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255}));
-    if (rendered) {
-        SurfacePtr pixels(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (pixels && Place(pixels->w, pixels->h, glyph)) {
-            SDL_Rect area{glyph.x, glyph.y, glyph.width, glyph.height};
-            SDL_UpdateTexture(glyph.page->texture.get(), &area, pixels->pixels, pixels->pitch);
-            ++_rendered;
-        }
-    }
+    glyph.font = font;
+    glyph.character = character;
+    // SDL_ttf renders a glyph as a text of one character, into a surface of the size it measures that text
+    // at: the cell is placed now, at that size, and rendered when a drawn frame shows it.
+    int width = 0, height = 0;
+    if (TTF_Font* opened = _fonts.Open(font.face, font.pixelSize, font.style, font.outline);
+        opened && TTF_SizeUTF8(opened, Utf8(character).c_str(), &width, &height) == 0 && width > 0 &&
+        height > 0)
+        Place(width, height, glyph);
     return glyphs.emplace(character, glyph).first->second;
+}
+
+void GlyphAtlas::Render() {
+    for (AtlasGlyph* glyph : _wanted) {
+        if (glyph->rendered)
+            continue;
+        glyph->rendered = true;
+        const GlyphFont& font = glyph->font;
+        TTF_Font* opened = _fonts.Open(font.face, font.pixelSize, font.style, font.outline);
+        SurfacePtr rendered(
+            opened ? TTF_RenderGlyph32_Blended(opened, glyph->character, SDL_Color{255, 255, 255, 255})
+                   : nullptr);
+        SurfacePtr pixels(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                   : nullptr);
+        if (!pixels)
+            continue;  // the cell stays transparent
+        // The rendering has the measured size; were it larger, it would be cut to its cell, not spill over a
+        // neighbour.
+        SDL_Rect area{glyph->x, glyph->y, std::min(glyph->width, pixels->w),
+                      std::min(glyph->height, pixels->h)};
+        SDL_UpdateTexture(glyph->page->texture.get(), &area, pixels->pixels, pixels->pitch);
+        ++_rendered;
+    }
+    _wanted.clear();
 }
 
 }  // namespace engine::render
