@@ -100,15 +100,22 @@ int FontLibrary::FaceOfFile(const std::string& file) {
 }
 
 std::string FontLibrary::FileOfName(const std::string& name) {
+    // Every text has a font of its own, most of them of a few names: a name is looked up until it is found,
+    // then once, as a fontconfig query lists the installed fonts.
+    if (auto found = _fileOfName.find(name); found != _fileOfName.end())
+        return found->second;
+    std::string file;
     std::error_code error;
     if (std::filesystem::path(name).is_absolute() && std::filesystem::is_regular_file(name, error))
-        return name;
-    if (auto file = platform::FindFontFile(name))
-        return *file;
-    if (size_t space = name.rfind(' '); space != std::string::npos)
-        if (auto file = platform::FindFontFile(name.substr(0, space), name.substr(space + 1)))
-            return *file;
-    return {};
+        file = name;
+    else if (auto installed = platform::FindFontFile(name))
+        file = *installed;
+    else if (size_t space = name.rfind(' '); space != std::string::npos)
+        if (auto styled = platform::FindFontFile(name.substr(0, space), name.substr(space + 1)))
+            file = *styled;
+    if (!file.empty())
+        _fileOfName.emplace(name, file);
+    return file;
 }
 
 void FontLibrary::AddFaces(const ui::Font& font, std::vector<int>& faces, int depth) {

@@ -73,6 +73,7 @@ class FontLibrary {
     Chain& ChainOf(const ui::Font* font);
     void AddFaces(const ui::Font& font, std::vector<int>& faces, int depth);
     int FaceOfFile(const std::string& file);
+    // The font file a name finds; empty when none.
     std::string FileOfName(const std::string& name);
 
     // A font file mapped into memory, which its opened faces read from.
@@ -100,6 +101,7 @@ class FontLibrary {
     };
     const LineMetrics& LineMetricsOf(int face);
     std::unordered_map<int, LineMetrics> _lineMetrics;
+    std::unordered_map<std::string, std::string> _fileOfName;
     std::unordered_set<std::string> _reported;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/testing/TempFolder.h"
 #include "engine/log/Log.h"
+#include "engine/platform/SystemFonts.h"
 #include "engine/render/Sdl.h"
 #include "engine/ui/Font.h"
 
@@ -110,6 +111,23 @@ TEST_F(FontLibraryTest, AFileThatIsNoFontIsReportedOnceAndPassedOver) {
         EXPECT_NE(fonts.FaceFor(&font, U'A'), face) << "another face draws its letters";
         EXPECT_GE(fonts.FaceFor(&font, U'A'), 0);
     }
+}
+
+// Texts have fonts of their own, mostly of a few names: a name found is looked up once.
+TEST_F(FontLibraryTest, ANameFoundIsLookedUpOnce) {
+    const std::vector<std::string> installed = platform::ListFontFiles();
+    int listed = 0;
+    platform::SetFontFileList([&] {
+        ++listed;
+        return installed;
+    });
+    const ui::Font first("DejaVu Sans Bold"), second("DejaVu Sans Bold");
+    const int face = fonts.PrimaryFace(&first);
+    const int looked = listed;
+    EXPECT_GT(looked, 0);
+    EXPECT_EQ(fonts.PrimaryFace(&second), face);
+    EXPECT_EQ(listed, looked) << "found once";
+    platform::SetFontFileList(nullptr);
 }
 
 }  // namespace
