@@ -4,9 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <string>
 
 #include "engine/log/Log.h"
+#include "engine/text/Utf.h"
 
 namespace engine::render {
 namespace {
@@ -16,27 +16,6 @@ constexpr int kPadding = 1;
 
 std::size_t PageBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-}
-
-// The character in UTF-8, as SDL_ttf renders a glyph: as a text of that one character.
-std::string Utf8(char32_t character) {
-    std::string out;
-    if (character < 0x80) {
-        out += static_cast<char>(character);
-    } else if (character < 0x800) {
-        out += static_cast<char>(0xC0 | (character >> 6));
-        out += static_cast<char>(0x80 | (character & 0x3F));
-    } else if (character < 0x10000) {
-        out += static_cast<char>(0xE0 | (character >> 12));
-        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (character & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (character >> 18));
-        out += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (character & 0x3F));
-    }
-    return out;
 }
 
 }  // namespace
@@ -115,11 +94,14 @@ AtlasGlyph& GlyphAtlas::Get(const GlyphFont& font, char32_t character) {
     glyph.font = font;
     glyph.character = character;
     // SDL_ttf renders a glyph as a text of one character, into a surface of the size it measures that text
-    // at: the cell is placed now, at that size, and rendered when a drawn frame shows it.
+    // at: the cell is placed now, at that size, and rendered when a drawn frame shows it. Glyphs are the
+    // UTF-16 units of the UI model's texts: a surrogate or a character beyond them has none.
+    const bool unit = character < 0xD800 || (character > 0xDFFF && character < 0x10000);
     int width = 0, height = 0;
     if (TTF_Font* opened = _fonts.Open(font.face, font.pixelSize, font.style, font.outline);
-        opened && TTF_SizeUTF8(opened, Utf8(character).c_str(), &width, &height) == 0 && width > 0 &&
-        height > 0)
+        opened && unit &&
+        TTF_SizeUTF8(opened, ToUtf8(static_cast<char16_t>(character)).c_str(), &width, &height) == 0 &&
+        width > 0 && height > 0)
         Place(width, height, glyph);
     return glyphs.emplace(character, glyph).first->second;
 }

@@ -54,6 +54,16 @@ bool HoldsTtfsRendering(RenderTarget& target, TTF_Font* font, char32_t character
     return true;
 }
 
+// An off-screen target large enough to show any glyph the tests read back, and the default font's face.
+class GlyphAtlasTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_GE(face, 0) << "no default font is installed"; }
+
+    std::unique_ptr<RenderTarget> target = RenderTarget::Offscreen(420, 420);
+    FontLibrary fonts;
+    const int face = fonts.PrimaryFace(nullptr);
+};
+
 bool Overlap(const AtlasGlyph& a, const AtlasGlyph& b) {
     return a.page == b.page && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
@@ -62,11 +72,7 @@ bool Overlap(const AtlasGlyph& a, const AtlasGlyph& b) {
 // Glyphs of many sizes fill rows and further pages, and a glyph too tall for a page's rows takes a page of
 // its own size: every glyph lies inside its page, none overlaps another, and each still holds SDL_ttf's
 // rendering of it once all are placed.
-TEST(GlyphAtlasTest, GlyphsOfManySizesKeepTheirOwnPixelsOnSmallPages) {
-    std::unique_ptr<RenderTarget> target = RenderTarget::Offscreen(420, 420);
-    FontLibrary fonts;
-    const int face = fonts.PrimaryFace(nullptr);
-    ASSERT_GE(face, 0);
+TEST_F(GlyphAtlasTest, GlyphsOfManySizesKeepTheirOwnPixelsOnSmallPages) {
     GlyphAtlas atlas(target->Renderer(), fonts);
     const std::u32string characters = U"AWgjQ8&";
     std::vector<Placed> placed;
@@ -109,11 +115,7 @@ TEST(GlyphAtlasTest, GlyphsOfManySizesKeepTheirOwnPixelsOnSmallPages) {
 // Past the budget, a frame drops the pages the frame before it drew nothing from (a tween's passing sizes),
 // with their glyphs: those of the pages still drawn from stay, and a dropped glyph asked again is rendered
 // again.
-TEST(GlyphAtlasTest, PagesTheLatestFrameDidNotDrawFromAreDroppedPastTheBudget) {
-    std::unique_ptr<RenderTarget> target = RenderTarget::Offscreen(200, 200);
-    FontLibrary fonts;
-    const int face = fonts.PrimaryFace(nullptr);
-    ASSERT_GE(face, 0);
+TEST_F(GlyphAtlasTest, PagesTheLatestFrameDidNotDrawFromAreDroppedPastTheBudget) {
     GlyphAtlas atlas(target->Renderer(), fonts,
                      std::size_t{GlyphAtlas::kPageWidth} * GlyphAtlas::kPageHeight * 4);
     atlas.BeginFrame();
@@ -159,9 +161,7 @@ TEST(GlyphAtlasTest, PagesTheLatestFrameDidNotDrawFromAreDroppedPastTheBudget) {
 
 // A cell is placed before its glyph is rendered, at the size SDL_ttf measures the glyph at: that size is the
 // size of its rendering, for every glyph of the packaged fonts at sizes, styles and outlines texts use.
-TEST(GlyphAtlasTest, EveryGlyphOfThePackagedFontsIsRenderedAtTheSizeItsCellWasPlacedAt) {
-    std::unique_ptr<RenderTarget> target = RenderTarget::Offscreen(16, 16);
-    FontLibrary fonts;
+TEST_F(GlyphAtlasTest, EveryGlyphOfThePackagedFontsIsRenderedAtTheSizeItsCellWasPlacedAt) {
     GlyphAtlas atlas(target->Renderer(), fonts);
     struct Case {
         int pixelSize, style, outline;
@@ -178,9 +178,9 @@ TEST(GlyphAtlasTest, EveryGlyphOfThePackagedFontsIsRenderedAtTheSizeItsCellWasPl
                           {53, FontLibrary::kBold, 5}};
     for (const char* family : {"DejaVu Sans", "DejaVu Sans Bold", "Noto Sans", "Noto Sans Bold"}) {
         const ui::Font font(family);
-        const int face = fonts.PrimaryFace(&font);
-        ASSERT_GE(face, 0) << family;
-        TTF_Font* any = fonts.Open(face, 20, 0);
+        const int packaged = fonts.PrimaryFace(&font);
+        ASSERT_GE(packaged, 0) << family;
+        TTF_Font* any = fonts.Open(packaged, 20, 0);
         ASSERT_NE(any, nullptr) << family;
         std::u32string characters;
         for (char32_t character = 0x20; character < 0x10000; ++character)
@@ -194,10 +194,10 @@ TEST(GlyphAtlasTest, EveryGlyphOfThePackagedFontsIsRenderedAtTheSizeItsCellWasPl
             for (char32_t character : characters) {
                 if (++checked % 64 == 0)
                     atlas.BeginFrame();  // past the budget, the latest pages go
-                const AtlasGlyph& glyph = atlas.Get({face, c.pixelSize, c.style, c.outline}, character);
+                const AtlasGlyph& glyph = atlas.Get({packaged, c.pixelSize, c.style, c.outline}, character);
                 SurfacePtr rendered(
-                    TTF_RenderGlyph32_Blended(fonts.Open(face, c.pixelSize, c.style, c.outline), character,
-                                              SDL_Color{255, 255, 255, 255}));
+                    TTF_RenderGlyph32_Blended(fonts.Open(packaged, c.pixelSize, c.style, c.outline),
+                                              character, SDL_Color{255, 255, 255, 255}));
                 const bool placeable = rendered && rendered->w + 2 <= GlyphAtlas::kLargestGlyph &&
                                        rendered->h + 2 <= GlyphAtlas::kLargestGlyph;
                 const bool same =
@@ -216,11 +216,7 @@ TEST(GlyphAtlasTest, EveryGlyphOfThePackagedFontsIsRenderedAtTheSizeItsCellWasPl
 
 // Only a frame that is drawn renders glyphs, and only those it shows: a glyph shown by a frame whose picture
 // nobody read is rendered when a later drawn frame shows it, once however often the frame shows it.
-TEST(GlyphAtlasTest, GlyphsAreRenderedWhenADrawnFrameShowsThem) {
-    std::unique_ptr<RenderTarget> target = RenderTarget::Offscreen(64, 64);
-    FontLibrary fonts;
-    const int face = fonts.PrimaryFace(nullptr);
-    ASSERT_GE(face, 0);
+TEST_F(GlyphAtlasTest, GlyphsAreRenderedWhenADrawnFrameShowsThem) {
     GlyphAtlas atlas(target->Renderer(), fonts);
     atlas.BeginFrame();  // a headless frame, not drawn
     atlas.Use(atlas.Get({face, 30, 0}, U'a'));
