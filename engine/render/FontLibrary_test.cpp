@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/SystemFonts.h"
 #include "engine/render/Sdl.h"
+#include "engine/render/testing/SamePixels.h"
 #include "engine/ui/Font.h"
 
 namespace engine::render {
@@ -23,20 +23,6 @@ class FontLibraryTest : public ::testing::Test {
     SdlVideo video;  // SDL_ttf
     FontLibrary fonts;
 };
-
-// The same pixels, in RGBA.
-bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
-    SurfacePtr left(SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0));
-    SurfacePtr right(SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0));
-    if (left->w != right->w || left->h != right->h)
-        return false;
-    for (int row = 0; row < left->h; ++row)
-        if (std::memcmp(static_cast<const std::uint8_t*>(left->pixels) + row * left->pitch,
-                        static_cast<const std::uint8_t*>(right->pixels) + row * right->pitch,
-                        static_cast<std::size_t>(left->w) * 4) != 0)
-            return false;
-    return true;
-}
 
 // A face is opened once per style and switched between sizes and outlines as they are asked for (text
 // measured at the reference size in between): at each, it measures and renders as its file opened by SDL_ttf
@@ -83,7 +69,7 @@ TEST_F(FontLibraryTest, AFaceSwitchedBetweenSizesMeasuresAndRendersAsItsFileOpen
             SurfacePtr drawn(TTF_RenderGlyph32_Blended(opened, character, white));
             SurfacePtr expected(TTF_RenderGlyph32_Blended(reference.get(), character, white));
             ASSERT_TRUE(drawn && expected);
-            EXPECT_TRUE(SamePixels(drawn.get(), expected.get()));
+            EXPECT_TRUE(testing::SamePixels(drawn.get(), expected.get()));
         }
     }
     EXPECT_EQ(fonts.OpenCount(), 3) << "one font per style of the face";

@@ -4,12 +4,12 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/testing/SamePixels.h"
 #include "engine/ui/Font.h"
 
 namespace engine::render {
@@ -42,16 +42,8 @@ SurfacePtr PagePixels(RenderTarget& target, const AtlasGlyph& glyph) {
 // Whether the glyph's cell holds SDL_ttf's own rendering of the character.
 bool HoldsTtfsRendering(RenderTarget& target, TTF_Font* font, char32_t character, const AtlasGlyph& glyph) {
     SurfacePtr rendered(TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255}));
-    SurfacePtr expected(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
     SurfacePtr shown = PagePixels(target, glyph);
-    if (expected->w != shown->w || expected->h != shown->h)
-        return false;
-    for (int row = 0; row < shown->h; ++row)
-        if (std::memcmp(static_cast<const std::uint8_t*>(expected->pixels) + row * expected->pitch,
-                        static_cast<const std::uint8_t*>(shown->pixels) + row * shown->pitch,
-                        static_cast<std::size_t>(shown->w) * 4) != 0)
-            return false;
-    return true;
+    return rendered && testing::SamePixels(rendered.get(), shown.get());
 }
 
 // An off-screen target large enough to show any glyph the tests read back, and the default font's face.
@@ -218,23 +210,25 @@ TEST_F(GlyphAtlasTest, EveryGlyphOfThePackagedFontsIsRenderedAtTheSizeItsCellWas
 // nobody read is rendered when a later drawn frame shows it, once however often the frame shows it.
 TEST_F(GlyphAtlasTest, GlyphsAreRenderedWhenADrawnFrameShowsThem) {
     GlyphAtlas atlas(target->Renderer(), fonts);
-    atlas.BeginFrame();  // a headless frame, not drawn
-    atlas.Use(atlas.Get({face, 30, 0}, U'a'));
-    atlas.Use(atlas.Get({face, 30, 0}, U'b'));
-    atlas.BeginFrame();  // drawn, showing another glyph only
-    AtlasGlyph& shown = atlas.Get({face, 30, 0}, U'c');
-    atlas.Use(shown);
-    atlas.Use(shown);
-    atlas.Render();
-    EXPECT_EQ(atlas.GlyphsRendered(), 1);
-    EXPECT_TRUE(HoldsTtfsRendering(*target, fonts.Open(face, 30, 0), U'c', shown));
-    atlas.BeginFrame();  // drawn, showing one of the first frame's glyphs and the one rendered already
-    AtlasGlyph& later = atlas.Get({face, 30, 0}, U'a');
-    atlas.Use(later);
-    atlas.Use(shown);
-    atlas.Render();
-    EXPECT_EQ(atlas.GlyphsRendered(), 2);
-    EXPECT_TRUE(HoldsTtfsRendering(*target, fonts.Open(face, 30, 0), U'a', later));
+    struct Frame {
+        std::u32string shown;
+        bool drawn;
+        int renderedSoFar;
+    };
+    const Frame frames[] = {{U"ab", false, 0}, {U"cc", true, 1}, {U"ac", true, 2}};
+    for (const Frame& frame : frames) {
+        atlas.BeginFrame();
+        for (char32_t character : frame.shown)
+            atlas.Use(atlas.Get({face, 30, 0}, character));
+        if (frame.drawn)
+            atlas.Render();
+        EXPECT_EQ(atlas.GlyphsRendered(), frame.renderedSoFar);
+        if (!frame.drawn)
+            continue;
+        for (char32_t character : frame.shown)
+            EXPECT_TRUE(HoldsTtfsRendering(*target, fonts.Open(face, 30, 0), character,
+                                           atlas.Get({face, 30, 0}, character)));
+    }
 }
 
 }  // namespace
