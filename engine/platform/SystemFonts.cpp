@@ -138,6 +138,14 @@ std::optional<std::string> FindFontFile(const std::string& family, const std::st
     if (files.empty()) {
         return std::nullopt;
     }
+    {
+        // Without a replaced list, every file fontconfig matches is installed: listing them all would only
+        // confirm it.
+        std::lock_guard lock(ListMutex());
+        if (!ListOverride()) {
+            return files.front();
+        }
+    }
     const std::vector<std::string> listed = ListFontFiles();
     for (const std::string& file : files) {
         if (std::binary_search(listed.begin(), listed.end(), file)) {

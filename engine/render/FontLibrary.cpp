@@ -21,9 +21,8 @@ namespace {
 constexpr const char* kDefaultFamilies[] = {"DejaVu Sans", "Noto Sans", "Noto Sans CJK JP"};
 constexpr int kMaxFallbackDepth = 8;
 
-std::uint64_t Key(int face, int size, int style, int outline) {
-    return (static_cast<std::uint64_t>(face) << 32) | (static_cast<std::uint64_t>(outline) << 16) |
-           (static_cast<std::uint64_t>(size) << 4) | static_cast<std::uint64_t>(style);
+std::uint64_t Key(int face, int style) {
+    return (static_cast<std::uint64_t>(face) << 32) | static_cast<std::uint64_t>(style);
 }
 
 }  // namespace
@@ -70,9 +69,9 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
     // The faces first: they read from the mappings.
-    for (auto& [key, font] : _open)
-        if (font)
-            TTF_CloseFont(font);
+    for (auto& [key, opened] : _open)
+        if (opened.font)
+            TTF_CloseFont(opened.font);
 }
 
 const FontLibrary::MappedFile* FontLibrary::Mapped(int face) {
@@ -101,15 +100,22 @@ int FontLibrary::FaceOfFile(const std::string& file) {
 }
 
 std::string FontLibrary::FileOfName(const std::string& name) {
+    // Every text has a font of its own, most of them of a few names: a name is looked up until it is found,
+    // then once, as a fontconfig query lists the installed fonts.
+    if (auto found = _fileOfName.find(name); found != _fileOfName.end())
+        return found->second;
+    std::string file;
     std::error_code error;
     if (std::filesystem::path(name).is_absolute() && std::filesystem::is_regular_file(name, error))
-        return name;
-    if (auto file = platform::FindFontFile(name))
-        return *file;
-    if (size_t space = name.rfind(' '); space != std::string::npos)
-        if (auto file = platform::FindFontFile(name.substr(0, space), name.substr(space + 1)))
-            return *file;
-    return {};
+        file = name;
+    else if (auto installed = platform::FindFontFile(name))
+        file = *installed;
+    else if (size_t space = name.rfind(' '); space != std::string::npos)
+        if (auto styled = platform::FindFontFile(name.substr(0, space), name.substr(space + 1)))
+            file = *styled;
+    if (!file.empty())
+        _fileOfName.emplace(name, file);
+    return file;
 }
 
 void FontLibrary::AddFaces(const ui::Font& font, std::vector<int>& faces, int depth) {
@@ -155,7 +161,8 @@ int FontLibrary::FaceFor(const ui::Font* font, char32_t character) {
         return found->second;
     int result = -1;
     for (int face : chain.faces) {
-        TTF_Font* opened = Open(face, kReferenceSize, 0);
+        // Whether a face has a glyph does not depend on its size.
+        TTF_Font* opened = OpenedFace(face, 0).font;
         if (opened && TTF_GlyphIsProvided32(opened, character)) {
             result = face;
             break;
@@ -165,28 +172,47 @@ int FontLibrary::FaceFor(const ui::Font* font, char32_t character) {
     return result;
 }
 
-TTF_Font* FontLibrary::Open(int face, int pixelSize, int style, int outline) {
-    std::uint64_t key = Key(face, pixelSize, style, outline);
-    if (auto found = _open.find(key); found != _open.end())
-        return found->second;
+FontLibrary::Opened& FontLibrary::OpenedFace(int face, int style) {
+    auto [found, first] = _open.try_emplace(Key(face, style));
+    Opened& opened = found->second;
+    if (!first)
+        return opened;
     const MappedFile* mapped = Mapped(face);
-    TTF_Font* font =
-        mapped ? TTF_OpenFontRW(SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size)), 1, pixelSize)
-               : nullptr;
-    if (!font) {
+    opened.font = mapped ? TTF_OpenFontRW(SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size)), 1,
+                                          kReferenceSize)
+                         : nullptr;
+    if (!opened.font) {
         // A file that cannot be mapped was reported by Mapped.
         if (mapped && _reported.insert(_files[face]).second)
             Log::Error("Font file " + _files[face] + " cannot be read: " + TTF_GetError());
-    } else {
-        TTF_SetFontStyle(font, style);
-        // Unhinted outlines advance in proportion to the size, so a text measured at the reference size is
-        // as wide as it is drawn at any size.
-        TTF_SetFontHinting(font, TTF_HINTING_NONE);
-        TTF_SetFontKerning(font, 0);
-        TTF_SetFontOutline(font, outline);
+        return opened;
     }
-    _open.emplace(key, font);
-    return font;
+    opened.pixelSize = kReferenceSize;
+    TTF_SetFontStyle(opened.font, style);
+    // Unhinted outlines advance in proportion to the size, so a text measured at the reference size is as
+    // wide as it is drawn at any size.
+    TTF_SetFontHinting(opened.font, TTF_HINTING_NONE);
+    TTF_SetFontKerning(opened.font, 0);
+    return opened;
+}
+
+TTF_Font* FontLibrary::Open(int face, int pixelSize, int style, int outline) {
+    Opened& opened = OpenedFace(face, style);
+    if (!opened.font)
+        return nullptr;
+    // Each setting empties the font's cache of glyphs: set only what changed.
+    if (opened.pixelSize != pixelSize && TTF_SetFontSize(opened.font, pixelSize) == 0)
+        opened.pixelSize = pixelSize;
+    if (opened.outline != outline) {
+        TTF_SetFontOutline(opened.font, outline);
+        opened.outline = outline;
+    }
+    return opened.pixelSize == pixelSize ? opened.font : nullptr;
+}
+
+int FontLibrary::OpenCount() const {
+    return static_cast<int>(std::count_if(_open.begin(), _open.end(),
+                                          [](const auto& entry) { return entry.second.font != nullptr; }));
 }
 
 float FontLibrary::AdvancePerSize(int face, char32_t character, bool bold) {
@@ -204,14 +230,23 @@ float FontLibrary::AdvancePerSize(int face, char32_t character, bool bold) {
     return advance;
 }
 
+const FontLibrary::LineMetrics& FontLibrary::LineMetricsOf(int face) {
+    auto [found, first] = _lineMetrics.try_emplace(face);
+    if (first) {
+        TTF_Font* font = face >= 0 ? Open(face, kReferenceSize, 0) : nullptr;
+        if (font)
+            found->second = {static_cast<float>(TTF_FontLineSkip(font)) / kReferenceSize,
+                             static_cast<float>(TTF_FontAscent(font)) / kReferenceSize};
+    }
+    return found->second;
+}
+
 float FontLibrary::LineHeightPerSize(int face) {
-    TTF_Font* font = face >= 0 ? Open(face, kReferenceSize, 0) : nullptr;
-    return font ? static_cast<float>(TTF_FontLineSkip(font)) / kReferenceSize : 1.2f;
+    return LineMetricsOf(face).lineHeight;
 }
 
 float FontLibrary::AscentPerSize(int face) {
-    TTF_Font* font = face >= 0 ? Open(face, kReferenceSize, 0) : nullptr;
-    return font ? static_cast<float>(TTF_FontAscent(font)) / kReferenceSize : 1.0f;
+    return LineMetricsOf(face).ascent;
 }
 
 }  // namespace engine::render

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/text/Utf.h"
 
 namespace engine::render {
 namespace {
@@ -20,6 +21,7 @@ std::size_t PageBytes(int width, int height) {
 }  // namespace
 
 void GlyphAtlas::BeginFrame() {
+    _wanted.clear();
     const std::uint64_t latest = _frame++;
     if (_bytes <= _budget)
         return;
@@ -84,21 +86,48 @@ bool GlyphAtlas::Place(int width, int height, AtlasGlyph& glyph) {
     return true;
 }
 
-const AtlasGlyph& GlyphAtlas::Get(std::uint64_t key, TTF_Font* font, char32_t character) {
-    auto& glyphs = _glyphs[key];
+AtlasGlyph& GlyphAtlas::Get(const GlyphFont& font, char32_t character) {
+    auto& glyphs = _glyphs[font.Key()];
     if (auto found = glyphs.find(character); found != glyphs.end())
         return found->second;
     AtlasGlyph glyph;
-    SurfacePtr rendered(TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255}));
-    if (rendered) {
-        SurfacePtr pixels(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (pixels && Place(pixels->w, pixels->h, glyph)) {
-            SDL_Rect area{glyph.x, glyph.y, glyph.width, glyph.height};
-            SDL_UpdateTexture(glyph.page->texture.get(), &area, pixels->pixels, pixels->pitch);
-            ++_rendered;
-        }
-    }
+    glyph.font = font;
+    glyph.character = character;
+    // SDL_ttf renders a glyph as a text of one character, into a surface of the size it measures that text
+    // at: the cell is placed now, at that size, and rendered when a drawn frame shows it. Glyphs are the
+    // UTF-16 units of the UI model's texts: a surrogate or a character beyond them has none.
+    const bool unit = character < 0xD800 || (character > 0xDFFF && character < 0x10000);
+    int width = 0, height = 0;
+    if (TTF_Font* opened = _fonts.Open(font.face, font.pixelSize, font.style, font.outline);
+        opened && unit &&
+        TTF_SizeUTF8(opened, ToUtf8(static_cast<char16_t>(character)).c_str(), &width, &height) == 0 &&
+        width > 0 && height > 0)
+        Place(width, height, glyph);
     return glyphs.emplace(character, glyph).first->second;
+}
+
+void GlyphAtlas::Render() {
+    for (AtlasGlyph* glyph : _wanted) {
+        if (glyph->rendered)
+            continue;
+        glyph->rendered = true;
+        const GlyphFont& font = glyph->font;
+        TTF_Font* opened = _fonts.Open(font.face, font.pixelSize, font.style, font.outline);
+        SurfacePtr rendered(
+            opened ? TTF_RenderGlyph32_Blended(opened, glyph->character, SDL_Color{255, 255, 255, 255})
+                   : nullptr);
+        SurfacePtr pixels(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                   : nullptr);
+        if (!pixels)
+            continue;  // the cell stays transparent
+        // The rendering has the measured size; were it larger, it would be cut to its cell, not spill over a
+        // neighbour.
+        SDL_Rect area{glyph->x, glyph->y, std::min(glyph->width, pixels->w),
+                      std::min(glyph->height, pixels->h)};
+        SDL_UpdateTexture(glyph->page->texture.get(), &area, pixels->pixels, pixels->pitch);
+        ++_rendered;
+    }
+    _wanted.clear();
 }
 
 }  // namespace engine::render

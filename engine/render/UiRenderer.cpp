@@ -51,7 +51,7 @@ UiRenderer::UiRenderer(RenderTarget& target)
       _fonts(std::make_shared<FontLibrary>()),
       _textures(target.Renderer()),
       _parts(target.Renderer()),
-      _glyphs(target.Renderer()) {
+      _glyphs(target.Renderer(), *_fonts) {
     ui::TextMetrics::Set(std::make_shared<FontMetrics>(_fonts));
 }
 
@@ -244,14 +244,14 @@ void UiRenderer::AppendGraphic(const ui::DrawItem& item, const Camera* camera) {
     batch.indexCount += mesh.CurrentIndexCount();
 }
 
-UiRenderer::GlyphQuad UiRenderer::Quad(const AtlasGlyph& drawn, float left, float top, float unitsPerPixel,
+UiRenderer::GlyphQuad UiRenderer::Quad(AtlasGlyph& drawn, float left, float top, float unitsPerPixel,
                                        Color color) {
     Rect box{left, top - static_cast<float>(drawn.height) * unitsPerPixel,
              static_cast<float>(drawn.width) * unitsPerPixel,
              static_cast<float>(drawn.height) * unitsPerPixel};
     const auto pageWidth = static_cast<float>(drawn.page->width);
     const auto pageHeight = static_cast<float>(drawn.page->height);
-    return {drawn.page,
+    return {&drawn,
             box,
             static_cast<float>(drawn.x) / pageWidth,
             static_cast<float>(drawn.y) / pageHeight,
@@ -317,23 +317,17 @@ const UiRenderer::TextEntry& UiRenderer::TextGlyphs(ui::Text& text, int pixelSiz
         TTF_Font* font = _fonts->Open(face, pixelSize, fontStyle);
         if (!font)
             continue;
-        std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) |
-                            (static_cast<std::uint64_t>(pixelSize) << 4) |
-                            static_cast<std::uint64_t>(fontStyle);
-        const AtlasGlyph& drawn = _glyphs.Get(key, font, character);
+        const auto ascent = static_cast<float>(TTF_FontAscent(font));
+        AtlasGlyph& drawn = _glyphs.Get({face, pixelSize, fontStyle}, character);
         if (!drawn.page)
             continue;
         // The cell's top is its face's ascent above the line's baseline, so faces of other fonts line up.
         float baseline = glyph.box.YMax() - baselineBelowTop;
-        float top = baseline + static_cast<float>(TTF_FontAscent(font)) * unitsPerPixel;
+        float top = baseline + ascent * unitsPerPixel;
         entry.quads.push_back(Quad(drawn, glyph.box.x, top, unitsPerPixel, style.color.value_or(color)));
         if (outline > 0) {
             // The outlined glyph is the outline wider on every side.
-            TTF_Font* outlinedFont = _fonts->Open(face, pixelSize, fontStyle, outline);
-            if (!outlinedFont)
-                continue;
-            const AtlasGlyph& ring =
-                _glyphs.Get(key | (static_cast<std::uint64_t>(outline) << 16), outlinedFont, character);
+            AtlasGlyph& ring = _glyphs.Get({face, pixelSize, fontStyle, outline}, character);
             const float shift = static_cast<float>(outline) * unitsPerPixel;
             if (ring.page)
                 outlines.push_back(Quad(ring, glyph.box.x - shift, top + shift, unitsPerPixel, outlineColor));
@@ -349,8 +343,8 @@ void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const st
         std::clamp(static_cast<int>(std::lround(text.ShownFontSize() * placement.Scale())), 1, 512);
     const TextEntry& entry = TextGlyphs(text, pixelSize);
     for (const GlyphQuad& quad : entry.quads) {
-        _glyphs.Use(*quad.page);
-        BeginBatch(BatchKind::Texture, quad.page->texture.get(), clip);
+        _glyphs.Use(*quad.glyph);
+        BeginBatch(BatchKind::Texture, quad.glyph->page->texture.get(), clip);
         Batch& batch = _batches.back();
         SDL_Color color = placement.Tinted(quad.color);
         const Vector3 corners[4] = {{quad.box.XMin(), quad.box.YMin(), 0},
@@ -385,6 +379,7 @@ void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const st
 }
 
 void UiRenderer::Submit() {
+    _glyphs.Render();
     SDL_Renderer* renderer = _target.Renderer();
     Color32 clear = Color32::FromColor(_clearColor);
     SDL_RenderSetClipRect(renderer, nullptr);

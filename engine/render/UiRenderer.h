@@ -97,7 +97,7 @@ class UiRenderer {
     };
     // A glyph's quad in the text's local space.
     struct GlyphQuad {
-        AtlasPage* page;
+        AtlasGlyph* glyph;
         Rect box;
         float u0, v0, u1, v1;
         Color32 color;
@@ -131,7 +131,7 @@ class UiRenderer {
     void AppendText(ui::Text& text, const Placement& placement, const std::optional<SDL_Rect>& clip);
     const TextEntry& TextGlyphs(ui::Text& text, int pixelSize);
     // The quad of a drawn glyph whose cell's top left sits at (left, top).
-    static GlyphQuad Quad(const AtlasGlyph& drawn, float left, float top, float unitsPerPixel, Color color);
+    static GlyphQuad Quad(AtlasGlyph& drawn, float left, float top, float unitsPerPixel, Color color);
     void BeginBatch(BatchKind kind, SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
     void DrawTextured(const Batch& batch);
     void DrawParts(const Batch& batch);

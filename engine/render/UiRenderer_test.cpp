@@ -338,6 +338,8 @@ TEST_F(UiRendererTest, AWordMatchesSdlTtfsOwnRenderingGlyphByGlyph) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE("scale " + std::to_string(scales[i]));
         const int pixelSize = static_cast<int>(std::lround(kSize * scales[i]));
+        // Read at the reference size, before the face is set to the pixel size.
+        const float baselineBelowTop = fonts.AscentPerSize(face) * kSize;
         TTF_Font* font = fonts.Open(face, pixelSize, 0);
         ASSERT_NE(font, nullptr);
         SurfacePtr rendered(TTF_RenderUTF8_Blended(font, word.c_str(), SDL_Color{255, 255, 255, 255}));
@@ -351,7 +353,6 @@ TEST_F(UiRendererTest, AWordMatchesSdlTtfsOwnRenderingGlyphByGlyph) {
         };
         const Matrix4x4 toScreen = texts[i]->GetTransform().LocalToWorldMatrix();
         const ui::TextLayoutResult layout = texts[i]->Layout();
-        const float baselineBelowTop = fonts.AscentPerSize(face) * kSize;
         for (size_t k = 0; k < word.size(); ++k) {
             if (word[k] == ' ')
                 continue;
