@@ -11,9 +11,9 @@
 namespace engine::video {
 
 // How the stand-in player plays every file, one setting per App: no decoder runs, a non-empty file plays for
-// DurationSeconds at the frame size given.
+// DurationSeconds at the frame size given. By default a clip is as long as a creative's 30-second countdown.
 struct VideoPlayerControl {
-    float DurationSeconds = 12;
+    float DurationSeconds = 30;
     int FrameWidth = 360;
     int FrameHeight = 640;
 

@@ -1,8 +1,11 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <vector>
 
 #include "engine/io/testing/TempFolder.h"
 #include "engine/object/GameObject.h"
@@ -52,6 +55,28 @@ TEST_F(VideoPlayerTest, AFilePlaysForTheControlsDurationAndEndsOnce) {
     EXPECT_NE(render::MemoryPictures::Find(target->Name()), nullptr);
     player.ReleaseTargetTexture();
     EXPECT_EQ(render::MemoryPictures::Find(target->Name()), nullptr);
+}
+
+// The placeholder frame is a picture of the time played: it moves while the clip plays and holds while
+// paused.
+TEST_F(VideoPlayerTest, TheFrameMovesOnlyWhilePlaying) {
+    VideoPlayerControl::Current() = {10.0f, 90, 160};
+    VideoPlayer& player = MakePlayer("stand-in");
+    player.Prepare();
+    const auto target = player.CreateTargetTexture();
+    const auto frame = [&target] {
+        const SDL_Surface* pixels = render::MemoryPictures::Find(target->Name())->pixels.get();
+        const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
+        return std::vector<std::uint8_t>(bytes, bytes + pixels->pitch * pixels->h);
+    };
+    const auto first = frame();
+    player.Play();
+    Steps(30, 1.0f / 60);
+    const auto played = frame();
+    EXPECT_NE(played, first);
+    player.Pause();
+    Steps(30, 1.0f / 60);
+    EXPECT_EQ(frame(), played);
 }
 
 TEST_F(VideoPlayerTest, AMissingOrEmptyFileRaisesTheError) {

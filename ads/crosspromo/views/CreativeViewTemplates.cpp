@@ -62,8 +62,11 @@ void BuildVideoPart(ui::RectTransform& root, VideoCreativeView& view) {
     view._progressBar = &fill;
     view._progressBarForeground = &Plain(fill, kWhite);
 
+    // The install button sits on the video's picture, which keeps its aspect ratio, rather than on the
+    // screen's bottom edge, which a letterboxed video does not reach.
     ui::Text* label = nullptr;
-    view._getButtonVideo = &Plate(part, "GetButtonVideo", {0.5f, 0}, {0, 150}, {560, 130}, kInstall, &label);
+    view._getButtonVideo =
+        &Plate(display, "GetButtonVideo", {0.5f, 0}, {0, 150}, {560, 130}, kInstall, &label);
     view._getButtonVideoText = label;
 }
 

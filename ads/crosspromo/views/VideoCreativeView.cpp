@@ -176,7 +176,9 @@ void VideoCreativeView::OnApplicationPause(bool paused) {
 }
 
 void VideoCreativeView::CloseVideoButtonClick() {
-    if (_finished) {
+    // An interstitial whose video ended before its countdown already shows the end card: a press that only
+    // showed it again would do nothing the player could see.
+    if (_finished || (_viewMode == ViewMode::Interstitial && IsEndCardShown())) {
         Close();
         return;
     }

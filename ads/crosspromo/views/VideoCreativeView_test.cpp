@@ -109,6 +109,15 @@ TEST_F(CreativeViewTest, TheCloseButtonComesAfterTheRemoteTimeoutAndItsFade) {
     EXPECT_EQ(events.back(), "close");
 }
 
+TEST_F(CreativeViewTest, AnInterstitialWhoseVideoEndedBeforeTheCountdownClosesOnTheFirstPress) {
+    VideoCreativeView& view = Open(ViewMode::Interstitial);
+    Seconds(13);
+    ASSERT_TRUE(view.IsEndCardShown()) << "the 12-second video has ended";
+    ASSERT_FALSE(view.IsFinished()) << "the countdown still runs";
+    ASSERT_TRUE(Press(*view._videoCloseButton));
+    EXPECT_EQ(events.back(), "close");
+}
+
 TEST_F(CreativeViewTest, StopWatchingPausesTheCountdownAndClosingThereGivesNoReward) {
     VideoCreativeView& view = Open(ViewMode::RewardedVideo);
     Seconds(5);
