@@ -24,9 +24,9 @@
 #include "core/loader/GameLoader.h"
 #include "core/loader/SplashView.h"
 #include "core/tools/SessionManager.h"
-#include "data/providers/DM.h"
 #include "data/crypto/AESHelper.h"
 #include "data/providers/ContentLoadingConfig.h"
+#include "data/providers/DM.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Files.h"
@@ -85,15 +85,15 @@
 #include "screens/routing/AppRouting.h"
 #include "screens/routing/GameplayRouting.h"
 #include "screens/routing/MenuRouting.h"
+#include "screens/routing/MenuServices.h"
 #include "screens/settings/ConsentSettings.h"
 #include "screens/settings/SettingsService.h"
 #include "screens/windows/AlertTemplates.h"
 #include "screens/windows/ChangeFontSizePopup.h"
 #include "screens/windows/ChangeLanguageBottomPopup.h"
-#include "screens/windows/DailyWindow.h"
 #include "screens/windows/ConfirmEraseWindow.h"
-#include "screens/routing/MenuServices.h"
 #include "screens/windows/DailyGameWindow.h"
+#include "screens/windows/DailyWindow.h"
 #include "screens/windows/DeleteAccountBottomPopup.h"
 #include "screens/windows/EraseDataWindow.h"
 #include "screens/windows/ExitWindow.h"
@@ -661,7 +661,8 @@ TEST_F(StartUpTest, TheExitPopUpsReportTheirOpeningAndTheAnswer) {
         ExitWindow* popup = windowsManager->Open<ExitWindow>();
         ASSERT_NE(popup, nullptr);
         AnalyticsEventRecorder::Clear();
-        popup->Initialize(c.type, [] {}, [] {});
+        popup->Initialize(
+            c.type, [] {}, [] {});
         Steps(30);
         (c.leave ? popup->ExitButton() : popup->CancelButton())->Press();
         Steps(30);
@@ -785,6 +786,7 @@ TEST_F(StartUpTest, ConfirmingTheEraseReportsItForgetsThePlayerEmptiesTheDataFol
     EXPECT_TRUE(sdks::adjust::AdjustControl::Current().Forgotten());
     EXPECT_GE(sdks::firebase::FirebaseAnalyticsControl::Current().Resets(), 1);
     EXPECT_FALSE(sdks::firebase::FirebaseAnalyticsControl::Current().CollectionEnabled());
+    app->Prefs().WaitForWrites();
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dataFolder))
         left.push_back(entry.path().filename().string());
@@ -834,7 +836,8 @@ TEST_F(ReturningPlayerTest, TheHintGiftIsLoadedAtStartUpAndItsClaimPlansItsNotif
     auto sources = root.ResolveAll<Client::Scripts::Data::Notifications::IClientNotification>();
     ASSERT_EQ(sources.size(), 1u);
     EXPECT_EQ(dynamic_cast<const void*>(sources[0].get()), dynamic_cast<const void*>(hints.get()));
-    EXPECT_TRUE(dynamic_cast<Client::Windows::GiftPopover*>(root.Resolve<Client::Routing::IGiftPopover>().get()));
+    EXPECT_TRUE(
+        dynamic_cast<Client::Windows::GiftPopover*>(root.Resolve<Client::Routing::IGiftPopover>().get()));
 
     const auto scheduledGift = [] {
         const auto& scheduled = sdks::plugins::PushManagerControl::Current().Scheduled();
@@ -1495,8 +1498,8 @@ TEST_F(ContentRoadTest, TheDaysQuizFromTheServerStartsTheQuizMachineThroughTheRo
     quiz->StartQuizFromDailyGoals();
     auto machine = RootContainer().Resolve<Client::GameLifecycle::Modes::QuizGameplayStateMachine>();
     ASSERT_TRUE(Within(10, [&] {
-        return dynamic_cast<Client::GameLifecycle::Modes::GameLoopStateQuizGameplay*>(machine->ActiveState()) !=
-               nullptr;
+        return dynamic_cast<Client::GameLifecycle::Modes::GameLoopStateQuizGameplay*>(
+                   machine->ActiveState()) != nullptr;
     }));
     ASSERT_NE(quiz->CurrentQuiz(), nullptr);
     EXPECT_TRUE(IsOpened<Client::Windows::QuizWindow>());

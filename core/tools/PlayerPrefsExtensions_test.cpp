@@ -19,7 +19,7 @@ using engine::TimeZone;
 class PlayerPrefsExtensionsTest : public engine::testing::AppFixture {
   protected:
     // What another run of the game would read from the saved file.
-    engine::PrefsStore StoreAfterRestart() { return engine::PrefsStore(app->PersistentDataPath()); }
+    engine::PrefsStore StoreAfterRestart() { return SavedPrefs(); }
 };
 
 TEST_F(PlayerPrefsExtensionsTest, StoresADateAsTheDecimalNumberOfItsPackedForm) {

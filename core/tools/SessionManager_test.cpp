@@ -59,7 +59,7 @@ TEST_F(SessionManagerTest, TheFirstUseOnAFreshInstallStartsTheFirstSession) {
     EXPECT_EQ(SessionManager::SessionID().substr(0, 4), "0001");
     EXPECT_FALSE(SessionManager::StartSessionFromNotification());
 
-    const engine::PrefsStore flushed(app->PersistentDataPath());
+    const engine::PrefsStore flushed = SavedPrefs();
     EXPECT_EQ(flushed.GetInt(SessionManager::SESSION_ID_KEY), 1);
     EXPECT_TRUE(flushed.HasKey("start_session_date"));
     EXPECT_TRUE(flushed.HasKey("prev_session_date"));

@@ -4,9 +4,9 @@
 
 #include <chrono>
 
-#include "engine/testing/RestartFixture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/testing/RestartFixture.h"
 
 namespace Orvanta::Core::Tools {
 namespace {
@@ -47,7 +47,7 @@ TEST_F(VersionManagerTest, AnUpdateKeepsTheInstalledVersionAndTheFirstStart) {
     EXPECT_EQ(VersionManager::VersionCurrent(), 6);
     EXPECT_FALSE(VersionManager::IsNewUser());
     EXPECT_EQ(VersionManager::InstallDateTime(), firstStart);
-    const engine::PrefsStore flushed(app->PersistentDataPath());
+    const engine::PrefsStore flushed = SavedPrefs();
     EXPECT_EQ(flushed.GetInt(VersionManager::VERSION_LAST_PREFS_KEY), 6);
 }
 

@@ -63,6 +63,7 @@ App::App(AppOptions options) : _options(std::move(options)) {
         _dataFolder = io::DefaultDataFolder(_options.productName);
     }
     _prefs = std::make_unique<PrefsStore>(_dataFolder);
+    _prefs->DeferSaves();
     _previousPrefs = PlayerPrefs::Install(_prefs.get());
     _mainQueue = std::make_shared<MainThreadQueue>();
     _startedAt = _lastFrameAt = std::chrono::steady_clock::now();
@@ -92,6 +93,12 @@ ThreadPool& App::Workers() {
         _workers = std::make_unique<ThreadPool>(threads);
     }
     return *_workers;
+}
+
+ThreadPool& App::FileWriters() {
+    if (!_fileWriters)
+        _fileWriters = std::make_unique<ThreadPool>(1);
+    return *_fileWriters;
 }
 
 void App::Step() {
@@ -158,6 +165,9 @@ void App::Step(float unscaledDeltaTime) {
         _behavioursDirty = false;
     }
     _graveyard.clear();
+    // The frame's saves of the preferences make one write, on a worker.
+    if (_prefs->SavePending())
+        _prefs->Flush(FileWriters());
 }
 
 int App::Run(std::optional<int> maxFrames) {
@@ -349,6 +359,7 @@ void App::Shutdown() {
             _workers.reset();
             any = true;
         }
+        _fileWriters.reset();
         if (!any)
             break;
     }

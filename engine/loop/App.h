@@ -110,6 +110,9 @@ class App {
     MainThreadQueue& MainQueue() { return *_mainQueue; }
     bool IsMainThread() const { return _mainQueue->IsMainThread(); }
     ThreadPool& Workers();
+    // The thread that writes files durably in the background (BackgroundFileWriter). A headless frame never
+    // waits for it, as a write posts nothing back; the App's end does.
+    ThreadPool& FileWriters();
 
     // A per-frame item of a phase: called once per frame from the next frame on, until it returns false.
     void AddLoopItem(LoopPhase phase, std::function<bool()> item);
@@ -150,6 +153,7 @@ class App {
     std::shared_ptr<IRandomSource> _random;
     std::shared_ptr<MainThreadQueue> _mainQueue;
     std::unique_ptr<ThreadPool> _workers;
+    std::unique_ptr<ThreadPool> _fileWriters;
     std::chrono::steady_clock::time_point _startedAt;
     std::chrono::steady_clock::time_point _lastFrameAt;
 

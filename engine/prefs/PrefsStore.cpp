@@ -36,7 +36,10 @@ Integer ReadInteger(const std::string& key, const json::Document& value) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::filesystem::path folder) : _folder(std::move(folder)) {
+PrefsStore::PrefsStore(std::filesystem::path folder)
+    : _folder(std::move(folder)), _writer(_folder / kFileName, [](const std::string& reason) {
+          Log::Error("[PrefsStore] Save failed: " + reason);
+      }) {
     if (!io::FileExists(FilePath())) {
         return;
     }
@@ -153,10 +156,37 @@ void PrefsStore::DeleteAll() {
     }
 }
 
+PrefsStore::~PrefsStore() {
+    if (!_deferSaves)
+        return;
+    _writer.Wait();
+    if (_saveRequested)
+        if (std::optional<std::string> text = Text())
+            _writer.WriteNow(*text);
+}
+
 void PrefsStore::Save() {
-    if (!_changed) {
+    if (!_changed && !_writer.Failed())
+        return;
+    if (_deferSaves) {
+        _saveRequested = true;
         return;
     }
+    std::optional<std::string> text = Text();
+    _changed = !text || !_writer.WriteNow(*text);
+}
+
+void PrefsStore::Flush(ThreadPool& workers) {
+    if (!std::exchange(_saveRequested, false))
+        return;
+    std::optional<std::string> text = Text();
+    if (!text)
+        return;
+    _changed = false;
+    _writer.Post(std::move(*text), workers);
+}
+
+std::optional<std::string> PrefsStore::Text() {
     json::Document document = {{kInts, json::Document::object()},
                                {kFloats, json::Document::object()},
                                {kStrings, json::Document::object()}};
@@ -169,20 +199,20 @@ void PrefsStore::Save() {
             document[kStrings][key] = std::get<std::string>(entry);
         }
     }
-    try {
-        io::CreateFolder(_folder);
-        if (_keepFileAside && io::FileExists(FilePath())) {
-            std::filesystem::path aside = io::KeepAside(FilePath());
-            Log::Warning("[PrefsStore] The unreadable file was kept as \"" + aside.string() + "\"");
+    if (_keepFileAside) {
+        try {
+            if (io::FileExists(FilePath())) {
+                std::filesystem::path aside = io::KeepAside(FilePath());
+                Log::Warning("[PrefsStore] The unreadable file was kept as \"" + aside.string() + "\"");
+            }
+            _keepFileAside = false;
+        } catch (const io::IoError& error) {
+            Log::Error(std::string("[PrefsStore] Save failed: ") + error.what());
+            return std::nullopt;
         }
-        _keepFileAside = false;
-        // Text that is not valid UTF-8 is written with replacement characters rather than losing the save.
-        io::ReplaceAtomically(FilePath(),
-                              document.dump(-1, ' ', false, json::Document::error_handler_t::replace));
-        _changed = false;
-    } catch (const io::IoError& error) {
-        Log::Error(std::string("[PrefsStore] Save failed: ") + error.what());
     }
+    // Text that is not valid UTF-8 is written with replacement characters rather than losing the save.
+    return document.dump(-1, ' ', false, json::Document::error_handler_t::replace);
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -22,8 +25,24 @@ std::size_t DrawnSizeCache::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
+void DrawnSizeCache::DropPicturesUnusedSince(std::uint64_t frame) {
+    for (auto picture = _pictures.begin(); picture != _pictures.end();) {
+        if (picture->second.lastUsed >= frame) {
+            ++picture;
+            continue;
+        }
+        for (const auto& [key, part] : picture->second.parts)
+            _bytes -= part.bytes;
+        _count -= picture->second.parts.size();
+        picture = _pictures.erase(picture);
+    }
+}
+
 void DrawnSizeCache::BeginFrame() {
     const std::uint64_t latest = _frame++;
+    // Looked for once a second or so, so that a frame's cost does not grow with the pictures held.
+    if (latest > kIdleFrames && latest % (kIdleFrames / 2) == 0)
+        DropPicturesUnusedSince(latest - kIdleFrames);
     if (_bytes <= _budget && _count <= kMaxParts)
         return;
     // Parts of the latest frame stay: they would only be made again at once.
@@ -57,6 +76,7 @@ DrawnSizeCache::Picture* DrawnSizeCache::Drawable(const std::string& name) {
         }
         found = _pictures.emplace(name, std::move(made)).first;
     }
+    found->second.lastUsed = _frame;
     return found->second.document ? &found->second : nullptr;
 }
 
@@ -88,6 +108,49 @@ bool DrawnSizeCache::RasterisesInPlace() {
     return *_inPlace;
 }
 
+namespace {
+
+// The one pixel of an opaque picture of one colour (the middle of a plain panel), if it is one.
+std::optional<Uint32> OpaqueColour(const SDL_Surface& pixels) {
+    if (pixels.format->format != SDL_PIXELFORMAT_RGBA32 || pixels.w * pixels.h < 2)
+        return std::nullopt;
+    const auto* rows = static_cast<const unsigned char*>(pixels.pixels);
+    Uint32 first;
+    std::memcpy(&first, rows, sizeof first);
+    if (reinterpret_cast<const unsigned char*>(&first)[3] != 255)
+        return std::nullopt;
+    for (int y = 0; y < pixels.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * pixels.pitch);
+        for (int x = 0; x < pixels.w; ++x)
+            if (row[x] != first)
+                return std::nullopt;
+    }
+    return first;
+}
+
+}  // namespace
+
+TexturePtr DrawnSizeCache::OnePixel(std::uint32_t colour, std::string& error) {
+    SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!pixel) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::memcpy(pixel->pixels, &colour, sizeof colour);
+    return TextureOf(*pixel, error);
+}
+
+TexturePtr DrawnSizeCache::TextureOf(SDL_Surface& pixels, std::string& error) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, &pixels));
+    if (!texture) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    TextureCache::NoteOpacity(texture.get(), pixels);
+    return texture;
+}
+
 TexturePtr DrawnSizeCache::Rasterise(const Part& part, std::string& error) {
     if (RasterisesInPlace()) {
         TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
@@ -98,21 +161,20 @@ TexturePtr DrawnSizeCache::Rasterise(const Part& part, std::string& error) {
             return nullptr;
         }
         const bool drawn = part.document->RasteriseInto(part.region, *pixels, error);
+        const std::optional<Uint32> colour = drawn ? OpaqueColour(*pixels) : std::nullopt;
         if (drawn)
             TextureCache::NoteOpacity(texture.get(), *pixels);
         SDL_UnlockTexture(texture.get());
+        if (colour)
+            return OnePixel(*colour, error);
         return drawn ? std::move(texture) : nullptr;
     }
     SurfacePtr pixels = part.document->Rasterise(part.region, part.width, part.height, error);
     if (!pixels)
         return nullptr;
-    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, pixels.get()));
-    if (!texture) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    TextureCache::NoteOpacity(texture.get(), *pixels);
-    return texture;
+    if (const std::optional<Uint32> colour = OpaqueColour(*pixels))
+        return OnePixel(*colour, error);
+    return TextureOf(*pixels, error);
 }
 
 SDL_Texture* DrawnSizeCache::Texture(Part& part) {
@@ -129,7 +191,10 @@ SDL_Texture* DrawnSizeCache::Texture(Part& part) {
     ++_made;
     SDL_SetTextureBlendMode(part.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(part.texture.get(), SDL_ScaleModeNearest);
-    part.bytes = static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height) * 4;
+    int width = 0, height = 0;
+    SDL_QueryTexture(part.texture.get(), nullptr, nullptr, &width, &height);
+    part.onePixel = width == 1 && height == 1 && part.width * part.height > 1;
+    part.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     _bytes += part.bytes;
     return part.texture.get();
 }

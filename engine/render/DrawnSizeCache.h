@@ -19,7 +19,8 @@ namespace engine::render {
 // a tile, a fill), so that it is copied one pixel to one pixel instead of scaled. A part is found while the
 // draw lists are built and rasterised only when a frame is drawn. Parts not used in the latest frame are
 // dropped, oldest first, once the textures pass the byte budget, so a resize or many sizes cannot grow it
-// without limit.
+// without limit; and a picture none of whose parts was used for kIdleFrames frames (a window no longer
+// shown) is dropped with its parts, parsed and rasterised again if it comes back.
 class DrawnSizeCache {
   public:
     // One rectangle of one picture at one pixel size.
@@ -29,6 +30,8 @@ class DrawnSizeCache {
         int width, height;
         TexturePtr texture;
         bool failed = false;
+        // An opaque part of one colour, held as that one pixel and stretched (see Rasterise).
+        bool onePixel = false;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
@@ -36,6 +39,8 @@ class DrawnSizeCache {
     static constexpr std::size_t kDefaultBudget = std::size_t{48} << 20;
     // Parts noted but never drawn (headless frames nobody looked at) are dropped past this many.
     static constexpr std::size_t kMaxParts = 4096;
+    // Two seconds at 60 frames a second: a window closed and opened again at once keeps its art.
+    static constexpr std::uint64_t kIdleFrames = 120;
 
     explicit DrawnSizeCache(SDL_Renderer* renderer, std::size_t budget = kDefaultBudget)
         : _renderer(renderer), _budget(budget) {}
@@ -44,7 +49,7 @@ class DrawnSizeCache {
     void BeginFrame();
     struct Picture;
     // The picture when it is an SVG this cache can draw (parsed on first use), or null: a picture held in
-    // memory, a bitmap, or a file that cannot be read.
+    // memory, a bitmap, or a file that cannot be read. Stays valid until the next BeginFrame.
     Picture* Drawable(const std::string& name);
     // The part of a drawable picture, noted as used in this frame. Stays valid until the next BeginFrame.
     Part& Find(Picture& picture, const Rect& region, int width, int height);
@@ -67,12 +72,20 @@ class DrawnSizeCache {
 
     // Whether parts are rasterised straight into their textures' pixels (a software renderer), not copied.
     bool RasterisesInPlace();
+    // Drops the pictures not used since the frame.
+    void DropPicturesUnusedSince(std::uint64_t frame);
+    // Rasterises the part; an opaque part of one colour is kept as one pixel, stretched when drawn, which
+    // gives the same pixels (every drawn pixel takes that colour through the same tint and blending).
     TexturePtr Rasterise(const Part& part, std::string& error);
+    TexturePtr OnePixel(std::uint32_t colour, std::string& error);
+    // A texture of the pixels, their opacity noted.
+    TexturePtr TextureOf(SDL_Surface& pixels, std::string& error);
 
   public:
     struct Picture {
         std::unique_ptr<SvgDocument> document;  // null when the picture is no readable SVG
         std::unordered_map<Key, Part, KeyHash> parts;
+        std::uint64_t lastUsed = 0;
     };
 
   private:

@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/io/Files.h"
+#include "engine/io/IoError.h"
 #include "engine/render/SvgDocument.h"
+#include "engine/render/SvgSize.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/MainThreadQueue.h"
 
@@ -42,6 +45,13 @@ std::string PathOf(const std::string& name) {
 std::optional<Vector2> NaturalSize(const std::string& name) {
     std::string path = PathOf(name);
     if (IsSvg(path)) {
+        // Most art states its size plainly; parsing the whole picture is for the rest.
+        try {
+            if (std::optional<Vector2> size = ReadSvgSize(io::ReadAllText(path)))
+                return size;
+        } catch (const io::IoError&) {
+            return std::nullopt;
+        }
         std::string error;
         std::unique_ptr<SvgDocument> svg = SvgDocument::Open(path, error);
         return svg ? std::optional<Vector2>(svg->Size()) : std::nullopt;

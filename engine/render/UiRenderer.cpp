@@ -434,7 +434,12 @@ void UiRenderer::DrawParts(const Batch& batch) {
         SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
         SDL_SetTextureAlphaMod(texture, copy.color.a);
-        SDL_RenderCopy(renderer, texture, nullptr, &copy.target);
+        SDL_Rect target = copy.target;
+        // A part held as one pixel is stretched over what the clip leaves of it: a clipped stretch would
+        // move its edges.
+        if (copy.part->onePixel && batch.clipped && !SDL_IntersectRect(&copy.target, &batch.clip, &target))
+            continue;
+        SDL_RenderCopy(renderer, texture, nullptr, &target);
     }
 }
 

@@ -30,6 +30,9 @@ struct ResourcesState {
     std::unordered_map<std::string, std::function<std::shared_ptr<DataAsset>(std::string_view)>> assetTypes;
     std::unordered_map<std::string, std::shared_ptr<Object>> loaded;
     std::unordered_set<std::string> loading;
+    // The files of each folder looked into, listed once: the packaged resources do not change while the
+    // game runs.
+    std::unordered_map<std::string, std::vector<std::filesystem::path>> folderFiles;
 };
 
 ResourcesState& State() {
@@ -84,6 +87,21 @@ void CollectFiles(const std::string& folder, const std::string& relativeFolder, 
                          entries);
 }
 
+// The files of a folder below the root, listed on the first look.
+const std::vector<std::filesystem::path>& FilesIn(const std::string& relativeFolder) {
+    ResourcesState& state = State();
+    auto found = state.folderFiles.find(relativeFolder);
+    if (found == state.folderFiles.end()) {
+        std::string folder = io::PathJoin(Resources::Root(), relativeFolder);
+        std::vector<std::filesystem::path> files;
+        if (io::FolderExists(folder))
+            for (std::string& file : io::ListFiles(folder))
+                files.emplace_back(std::move(file));
+        found = state.folderFiles.emplace(relativeFolder, std::move(files)).first;
+    }
+    return found->second;
+}
+
 std::string CacheKey(const AssetEntry& entry) {
     return (entry.kind == AssetEntry::Kind::Template ? "template:" : "file:") + entry.path;
 }
@@ -127,7 +145,9 @@ std::shared_ptr<Object> MakeAsset(const AssetEntry& entry, ResourcesState& state
 }  // namespace
 
 void Resources::SetRoot(std::string folder) {
-    State().root = std::move(folder);
+    ResourcesState& state = State();
+    state.root = std::move(folder);
+    state.folderFiles.clear();
 }
 
 const std::string& Resources::Root() {
@@ -172,10 +192,7 @@ std::vector<AssetEntry> Resources::EntriesAt(std::string_view path, AssetKinds k
         return entries;
     std::string_view name = LastPart(path);
     std::string_view relativeFolder = path.substr(0, path.size() - name.size());
-    std::string folder = io::PathJoin(Root(), relativeFolder);
-    if (!io::FolderExists(folder))
-        return entries;
-    for (const std::filesystem::path file : io::ListFiles(folder))
+    for (const std::filesystem::path& file : FilesIn(std::string(relativeFolder)))
         if (auto kind = FileKind(file); kind && Wanted(*kind, kinds) && file.stem() == name)
             entries.push_back({*kind, std::string(relativeFolder) + file.filename().string()});
     return entries;

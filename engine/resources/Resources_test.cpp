@@ -260,6 +260,20 @@ TEST_F(ResourcesTest, ARoutineWaitsForARequestAndAFailedLoadRethrowsOnAsset) {
     EXPECT_THROW(broken->Asset(), ResourceError);
 }
 
+// A folder's files are listed on the first look and kept for that root only.
+TEST_F(ResourcesTest, AnotherRootsFoldersAreListedAnew) {
+    Write("texts/first.txt", "first");
+    ASSERT_NE(Resources::Load<TextAsset>("texts/first"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("texts/second"), nullptr);
+
+    io::CreateFolder(folder / "other/texts");
+    io::WriteAllText(folder / "other/texts/second.txt", "second");
+    Resources::SetRoot(folder / "other");
+    auto second = Resources::Load<TextAsset>("texts/second");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Text(), "second");
+}
+
 using ResourcesWithoutFolderTest = testing::AppFixture;
 
 TEST_F(ResourcesWithoutFolderTest, TemplatesLoadButFilesNeedTheFolder) {

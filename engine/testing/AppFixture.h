@@ -34,6 +34,15 @@ class AppFixture : public ::testing::Test {
         ASSERT_TRUE(condition()) << "condition not reached within " << maxFrames << " frames";
     }
 
+    // What the next run would read from the preferences file once the saves so far are written: hands them to
+    // a worker as the frame's end does and waits for the write.
+    PrefsStore SavedPrefs() {
+        if (app->Prefs().SavePending())
+            app->Prefs().Flush(app->FileWriters());
+        app->Prefs().WaitForWrites();
+        return PrefsStore(app->PersistentDataPath());
+    }
+
     std::unique_ptr<App> app;
 };
 

@@ -97,6 +97,7 @@ TEST_F(ConfirmEraseWindowTest, EraseReportsFreezesInputThenErasesAndQuits) {
     Steps(5, 0.1f);
     EXPECT_EQ(analytics->calls, (std::vector<std::string>{"user_data_erase", "forget_me"}));
     // The folder stays, holding only the emptied preferences store, saved after the files went.
+    EXPECT_FALSE(SavedPrefs().HasKey("ccc"));
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dataFolder))
         left.push_back(entry.path().filename().string());

@@ -221,7 +221,7 @@ TEST_F(AppReloadServiceTest, AServiceThatCannotWorkInTheNewLanguageBringsThePrev
                            "after done", "OnAppReInit (fetches 1, loading window down)"}));
         EXPECT_EQ(failed, std::vector<SystemLanguageOrvanta>{SystemLanguageOrvanta::German});
         EXPECT_EQ(AppLocalization::CurrentLanguage(), SystemLanguageOrvanta::English);
-        EXPECT_EQ(engine::PrefsStore(app->PersistentDataPath()).GetInt(AppLocalization::LANGUAGE_PREFS_KEY),
+        EXPECT_EQ(SavedPrefs().GetInt(AppLocalization::LANGUAGE_PREFS_KEY),
                   static_cast<int>(SystemLanguageOrvanta::English));
         EXPECT_TRUE(log->Contains(c.level, c.message));
     }

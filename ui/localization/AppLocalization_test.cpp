@@ -64,7 +64,7 @@ TEST_F(AppLocalizationTest, SettingAnOfferedLanguageStoresItAndSwitchesTheLocali
     AppLocalization::SetCurrentLanguage(Language::Turkish);
     EXPECT_EQ(PlayerPrefs::GetInt("lang", -1), static_cast<int>(Language::Turkish))
         << "stored before the switch";
-    EXPECT_EQ(engine::PrefsStore(app->PersistentDataPath()).GetInt("lang", -1), static_cast<int>(Language::Turkish))
+    EXPECT_EQ(SavedPrefs().GetInt("lang", -1), static_cast<int>(Language::Turkish))
         << "written to the preferences file, so the next start follows it however this run ends";
     EXPECT_EQ(AppLocalization::CurrentLanguage(), Language::Turkish);
     StepUntil([] { return LocalizationManager::TranslateKey("play", false) == "Oyna"; });

@@ -11,8 +11,8 @@ class PrefsFixture : public engine::testing::AppFixture {
   protected:
     engine::PrefsStore& Store();
 
-    // The entries as the next run would read them: only what has been flushed.
-    engine::PrefsStore Flushed() const;
+    // The entries as the next run would read them: only what has been saved, once written.
+    engine::PrefsStore Flushed() { return SavedPrefs(); }
 };
 
 }  // namespace Orvanta::Core::Tools::Extensions::testing

@@ -1,13 +1,11 @@
 #include "sdks/plugins/push/PushManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
-#include <filesystem>
-#include <mutex>
-#include <utility>
+#include <memory>
 
-#include "engine/io/AtomicReplace.h"
-#include "engine/io/Files.h"
+#include "engine/io/BackgroundFileWriter.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/loop/App.h"
@@ -94,52 +92,19 @@ void PushManagerControl::Load() {
     }
 }
 
-// The file's newest text and whether a worker is writing: one worker writes until no newer text is left, so
-// the writes keep their order and a text replaced before its write started is never written.
-struct PushManagerControl::FileWriter {
-    std::mutex mutex;
-    std::optional<std::string> next;
-    bool writing = false;
-    bool failureLogged = false;
-
-    void Write(const std::filesystem::path& path, const std::string& text) {
-        try {
-            engine::io::CreateFolder(path.parent_path());
-            engine::io::ReplaceAtomically(path, text);
-        } catch (const std::exception& error) {
-            {
-                std::lock_guard lock(mutex);
-                if (std::exchange(failureLogged, true))
-                    return;
-            }
-            engine::Log::Error("[PushManager] The scheduled notifications could not be written to " +
-                               path.string() + ": " + error.what());
-        }
-    }
-
-    void Drain(const std::filesystem::path& path) {
-        for (;;) {
-            std::string text;
-            {
-                std::lock_guard lock(mutex);
-                if (!next) {
-                    writing = false;
-                    return;
-                }
-                text = std::move(*next);
-                next.reset();
-            }
-            Write(path, text);
-        }
-    }
-};
-
-PushManagerControl::PushManagerControl() : _writer(std::make_shared<FileWriter>()) {}
+PushManagerControl::PushManagerControl()
+    : _writer(StateFilePath(kScheduledNotificationsFile),
+              [failureLogged = std::make_shared<std::atomic<bool>>(false)](const std::string& reason) {
+                  if (!failureLogged->exchange(true))
+                      engine::Log::Error(std::string("[PushManager] The scheduled notifications could not be "
+                                                     "written to ") +
+                                         kScheduledNotificationsFile + ": " + reason);
+              }) {}
 
 PushManagerControl::~PushManagerControl() {
     // The App is ending and its workers have finished: a change of its last frame is written here.
     if (_savePending)
-        _writer->Write(StateFilePath(kScheduledNotificationsFile), Text());
+        _writer.WriteNow(Text());
 }
 
 void PushManagerControl::SaveAtEndOfFrame() {
@@ -164,15 +129,7 @@ std::string PushManagerControl::Text() const {
 
 void PushManagerControl::Save() {
     _savePending = false;
-    std::string text = Text();
-    std::lock_guard lock(_writer->mutex);
-    _writer->next = std::move(text);
-    if (std::exchange(_writer->writing, true))
-        return;
-    engine::App::Current().Workers().Enqueue(
-        [writer = _writer, path = std::filesystem::path(StateFilePath(kScheduledNotificationsFile))] {
-            writer->Drain(path);
-        });
+    _writer.Post(Text(), engine::App::Current().FileWriters());
 }
 
 void PushManagerControl::Cancel(std::int32_t id, bool repeating) {

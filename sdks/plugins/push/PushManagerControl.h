@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/io/BackgroundFileWriter.h"
 #include "sdks/plugins/NativePluginControl.h"
 
 namespace sdks::plugins {
@@ -41,9 +41,9 @@ inline constexpr const char* kScheduledNotificationsFile = "scheduled-notificati
 
 // The test control of the notification plug-in, one per App. What is scheduled is read from the data folder's
 // "scheduled-notifications.json" when the control is first used and written back, durably, after a frame that
-// changed it: the frame's end takes what is scheduled once for all its changes and a worker writes it (the
-// App's end waits for that write, and writes a change of the last frame itself); a file that cannot be
-// written is logged once per App.
+// changed it: the frame's end takes what is scheduled once for all its changes and the App's file-writing
+// thread writes it (the App's end waits for that write, and writes a change of the last frame itself); a file
+// that cannot be written is logged once per App.
 class PushManagerControl : public NativePluginControl {
   public:
     PushManagerControl();
@@ -67,7 +67,6 @@ class PushManagerControl : public NativePluginControl {
 
     void Cancel(std::int32_t id, bool repeating);
     void Load();
-    struct FileWriter;
 
     void SaveAtEndOfFrame();
     void Save();
@@ -83,7 +82,7 @@ class PushManagerControl : public NativePluginControl {
     std::vector<std::string> _deletedChannels;
     bool _loaded = false;
     bool _savePending = false;
-    std::shared_ptr<FileWriter> _writer;
+    engine::io::BackgroundFileWriter _writer;
 };
 
 }  // namespace sdks::plugins
