@@ -18,6 +18,22 @@ std::size_t PageBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
+// A transparent texture for a page. A GPU's starts undefined: it is cleared a strip of rows at a time.
+TexturePtr PageTexture(SDL_Renderer* renderer, int width, int height) {
+    TexturePtr texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture)
+        return nullptr;
+    constexpr int kStripRows = 16;
+    const std::vector<std::uint32_t> clear(static_cast<size_t>(width) * std::min(kStripRows, height), 0);
+    for (int top = 0; top < height; top += kStripRows) {
+        const SDL_Rect strip{0, top, width, std::min(kStripRows, height - top)};
+        SDL_UpdateTexture(texture.get(), &strip, clear.data(), width * 4);
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 }  // namespace
 
 void GlyphAtlas::BeginFrame() {
@@ -44,28 +60,29 @@ void GlyphAtlas::BeginFrame() {
 }
 
 AtlasPage* GlyphAtlas::AddPage(int width, int height) {
-    TexturePtr texture(
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (!texture)
-        return nullptr;
-    std::vector<std::uint32_t> clear(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    SDL_UpdateTexture(texture.get(), nullptr, clear.data(), width * 4);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    _pages.push_back(std::make_unique<AtlasPage>(AtlasPage{std::move(texture), width, height, _frame}));
+    _pages.push_back(std::make_unique<AtlasPage>(AtlasPage{nullptr, width, height, _frame}));
     _bytes += PageBytes(width, height);
     return _pages.back().get();
 }
 
-bool GlyphAtlas::Place(int width, int height, AtlasGlyph& glyph) {
+std::size_t GlyphAtlas::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& page : _pages)
+        if (page->texture)
+            bytes += PageBytes(page->width, page->height);
+    return bytes;
+}
+
+void GlyphAtlas::Place(int width, int height, AtlasGlyph& glyph) {
     const int cellWidth = width + 2 * kPadding, cellHeight = height + 2 * kPadding;
     if (cellWidth > kLargestGlyph || cellHeight > kLargestGlyph)
-        return false;
+        return;
     glyph.width = width;
     glyph.height = height;
     if (cellHeight > kPageHeight) {
         glyph.page = AddPage(cellWidth, cellHeight);
         glyph.x = glyph.y = kPadding;
-        return glyph.page != nullptr;
+        return;
     }
     if (!_rows || _rowX + cellWidth > kPageWidth) {
         _rowX = 0;
@@ -74,8 +91,6 @@ bool GlyphAtlas::Place(int width, int height, AtlasGlyph& glyph) {
     }
     if (!_rows || _rowY + cellHeight > kPageHeight) {
         _rows = AddPage(kPageWidth, kPageHeight);
-        if (!_rows)
-            return false;
         _rowX = _rowY = _rowHeight = 0;
     }
     glyph.page = _rows;
@@ -83,7 +98,6 @@ bool GlyphAtlas::Place(int width, int height, AtlasGlyph& glyph) {
     glyph.y = _rowY + kPadding;
     _rowX += cellWidth;
     _rowHeight = std::max(_rowHeight, cellHeight);
-    return true;
 }
 
 AtlasGlyph& GlyphAtlas::Get(const GlyphFont& font, char32_t character) {
@@ -111,6 +125,9 @@ void GlyphAtlas::Render() {
         if (glyph->rendered)
             continue;
         glyph->rendered = true;
+        AtlasPage& page = *glyph->page;
+        if (!page.texture)
+            page.texture = PageTexture(_renderer, page.width, page.height);
         const GlyphFont& font = glyph->font;
         TTF_Font* opened = _fonts.Open(font.face, font.pixelSize, font.style, font.outline);
         SurfacePtr rendered(
@@ -118,13 +135,13 @@ void GlyphAtlas::Render() {
                    : nullptr);
         SurfacePtr pixels(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0)
                                    : nullptr);
-        if (!pixels)
+        if (!pixels || !page.texture)
             continue;  // the cell stays transparent
         // The rendering has the measured size; were it larger, it would be cut to its cell, not spill over a
         // neighbour.
         SDL_Rect area{glyph->x, glyph->y, std::min(glyph->width, pixels->w),
                       std::min(glyph->height, pixels->h)};
-        SDL_UpdateTexture(glyph->page->texture.get(), &area, pixels->pixels, pixels->pitch);
+        SDL_UpdateTexture(page.texture.get(), &area, pixels->pixels, pixels->pitch);
         ++_rendered;
     }
     _wanted.clear();

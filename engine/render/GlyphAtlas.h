@@ -13,7 +13,7 @@ struct SDL_Renderer;
 
 namespace engine::render {
 
-// A texture of glyphs, and the latest frame that drew one of them.
+// A texture of glyphs, made when a drawn frame first renders one of them, and the latest frame that drew one.
 struct AtlasPage {
     TexturePtr texture;
     int width = 0, height = 0;
@@ -40,8 +40,8 @@ struct AtlasGlyph {
 //
 // A glyph's cell is placed when it is first asked for, from its size as SDL_ttf measures it (the size its
 // rendering has), but its pixels are rendered only when a frame that shows it is drawn: headless frames whose
-// picture nobody reads, and tweens' passing sizes, render nothing. Cells are placed in the order glyphs are
-// asked for, whether or not they are rendered yet.
+// picture nobody reads, and tweens' passing sizes, render nothing, and a page none of whose glyphs was drawn
+// holds no texture. Cells are placed in the order glyphs are asked for, whether or not they are rendered yet.
 class GlyphAtlas {
   public:
     static constexpr int kPageWidth = 1024;
@@ -65,19 +65,23 @@ class GlyphAtlas {
             _wanted.push_back(&glyph);
         }
     }
-    // Renders the pixels of the glyphs the frame uses that have none yet; before a frame is drawn.
+    // Renders the pixels of the glyphs the frame uses that have none yet, making their pages' textures; before
+    // a frame is drawn.
     void Render();
     // Changes whenever pages were dropped: glyphs got before are no longer valid.
     std::uint64_t Generation() const { return _generation; }
     // Pages held (benchmarks check that a repeated frame adds no glyph textures).
     int PageCount() const { return static_cast<int>(_pages.size()); }
+    // The pages' pixels, counted against the budget whether or not their textures are made yet.
     std::size_t Bytes() const { return _bytes; }
+    // The pixels of the textures made.
+    std::size_t TextureBytes() const;
     int GlyphsRendered() const { return _rendered; }
 
   private:
-    // Finds room for a glyph of the size and says where; false when none can be made.
-    bool Place(int width, int height, AtlasGlyph& glyph);
-    // A new transparent page; null when it cannot be made.
+    // Finds room for a glyph of the size and says where; one larger than a page can be gets none.
+    void Place(int width, int height, AtlasGlyph& glyph);
+    // A new page, its texture not made yet.
     AtlasPage* AddPage(int width, int height);
 
     SDL_Renderer* _renderer;

@@ -95,13 +95,14 @@ void UiRenderer::BuildDrawLists() {
         std::erase_if(_drawnSizes, [this](const auto& entry) { return entry.second.seen != _frame; });
 }
 
-void UiRenderer::BeginBatch(BatchKind kind, SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
+void UiRenderer::BeginBatch(BatchKind kind, SDL_Texture* texture, const std::optional<SDL_Rect>& clip,
+                            const AtlasPage* page) {
     if (!_batches.empty()) {
         Batch& last = _batches.back();
         bool sameClip =
             last.clipped == clip.has_value() && (!clip || (last.clip.x == clip->x && last.clip.y == clip->y &&
                                                            last.clip.w == clip->w && last.clip.h == clip->h));
-        if (last.kind == kind && last.texture == texture && sameClip)
+        if (last.kind == kind && last.texture == texture && last.page == page && sameClip)
             return;
     }
     Batch batch{kind,
@@ -113,7 +114,9 @@ void UiRenderer::BeginBatch(BatchKind kind, SDL_Texture* texture, const std::opt
                 static_cast<int>(_indices.size()),
                 0,
                 static_cast<int>(_copies.size()),
-                0};
+                0,
+                false,
+                page};
     _batches.push_back(batch);
 }
 
@@ -344,7 +347,7 @@ void UiRenderer::AppendText(ui::Text& text, const Placement& placement, const st
     const TextEntry& entry = TextGlyphs(text, pixelSize);
     for (const GlyphQuad& quad : entry.quads) {
         _glyphs.Use(*quad.glyph);
-        BeginBatch(BatchKind::Texture, quad.glyph->page->texture.get(), clip);
+        BeginBatch(BatchKind::Texture, nullptr, clip, quad.glyph->page);
         Batch& batch = _batches.back();
         SDL_Color color = placement.Tinted(quad.color);
         const Vector3 corners[4] = {{quad.box.XMin(), quad.box.YMin(), 0},
@@ -406,20 +409,23 @@ void UiRenderer::Submit() {
 
 void UiRenderer::DrawTextured(const Batch& batch) {
     SDL_Renderer* renderer = _target.Renderer();
+    SDL_Texture* texture = batch.page ? batch.page->texture.get() : batch.texture;
+    if (batch.page && !texture)
+        return;  // the page's texture could not be made
     if (batch.indexCount > 0) {
         // Opaque art drawn fully opaque covers what is below it: without blending, the same pixels come out
         // faster.
-        const bool opaque = !batch.translucent && TextureCache::IsOpaque(batch.texture);
-        if (batch.texture)
-            SDL_SetTextureBlendMode(batch.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, batch.texture, _vertices.data() + batch.firstVertex, batch.vertexCount,
+        const bool opaque = !batch.translucent && TextureCache::IsOpaque(texture);
+        if (texture)
+            SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, texture, _vertices.data() + batch.firstVertex, batch.vertexCount,
                            _indices.data() + batch.firstIndex, batch.indexCount);
     }
     for (int i = batch.firstCopy; i < batch.firstCopy + batch.copyCount; ++i) {
         const Copy& copy = _copies[i];
-        SDL_SetTextureColorMod(batch.texture, copy.color.r, copy.color.g, copy.color.b);
-        SDL_SetTextureAlphaMod(batch.texture, copy.color.a);
-        SDL_RenderCopy(renderer, batch.texture, &copy.source, &copy.target);
+        SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
+        SDL_SetTextureAlphaMod(texture, copy.color.a);
+        SDL_RenderCopy(renderer, texture, &copy.source, &copy.target);
     }
 }
 

@@ -82,6 +82,8 @@ class UiRenderer {
         int firstVertex, vertexCount, firstIndex, indexCount;
         int firstCopy = 0, copyCount = 0;
         bool translucent = false;  // a vertex of the batch is not fully opaque
+        // Glyphs draw from their atlas page's texture, made only when the frame is drawn.
+        const AtlasPage* page = nullptr;
     };
     // An upright quad of a mesh in target pixels, with the rectangle of the texture it shows (from the top
     // left, in fractions of its size).
@@ -132,7 +134,8 @@ class UiRenderer {
     const TextEntry& TextGlyphs(ui::Text& text, int pixelSize);
     // The quad of a drawn glyph whose cell's top left sits at (left, top).
     static GlyphQuad Quad(AtlasGlyph& drawn, float left, float top, float unitsPerPixel, Color color);
-    void BeginBatch(BatchKind kind, SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
+    void BeginBatch(BatchKind kind, SDL_Texture* texture, const std::optional<SDL_Rect>& clip,
+                    const AtlasPage* page = nullptr);
     void DrawTextured(const Batch& batch);
     void DrawParts(const Batch& batch);
     void DrawFills(const Batch& batch);
