@@ -131,6 +131,31 @@ std::optional<Uint32> OpaqueColour(const SDL_Surface& pixels) {
 
 }  // namespace
 
+std::optional<std::uint32_t> DrawnSizeCache::PlainColourByBands(const Part& part) {
+    const std::size_t rowBytes = static_cast<std::size_t>(part.width) * 4;
+    const int rows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / rowBytes));
+    if (rows >= part.height)
+        return std::nullopt;
+    std::optional<Uint32> plain;
+    std::string error;
+    SurfacePtr band;
+    for (int top = 0; top < part.height; top += rows) {
+        const int height = std::min(rows, part.height - top);
+        if (!band || band->h != height)
+            band.reset(SDL_CreateRGBSurfaceWithFormat(0, part.width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!band)
+            return std::nullopt;
+        std::memset(band->pixels, 0, static_cast<std::size_t>(band->h) * static_cast<std::size_t>(band->pitch));
+        if (!part.document->RasteriseRows(part.region, part.height, top, *band, error))
+            return std::nullopt;
+        const std::optional<Uint32> colour = OpaqueColour(*band);
+        if (!colour || (plain && *colour != *plain))
+            return std::nullopt;
+        plain = colour;
+    }
+    return plain;
+}
+
 TexturePtr DrawnSizeCache::OnePixel(std::uint32_t colour, std::string& error) {
     SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
     if (!pixel) {
@@ -152,6 +177,8 @@ TexturePtr DrawnSizeCache::TextureOf(SDL_Surface& pixels, std::string& error) {
 }
 
 TexturePtr DrawnSizeCache::Rasterise(const Part& part, std::string& error) {
+    if (const std::optional<Uint32> colour = PlainColourByBands(part))
+        return OnePixel(*colour, error);
     if (RasterisesInPlace()) {
         TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                              part.width, part.height));

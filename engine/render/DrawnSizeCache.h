@@ -41,6 +41,9 @@ class DrawnSizeCache {
     static constexpr std::size_t kMaxParts = 4096;
     // Two seconds at 60 frames a second: a window closed and opened again at once keeps its art.
     static constexpr std::uint64_t kIdleFrames = 120;
+    // A part larger than this is first rasterised in bands of about this size, to learn whether it is held as
+    // one pixel before its whole picture is made.
+    static constexpr std::size_t kBandBytes = std::size_t{256} << 10;
 
     explicit DrawnSizeCache(SDL_Renderer* renderer, std::size_t budget = kDefaultBudget)
         : _renderer(renderer), _budget(budget) {}
@@ -77,6 +80,9 @@ class DrawnSizeCache {
     // Rasterises the part; an opaque part of one colour is kept as one pixel, stretched when drawn, which
     // gives the same pixels (every drawn pixel takes that colour through the same tint and blending).
     TexturePtr Rasterise(const Part& part, std::string& error);
+    // The colour of a part larger than a band that is opaque and of one colour all over, found band by band
+    // (the first band tells most art apart); none for any other part, or when a band cannot be drawn.
+    static std::optional<std::uint32_t> PlainColourByBands(const Part& part);
     TexturePtr OnePixel(std::uint32_t colour, std::string& error);
     // A texture of the pixels, their opacity noted.
     TexturePtr TextureOf(SDL_Surface& pixels, std::string& error);

@@ -85,29 +85,45 @@ TEST(DrawnSizeCacheTest, APictureUnusedForAWhileIsDroppedAndMadeAgainWhenItComes
 }
 
 // The middle of a plain panel is held as one pixel and stretched, and draws the very pixels the whole part
-// would, tinted, faded or not; a part of several colours, or not opaque, is held whole.
+// would, tinted, faded or not; a part of several colours, or not opaque, is held whole. A part larger than a
+// band is told apart band by band: a spot of another colour in its first or its last band keeps it whole.
 TEST(DrawnSizeCacheTest, AnOpaquePartOfOneColourIsHeldAsOnePixelAndDrawsTheSame) {
     App app;
     io::testing::TempFolder folder;
-    const std::string plain = folder / "plain.svg", shaded = folder / "shaded.svg";
+    const std::string plain = folder / "plain.svg", shaded = folder / "shaded.svg", low = folder / "low.svg",
+                      high = folder / "high.svg";
     io::WriteAllText(plain, R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">
         <rect width="96" height="96" rx="32" fill="#f4e0c0"/></svg>)");
     io::WriteAllText(shaded, R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">
         <rect width="96" height="96" fill="#f4e0c0" fill-opacity="0.6"/></svg>)");
-    constexpr int kSize = 60;
-    const Rect middle{36.0f / 96, 36.0f / 96, 24.0f / 96, 24.0f / 96};
+    for (const auto& [path, y] : {std::pair{low, 92}, std::pair{high, 4}})
+        io::WriteAllText(path, R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">
+            <rect width="96" height="96" fill="#f4e0c0"/><circle cx="48" cy=")" + std::to_string(y) +
+                                   R"(" r="2" fill="#804020"/></svg>)");
+    const Rect middle{36.0f / 96, 36.0f / 96, 24.0f / 96, 24.0f / 96}, all{0, 0, 1, 1};
+    // Larger than a band: several bands of rows.
+    constexpr int kLargeWidth = 600, kLargeHeight = 3 * DrawnSizeCache::kBandBytes / (kLargeWidth * 4) + 7;
     struct Case {
         std::string path;
+        Rect region;
+        int width, height;
         SDL_Color mods;
         bool onePixel;
     };
     const Case cases[] = {
-        {plain, {255, 255, 255, 255}, true},   {plain, {200, 120, 40, 255}, true},
-        {plain, {255, 255, 255, 128}, true},   {plain, {90, 200, 255, 77}, true},
-        {shaded, {255, 255, 255, 255}, false},
+        {plain, middle, 60, 60, {255, 255, 255, 255}, true},
+        {plain, middle, 60, 60, {200, 120, 40, 255}, true},
+        {plain, middle, 60, 60, {255, 255, 255, 128}, true},
+        {plain, middle, 60, 60, {90, 200, 255, 77}, true},
+        {shaded, middle, 60, 60, {255, 255, 255, 255}, false},
+        {plain, middle, kLargeWidth, kLargeHeight, {200, 120, 40, 255}, true},
+        {plain, all, kLargeWidth, kLargeHeight, {255, 255, 255, 255}, false},
+        {low, all, kLargeWidth, kLargeHeight, {255, 255, 255, 255}, false},
+        {high, all, kLargeWidth, kLargeHeight, {255, 255, 255, 255}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path + " mods " + std::to_string(c.mods.r) + "," + std::to_string(c.mods.a));
+        SCOPED_TRACE(c.path + " at " + std::to_string(c.width) + " x " + std::to_string(c.height) + " mods " +
+                     std::to_string(c.mods.r) + "," + std::to_string(c.mods.a));
         // Drawn over a background of its own, as the renderer draws a copy.
         auto draw = [&](RenderTarget& target, SDL_Texture* texture) {
             SDL_Renderer* renderer = target.Renderer();
@@ -116,21 +132,21 @@ TEST(DrawnSizeCacheTest, AnOpaquePartOfOneColourIsHeldAsOnePixelAndDrawsTheSame)
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(texture, c.mods.r, c.mods.g, c.mods.b);
             SDL_SetTextureAlphaMod(texture, c.mods.a);
-            const SDL_Rect into{2, 3, kSize, kSize};
+            const SDL_Rect into{2, 3, c.width, c.height};
             SDL_RenderCopy(renderer, texture, nullptr, &into);
             return target.ReadPixels();
         };
-        std::unique_ptr<RenderTarget> cached = RenderTarget::Offscreen(kSize + 4, kSize + 4);
+        std::unique_ptr<RenderTarget> cached = RenderTarget::Offscreen(c.width + 4, c.height + 4);
         DrawnSizeCache cache(cached->Renderer());
-        DrawnSizeCache::Part& part = cache.Find(*cache.Drawable(c.path), middle, kSize, kSize);
+        DrawnSizeCache::Part& part = cache.Find(*cache.Drawable(c.path), c.region, c.width, c.height);
         SDL_Texture* texture = cache.Texture(part);
         ASSERT_NE(texture, nullptr);
-        EXPECT_EQ(part.bytes, c.onePixel ? 4u : std::size_t{kSize} * kSize * 4);
+        EXPECT_EQ(part.bytes, c.onePixel ? 4u : std::size_t(c.width) * c.height * 4);
         SurfacePtr got = draw(*cached, texture);
 
-        std::unique_ptr<RenderTarget> whole = RenderTarget::Offscreen(kSize + 4, kSize + 4);
+        std::unique_ptr<RenderTarget> whole = RenderTarget::Offscreen(c.width + 4, c.height + 4);
         std::string error;
-        SurfacePtr pixels = part.document->Rasterise(middle, kSize, kSize, error);
+        SurfacePtr pixels = part.document->Rasterise(c.region, c.width, c.height, error);
         ASSERT_NE(pixels, nullptr) << error;
         TexturePtr reference(SDL_CreateTextureFromSurface(whole->Renderer(), pixels.get()));
         SurfacePtr expected = draw(*whole, reference.get());

@@ -55,8 +55,13 @@ SurfacePtr SvgDocument::Rasterise(const Rect& region, int width, int height, std
 }
 
 bool SvgDocument::RasteriseInto(const Rect& region, SDL_Surface& surface, std::string& error) const {
+    return RasteriseRows(region, surface.h, 0, surface, error);
+}
+
+bool SvgDocument::RasteriseRows(const Rect& region, int fullHeight, int top, SDL_Surface& surface,
+                                std::string& error) const {
     const int width = surface.w, height = surface.h;
-    if (width <= 0 || height <= 0 || region.width <= 0 || region.height <= 0) {
+    if (width <= 0 || height <= 0 || fullHeight <= 0 || region.width <= 0 || region.height <= 0) {
         error = "an empty rectangle";
         return false;
     }
@@ -71,9 +76,11 @@ bool SvgDocument::RasteriseInto(const Rect& region, SDL_Surface& surface, std::s
         return false;
     }
     cairo_t* cairo = cairo_create(canvas);
-    // The region's corner goes to the pixels' origin and its size to theirs; the document keeps its own size.
+    // The region's corner goes to the whole picture's origin and its size to its size (the band starts top
+    // rows down it); the document keeps its own size.
     const double documentWidth = _size.x, documentHeight = _size.y;
-    cairo_scale(cairo, width / (region.width * documentWidth), height / (region.height * documentHeight));
+    cairo_translate(cairo, 0, -top);
+    cairo_scale(cairo, width / (region.width * documentWidth), fullHeight / (region.height * documentHeight));
     cairo_translate(cairo, -region.x * documentWidth, -region.y * documentHeight);
     RsvgRectangle viewport{0, 0, documentWidth, documentHeight};
     GError* failure = nullptr;

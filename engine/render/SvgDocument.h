@@ -30,6 +30,10 @@ class SvgDocument {
     // The same over the whole of a zeroed 32-bit RGBA surface the caller holds (a texture's own pixels);
     // false on failure, with the reason in error.
     bool RasteriseInto(const Rect& region, SDL_Surface& surface, std::string& error) const;
+    // A band of the rectangle drawn over surface.w x fullHeight pixels: its rows from top on, as many as the
+    // zeroed surface has.
+    bool RasteriseRows(const Rect& region, int fullHeight, int top, SDL_Surface& surface,
+                       std::string& error) const;
 
   private:
     SvgDocument(RsvgHandle* handle, Vector2 size) : _handle(handle), _size(size) {}
