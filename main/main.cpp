@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -51,6 +53,10 @@ constexpr std::pair<int, int> kHeadlessPixels{1080, 1920};  // the default scree
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Frames, glyph pages and rasterised art are large buffers made and freed as screens come and go: each is
+    // mapped on its own and given back when freed. Left to itself, glibc raises this threshold to the size of
+    // the first such buffer freed, and later ones stay in the heap, resident once freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     CommandLine line;
     try {
         line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -68,6 +68,7 @@ const VertexHelper& Graphic::Mesh() {
     if (_meshDirty || rect != _meshRect) {
         _mesh.Clear();
         OnPopulateMesh(_mesh);
+        _mesh.FitCapacity();
         _meshRect = rect;
         _meshDirty = false;
     }

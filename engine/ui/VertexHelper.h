@@ -62,6 +62,13 @@ class VertexHelper {
         AddQuad(quad);
     }
 
+    // Gives back the room the lists grew beyond what they hold: a mesh kept for its graphic's life holds no
+    // more than it uses, and a rebuild of the same size still allocates nothing.
+    void FitCapacity() {
+        _vertices.shrink_to_fit();
+        _indices.shrink_to_fit();
+    }
+
     const UIVertex& GetVertex(int index) const { return _vertices.at(index); }
     void SetVertex(int index, const UIVertex& vertex) { _vertices.at(index) = vertex; }
     const std::vector<UIVertex>& Vertices() const { return _vertices; }
