@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "engine/io/testing/TempFolder.h"
 #include "engine/platform/testing/FakePlatform.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -135,8 +135,8 @@ TEST(AppTest, AHeadlessFrameWaitsForTheWorkersResults) {
     constexpr int kJobs = 20;
     int done = 0;
     std::function<void()> next = [&] {
-        app.Workers().Enqueue([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a file's read or write
+        app.Workers().Enqueue([&, job = done] {
+            io::WriteAllText(folder / ("job-" + std::to_string(job)), "written");
             app.MainQueue().Post([&] {
                 if (++done < kJobs)
                     next();

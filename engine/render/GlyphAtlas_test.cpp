@@ -77,8 +77,10 @@ TEST_F(GlyphAtlasTest, GlyphsOfManySizesKeepTheirOwnPixelsOnSmallPages) {
         }
     EXPECT_GT(atlas.PageCount(), 2) << "the rows fill a page and go on to another";
     EXPECT_EQ(atlas.GlyphsRendered(), 0) << "nothing is rendered before a frame is drawn";
+    EXPECT_EQ(atlas.TextureBytes(), 0u) << "no page holds pixels before a frame is drawn";
     atlas.Render();
     EXPECT_EQ(atlas.GlyphsRendered(), static_cast<int>(placed.size()));
+    EXPECT_EQ(atlas.TextureBytes(), atlas.Bytes());
 
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Placed& one = placed[i];
@@ -122,6 +124,8 @@ TEST_F(GlyphAtlasTest, PagesTheLatestFrameDidNotDrawFromAreDroppedPastTheBudget)
     const AtlasGlyph last = atlas.Get({face, lastSize, 0}, U'g');
     ASSERT_GT(atlas.PageCount(), 2);
     ASSERT_NE(last.page, kept.page);
+    EXPECT_EQ(atlas.TextureBytes(), std::size_t{GlyphAtlas::kPageWidth} * GlyphAtlas::kPageHeight * 4)
+        << "only the page of the glyph drawn holds pixels";
     atlas.Use(steady);
     atlas.BeginFrame();
     EXPECT_GT(atlas.PageCount(), 2) << "every page was made in the latest frame";
