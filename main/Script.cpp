@@ -266,7 +266,13 @@ void ScriptPlayer::Await(const ScriptCommand& command, double seconds) {
 bool ScriptPlayer::TryTap(const ScriptCommand& command, bool lastChance) {
     std::variant<engine::Vector2, std::string> point = TapPoint(command);
     if (const auto* screen = std::get_if<engine::Vector2>(&point)) {
-        _input->Tap(*screen);
+        // Aimed again when the press is played: what runs first on that frame (a banner that loaded) may move
+        // the object. Should it take no tap then, the press goes where it is aimed now.
+        _input->TapWhere([command, aimed = *screen] {
+            std::variant<engine::Vector2, std::string> now = TapPoint(command);
+            const auto* screen = std::get_if<engine::Vector2>(&now);
+            return screen ? *screen : aimed;
+        });
         return true;
     }
     if (lastChance)

@@ -295,4 +295,21 @@ TEST_F(ScriptTapTest, ATapWaitsForItsObjectToAppear) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A banner that loads between a tap's aim and its press moves the button up: the press goes to where the
+// button is then, not to the banner now under the old point.
+TEST_F(ScriptTapTest, ATapIsAimedAgainWhenItsPressIsPlayed) {
+    cover->SetActive(false);
+    auto& rect = static_cast<engine::ui::RectTransform&>(button->GetTransform());
+    Play("tap Canvas/Button\n", 1);  // aimed, the press on its way
+    const engine::Vector2 aimed = rect.AnchoredPosition();
+    engine::GameObject& banner = CreateImage("Banner", canvasRect, {100, 100, 200, 80}).GetGameObject();
+    int bannerClicks = 0;
+    banner.AddComponent<engine::ui::Button>().OnClick().Add([&] { ++bannerClicks; });
+    rect.SetAnchoredPosition(aimed + engine::Vector2(0, 300));
+    Play("", 10);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(bannerClicks, 0);
+    EXPECT_TRUE(player->Finished());
+}
+
 }  // namespace

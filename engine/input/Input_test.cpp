@@ -55,6 +55,21 @@ TEST_F(InputTest, PrimaryPointerReportsPressAndReleaseOnTheirFrames) {
     EXPECT_EQ(Input::PrimaryPointerPosition(), Vector2(100, 200));  // where it was last seen
 }
 
+// A tap aimed when played presses where its aim says on that frame, and releases there on the next.
+TEST_F(InputTest, ATapAimedWhenPlayedGoesWhereItsAimSaysThen) {
+    Vector2 target(5, 5);
+    script->TapWhere([&] { return target; });
+    target = Vector2(40, 60);  // moved after the tap was asked for
+    Step();
+    EXPECT_TRUE(Input::PrimaryPointerPressedThisFrame());
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(40, 60));
+    target = Vector2(90, 90);  // a release lifts where the press went down
+    Step();
+    EXPECT_TRUE(Input::PrimaryPointerReleasedThisFrame());
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(40, 60));
+    EXPECT_TRUE(script->Finished());
+}
+
 TEST_F(InputTest, PressAndReleasePostedTogetherSpanTwoFrames) {
     Input::Post(InputEvent::FingerDown(0, {1, 1}));
     Input::Post(InputEvent::FingerUp(0, {3, 1}));

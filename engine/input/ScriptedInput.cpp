@@ -26,6 +26,11 @@ ScriptedInput& ScriptedInput::Tap(Vector2 position, int fingerId) {
     return Press(position, fingerId).Release(fingerId);
 }
 
+ScriptedInput& ScriptedInput::TapWhere(Aim aim, int fingerId) {
+    _steps.push_back({{}, std::move(aim), fingerId});
+    return Step({InputEvent::FingerUp(fingerId, {})});
+}
+
 ScriptedInput& ScriptedInput::Drag(Vector2 from, Vector2 to, int moveSteps, int fingerId) {
     if (moveSteps < 1)
         throw ArgumentError("A scripted drag needs at least one move step.");
@@ -62,16 +67,22 @@ ScriptedInput& ScriptedInput::Wait(int steps) {
 }
 
 ScriptedInput& ScriptedInput::Step(std::vector<InputEvent> events) {
-    _steps.push_back(std::move(events));
+    _steps.push_back({std::move(events)});
     return *this;
 }
 
 void ScriptedInput::Poll(std::vector<InputEvent>& events) {
     if (_steps.empty())
         return;
-    for (auto& event : _steps.front())
-        events.push_back(std::move(event));
+    PendingStep step = std::move(_steps.front());
     _steps.pop_front();
+    if (step.aim) {
+        const Vector2 point = step.aim();
+        step.events = {InputEvent::FingerDown(step.fingerId, point)};
+        _steps.front().events.front().position = point;  // its release
+    }
+    for (auto& event : step.events)
+        events.push_back(std::move(event));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,11 @@ class ScriptedInput : public IInputSource {
     ScriptedInput& Cancel(int fingerId = 0);
     // Two steps: press, then release at the same place.
     ScriptedInput& Tap(Vector2 position, int fingerId = 0);
+    // A tap aimed when its press is played, on that frame's layout (what ran before the input, such as a
+    // worker's result, may have moved things since the tap was asked for): the press goes where aim says,
+    // and the release follows there.
+    using Aim = std::function<Vector2()>;
+    ScriptedInput& TapWhere(Aim aim, int fingerId = 0);
     // A press at from, moveSteps steps moving in equal parts to to, then a release there.
     ScriptedInput& Drag(Vector2 from, Vector2 to, int moveSteps, int fingerId = 0);
     // Two steps: the key goes down, then up.
@@ -49,7 +55,12 @@ class ScriptedInput : public IInputSource {
     void Poll(std::vector<InputEvent>& events) override;
 
   private:
-    std::deque<std::vector<InputEvent>> _steps;
+    struct PendingStep {
+        std::vector<InputEvent> events;
+        Aim aim;  // set on the press of a tap aimed when played
+        int fingerId = 0;
+    };
+    std::deque<PendingStep> _steps;
     std::unordered_map<int, Vector2> _fingerPositions;  // where each finger is at the end of the script
 };
 
