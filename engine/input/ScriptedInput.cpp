@@ -67,7 +67,7 @@ ScriptedInput& ScriptedInput::Wait(int steps) {
 }
 
 ScriptedInput& ScriptedInput::Step(std::vector<InputEvent> events) {
-    _steps.push_back({std::move(events)});
+    _steps.push_back({std::move(events), nullptr, 0});
     return *this;
 }
 
