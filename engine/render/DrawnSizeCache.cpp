@@ -129,13 +129,16 @@ std::optional<Uint32> OpaqueColour(const SDL_Surface& pixels) {
     return first;
 }
 
+// The rows of a band of a part of that width.
+int BandRows(int width) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    return static_cast<int>(std::max<std::size_t>(1, DrawnSizeCache::kBandBytes / rowBytes));
+}
+
 }  // namespace
 
 std::optional<std::uint32_t> DrawnSizeCache::PlainColourByBands(const Part& part) {
-    const std::size_t rowBytes = static_cast<std::size_t>(part.width) * 4;
-    const int rows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / rowBytes));
-    if (rows >= part.height)
-        return std::nullopt;
+    const int rows = BandRows(part.width);
     std::optional<Uint32> plain;
     std::string error;
     SurfacePtr band;
@@ -177,8 +180,14 @@ TexturePtr DrawnSizeCache::TextureOf(SDL_Surface& pixels, std::string& error) {
 }
 
 TexturePtr DrawnSizeCache::Rasterise(const Part& part, std::string& error) {
-    if (const std::optional<Uint32> colour = PlainColourByBands(part))
-        return OnePixel(*colour, error);
+    // A part larger than a band is told plain by its bands; a smaller one by its whole picture.
+    const bool banded = BandRows(part.width) < part.height;
+    if (banded)
+        if (const std::optional<Uint32> colour = PlainColourByBands(part))
+            return OnePixel(*colour, error);
+    auto plainColour = [banded](const SDL_Surface& pixels) {
+        return banded ? std::nullopt : OpaqueColour(pixels);
+    };
     if (RasterisesInPlace()) {
         TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                              part.width, part.height));
@@ -188,7 +197,7 @@ TexturePtr DrawnSizeCache::Rasterise(const Part& part, std::string& error) {
             return nullptr;
         }
         const bool drawn = part.document->RasteriseInto(part.region, *pixels, error);
-        const std::optional<Uint32> colour = drawn ? OpaqueColour(*pixels) : std::nullopt;
+        const std::optional<Uint32> colour = drawn ? plainColour(*pixels) : std::nullopt;
         if (drawn)
             TextureCache::NoteOpacity(texture.get(), *pixels);
         SDL_UnlockTexture(texture.get());
@@ -199,7 +208,7 @@ TexturePtr DrawnSizeCache::Rasterise(const Part& part, std::string& error) {
     SurfacePtr pixels = part.document->Rasterise(part.region, part.width, part.height, error);
     if (!pixels)
         return nullptr;
-    if (const std::optional<Uint32> colour = OpaqueColour(*pixels))
+    if (const std::optional<Uint32> colour = plainColour(*pixels))
         return OnePixel(*colour, error);
     return TextureOf(*pixels, error);
 }

@@ -80,8 +80,8 @@ class DrawnSizeCache {
     // Rasterises the part; an opaque part of one colour is kept as one pixel, stretched when drawn, which
     // gives the same pixels (every drawn pixel takes that colour through the same tint and blending).
     TexturePtr Rasterise(const Part& part, std::string& error);
-    // The colour of a part larger than a band that is opaque and of one colour all over, found band by band
-    // (the first band tells most art apart); none for any other part, or when a band cannot be drawn.
+    // The colour of a part larger than a band when it is opaque and of one colour all over, found band by band
+    // (the first band tells most art apart); none for any other, or when a band cannot be drawn.
     static std::optional<std::uint32_t> PlainColourByBands(const Part& part);
     TexturePtr OnePixel(std::uint32_t colour, std::string& error);
     // A texture of the pixels, their opacity noted.

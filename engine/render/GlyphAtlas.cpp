@@ -128,6 +128,8 @@ void GlyphAtlas::Render() {
         AtlasPage& page = *glyph->page;
         if (!page.texture)
             page.texture = PageTexture(_renderer, page.width, page.height);
+        if (!page.texture)
+            continue;  // the glyph is not drawn
         const GlyphFont& font = glyph->font;
         TTF_Font* opened = _fonts.Open(font.face, font.pixelSize, font.style, font.outline);
         SurfacePtr rendered(
@@ -135,7 +137,7 @@ void GlyphAtlas::Render() {
                    : nullptr);
         SurfacePtr pixels(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0)
                                    : nullptr);
-        if (!pixels || !page.texture)
+        if (!pixels)
             continue;  // the cell stays transparent
         // The rendering has the measured size; were it larger, it would be cut to its cell, not spill over a
         // neighbour.
